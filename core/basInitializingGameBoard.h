@@ -1,0 +1,23 @@
+// Making a new board, the drop-in of its gems, and the possible-move test.
+#pragma once
+
+#include <cstdint>
+
+// Type at (x, y), or -1 off the board.
+int16_t GemTypeAt(int16_t x, int16_t y);
+
+int16_t GemTypesForLevel(int16_t level);
+
+// Resets the per-board counters, sets the clock for the mode, fills the board
+// without runs and with at least one move, and parks every gem one board
+// height above its square.
+void NewBoard();
+
+// Score, matches, level and completion back to a new game's values.
+void NewGameReset();
+
+// State-2 handler: the gems of a new board drop into place.
+void DropInGems();
+
+// True when some swap of two neighbours makes a run of three.
+bool MoveIsPossible();

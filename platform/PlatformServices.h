@@ -1,0 +1,38 @@
+// Small interfaces through which the game core and mechanics reach the
+// outside world. Header-only and free of any GUI or media library, so that
+// core/ and mechanics/ can be compiled and tested without them.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Time sources. TickCount is a millisecond counter for frame pacing;
+// Seconds is a monotonic clock with fractions (never jumps, not reset at
+// midnight) used by the game clock, the pause and the level-end waits;
+// TimeOfDay is only used to seed the random source.
+class IClock {
+  public:
+    virtual ~IClock() = default;
+    virtual uint32_t TickCount() = 0;
+    virtual double Seconds() = 0;
+    virtual double TimeOfDay() = 0;
+};
+
+// Uniform random numbers in [0, 1). Randomize re-seeds from the time of day;
+// two re-seeds within one clock tick must still give different numbers.
+class IRandom {
+  public:
+    virtual ~IRandom() = default;
+    virtual void Randomize() = 0;
+    virtual float Rnd() = 0;
+};
+
+// Plays one of the sixteen sound effects by identifier.
+class IEffectPlayer {
+  public:
+    virtual ~IEffectPlayer() = default;
+    virtual void Play(int16_t effect) = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,47 @@
+#include "SystemServices.h"
+
+#include <chrono>
+#include <cstring>
+#include <ctime>
+
+namespace platform {
+
+namespace {
+const auto ProcessStart = std::chrono::steady_clock::now();
+}
+
+uint32_t SystemClock::TickCount() {
+    using namespace std::chrono;
+    return static_cast<uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+double SystemClock::Seconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now() - ProcessStart).count();
+}
+
+double SystemClock::TimeOfDay() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    tm local{};
+    localtime_r(&ts.tv_sec, &local);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ts.tv_nsec / 1e9;
+}
+
+void SystemRandom::Randomize() {
+    const double now = clock_.TimeOfDay();
+    uint64_t bits = 0;
+    std::memcpy(&bits, &now, sizeof bits);
+    std::seed_seq seq{static_cast<uint32_t>(bits), static_cast<uint32_t>(bits >> 32),
+                      static_cast<uint32_t>(++reseeds_), static_cast<uint32_t>(engine_()),
+                      static_cast<uint32_t>(engine_() >> 32)};
+    engine_.seed(seq);
+}
+
+float SystemRandom::Rnd() {
+    // 24 random bits give a float in [0, 1) that can never round up to 1.
+    return static_cast<float>(engine_() >> 40) * (1.0f / 16777216.0f);
+}
+
+} // namespace platform

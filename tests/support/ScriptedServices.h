@@ -1,0 +1,81 @@
+// Scripted stand-ins for the clock, the random source and the effect player,
+// so tests can drive the game frame by frame.
+#pragma once
+
+#include "PlatformServices.h"
+#include "basDeclarations.h"
+
+#include <cstdint>
+#include <vector>
+
+class FakeClock : public platform::IClock {
+  public:
+    uint32_t ticks = 0;
+    double seconds = 0;
+    double timeOfDay = 0;
+    uint32_t TickCount() override { return ticks; }
+    double Seconds() override { return seconds; }
+    double TimeOfDay() override { return timeOfDay; }
+    void Advance(double s) {
+        seconds += s;
+        timeOfDay += s;
+        ticks += static_cast<uint32_t>(s * 1000.0 + 0.5);
+    }
+};
+
+// Returns the scripted values in order, then repeats the fallback pattern
+// (a simple deterministic sequence) once the script is used up.
+class ScriptedRandom : public platform::IRandom {
+  public:
+    std::vector<float> script;
+    size_t next = 0;
+    int reseeds = 0;
+    int calls = 0;
+    uint32_t state = 12345;
+    void Randomize() override { ++reseeds; }
+    float Rnd() override {
+        ++calls;
+        if (next < script.size()) return script[next++];
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) * (1.0f / 16777216.0f);
+    }
+};
+
+class RecordingEffects : public platform::IEffectPlayer {
+  public:
+    std::vector<int16_t> played;
+    void Play(int16_t effect) override { played.push_back(effect); }
+};
+
+// Installs fresh scripted services and resets all game variables.
+struct ScriptedWorld {
+    FakeClock clock;
+    ScriptedRandom random;
+    RecordingEffects effects;
+    ScriptedWorld() {
+        ResetAllVariables();
+        Svc.Clock = &clock;
+        Svc.Random = &random;
+        Svc.Effects = &effects;
+    }
+    ~ScriptedWorld() { Svc = Services{}; }
+};
+
+// Builds a board from rows of digits, e.g. {"01230123", ...} (8 rows of 8
+// types); gem i stands in cell (i % 8, i / 8), at rest.
+inline void BuildBoard(const std::vector<const char*>& rows) {
+    for (int16_t y = 0; y < 8; ++y)
+        for (int16_t x = 0; x < 8; ++x) {
+            const int16_t i = static_cast<int16_t>(8 * y + x);
+            CGem& g = G.Gems[i];
+            g = CGem{};
+            g.GemID = i;
+            g.GemType = static_cast<int16_t>(rows[static_cast<size_t>(y)][x] - '0');
+            g.SourceTop = static_cast<int16_t>(64 * g.GemType);
+            g.XCoord = x;
+            g.YCoord = y;
+            g.XPos = static_cast<int16_t>(64 * x);
+            g.YPos = static_cast<int16_t>(64 * y);
+            G.Board[x][y] = BoardCell{&g, i, g.GemType};
+        }
+}
