@@ -179,6 +179,6 @@ struct Services {
 extern Services Svc;
 
 // Thin helpers over the services.
-void Randomize();               // re-seed the random source from the time of day
-float Rnd();                    // uniform in [0, 1)
+void Randomize();                // re-seed the random source from the time of day
+float Rnd();                     // uniform in [0, 1)
 void PlayEffect(int16_t effect); // request a sound effect (gated by the player)

@@ -17,7 +17,9 @@ int16_t GemTypesForLevel(int16_t level) {
 
 namespace {
 
-int16_t RandomType() { return static_cast<int16_t>(Rnd() * static_cast<float>(G.NumGemTypes)); }
+int16_t RandomType() {
+    return static_cast<int16_t>(Rnd() * static_cast<float>(G.NumGemTypes));
+}
 
 void ResetBoardCounters() {
     G.SelectCount = 0;

@@ -56,8 +56,7 @@ TEST(NewBoard, EndsEvenWhenTheFirstFillHasNoRunAndNoMove) {
     const char* rows[8] = {"01230123", "23012301", "01230123", "23012301",
                            "01230123", "23012301", "01230123", "23012301"};
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            world.random.script.push_back((rows[y][x] - '0' + 0.5f) / 4.0f);
+        for (int x = 0; x < 8; ++x) world.random.script.push_back((rows[y][x] - '0' + 0.5f) / 4.0f);
     NewBoard();
     EXPECT_FALSE(HasRun());
     EXPECT_TRUE(MoveIsPossible());

@@ -23,8 +23,7 @@ struct FrameFixture : ::testing::Test {
         Hooks.DrawBoardShrinking = [] { Trace += "S"; };
         Hooks.DrawStatus = [] { Trace += "s"; };
         Hooks.PresentFrame = [] { Trace += "P"; };
-        for (int state = 3; state <= 9; ++state)
-            Hooks.StateHandler[state] = [] { Trace += "H"; };
+        for (int state = 3; state <= 9; ++state) Hooks.StateHandler[state] = [] { Trace += "H"; };
     }
     void TearDown() override { Hooks = saved; }
 };
@@ -34,9 +33,10 @@ TEST_F(FrameFixture, StepsRunInOrderForEveryState) {
         int32_t state;
         const char* trace;
     } cases[] = {
-        {StateIdle, "BMDsP"},        {StateSelected, "BMHT5DsP"}, {StateSwapping, "BMHT5T9DsP"},
-        {StateClearing, "BMHSsP"},   {StateFalling, "BMHDsP"},    {StateShaking, "BMHDsP"},
-        {StateLevelEnd, "BMHP"},     {42, "BMDsP"},
+        {StateIdle, "BMDsP"},          {StateSelected, "BMHT5DsP"},
+        {StateSwapping, "BMHT5T9DsP"}, {StateClearing, "BMHSsP"},
+        {StateFalling, "BMHDsP"},      {StateShaking, "BMHDsP"},
+        {StateLevelEnd, "BMHP"},       {42, "BMDsP"},
     };
     for (const Case& c : cases) {
         Trace.clear();

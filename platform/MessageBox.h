@@ -1,0 +1,30 @@
+// Message boxes: a title, a text, an icon and OK or Yes/No. Tests replace the
+// real dialog with a handler that records the request and answers it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+enum class MsgIcon { None, Exclamation, Information, Question };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+struct MessageRequest {
+    std::string title;
+    std::string text;
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::Ok;
+};
+
+// Shows the message and waits for the answer. Without a display (no GUI
+// application) the message goes to stderr and the answer is OK / No.
+MsgAnswer ShowMessage(const std::string& title, const std::string& text,
+                      MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok);
+
+using MessageHandler = std::function<MsgAnswer(const MessageRequest&)>;
+// Replaces the dialog (pass an empty handler to restore it).
+void SetMessageHandler(MessageHandler handler);
+
+} // namespace platform
