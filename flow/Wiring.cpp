@@ -1,0 +1,81 @@
+#include "Wiring.h"
+
+#include "LevelEnd.h"
+#include "ModesAndClock.h"
+#include "SystemServices.h"
+#include "basDeclarations.h"
+#include "basMainGameLoop.h"
+
+#include <QImage>
+#include <cstdio>
+
+// Modules that have not landed yet are marked "not wired yet"; their calls do
+// nothing until then.
+
+namespace wiring {
+
+void UseSystemServices() {
+    static platform::SystemClock clock;
+    static platform::SystemRandom random(clock);
+    if (!Svc.Clock) Svc.Clock = &clock;
+    if (!Svc.Random) Svc.Random = &random;
+}
+
+void InstallGameHooks() {
+    Hooks.StateHandler[StateLevelEnd] = ShowLevelEnd;
+    ForegroundSound = PlayForeground;
+    LevelEndHighScoreCheck = CheckHighScore;
+    // Not wired yet: drawing hooks, music poll, mechanics state handlers.
+}
+
+void SetMainFont() {}    // not wired yet: status text
+void InitSound() {}      // not wired yet: sound
+void InitDirectDraw() {} // not wired yet: drawing
+void ReleaseAll() {}     // not wired yet: drawing and sound
+
+const QImage* PrimaryImage() {
+    return nullptr;
+} // not wired yet: drawing
+void SetPresentTarget(std::function<void(int, int, int, int)>) {} // not wired yet: drawing
+
+TextSize MeasureText(const std::string&) {
+    return {};
+} // not wired yet
+void DrawTextAt(int32_t, int32_t, const std::string&, uint32_t) {} // not wired yet
+
+std::string ScoreToText(double score) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", score);
+    return text;
+}
+
+void PlayForeground(const std::string&) {} // not wired yet: music player
+
+void PicBoardMouseDown(float, float) {} // not wired yet: mechanics
+void PicBoardMouseMove(float, float) {} // not wired yet: mechanics
+void PicBoardMouseUp() {}               // not wired yet: mechanics
+void PicBoardClick() {
+    G.BoardClicked = True;
+}
+void MenuHintClick() {} // not wired yet: mechanics
+
+void CheckHighScore() {} // not wired yet: records
+
+bool HasStartWindow() {
+    return false;
+} // not wired yet: records
+void ShowStartWindowAtProgramStart(std::function<void()> onStart) {
+    onStart();
+}
+void ShowStartWindowForNewGame(std::function<void()> onStart) {
+    onStart();
+}
+bool StartWindowOpen() {
+    return false;
+}
+void ShowHighScoresWindow() {} // not wired yet: records
+void ShowOptionsWindow() {}    // not wired yet: sound
+void ShowLearnWindow() {}      // not wired yet: records
+void ShowAboutWindow() {}      // not wired yet: records
+
+} // namespace wiring
