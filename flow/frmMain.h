@@ -48,6 +48,9 @@ class frmMain : public QMainWindow {
     void RunOneFrame();
     bool PlayStopped() const { return playStopped_; }
 
+    // Timer1, every 100 ms: the counters, then the clock tick.
+    void Timer1_Timer();
+
     // Controls, named as the game names them.
     PictureBox* picBoard = nullptr;
     QTimer* Timer1 = nullptr;
@@ -78,7 +81,6 @@ class frmMain : public QMainWindow {
   private:
     void BuildMenus();
     void BuildCounters();
-    void Timer1_Timer();
     void FrameTimer_Timer();
     void ArmFrameTimer();
     void StartFrames();
