@@ -73,7 +73,7 @@ QLabel* AddCounter(QHBoxLayout* row, const char* name, const char* caption) {
 // ---------------------------------------------------------------------------
 // picBoard
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+PictureBox::PictureBox(frmMain* owner) : QWidget(owner), owner_(owner) {
     setObjectName("picBoard");
     setFixedSize(PictureWidth, PictureHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -99,21 +99,25 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     pressed_ = true;
-    wiring::PicBoardMouseDown(static_cast<float>(event->position().x()),
-                              static_cast<float>(event->position().y()));
+    const auto x = static_cast<float>(event->position().x());
+    const auto y = static_cast<float>(event->position().y());
+    owner_->RunHandler([x, y] { wiring::PicBoardMouseDown(x, y); });
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
-    wiring::PicBoardMouseMove(static_cast<float>(event->position().x()),
-                              static_cast<float>(event->position().y()));
+    const auto x = static_cast<float>(event->position().x());
+    const auto y = static_cast<float>(event->position().y());
+    owner_->RunHandler([x, y] { wiring::PicBoardMouseMove(x, y); });
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    wiring::PicBoardMouseUp();
     // A click is a press and a release on the picture area.
     const bool click = pressed_ && rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click) wiring::PicBoardClick();
+    owner_->RunHandler([click] {
+        wiring::PicBoardMouseUp();
+        if (click) wiring::PicBoardClick();
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -174,15 +178,18 @@ void frmMain::BuildMenus() {
     sepAbout = AddSeparator(mnuHelp, "sepAbout");
     mnuAbout = AddItem(mnuHelp, "mnuAbout", "&About...", Qt::CTRL | Qt::Key_A);
 
-    connect(mnuNewGame, &QAction::triggered, this, &frmMain::mnuNewGame_Click);
-    connect(mnuPlaySound, &QAction::triggered, this, &frmMain::mnuPlaySound_Click);
-    connect(mnuPause, &QAction::triggered, this, &frmMain::mnuPause_Click);
-    connect(mnuHint, &QAction::triggered, this, &frmMain::mnuHint_Click);
-    connect(mnuHighScores, &QAction::triggered, this, [] { wiring::ShowHighScoresWindow(); });
-    connect(mnuQuit, &QAction::triggered, this, &QWidget::close);
-    connect(mnuOptions, &QAction::triggered, this, [] { wiring::ShowOptionsWindow(); });
-    connect(mnuHowToPlay, &QAction::triggered, this, [] { wiring::ShowLearnWindow(); });
-    connect(mnuAbout, &QAction::triggered, this, [] { wiring::ShowAboutWindow(); });
+    const auto on = [this](QAction* item, std::function<void()> handler) {
+        connect(item, &QAction::triggered, this, [this, handler] { RunHandler(handler); });
+    };
+    on(mnuNewGame, [this] { mnuNewGame_Click(); });
+    on(mnuPlaySound, [this] { mnuPlaySound_Click(); });
+    on(mnuPause, [this] { mnuPause_Click(); });
+    on(mnuHint, [this] { mnuHint_Click(); });
+    on(mnuHighScores, [] { wiring::ShowHighScoresWindow(); });
+    on(mnuQuit, [this] { close(); });
+    on(mnuOptions, [] { wiring::ShowOptionsWindow(); });
+    on(mnuHowToPlay, [] { wiring::ShowLearnWindow(); });
+    on(mnuAbout, [] { wiring::ShowAboutWindow(); });
 }
 
 // The score, level and match counters at the right of the menu bar.
@@ -254,11 +261,13 @@ void frmMain::Load() {
 // Frames and timers
 
 void frmMain::Timer1_Timer() {
-    const CounterCaptions c = CounterTexts();
-    mnuScore->setText(QString::fromStdString(c.Score));
-    mnuCount->setText(QString::fromStdString(c.Count));
-    mnuMatchCount->setText(QString::fromStdString(c.MatchCount));
-    ClockTick();
+    RunHandler([this] {
+        const CounterCaptions c = CounterTexts();
+        mnuScore->setText(QString::fromStdString(c.Score));
+        mnuCount->setText(QString::fromStdString(c.Count));
+        mnuMatchCount->setText(QString::fromStdString(c.MatchCount));
+        ClockTick();
+    });
 }
 
 void frmMain::StartFrames() {
@@ -288,7 +297,11 @@ void frmMain::FrameTimer_Timer() {
         return;
     }
     // While the start window is open for a New Game the frames are held.
-    if (wiring::StartWindowOpen()) {
+    // The music player is still polled then and while the pause holds the
+    // frame, so that the sounds asked for meanwhile (the pause's own) start.
+    const bool held = wiring::StartWindowOpen();
+    if ((held || G.PauseHeld) && Hooks.MusicPoll) RunHandler(Hooks.MusicPoll);
+    if (held) {
         frameTimer_.start(FrameInterval);
         return;
     }
@@ -299,8 +312,12 @@ void frmMain::FrameTimer_Timer() {
 }
 
 void frmMain::RunOneFrame() {
+    RunHandler(RunFrame);
+}
+
+void frmMain::RunHandler(const std::function<void()>& handler) {
     try {
-        RunFrame();
+        handler();
     } catch (const std::exception& e) {
         StopPlay(e.what());
     } catch (...) {

@@ -6,11 +6,13 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 #include <string>
 
 class QAction;
 class QLabel;
 class QMenu;
+class frmMain;
 
 // The 512 x 576 picture area. It shows the drawing layer's primary picture,
 // repainting only the part a frame changed, and passes the mouse to the
@@ -18,7 +20,7 @@ class QMenu;
 class PictureBox : public QWidget {
     Q_OBJECT
   public:
-    explicit PictureBox(QWidget* parent = nullptr);
+    explicit PictureBox(frmMain* owner);
     void FrameChanged(int x, int y, int w, int h);
 
   protected:
@@ -28,6 +30,7 @@ class PictureBox : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    frmMain* owner_;
     bool pressed_ = false;
 };
 
@@ -50,6 +53,10 @@ class frmMain : public QMainWindow {
 
     // Timer1, every 100 ms: the counters, then the clock tick.
     void Timer1_Timer();
+
+    // Runs a mouse or menu handler; an error in it stops play and is shown
+    // like an error in a frame.
+    void RunHandler(const std::function<void()>& handler);
 
     // Controls, named as the game names them.
     PictureBox* picBoard = nullptr;
