@@ -4,74 +4,55 @@
 
 #include "basDeclarations.h"
 
+#include <optional>
+
 namespace {
 
-// Offsets along the line (d) and across it (a) from the anchor.
+// An offset from the anchor: along the line and across it.
 struct Offset {
     int d, a;
 };
 
-// One pattern: the cells that must hold the anchor's kind (all of `all`, and
-// one of `any` when it is not empty) and the gem the move displaces.
-struct Pattern {
-    Offset all[2];
-    int allCount;
-    Offset any[3];
-    int anyCount;
-    Offset shown;
-};
-
-// In the order the search tests them for every anchor.
-constexpr Pattern Patterns[] = {
-    {{{2, 0}, {3, 0}}, 2, {}, 0, {1, 0}},                // 1
-    {{{1, 0}}, 1, {{2, -1}, {2, 1}, {3, 0}}, 3, {2, 0}}, // 2
-    {{{1, -1}, {2, -1}}, 2, {}, 0, {0, -1}},             // 3a
-    {{{1, -1}, {2, 0}}, 2, {}, 0, {1, 0}},               // 3b
-    {{{1, 1}, {2, 1}}, 2, {}, 0, {0, 1}},                // 4a
-    {{{1, 1}, {2, 0}}, 2, {}, 0, {1, 0}},                // 4b
-};
-
-// Cell of the board for an offset from anchor (x, y); the row pass runs the
-// line along x, the column pass along y.
-struct Cell {
-    int x, y;
-};
-Cell At(int x, int y, bool rows, Offset o) {
-    return rows ? Cell{x + o.d, y + o.a} : Cell{x + o.a, y + o.d};
-}
-
-int16_t TypeAt(Cell c) {
-    return GemTypeAt(static_cast<int16_t>(c.x), static_cast<int16_t>(c.y));
-}
-
-bool Holds(const Pattern& p, int x, int y, bool rows) {
-    const int16_t t = TypeAt(Cell{x, y});
-    for (int i = 0; i < p.allCount; ++i)
-        if (TypeAt(At(x, y, rows, p.all[i])) != t) return false;
-    if (p.anyCount == 0) return true;
-    for (int i = 0; i < p.anyCount; ++i)
-        if (TypeAt(At(x, y, rows, p.any[i])) == t) return true;
-    return false;
-}
-
-// The gem shown for the first pattern that holds at the anchor, or -1.
-int16_t HintAtAnchor(int x, int y, bool rows) {
-    for (const Pattern& p : Patterns) {
-        if (!Holds(p, x, y, rows)) continue;
-        const Cell c = At(x, y, rows, p.shown);
-        return G.Board[c.x][c.y].GemIndex;
+// The patterns of one anchor in the order they are tested; T reads the kind
+// at an offset. Gives the offset of the gem the move displaces for the first
+// pattern that holds.
+template <typename TypeAt> std::optional<Offset> ShownAt(TypeAt T) {
+    const int16_t t = T(0, 0);
+    if (T(2, 0) == t && T(3, 0) == t) return Offset{1, 0};                                    // 1
+    if (T(1, 0) == t && (T(2, -1) == t || T(2, 1) == t || T(3, 0) == t)) return Offset{2, 0}; // 2
+    if (T(1, -1) == t) {
+        if (T(2, -1) == t) return Offset{0, -1}; // 3a
+        if (T(2, 0) == t) return Offset{1, 0};   // 3b
     }
-    return -1;
+    if (T(1, 1) == t) {
+        if (T(2, 1) == t) return Offset{0, 1}; // 4a
+        if (T(2, 0) == t) return Offset{1, 0}; // 4b
+    }
+    return std::nullopt;
+}
+
+int16_t GemIndexAt(int x, int y) {
+    return G.Board[x][y].GemIndex;
 }
 
 } // namespace
 
 int16_t FindHint() {
+    // Row pass: the line runs along x.
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x <= 5; ++x)
-            if (const int16_t h = HintAtAnchor(x, y, true); h != -1) return h;
+        for (int x = 0; x <= 5; ++x) {
+            const auto shown = ShownAt([x, y](int d, int a) {
+                return GemTypeAt(static_cast<int16_t>(x + d), static_cast<int16_t>(y + a));
+            });
+            if (shown) return GemIndexAt(x + shown->d, y + shown->a);
+        }
+    // Column pass: the line runs along y.
     for (int x = 0; x < 8; ++x)
-        for (int y = 0; y <= 5; ++y)
-            if (const int16_t h = HintAtAnchor(x, y, false); h != -1) return h;
+        for (int y = 0; y <= 5; ++y) {
+            const auto shown = ShownAt([x, y](int d, int a) {
+                return GemTypeAt(static_cast<int16_t>(x + a), static_cast<int16_t>(y + d));
+            });
+            if (shown) return GemIndexAt(x + shown->a, y + shown->d);
+        }
     return -1;
 }
