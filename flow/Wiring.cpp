@@ -5,6 +5,8 @@
 #include "SystemServices.h"
 #include "basDeclarations.h"
 #include "basMainGameLoop.h"
+#include "basManipulatingGems.h"
+#include "picBoardEvents.h"
 
 #include <QImage>
 #include <cstdio>
@@ -22,10 +24,11 @@ void UseSystemServices() {
 }
 
 void InstallGameHooks() {
+    InstallMechanicsHandlers();
     Hooks.StateHandler[StateLevelEnd] = ShowLevelEnd;
     ForegroundSound = PlayForeground;
     LevelEndHighScoreCheck = CheckHighScore;
-    // Not wired yet: drawing hooks, music poll, mechanics state handlers.
+    // Not wired yet: drawing hooks, music poll.
 }
 
 void SetMainFont() {}    // not wired yet: status text
@@ -51,13 +54,21 @@ std::string ScoreToText(double score) {
 
 void PlayForeground(const std::string&) {} // not wired yet: music player
 
-void PicBoardMouseDown(float, float) {} // not wired yet: mechanics
-void PicBoardMouseMove(float, float) {} // not wired yet: mechanics
-void PicBoardMouseUp() {}               // not wired yet: mechanics
-void PicBoardClick() {
-    G.BoardClicked = True;
+void PicBoardMouseDown(float x, float y) {
+    ::PicBoardMouseDown(x, y);
 }
-void MenuHintClick() {} // not wired yet: mechanics
+void PicBoardMouseMove(float x, float y) {
+    ::PicBoardMouseMove(x, y);
+}
+void PicBoardMouseUp() {
+    ::PicBoardMouseUp();
+}
+void PicBoardClick() {
+    ::PicBoardClick();
+}
+void MenuHintClick() {
+    ::MenuHintClick();
+}
 
 void CheckHighScore() {} // not wired yet: records
 

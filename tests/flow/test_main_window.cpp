@@ -211,14 +211,52 @@ TEST_F(WindowFixture, PlaySoundAndPauseKeepFlagAndCheckMarkTogether) {
     }
 }
 
-TEST_F(WindowFixture, AClickOnThePictureAreaReachesTheBoard) {
+TEST_F(WindowFixture, PressAndClickReachTheBoardInPictureCoordinates) {
     Load();
+    FramesUntilIdle();
     G.BoardClicked = False;
-    QTest::mouseClick(window->picBoard, Qt::LeftButton, {}, QPoint(100, 200));
+    QTest::mousePress(window->picBoard, Qt::LeftButton, {}, QPoint(100, 200));
+    EXPECT_EQ(G.GameState, StateSelected);
+    EXPECT_EQ(G.FirstGem, G.Board[1][3].GemIndex) << "column 1, row 3";
+    EXPECT_EQ(G.MouseIsDown, True);
+    QTest::mouseRelease(window->picBoard, Qt::LeftButton, {}, QPoint(100, 200));
+    EXPECT_EQ(G.MouseIsDown, False);
     EXPECT_EQ(G.BoardClicked, True);
+
     G.BoardClicked = False;
-    QTest::mouseClick(window->picBoard, Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(G.BoardClicked, True) << "any button";
+    QTest::mouseClick(window->picBoard, Qt::RightButton, {}, QPoint(100, 200));
+    EXPECT_EQ(G.GameState, StateIdle) << "any button: a press on the selected gem deselects it";
+    EXPECT_EQ(G.BoardClicked, True);
+}
+
+TEST_F(WindowFixture, HintActsOnlyInStates1And3) {
+    Load();
+    FramesUntilIdle();
+    for (int32_t state = 0; state <= 9; ++state) {
+        G.GameState = state;
+        G.SelectCount = 0;
+        window->mnuHint->trigger();
+        const bool acts = state == StateIdle || state == StateSelected;
+        EXPECT_EQ(G.GameState, acts ? StateSelected : state) << "state " << state;
+        EXPECT_EQ(G.SelectCount, acts ? 1 : 0) << "state " << state;
+    }
+}
+
+struct FailingEffects : platform::IEffectPlayer {
+    void Play(int16_t) override { throw std::runtime_error("The sound device went away."); }
+};
+
+TEST_F(WindowFixture, AnErrorInAMouseHandlerStopsPlayWithoutEndingTheProgram) {
+    Load();
+    FramesUntilIdle();
+    FailingEffects effects;
+    Svc.Effects = &effects;
+    QTest::mousePress(window->picBoard, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(window->PlayStopped());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Some error has occurred!\nThe sound device went away.");
+    Svc.Effects = &world.effects;
 }
 
 TEST_F(WindowFixture, AnErrorInAFrameStopsPlayAndIsShown) {
