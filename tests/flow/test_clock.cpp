@@ -5,6 +5,7 @@
 #include "basDeclarations.h"
 #include "basInitializingGameBoard.h"
 #include "basMainGameLoop.h"
+#include "basMiscelFunctions.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -118,6 +119,31 @@ TEST_F(ClockFixture, TimeAddedBeyondTheCapIsCutAtTheNextTick) {
     G.Clock = 12;
     ClockTick();
     EXPECT_FLOAT_EQ(G.Clock, 10.0f);
+}
+
+// A clear adds its gems' count in Normal mode and resets the clock to the
+// allowance in Frantic; the next tick keeps the clock within its cap.
+TEST_F(ClockFixture, TimeAClearGivesAndTheCapOfTheNextTick) {
+    struct Case {
+        int32_t mode;
+        int16_t level;
+        float before, after, clockMax;
+    } cases[] = {
+        {ModeNormal, 1, 30.0f, 33.0f, 50.0f}, {ModeNormal, 6, 48.5f, 50.0f, 50.0f},
+        {ModeFrantic, 1, 3.2f, 9.7f, 9.7f},   {ModeFrantic, 10, 1.0f, 7.0f, 7.0f},
+        {ModeFrantic, 17, 4.0f, 5.0f, 5.0f},  {ModeFrantic, 20, 0.4f, 5.0f, 5.0f},
+    };
+    for (const Case& c : cases) {
+        StartBoard(c.mode, c.level);
+        ClockTick();
+        G.Clock = c.before;
+        G.MatchList.Clear();
+        for (int16_t gem : {3, 4, 5}) G.MatchList.Add(gem);
+        ProgressAfterClear();
+        ClockTick(); // within the same 0.1 s: no step, only the cap
+        EXPECT_NEAR(G.Clock, c.after, 1e-4) << "mode " << c.mode << " level " << c.level;
+        EXPECT_NEAR(G.ClockMax, c.clockMax, 1e-4);
+    }
 }
 
 TEST_F(ClockFixture, MarathonClockCountsDownFromThreeMinutes) {
