@@ -4,6 +4,7 @@
 #include "LevelEnd.h"
 #include "MessageBox.h"
 #include "ModesAndClock.h"
+#include "ProgramFolder.h"
 #include "ScriptedServices.h"
 #include "basDeclarations.h"
 #include "basMainGameLoop.h"
@@ -27,6 +28,12 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 namespace {
 
 QApplication& App() {
@@ -43,7 +50,7 @@ struct WindowFixture : ::testing::Test {
     ScriptedWorld world;
     FrameHooks savedHooks = Hooks;
     std::vector<platform::MessageRequest> messages;
-    std::filesystem::path folder;
+    ProgramFolder folder;
     std::unique_ptr<frmMain> window;
 
     void SetUp() override {
@@ -52,19 +59,13 @@ struct WindowFixture : ::testing::Test {
             messages.push_back(r);
             return platform::MsgAnswer::Ok;
         });
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("flow_window_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-        G.AppPath = folder.string();
+        G.AppPath = folder.Str();
         window = std::make_unique<frmMain>();
     }
     void TearDown() override {
         window.reset();
         platform::SetMessageHandler({});
         Hooks = savedHooks;
-        std::filesystem::remove_all(folder);
     }
     // Loads the window and replaces the drawing with nothing, so that frames
     // run without surfaces.
@@ -312,9 +313,21 @@ long ResidentKiB() {
     return -1;
 }
 
+// Bytes of heap in use. Under AddressSanitizer freed memory is held back for
+// a while, so the resident size grows with any churn; its own count of live
+// allocations is exact.
+size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
 const void* FrameAddress = nullptr;
 bool Nested = false;
 bool InNewGame = false;
+bool DrivenFrame = false;
 
 // New Game restarts play on a new board without running the frame inside
 // itself: the frames of every game begin at the same stack depth, and a
@@ -326,22 +339,32 @@ TEST_F(WindowFixture, AThousandNewGamesLeaveStackAndMemoryUnchanged) {
     Hooks.DrawBackground = [] {
         const void* here = __builtin_frame_address(0);
         if (InNewGame) Nested = true;
+        if (!DrivenFrame) return; // a frame of the event loop between games
         if (!FrameAddress) FrameAddress = here;
         if (here != FrameAddress) Nested = true;
     };
-    long before = 0;
+    long residentBefore = 0;
+    size_t heapBefore = 0;
     for (int game = 0; game < 1000; ++game) {
-        if (game == 100) before = ResidentKiB();
+        if (game == 100) {
+            residentBefore = ResidentKiB();
+            heapBefore = HeapInUse();
+        }
+        DrivenFrame = true;
         FramesUntilIdle();
+        DrivenFrame = false;
         InNewGame = true;
         window->mnuNewGame->trigger();
         InNewGame = false;
+        QCoreApplication::processEvents(); // the event loop turns between games, as in play
         ASSERT_EQ(G.GameState, StateDropIn);
     }
-    const long after = ResidentKiB();
+    const size_t heapAfter = HeapInUse();
     EXPECT_FALSE(Nested);
-    EXPECT_LT(after - before, 4096) << "KiB grown over 900 games";
-    std::printf("resident memory: %ld KiB after 100 games, %ld KiB after 1000\n", before, after);
+    EXPECT_LT(static_cast<long>(heapAfter) - static_cast<long>(heapBefore), 64 * 1024)
+        << "bytes of heap grown over 900 games";
+    std::printf("heap in use: %zu bytes after 100 games, %zu after 1000; resident %ld -> %ld KiB\n",
+                heapBefore, heapAfter, residentBefore, ResidentKiB());
 }
 
 TEST(NoDisplay, TheProgramSaysSoAndEndsWithStatus1) {
