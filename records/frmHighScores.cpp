@@ -93,6 +93,7 @@ void frmHighScores::ShowTables() {
         CenterOnScreen(this);
         shownBefore_ = true;
     }
+    FillHighScoreTable(); // every showing shows the files as they are now
     show();
     raise();
     activateWindow();
