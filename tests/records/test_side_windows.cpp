@@ -36,6 +36,8 @@ struct WindowFixture : ::testing::Test {
     }
 };
 
+// (QtTest's QTRY_ and QVERIFY macros report to QtTest, not to this test
+// runner: waits use QTest::qWaitFor with a gtest check instead.)
 std::string Text(QLabel* label) {
     return label->text().toStdString();
 }
@@ -188,7 +190,8 @@ TEST_F(WindowFixture, HighScoreTableRefillsOnShowingAndRepaint) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
     WriteBytes(ScoreFilePath(ModeMarathon, 5), ScoreBytes(777));
     table.update();
-    QTRY_COMPARE(Text(table.Entry[ModeMarathon][5]), std::string(" 5 -- m5 -- 777"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Text(table.Entry[ModeMarathon][5]) == " 5 -- m5 -- 777"; }));
 }
 
 // ---------------------------------------------------------------------------
@@ -283,7 +286,7 @@ TEST_F(WindowFixture, StartWindowTooltipsAndFocus) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     ASSERT_FALSE(welcome.isActiveWindow());
     QTest::mouseMove(welcome.Option2, QPoint(8, 12));
-    QTRY_VERIFY(QToolTip::isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
     EXPECT_EQ(QToolTip::text(), tips[1].text);
     QToolTip::hideText();
 }
