@@ -84,7 +84,7 @@ GemModel Round() {
     const std::vector<Point2> mid = Regular(16, 27.5, 11.25);
     GemModel m;
     m.pieces.push_back(CutSlab(outline, {1.5, 0.80, 8.5, 0.50, 12.5}, &mid));
-    m.base = {0.16, 0.40, 1.0};
+    m.base = {0.10, 0.30, 1.0};
     return m;
 }
 
@@ -102,15 +102,18 @@ GemModel Hexagon() {
     const std::vector<Point2> outline = Regular(6, 29.5, 90);
     GemModel m;
     m.pieces.push_back(CutSlab(outline, {2.0, 0.80, 8.0, 0.55, 12.0}));
-    m.base = {0.66, 0.24, 0.92};
+    m.base = {0.78, 0.32, 0.98};
     return m;
 }
 
 GemModel Octagon() {
-    const std::vector<Point2> outline = Regular(8, 28.5, 22.5);
-    const std::vector<Point2> mid = Regular(8, 28.5, 0);
+    // A tall octagon, like a step-cut stone with its corners taken off.
+    const double w = 19, h = 29.5, cut = 9;
+    const std::vector<Point2> outline = {{-w + cut, h},  {w - cut, h},  {w, h - cut},
+                                         {w, -h + cut},  {w - cut, -h}, {-w + cut, -h},
+                                         {-w, -h + cut}, {-w, h - cut}};
     GemModel m;
-    m.pieces.push_back(CutSlab(outline, {2.0, 0.84, 8.0, 0.58, 11.5}, &mid));
+    m.pieces.push_back(CutSlab(outline, {2.0, 0.84, 7.5, 0.60, 11.0}));
     m.base = {1.0, 0.52, 0.08};
     return m;
 }
@@ -146,7 +149,7 @@ GemModel Teardrop() {
     }
     outline.push_back({0, 29.5});
     GemModel m;
-    Cut c{1.5, 0.80, 8.0, 0.50, 12.0};
+    Cut c{1.5, 0.80, 7.0, 0.50, 10.0};
     c.cy = cy + 4;
     m.pieces.push_back(CutSlab(outline, c));
     m.base = {0.10, 0.86, 0.90};
