@@ -1,11 +1,16 @@
 #include "Wiring.h"
 
+#include "HighScoreFiles.h"
 #include "LevelEnd.h"
 #include "ModesAndClock.h"
 #include "SystemServices.h"
 #include "basDeclarations.h"
 #include "basMainGameLoop.h"
 #include "basManipulatingGems.h"
+#include "frmAbout.h"
+#include "frmHighScores.h"
+#include "frmLearn.h"
+#include "frmWelcome.h"
 #include "picBoardEvents.h"
 
 #include <QImage>
@@ -70,23 +75,33 @@ void MenuHintClick() {
     ::MenuHintClick();
 }
 
-void CheckHighScore() {} // not wired yet: records
+void CheckHighScore() {
+    ::CheckHighScore();
+}
 
 bool HasStartWindow() {
-    return false;
-} // not wired yet: records
+    return true;
+}
 void ShowStartWindowAtProgramStart(std::function<void()> onStart) {
-    onStart();
+    WelcomeWindow().SetOnStart(std::move(onStart));
+    WelcomeWindow().ShowAtProgramStart();
 }
 void ShowStartWindowForNewGame(std::function<void()> onStart) {
-    onStart();
+    WelcomeWindow().SetOnStart(std::move(onStart));
+    WelcomeWindow().ShowModalForNewGame();
 }
 bool StartWindowOpen() {
-    return false;
+    return WelcomeWindow().IsOpen();
 }
-void ShowHighScoresWindow() {} // not wired yet: records
-void ShowOptionsWindow() {}    // not wired yet: sound
-void ShowLearnWindow() {}      // not wired yet: records
-void ShowAboutWindow() {}      // not wired yet: records
+void ShowHighScoresWindow() {
+    ::ShowHighScoresWindow();
+}
+void ShowOptionsWindow() {} // not wired yet: sound
+void ShowLearnWindow() {
+    ::ShowLearnWindow();
+}
+void ShowAboutWindow() {
+    ::ShowAboutWindow();
+}
 
 } // namespace wiring

@@ -6,15 +6,19 @@
 #include "ModesAndClock.h"
 #include "ProgramFolder.h"
 #include "ScriptedServices.h"
+#include "SideWindowSupport.h"
 #include "basDeclarations.h"
 #include "basMainGameLoop.h"
+#include "frmHSName.h"
 #include "frmMain.h"
+#include "frmWelcome.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -75,6 +79,13 @@ struct WindowFixture : ::testing::Test {
                            &Hooks.DrawStatus, &Hooks.PresentFrame, &Hooks.MusicPoll})
             *hook = [] {};
         Hooks.DrawTarget = [](int16_t) {};
+    }
+    // New Game, and Start in the start window when it opens.
+    bool ChooseNewGame() {
+        window->mnuNewGame->trigger();
+        if (!WelcomeWindow().IsOpen()) return false;
+        WelcomeWindow().OKButton->click();
+        return true;
     }
     void FramesUntilIdle() {
         for (int i = 0; i < 200 && G.GameState == StateDropIn; ++i) window->RunOneFrame();
@@ -169,8 +180,9 @@ TEST_F(WindowFixture, NewGameActsOnlyInStates1_3And9) {
         G.Level = 3;
         G.MatchesMade = 7;
         G.LevelComplete = state == StateLevelEnd ? True : False;
-        window->mnuNewGame->trigger();
+        const bool shown = ChooseNewGame();
         const bool acts = state == StateIdle || state == StateSelected || state == StateLevelEnd;
+        EXPECT_EQ(shown, acts) << "state " << state;
         EXPECT_EQ(G.GameState, acts ? StateDropIn : state) << "state " << state;
         EXPECT_EQ(G.Score, acts ? 0 : 4350) << "state " << state;
         EXPECT_EQ(G.Level, acts ? 1 : 3) << "state " << state;
@@ -181,6 +193,56 @@ TEST_F(WindowFixture, NewGameActsOnlyInStates1_3And9) {
     }
 }
 
+int FramesRun = 0;
+
+// The start window opens modal over the game; the frames wait until Start,
+// and the new game is played in the mode chosen there.
+TEST_F(WindowFixture, NewGameHoldsTheFramesUntilStartAndUsesTheChosenMode) {
+    Load();
+    FramesUntilIdle();
+    FramesRun = 0;
+    Hooks.DrawBackground = [] { ++FramesRun; };
+    G.Score = 900;
+    window->mnuNewGame->trigger();
+    ASSERT_TRUE(WelcomeWindow().IsOpen());
+    EXPECT_EQ(WelcomeWindow().windowModality(), Qt::ApplicationModal);
+    RunEventLoop(200);
+    EXPECT_EQ(FramesRun, 0) << "no frame while the start window is open";
+    EXPECT_EQ(G.Score, 900) << "nothing is reset before Start";
+    WelcomeWindow().Option3->click(); // Marathon
+    WelcomeWindow().OKButton->click();
+    EXPECT_FALSE(WelcomeWindow().IsOpen());
+    EXPECT_EQ(G.GameMode, ModeMarathon);
+    EXPECT_EQ(G.Level, 18);
+    EXPECT_FLOAT_EQ(G.Clock, 180.0f);
+    EXPECT_EQ(G.Score, 0);
+    EXPECT_EQ(G.GameState, StateDropIn);
+    RunEventLoop(200);
+    EXPECT_GE(FramesRun, 5) << "the new board drops in";
+    WelcomeWindow().Option1->click();
+}
+
+// The score check of a game over comes after the screen's half second and
+// opens the name entry for a score that earns a place.
+TEST_F(WindowFixture, GameOverOpensTheNameEntryAfterTheHalfSecond) {
+    Load();
+    FramesUntilIdle();
+    G.Score = 5000;
+    G.LevelComplete = False;
+    G.ClockRunning = False;
+    G.GameState = StateLevelEnd;
+    window->RunOneFrame();
+    world.clock.Advance(0.3);
+    window->RunOneFrame();
+    EXPECT_FALSE(HSNameWindow().isVisible());
+    world.clock.Advance(0.3);
+    window->RunOneFrame();
+    EXPECT_TRUE(HSNameWindow().isVisible());
+    EXPECT_EQ(G.HighScoreRank, 1);
+    EXPECT_EQ(G.GameState, StateLevelEnd);
+    HSNameWindow().hide();
+}
+
 TEST_F(WindowFixture, NewGameEndsAPause) {
     Load();
     FramesUntilIdle();
@@ -188,7 +250,7 @@ TEST_F(WindowFixture, NewGameEndsAPause) {
     window->Timer1_Timer();
     ASSERT_EQ(G.PauseHeld, True);
     ASSERT_TRUE(window->mnuPause->isChecked());
-    window->mnuNewGame->trigger();
+    ASSERT_TRUE(ChooseNewGame());
     EXPECT_EQ(G.Paused, False);
     EXPECT_EQ(G.PauseHeld, False);
     EXPECT_FALSE(window->mnuPause->isChecked());
@@ -354,7 +416,7 @@ TEST_F(WindowFixture, AThousandNewGamesLeaveStackAndMemoryUnchanged) {
         FramesUntilIdle();
         DrivenFrame = false;
         InNewGame = true;
-        window->mnuNewGame->trigger();
+        ASSERT_TRUE(ChooseNewGame());
         InNewGame = false;
         QCoreApplication::processEvents(); // the event loop turns between games, as in play
         ASSERT_EQ(G.GameState, StateDropIn);
