@@ -10,8 +10,17 @@ build=${1:-build/bench}
 measure=10 # seconds measured
 warmup=3   # seconds before: start-up and the drop-in of the first board
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSPARKFALL_BENCH=ON >/dev/null
-cmake --build "$build" -j8 --target idle_game bare_window >/dev/null
+# Effects through SDL's silent driver unless another is chosen: a machine
+# without a sound card would otherwise stop the game at its sound set-up.
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+log=$(mktemp)
+if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSPARKFALL_BENCH=ON &&
+       cmake --build "$build" -j8 --target idle_game bare_window; } >"$log" 2>&1; then
+    cat "$log" >&2
+    exit 1
+fi
+rm -f "$log"
 bin=$build/bin
 
 n=90
@@ -19,7 +28,8 @@ while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
 Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 out=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$out"' EXIT
+game="" bare=""
+trap 'kill $game $bare $xvfb 2>/dev/null || true; rm -rf "$out"' EXIT
 for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.05; done
 
 total=$((warmup + measure + 1))
@@ -34,8 +44,18 @@ sleep "$warmup"
 g0=$(cpu $game) b0=$(cpu $bare) t0=$(date +%s.%N)
 sleep "$measure"
 g1=$(cpu $game) b1=$(cpu $bare) t1=$(date +%s.%N)
-wait $game
-wait $bare
+# Both end by themselves a second later; one that hangs is reported.
+for _ in $(seq 100); do
+    kill -0 $game 2>/dev/null || kill -0 $bare 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 $game 2>/dev/null || kill -0 $bare 2>/dev/null; then
+    echo "a program did not end in time; its output:" >&2
+    cat "$out"/*.err >&2
+    exit 1
+fi
+wait $game || echo "the game ended with status $?" >&2
+wait $bare || echo "the bare window ended with status $?" >&2
 
 hz=$(getconf CLK_TCK)
 awk -v g=$((g1 - g0)) -v b=$((b1 - b0)) -v hz="$hz" -v t0="$t0" -v t1="$t1" 'BEGIN {

@@ -197,7 +197,9 @@ void frmMain::BuildCounters() {
     auto* counters = new QWidget(menuBar());
     counters->setObjectName("counters");
     auto* row = new QHBoxLayout(counters);
-    row->setContentsMargins(0, 0, 6, 0);
+    row->setContentsMargins(0, 0, 8, 0);
+    row->setSpacing(6);
+    row->addStretch(1); // packed at the right
     mnuScorelabel = AddCounter(row, "mnuScorelabel", "Score:");
     mnuScore = AddCounter(row, "mnuScore", "Score");
     mnuCountLabel = AddCounter(row, "mnuCountLabel", "Level:");
