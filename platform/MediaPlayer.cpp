@@ -1,0 +1,172 @@
+#include "MediaPlayer.h"
+
+#include "SoundLevels.h"
+
+#include <gst/gst.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+// playbin's flag for decoding audio only (no video, no subtitles).
+constexpr guint PlayFlagAudio = 0x2;
+
+std::string& AudioSinkDescription() {
+    static std::string description;
+    return description;
+}
+
+bool StartMediaService() {
+    static const bool started = gst_init_check(nullptr, nullptr, nullptr) != FALSE;
+    return started;
+}
+
+GstElement* MakeAudioSink() {
+    const std::string& description = AudioSinkDescription();
+    if (description.empty()) return nullptr;
+    GError* error = nullptr;
+    GstElement* sink = gst_parse_bin_from_description(description.c_str(), TRUE, &error);
+    if (error) g_error_free(error);
+    return sink;
+}
+
+} // namespace
+
+void SetMediaAudioSink(const std::string& description) {
+    AudioSinkDescription() = description;
+}
+
+bool MediaServiceAvailable() {
+    return StartMediaService();
+}
+
+struct MediaPlayer::Impl {
+    GstElement* playbin = nullptr;
+    GstElement* volume = nullptr;
+    GstBus* bus = nullptr;
+    std::string file;
+    Completion completion = Completion::Playing;
+    int32_t level = 0;
+    bool running = false;
+
+    void Release() {
+        if (playbin) gst_element_set_state(playbin, GST_STATE_NULL);
+        if (bus) gst_object_unref(bus);
+        if (volume) gst_object_unref(volume);
+        if (playbin) gst_object_unref(playbin);
+        bus = nullptr;
+        volume = nullptr;
+        playbin = nullptr;
+        running = false;
+        completion = Completion::Playing;
+    }
+
+    bool Build(const std::string& path) {
+        playbin = gst_element_factory_make("playbin", nullptr);
+        volume = gst_element_factory_make("volume", nullptr);
+        if (!playbin || !volume) return false;
+        gst_object_ref_sink(playbin);
+        gst_object_ref_sink(volume);
+        // Our own volume stage: the sound server's stream volume may be
+        // remembered and restored per program, so we never touch it.
+        g_object_set(playbin, "audio-filter", volume, "flags", PlayFlagAudio, nullptr);
+        if (GstElement* sink = MakeAudioSink()) g_object_set(playbin, "audio-sink", sink, nullptr);
+        gchar* uri = gst_filename_to_uri(path.c_str(), nullptr);
+        if (!uri) return false;
+        g_object_set(playbin, "uri", uri, nullptr);
+        g_free(uri);
+        bus = gst_element_get_bus(playbin);
+        return bus != nullptr;
+    }
+
+    bool ErrorPending() {
+        GstMessage* m = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR);
+        if (!m) return false;
+        gst_message_unref(m);
+        return true;
+    }
+};
+
+MediaPlayer::MediaPlayer() : impl_(std::make_unique<Impl>()) {}
+
+MediaPlayer::~MediaPlayer() {
+    impl_->Release();
+}
+
+bool MediaPlayer::Open(const std::string& path) {
+    impl_->Release();
+    impl_->file = path;
+    std::error_code ec;
+    if (!StartMediaService() || !std::filesystem::is_regular_file(path, ec)) return false;
+    if (!impl_->Build(path)) {
+        impl_->Release();
+        return false;
+    }
+    SetVolume(impl_->level);
+    if (gst_element_set_state(impl_->playbin, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE ||
+        impl_->ErrorPending()) {
+        impl_->Release();
+        return false;
+    }
+    return true;
+}
+
+const std::string& MediaPlayer::File() const {
+    return impl_->file;
+}
+
+void MediaPlayer::Run() {
+    if (!impl_->playbin) return;
+    impl_->running =
+        gst_element_set_state(impl_->playbin, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+}
+
+void MediaPlayer::Pause() {
+    if (!impl_->playbin) return;
+    gst_element_set_state(impl_->playbin, GST_STATE_PAUSED);
+    impl_->running = false;
+}
+
+void MediaPlayer::Stop() {
+    if (!impl_->playbin) return;
+    gst_element_set_state(impl_->playbin, GST_STATE_READY);
+    impl_->running = false;
+}
+
+bool MediaPlayer::IsRunning() const {
+    return impl_->running;
+}
+
+void MediaPlayer::SetVolume(int32_t hundredthsDb) {
+    impl_->level = hundredthsDb;
+    if (impl_->volume)
+        g_object_set(impl_->volume, "volume", GainFromHundredthsDb(hundredthsDb), nullptr);
+}
+
+int32_t MediaPlayer::Volume() const {
+    return impl_->level;
+}
+
+double MediaPlayer::OutputGain() const {
+    gdouble gain = 0;
+    if (impl_->volume) g_object_get(impl_->volume, "volume", &gain, nullptr);
+    return gain;
+}
+
+MediaPlayer::Completion MediaPlayer::Poll() {
+    if (!impl_->bus || impl_->completion != Completion::Playing) return impl_->completion;
+    // Popping with a filter also discards the other messages queued before
+    // the one found, so the bus never fills up.
+    GstMessage* m = gst_bus_pop_filtered(
+        impl_->bus, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    if (!m) return Completion::Playing;
+    impl_->completion =
+        GST_MESSAGE_TYPE(m) == GST_MESSAGE_EOS ? Completion::Ended : Completion::Failed;
+    gst_message_unref(m);
+    return impl_->completion;
+}
+
+} // namespace platform
