@@ -24,13 +24,32 @@ bool StartMediaService() {
     return started;
 }
 
-GstElement* MakeAudioSink() {
+GstElement* MakeSink() {
     const std::string& description = AudioSinkDescription();
-    if (description.empty()) return nullptr;
+    if (description.empty()) return gst_element_factory_make("autoaudiosink", nullptr);
     GError* error = nullptr;
     GstElement* sink = gst_parse_bin_from_description(description.c_str(), TRUE, &error);
     if (error) g_error_free(error);
     return sink;
+}
+
+// The output stage: our own volume element straight before the sink. It
+// sits after playbin's internal queue, which holds about a second of
+// decoded sound, so a volume change is heard within the sink's short
+// buffer rather than a second later; and it never touches the sound
+// server's stream volume, which the server may remember and restore.
+GstElement* MakeOutput(GstElement* volume) {
+    GstElement* sink = MakeSink();
+    if (!sink) return nullptr;
+    GstElement* bin = gst_bin_new(nullptr);
+    gst_bin_add_many(GST_BIN(bin), volume, sink, nullptr);
+    GstPad* input = gst_element_get_static_pad(volume, "sink");
+    const bool ok = gst_element_link(volume, sink) &&
+                    gst_element_add_pad(bin, gst_ghost_pad_new("sink", input));
+    gst_object_unref(input);
+    if (ok) return bin;
+    gst_object_unref(bin);
+    return nullptr;
 }
 
 } // namespace
@@ -66,14 +85,13 @@ struct MediaPlayer::Impl {
 
     bool Build(const std::string& path) {
         playbin = gst_element_factory_make("playbin", nullptr);
+        if (playbin) gst_object_ref_sink(playbin);
         volume = gst_element_factory_make("volume", nullptr);
+        if (volume) gst_object_ref_sink(volume); // ours; the output bin holds another
         if (!playbin || !volume) return false;
-        gst_object_ref_sink(playbin);
-        gst_object_ref_sink(volume);
-        // Our own volume stage: the sound server's stream volume may be
-        // remembered and restored per program, so we never touch it.
-        g_object_set(playbin, "audio-filter", volume, "flags", PlayFlagAudio, nullptr);
-        if (GstElement* sink = MakeAudioSink()) g_object_set(playbin, "audio-sink", sink, nullptr);
+        GstElement* output = MakeOutput(volume);
+        if (!output) return false;
+        g_object_set(playbin, "audio-sink", output, "flags", PlayFlagAudio, nullptr);
         gchar* uri = gst_filename_to_uri(path.c_str(), nullptr);
         if (!uri) return false;
         g_object_set(playbin, "uri", uri, nullptr);
