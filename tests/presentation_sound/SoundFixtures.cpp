@@ -4,6 +4,7 @@
 
 #include <gst/gst.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -82,10 +83,13 @@ void WriteMidi(const fs::path& file) {
     out.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-bool EncodeTone(const fs::path& file, const std::string& encoder) {
+bool EncodeTone(const fs::path& file, const std::string& encoder, double seconds) {
     if (!gst_init_check(nullptr, nullptr, nullptr)) return false;
-    const std::string description = "audiotestsrc num-buffers=30 ! audioconvert ! " + encoder +
-                                    " ! filesink location=\"" + file.string() + "\"";
+    // audiotestsrc makes buffers of 1024 samples at 44.1 kHz.
+    const int buffers = std::max(1, static_cast<int>(seconds * Rate / 1024));
+    const std::string description = "audiotestsrc num-buffers=" + std::to_string(buffers) +
+                                    " ! audioconvert ! " + encoder + " ! filesink location=\"" +
+                                    file.string() + "\"";
     GError* error = nullptr;
     GstElement* pipeline = gst_parse_launch(description.c_str(), &error);
     if (error) {
@@ -96,7 +100,7 @@ bool EncodeTone(const fs::path& file, const std::string& encoder) {
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
     GstBus* bus = gst_element_get_bus(pipeline);
     GstMessage* m = gst_bus_timed_pop_filtered(
-        bus, 10 * GST_SECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+        bus, 60 * GST_SECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     const bool ok = m && GST_MESSAGE_TYPE(m) == GST_MESSAGE_EOS;
     if (m) gst_message_unref(m);
     gst_object_unref(bus);

@@ -34,9 +34,10 @@ void WriteLevelWav(const std::filesystem::path& file, int16_t level, double seco
 void WriteToneWav(const std::filesystem::path& file, double hz, double amplitude, double seconds);
 // One middle-C note of about half a second.
 void WriteMidi(const std::filesystem::path& file);
-// Encodes a short tone through the media service; "lamemp3enc" or
-// "avenc_wmav2 ! asfmux". False if the encoder is missing.
-bool EncodeTone(const std::filesystem::path& file, const std::string& encoder);
+// Encodes a tone of about `seconds` through the media service; encoder is
+// e.g. "lamemp3enc" or "avenc_wmav2 ! asfmux". False if it is missing.
+bool EncodeTone(const std::filesystem::path& file, const std::string& encoder,
+                double seconds = 0.7);
 // Any bytes that are no media at all.
 void WriteGarbage(const std::filesystem::path& file);
 void WriteText(const std::filesystem::path& file, const std::string& text);

@@ -102,6 +102,7 @@ class PrivateSoundServer {
 
     std::string Address() const { return "unix:" + dir_ + "/native"; }
     const std::string& Folder() const { return dir_; }
+    pid_t ServerPid() const { return server_; }
 
     // Runs a program with this server as its sound server; returns its pid.
     pid_t Spawn(const std::vector<std::string>& args, const char* in, const char* out,
