@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -40,18 +41,118 @@ QFont MakeFont(const std::string& family, double pointSize) {
     return font;
 }
 
-// The metrics of the most recently used font; the game measures one font
-// every frame.
-const QFontMetrics& MetricsFor(const std::string& family, double pointSize) {
-    static std::string cachedFamily;
-    static double cachedSize = -1;
-    static std::unique_ptr<QFontMetrics> metrics;
-    if (!metrics || family != cachedFamily || pointSize != cachedSize) {
-        metrics = std::make_unique<QFontMetrics>(MakeFont(family, pointSize));
-        cachedFamily = family;
-        cachedSize = pointSize;
+// One line of text as drawn in one font: its advance and height, and the
+// pixels its glyphs cover as spans relative to its top-left corner. The
+// glyphs are drawn unsmoothed, so a text is exactly this set of pixels in
+// the fore colour, wherever it is placed.
+struct TextMask {
+    struct Span {
+        int y, x0, x1; // x1 exclusive
+    };
+    std::string family;
+    double pointSize = 0;
+    std::string text;
+    int advance = 0;
+    int height = 0;
+    std::vector<Span> spans;
+    uint64_t lastUse = 0;
+};
+
+void RenderMask(TextMask& m) {
+    const QFont font = MakeFont(m.family, m.pointSize);
+    const QFontMetrics metrics(font);
+    const QString text = QString::fromStdString(m.text);
+    m.advance = metrics.horizontalAdvance(text);
+    m.height = metrics.height();
+    // Room around the text for glyphs that reach past its advance box.
+    const int margin = std::max(8, font.pixelSize());
+    QImage mask(m.advance + 2 * margin, m.height + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QPoint(margin, margin + metrics.ascent()), text);
     }
-    return *metrics;
+    m.spans.clear();
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(mask.constScanLine(y));
+        for (int x = 0; x < mask.width();) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < mask.width() && row[x]) ++x;
+            m.spans.push_back({y - margin, start - margin, x - margin});
+        }
+    }
+}
+
+// The few texts drawn lately; the status band draws the same two every frame
+// until the score or the level changes.
+const TextMask& MaskFor(const std::string& family, double pointSize, const std::string& text) {
+    static std::vector<TextMask> cache(16);
+    static uint64_t uses = 0;
+    TextMask* oldest = &cache[0];
+    for (TextMask& m : cache) {
+        if (m.lastUse && m.pointSize == pointSize && m.text == text && m.family == family) {
+            m.lastUse = ++uses;
+            return m;
+        }
+        if (m.lastUse < oldest->lastUse) oldest = &m;
+    }
+    oldest->family = family;
+    oldest->pointSize = pointSize;
+    oldest->text = text;
+    RenderMask(*oldest);
+    oldest->lastUse = ++uses;
+    return *oldest;
+}
+
+// Direct access to a picture's pixels for the shape and text drawing, with
+// clipping to the picture.
+struct PixelView {
+    uint32_t* bits;
+    qsizetype stride; // in pixels
+    int width, height;
+
+    // x1..x2 inclusive.
+    void FillSpan(int64_t x1, int64_t x2, int64_t y, uint32_t rgb) const {
+        if (y < 0 || y >= height) return;
+        x1 = std::max<int64_t>(x1, 0);
+        x2 = std::min<int64_t>(x2, width - 1);
+        if (x1 > x2) return;
+        uint32_t* row = bits + y * stride;
+        std::fill(row + x1, row + x2 + 1, ArgbFromRgb(rgb));
+    }
+    void Plot(int64_t x, int64_t y, uint32_t rgb) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        bits[y * stride + x] = ArgbFromRgb(rgb);
+    }
+};
+
+// Same-size copies of a rectangle of pixels, strides in pixels. The keyed
+// and opaque copies are also built for AVX2, chosen when the program loads
+// where the processor has it.
+__attribute__((target_clones("avx2", "default"))) void
+KeyedCopy(uint32_t* __restrict dst, ptrdiff_t dstStride, const uint32_t* __restrict src,
+          ptrdiff_t srcStride, int w, int h) {
+    for (int y = 0; y < h; ++y, dst += dstStride, src += srcStride)
+        for (int i = 0; i < w; ++i) dst[i] = src[i] ? src[i] : dst[i];
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+OpaqueCopy(uint32_t* __restrict dst, ptrdiff_t dstStride, const uint32_t* __restrict src,
+           ptrdiff_t srcStride, int w, int h) {
+    for (int y = 0; y < h; ++y, dst += dstStride, src += srcStride)
+        for (int i = 0; i < w; ++i) dst[i] = src[i] | OpaqueAlpha;
+}
+
+void PlainCopy(uint32_t* dst, ptrdiff_t dstStride, const uint32_t* src, ptrdiff_t srcStride, int w,
+               int h) {
+    for (int y = 0; y < h; ++y, dst += dstStride, src += srcStride)
+        std::memcpy(dst, src, static_cast<size_t>(w) * 4);
 }
 
 } // namespace
@@ -66,8 +167,8 @@ FontMatch ResolveFont(const std::string& family, double pointSize) {
 }
 
 TextSize MeasureText(const std::string& family, double pointSize, const std::string& text) {
-    const QFontMetrics& m = MetricsFor(family, pointSize);
-    return {m.horizontalAdvance(QString::fromStdString(text)), m.height()};
+    const TextMask& m = MaskFor(family, pointSize, text);
+    return {m.advance, m.height};
 }
 
 struct Surface::Impl {
@@ -78,7 +179,6 @@ struct Surface::Impl {
     uint32_t fill = 0;
     std::string fontFamily = "Arial";
     double fontSize = 8;
-    QFont font = MakeFont("Arial", 8);
     std::vector<int32_t> columnMap; // source column of each destination column
 
     uint32_t* Row(int y) {
@@ -89,20 +189,11 @@ struct Surface::Impl {
         return reinterpret_cast<const uint32_t*>(image.constBits() +
                                                  static_cast<qsizetype>(y) * image.bytesPerLine());
     }
-    void Plot(int x, int y, uint32_t rgb) {
-        if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) return;
-        Row(y)[x] = ArgbFromRgb(rgb);
+    ptrdiff_t Stride() const { return image.bytesPerLine() / 4; }
+    PixelView View() {
+        return {reinterpret_cast<uint32_t*>(image.bits()), Stride(), image.width(), image.height()};
     }
-    void FillSpan(int x1, int x2, int y, uint32_t rgb); // x1..x2 inclusive, clipped
 };
-
-void Surface::Impl::FillSpan(int x1, int x2, int y, uint32_t rgb) {
-    if (y < 0 || y >= image.height()) return;
-    x1 = std::max(x1, 0);
-    x2 = std::min(x2, image.width() - 1);
-    if (x1 > x2) return;
-    std::fill(Row(y) + x1, Row(y) + x2 + 1, ArgbFromRgb(rgb));
-}
 
 Surface::Surface(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {}
 
@@ -158,34 +249,23 @@ bool Surface::HasColorKey() const {
     return d_->keyed;
 }
 
-namespace {
-
-// One row of a same-size copy.
-inline void CopyRow(uint32_t* dst, const uint32_t* src, int count, bool keyed, bool srcKeyed) {
-    if (!srcKeyed) {
-        std::memmove(dst, src, static_cast<size_t>(count) * 4);
-    } else if (keyed) {
-        for (int i = 0; i < count; ++i) {
-            const uint32_t s = src[i];
-            dst[i] = s ? s : dst[i];
-        }
-    } else {
-        for (int i = 0; i < count; ++i) dst[i] = src[i] | OpaqueAlpha;
-    }
-}
-
-} // namespace
-
 void Surface::Blt(const Rect& dst, const Surface& src, const Rect& srcRect, bool keyed) {
     if (!Inside(dst, Width(), Height()) || !Inside(srcRect, src.Width(), src.Height())) return;
-    const bool srcKeyed = src.d_->keyed;
+    if (&src == this) return; // the game never copies a picture onto itself
+    const Impl& from = *src.d_;
     const int dw = dst.Width(), dh = dst.Height();
     const int sw = srcRect.Width(), sh = srcRect.Height();
+    uint32_t* d = d_->Row(dst.Top) + dst.Left;
+    const ptrdiff_t dStride = d_->Stride();
     if (dw == sw && dh == sh) {
-        for (int y = 0; y < dh; ++y)
-            CopyRow(d_->Row(dst.Top + y) + dst.Left,
-                    std::as_const(*src.d_).Row(srcRect.Top + y) + srcRect.Left, dw, keyed,
-                    srcKeyed);
+        const uint32_t* s = from.Row(srcRect.Top) + srcRect.Left;
+        if (!from.keyed) {
+            PlainCopy(d, dStride, s, from.Stride(), dw, dh);
+        } else if (keyed) {
+            KeyedCopy(d, dStride, s, from.Stride(), dw, dh);
+        } else {
+            OpaqueCopy(d, dStride, s, from.Stride(), dw, dh);
+        }
         return;
     }
     // Nearest neighbour: each destination pixel takes the source pixel under
@@ -195,12 +275,11 @@ void Surface::Blt(const Rect& dst, const Surface& src, const Rect& srcRect, bool
     for (int x = 0; x < dw; ++x)
         map[static_cast<size_t>(x)] =
             srcRect.Left + static_cast<int32_t>((int64_t{2} * x + 1) * sw / (int64_t{2} * dw));
-    for (int y = 0; y < dh; ++y) {
+    for (int y = 0; y < dh; ++y, d += dStride) {
         const int sy =
             srcRect.Top + static_cast<int>((int64_t{2} * y + 1) * sh / (int64_t{2} * dh));
-        const uint32_t* s = std::as_const(*src.d_).Row(sy);
-        uint32_t* d = d_->Row(dst.Top + y) + dst.Left;
-        if (keyed && srcKeyed) {
+        const uint32_t* s = from.Row(sy);
+        if (keyed && from.keyed) {
             for (int x = 0; x < dw; ++x) {
                 const uint32_t p = s[map[static_cast<size_t>(x)]];
                 d[x] = p ? p : d[x];
@@ -220,10 +299,12 @@ Rect Surface::CopyChangedFrom(const Surface& src) {
     const int w = Width(), h = Height();
     if (src.Width() != w || src.Height() != h)
         throw std::runtime_error("Cannot present a picture of another size");
+    const Impl& from = *src.d_;
+    const Impl& to = *d_;
     int top = -1, bottom = -1, left = w, right = -1;
     for (int y = 0; y < h; ++y) {
-        const uint32_t* s = std::as_const(*src.d_).Row(y);
-        const uint32_t* d = std::as_const(*d_).Row(y);
+        const uint32_t* s = from.Row(y);
+        const uint32_t* d = to.Row(y);
         if (std::memcmp(s, d, static_cast<size_t>(w) * 4) == 0) continue;
         if (top < 0) top = y;
         bottom = y;
@@ -235,9 +316,8 @@ Rect Surface::CopyChangedFrom(const Surface& src) {
         right = std::max(right, r);
     }
     if (top < 0) return {};
-    for (int y = top; y <= bottom; ++y)
-        std::memcpy(d_->Row(y) + left, std::as_const(*src.d_).Row(y) + left,
-                    static_cast<size_t>(right - left + 1) * 4);
+    PlainCopy(d_->Row(top) + left, d_->Stride(), from.Row(top) + left, from.Stride(),
+              right - left + 1, bottom - top + 1);
     return {left, top, right + 1, bottom + 1};
 }
 
@@ -254,40 +334,43 @@ void Surface::SetFillColor(uint32_t rgb) {
 }
 
 void Surface::SetFont(const std::string& family, double pointSize) {
-    if (family == d_->fontFamily && pointSize == d_->fontSize) return;
-    d_->font = MakeFont(family, pointSize);
     d_->fontFamily = family;
     d_->fontSize = pointSize;
 }
 
 void Surface::DrawText(int32_t x, int32_t y, const std::string& text) {
-    const QFontMetrics& metrics = MetricsFor(d_->fontFamily, d_->fontSize);
-    QPainter painter(&d_->image);
-    painter.setFont(d_->font);
-    painter.setPen(QColor::fromRgb(d_->fore));
+    const TextMask& m = MaskFor(d_->fontFamily, d_->fontSize, text);
+    const PixelView view = d_->View();
     if (!d_->transparentText) {
-        // An opaque background is the fill colour behind the text's cell.
-        painter.setBackgroundMode(Qt::OpaqueMode);
-        painter.setBackground(QColor::fromRgb(d_->fill));
+        // An opaque background is the text's cell in the fill colour.
+        for (int row = 0; row < m.height; ++row)
+            view.FillSpan(x, int64_t{x} + m.advance - 1, int64_t{y} + row, d_->fill);
     }
-    painter.drawText(QPoint(x, y + metrics.ascent()), QString::fromStdString(text));
+    for (const TextMask::Span& span : m.spans)
+        view.FillSpan(int64_t{x} + span.x0, int64_t{x} + span.x1 - 1, int64_t{y} + span.y,
+                      d_->fore);
 }
 
 void Surface::DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (x2 <= x1 || y2 <= y1) return;
-    const int right = x2 - 1, bottom = y2 - 1;
-    for (int y = y1 + 1; y < bottom; ++y) d_->FillSpan(x1 + 1, right - 1, y, d_->fill);
-    d_->FillSpan(x1, right, y1, d_->fore);
-    d_->FillSpan(x1, right, bottom, d_->fore);
-    for (int y = y1; y <= bottom; ++y) {
-        d_->Plot(x1, y, d_->fore);
-        d_->Plot(right, y, d_->fore);
+    const PixelView view = d_->View();
+    const int64_t right = int64_t{x2} - 1, bottom = int64_t{y2} - 1;
+    const int64_t firstRow = std::max<int64_t>(int64_t{y1}, 0);
+    const int64_t lastRow = std::min<int64_t>(bottom, view.height - 1);
+    for (int64_t y = std::max<int64_t>(firstRow, int64_t{y1} + 1); y <= lastRow && y < bottom; ++y)
+        view.FillSpan(int64_t{x1} + 1, right - 1, y, d_->fill);
+    view.FillSpan(x1, right, y1, d_->fore);
+    view.FillSpan(x1, right, bottom, d_->fore);
+    for (int64_t y = firstRow; y <= lastRow; ++y) {
+        view.Plot(x1, y, d_->fore);
+        view.Plot(right, y, d_->fore);
     }
 }
 
 void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const PixelView view = d_->View();
     if (y1 == y2) {
-        d_->FillSpan(std::min(x1, x2), std::max(x1, x2), y1, d_->fore);
+        view.FillSpan(std::min(x1, x2), std::max(x1, x2), y1, d_->fore);
         return;
     }
     // Bresenham, end points included.
@@ -296,7 +379,7 @@ void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     int64_t err = dx + dy;
     int64_t x = x1, y = y1;
     for (;;) {
-        d_->Plot(static_cast<int>(x), static_cast<int>(y), d_->fore);
+        view.Plot(x, y, d_->fore);
         if (x == x2 && y == y2) break;
         const int64_t e2 = 2 * err;
         if (e2 >= dy) {

@@ -2,6 +2,9 @@
 #include "Surface.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
 
 #include <fstream>
 #include <stdexcept>
@@ -159,6 +162,43 @@ TEST_F(SurfaceTest, ArialResolvesToLiberationSansAt35Pixels) {
     EXPECT_LT(one.Height, 50);
     EXPECT_EQ(two.Height, one.Height);
     EXPECT_GT(two.Width, one.Width);
+}
+
+TEST_F(SurfaceTest, TextIsExactlyTheUnsmoothedGlyphsAtItsTopLeft) {
+    QFont font("Arial");
+    font.setPixelSize(35);
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(font);
+    // More texts than are kept ready, then the first ones again.
+    std::vector<std::string> texts = {"Score: 0", "Score: 8", "Level: 1", "Click to Continue"};
+    for (int i = 0; i < 20; ++i) texts.push_back("Score: " + std::to_string(1000 + i));
+    texts.insert(texts.end(), {"Score: 0", "Score: 8"});
+    for (const std::string& text : texts) {
+        auto surface = Filled(400, 80, 0x123456);
+        surface->SetFontTransparency(true);
+        surface->SetForeColor(0x00f000);
+        surface->SetFont("Arial", 26);
+        surface->DrawText(37, 11, text);
+
+        QImage expected(400, 80, QImage::Format_RGB32);
+        expected.fill(QColor::fromRgb(0x123456));
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(QColor::fromRgb(0x00f000));
+        painter.drawText(QPoint(37, 11 + metrics.ascent()), QString::fromStdString(text));
+        painter.end();
+        int ink = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 400; ++x) {
+                ASSERT_EQ(surface->PixelRgb(x, y), expected.pixel(x, y) & 0xffffffu)
+                    << text << " at " << x << "," << y;
+                ink += surface->PixelRgb(x, y) == 0x00f000;
+            }
+        EXPECT_GT(ink, 100) << text;
+        const platform::TextSize size = platform::MeasureText("Arial", 26, text);
+        EXPECT_EQ(size.Width, metrics.horizontalAdvance(QString::fromStdString(text)));
+        EXPECT_EQ(size.Height, metrics.height());
+    }
 }
 
 } // namespace
