@@ -2,7 +2,8 @@
 // 512 x 576 x 4-byte picture as the floor.
 //
 //   cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DSPARKFALL_BENCH=ON
-//   cmake --build build/bench -j8 --target bench_frame && build/bench/bench/bench_frame
+//   cmake --build build/bench -j8 --target bench_presentation &&
+//   build/bench/bench/bench_presentation
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "StatusText.h"
