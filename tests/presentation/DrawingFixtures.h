@@ -10,7 +10,6 @@
 #include "basDirectDrawStuff.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -21,15 +20,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// Text and fonts need a GUI application; one is made on first use and kept.
-inline void EnsureGuiApplication() {
-    if (QGuiApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "presentation_tests";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
 
 // --- Encodings -------------------------------------------------------------
 
@@ -95,7 +85,6 @@ struct DrawingWorld : ::testing::Test {
     std::string Images() const { return platform::JoinPath(G.AppPath, "images"); }
 
     void SetUp() override {
-        EnsureGuiApplication();
         ASSERT_TRUE(dir.isValid());
         G.AppPath = dir.path().toStdString();
         ASSERT_TRUE(QDir(dir.path()).mkpath("images"));

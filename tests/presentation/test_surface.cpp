@@ -16,10 +16,7 @@ namespace {
 
 struct SurfaceTest : ::testing::Test {
     QTemporaryDir dir;
-    void SetUp() override {
-        EnsureGuiApplication();
-        ASSERT_TRUE(dir.isValid());
-    }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
 
     // A keyed 4 x 2 picture: black and three colours one step off black, then
