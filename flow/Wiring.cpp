@@ -1,23 +1,38 @@
 #include "Wiring.h"
 
+#include "DXAudio.h"
 #include "HighScoreFiles.h"
 #include "LevelEnd.h"
 #include "ModesAndClock.h"
+#include "StatusText.h"
+#include "Surface.h"
 #include "SystemServices.h"
 #include "basDeclarations.h"
+#include "basDirectDrawStuff.h"
+#include "basDirectSoundStuff.h"
 #include "basMainGameLoop.h"
 #include "basManipulatingGems.h"
 #include "frmAbout.h"
 #include "frmHighScores.h"
 #include "frmLearn.h"
+#include "frmOptions.h"
 #include "frmWelcome.h"
 #include "picBoardEvents.h"
 
 #include <QImage>
-#include <cstdio>
 
-// Modules that have not landed yet are marked "not wired yet"; their calls do
-// nothing until then.
+namespace {
+
+// Passes the drawing layer's reports of changed parts to the window.
+struct PresentForwarder : IPresentTarget {
+    std::function<void(int, int, int, int)> changed;
+    void FrameChanged(int x, int y, int w, int h) override {
+        if (changed) changed(x, y, w, h);
+    }
+};
+PresentForwarder Forwarder;
+
+} // namespace
 
 namespace wiring {
 
@@ -29,35 +44,51 @@ void UseSystemServices() {
 }
 
 void InstallGameHooks() {
+    InstallDrawingHooks();
+    Hooks.MusicPoll = ::MusicPoll;
     InstallMechanicsHandlers();
     Hooks.StateHandler[StateLevelEnd] = ShowLevelEnd;
     ForegroundSound = PlayForeground;
     LevelEndHighScoreCheck = CheckHighScore;
-    // Not wired yet: drawing hooks, music poll.
 }
 
-void SetMainFont() {}    // not wired yet: status text
-void InitSound() {}      // not wired yet: sound
-void InitDirectDraw() {} // not wired yet: drawing
-void ReleaseAll() {}     // not wired yet: drawing and sound
+void SetMainFont() {
+    ::SetMainFont("Arial", 26);
+}
+void InitSound() {
+    ::InitSound();
+}
+void InitDirectDraw() {
+    ::InitDirectDraw();
+}
+void ReleaseAll() {
+    ::ReleaseAll();
+}
 
 const QImage* PrimaryImage() {
-    return nullptr;
-} // not wired yet: drawing
-void SetPresentTarget(std::function<void(int, int, int, int)>) {} // not wired yet: drawing
-
-TextSize MeasureText(const std::string&) {
-    return {};
-} // not wired yet
-void DrawTextAt(int32_t, int32_t, const std::string&, uint32_t) {} // not wired yet
-
-std::string ScoreToText(double score) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15g", score);
-    return text;
+    const platform::Surface* primary = PrimarySurfaceImage();
+    return primary ? &primary->Image() : nullptr;
 }
 
-void PlayForeground(const std::string&) {} // not wired yet: music player
+void SetPresentTarget(std::function<void(int, int, int, int)> changed) {
+    Forwarder.changed = std::move(changed);
+    ::SetPresentTarget(Forwarder.changed ? &Forwarder : nullptr);
+}
+
+TextSize MeasureText(const std::string& text) {
+    const TextExtent e = ::MeasureText(text);
+    return {e.Width, e.Height};
+}
+void DrawTextAt(int32_t x, int32_t y, const std::string& text, uint32_t rgb) {
+    ::DrawTextAt(x, y, text, rgb);
+}
+std::string ScoreToText(double score) {
+    return ::ScoreToText(score);
+}
+
+void PlayForeground(const std::string& fileName) {
+    if (Music) Music->PlayForeground(fileName);
+}
 
 void PicBoardMouseDown(float x, float y) {
     ::PicBoardMouseDown(x, y);
@@ -96,7 +127,11 @@ bool StartWindowOpen() {
 void ShowHighScoresWindow() {
     ::ShowHighScoresWindow();
 }
-void ShowOptionsWindow() {} // not wired yet: sound
+void ShowOptionsWindow() {
+    frmOptions& options = OptionsWindow();
+    options.OnResetScores = ResetHighScores;
+    options.ShowModeless();
+}
 void ShowLearnWindow() {
     ::ShowLearnWindow();
 }

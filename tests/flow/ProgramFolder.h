@@ -38,6 +38,7 @@ class ProgramFolder {
     ProgramFolder& operator=(const ProgramFolder&) = delete;
 
     std::string Str() const { return path_.string(); }
+    std::string Picture(const char* name) const { return (path_ / "images" / name).string(); }
     void Remove(const std::string& relative) { std::filesystem::remove(path_ / relative); }
 
   private:

@@ -1,11 +1,17 @@
 // The level-won and game-over screen: its lines, the half second in which
 // clicks do not count, the score check once per game over, and the click.
 #include "LevelEnd.h"
+#include "ProgramFolder.h"
 #include "ScriptedServices.h"
+#include "StatusText.h"
+#include "Surface.h"
 #include "basDeclarations.h"
+#include "basDirectDrawStuff.h"
 #include "basInitializingGameBoard.h"
 #include "basMainGameLoop.h"
 
+#include <QImage>
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,12 +20,20 @@ int HighScoreChecks = 0;
 
 struct LevelEndFixture : ::testing::Test {
     ScriptedWorld world;
+    ProgramFolder folder;
     FrameHooks savedHooks = Hooks;
     void SetUp() override {
+        G.AppPath = folder.Str();
+        G.BoardPath = folder.Picture("Board.bmp");
+        G.GemSheetPath = folder.Picture("gemsheet1024x512.bmp");
+        G.TargetPath = folder.Picture("Target.bmp");
+        SetMainFont("Arial", 26);
+        InitDirectDraw();
         HighScoreChecks = 0;
         LevelEndHighScoreCheck = [] { ++HighScoreChecks; };
         Hooks = FrameHooks{};
         Hooks.StateHandler[StateLevelEnd] = ShowLevelEnd;
+        Hooks.DrawBackground = DrawBackground;
         world.clock.seconds = 500.0;
         G.GameMode = ModeNormal;
         G.Level = 1;
@@ -28,6 +42,7 @@ struct LevelEndFixture : ::testing::Test {
     void TearDown() override {
         LevelEndHighScoreCheck = nullptr;
         Hooks = savedHooks;
+        ReleaseAll();
     }
     // The board has just flown off: the frame enters the screen.
     void EndBoard(bool won) {
@@ -73,6 +88,63 @@ TEST_F(LevelEndFixture, LinesShareTheScoreLinesX) {
             EXPECT_EQ(lines[2].X, c.x - 25);
             EXPECT_EQ(lines[2].Y, c.y + 100);
         }
+    }
+}
+
+// Where pixels of exactly one colour lie in the back buffer, within rows
+// [top, bottom).
+struct Box {
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    bool Empty() const { return right < 0; }
+};
+Box PixelsOf(uint32_t rgb, int top = 0, int bottom = 576) {
+    const QImage& image = BackBufferSurface()->Image();
+    Box box;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == rgb) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x);
+                box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
+// The texts in green over their red shadows, 2 px right and down, on the bare
+// board picture: score line centred, level line 50 px above, the continue
+// line 100 px below and 25 px to the left, only after a won level.
+TEST_F(LevelEndFixture, TextsAndShadowsOnTheBoardPicture) {
+    for (bool won : {true, false}) {
+        G.Level = 4;
+        G.Score = 2300;
+        EndBoard(won);
+        Frame(0.0);
+        const TextExtent size = MeasureText("Score: 2300");
+        const int x = (512 - size.Width) / 2;
+        const int y = (576 - size.Height) / 2;
+        const Box score = PixelsOf(LevelEndTextColour, y, y + size.Height);
+        const Box level = PixelsOf(LevelEndTextColour, y - 50, y - 50 + size.Height);
+        const Box more = PixelsOf(LevelEndTextColour, y + 100, y + 100 + size.Height);
+        ASSERT_FALSE(score.Empty());
+        ASSERT_FALSE(level.Empty());
+        EXPECT_GE(score.left, x);
+        EXPECT_LT(score.right, x + size.Width);
+        EXPECT_GE(level.left, x) << "the level line shares the score line's x";
+        EXPECT_LT(level.left, x + 10);
+        EXPECT_EQ(more.Empty(), !won) << (won ? "won" : "game over");
+        if (won) {
+            EXPECT_GE(more.left, x - 25);
+            EXPECT_LT(more.left, x - 15);
+        }
+        const Box green = PixelsOf(LevelEndTextColour);
+        const Box red = PixelsOf(LevelEndShadowColour);
+        EXPECT_EQ(red.right, green.right + 2) << "the shadow lies 2 px right";
+        EXPECT_EQ(red.bottom, green.bottom + 2) << "and 2 px below";
+        EXPECT_EQ(BackBufferSurface()->Image().pixel(0, 0) & 0xFFFFFF,
+                  ProgramFolder::BoardColour & 0xFFFFFF)
+            << "the board picture shows through";
+        StartNewBoard();
     }
 }
 

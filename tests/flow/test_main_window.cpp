@@ -8,6 +8,7 @@
 #include "ScriptedServices.h"
 #include "SideWindowSupport.h"
 #include "basDeclarations.h"
+#include "basDirectDrawStuff.h"
 #include "basMainGameLoop.h"
 #include "frmHSName.h"
 #include "frmMain.h"
@@ -338,6 +339,24 @@ TEST_F(WindowFixture, AnErrorInAFrameStopsPlayAndIsShown) {
     EXPECT_EQ(messages.size(), 1u);
 }
 
+// A missing picture: the drawing set-up reports it and skips the rest, the
+// first frame that needs the picture stops play with the window's message,
+// and the window stays open.
+TEST_F(WindowFixture, AMissingPictureStopsPlayAtTheFirstFrameWithoutACrash) {
+    folder.Remove("images/gemsheet1024x512.bmp");
+    window->Load();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "This is uncalled-for!-------");
+    EXPECT_NE(messages[0].text.find("gemsheet1024x512.bmp"), std::string::npos);
+    for (int i = 0; i < 3 && !window->PlayStopped(); ++i) window->RunOneFrame();
+    EXPECT_TRUE(window->PlayStopped());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].title, "This is uncalled-for!");
+    EXPECT_EQ(messages[1].text.rfind("Some error has occurred!\n", 0), 0u) << messages[1].text;
+    EXPECT_TRUE(window->isVisible());
+}
+
 std::vector<std::chrono::steady_clock::time_point> FrameStarts;
 
 TEST_F(WindowFixture, FramesBeginNoEarlierThan21MsApart) {
@@ -362,6 +381,8 @@ TEST_F(WindowFixture, QuitClosesTheWindowAndEndsTheLoopWithStatus0) {
     EXPECT_EQ(RunEventLoop(3000), 0);
     EXPECT_EQ(G.QuitRequested, True);
     EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(PrimarySurfaceImage(), nullptr) << "the drawing objects are released";
+    EXPECT_EQ(Svc.Effects, nullptr) << "and the sound effects";
     const int16_t dropFrame = G.DropFrame;
     EXPECT_EQ(RunEventLoop(100), 99);
     EXPECT_EQ(G.DropFrame, dropFrame) << "no frame runs after closing";
