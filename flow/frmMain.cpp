@@ -278,8 +278,8 @@ void frmMain::StartFrames() {
     if (!frameTimer_.isActive()) ArmFrameTimer();
 }
 
-// Arms the single-shot frame timer for 21 ms after the last frame began (at
-// once before the first frame or when a frame took longer).
+// Arms the single-shot frame timer for the rest of the 21 ms since the last
+// frame began (at once before the first frame or when they have passed).
 void frmMain::ArmFrameTimer() {
     using namespace std::chrono;
     milliseconds wait{0};
@@ -307,10 +307,14 @@ void frmMain::FrameTimer_Timer() {
         frameTimer_.start(FrameInterval);
         return;
     }
+    // The next frame is armed as this one begins, so that its 21 ms count
+    // from the start of this frame without rounding to whole milliseconds; a
+    // frame that takes longer is followed at once.
     lastFrameStart_ = steady_clock::now();
     framesStarted_ = true;
+    frameTimer_.start(FrameInterval);
     RunOneFrame();
-    if (!playStopped_ && !G.QuitRequested) ArmFrameTimer();
+    if (playStopped_ || G.QuitRequested) frameTimer_.stop();
 }
 
 void frmMain::RunOneFrame() {
