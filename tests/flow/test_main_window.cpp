@@ -10,8 +10,12 @@
 #include "basDeclarations.h"
 #include "basDirectDrawStuff.h"
 #include "basMainGameLoop.h"
+#include "frmAbout.h"
 #include "frmHSName.h"
+#include "frmHighScores.h"
+#include "frmLearn.h"
 #include "frmMain.h"
+#include "frmOptions.h"
 #include "frmWelcome.h"
 
 #include <QAction>
@@ -19,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -242,6 +247,71 @@ TEST_F(WindowFixture, GameOverOpensTheNameEntryAfterTheHalfSecond) {
     EXPECT_EQ(G.HighScoreRank, 1);
     EXPECT_EQ(G.GameState, StateLevelEnd);
     HSNameWindow().hide();
+}
+
+// High Scores, Options, How to play and About open their windows without
+// waiting; the game goes on meanwhile.
+TEST_F(WindowFixture, SideWindowsOpenFromTheMenusWithoutWaiting) {
+    Load();
+    struct Case {
+        QAction* item;
+        std::function<QWidget*()> window;
+    } cases[] = {
+        {window->mnuHighScores, [] { return &HighScoresWindow(); }},
+        {window->mnuOptions, [] { return &OptionsWindow(); }},
+        {window->mnuHowToPlay, [] { return &LearnWindow(); }},
+        {window->mnuAbout, [] { return static_cast<QWidget*>(AboutWindow()); }},
+    };
+    for (const Case& c : cases) {
+        c.item->trigger();
+        QWidget* opened = c.window();
+        ASSERT_NE(opened, nullptr) << c.item->objectName().toStdString();
+        EXPECT_TRUE(opened->isVisible()) << c.item->objectName().toStdString();
+        EXPECT_EQ(opened->windowModality(), Qt::NonModal) << c.item->objectName().toStdString();
+        const int16_t dropFrame = G.DropFrame;
+        window->RunOneFrame();
+        EXPECT_NE(G.DropFrame, dropFrame) << "the frames go on";
+        opened->hide();
+    }
+}
+
+// Reset Scores in the options window resets the tables after the player
+// confirms.
+TEST_F(WindowFixture, ResetScoresInTheOptionsWindowResetsTheTables) {
+    Load();
+    platform::SetMessageHandler([this](const platform::MessageRequest& r) {
+        messages.push_back(r);
+        return r.buttons == platform::MsgButtons::YesNo ? platform::MsgAnswer::Yes
+                                                        : platform::MsgAnswer::Ok;
+    });
+    window->mnuOptions->trigger();
+    OptionsWindow().Command1->click();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0].title, "Reset Scores");
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Str()))
+        files += entry.path().extension() == ".qvx";
+    EXPECT_EQ(files, 80) << "a score and a name file per mode and rank";
+    OptionsWindow().hide();
+}
+
+// While the pause holds the frame, a press on the board still selects a
+// gem; the selection shows when play goes on.
+TEST_F(WindowFixture, BoardPressesWorkWhilePaused) {
+    Load();
+    FramesUntilIdle();
+    window->mnuPause->trigger();
+    window->Timer1_Timer();
+    ASSERT_EQ(G.PauseHeld, True);
+    QTest::mouseClick(window->picBoard, Qt::LeftButton, {}, QPoint(300, 40));
+    EXPECT_EQ(G.GameState, StateSelected);
+    EXPECT_EQ(G.FirstGem, G.Board[4][0].GemIndex);
+    const int16_t spin = G.Gems[G.FirstGem].RotFrame;
+    window->RunOneFrame();
+    EXPECT_EQ(G.Gems[G.FirstGem].RotFrame, spin) << "nothing moves while paused";
+    window->mnuPause->trigger();
+    window->RunOneFrame();
+    EXPECT_NE(G.Gems[G.FirstGem].RotFrame, spin) << "the selected gem spins once play goes on";
 }
 
 TEST_F(WindowFixture, NewGameEndsAPause) {
