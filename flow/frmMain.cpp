@@ -346,10 +346,8 @@ void frmMain::StopPlay(const std::string& description) {
 void frmMain::mnuNewGame_Click() {
     const int32_t state = G.GameState;
     if (state != StateIdle && state != StateSelected && state != StateLevelEnd) return;
-    if (wiring::HasStartWindow())
-        wiring::ShowStartWindowForNewGame([this] { BeginNewGame(); });
-    else
-        BeginNewGame();
+    // The start window, modal over the game; its Start begins the new game.
+    wiring::ShowStartWindowForNewGame([this] { BeginNewGame(); });
 }
 
 // A new game ends a pause, so that it never starts with its clock held.
