@@ -80,16 +80,15 @@ TEST(BoardReader, FindsAndReadsAComposedBoard) {
     const QImage background(QString::fromStdString(images + "Board.bmp"));
     ASSERT_FALSE(background.isNull());
 
-    // A board with one move: swapping (2,0) and (2,1) completes row 0.
+    // Kinds (x + 2y) mod 5 never put two equal gems within two cells of each
+    // other in a line, so no swap makes a run; three gems of kind 0 then make
+    // the one move: (2,1) up into (2,0) completes row 0.
     std::array<int, 64> kinds{};
     for (int i = 0; i < 64; ++i) kinds[i] = (i % 8 + 2 * (i / 8)) % 5 + 1;
-    kinds[0] = kinds[1] = 0;
-    kinds[2] = 4;
-    kinds[8 + 2] = 0;
-    kinds[8 + 1] = kinds[8 + 3] = 2;
+    kinds[0] = kinds[1] = kinds[8 + 2] = 0;
     ASSERT_FALSE(HasRun(kinds));
 
-    QImage screen(700, 650, QImage::Format_RGB888);
+    QImage screen(540, 620, QImage::Format_RGB888);
     screen.fill(QColor(40, 40, 90));
     const QPoint origin(13, 37);
     {
@@ -103,7 +102,7 @@ TEST(BoardReader, FindsAndReadsAComposedBoard) {
             p.drawImage(origin + QPoint(64 * (i % 8), 64 * (i / 8)), frame);
         }
     }
-    const auto found = LocateBoard(screen, QRect(0, 0, 700, 650), sheet);
+    const auto found = LocateBoard(screen, screen.rect(), sheet);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(*found, origin);
     const BoardRead read = ReadBoard(screen, origin, sheet);
@@ -145,6 +144,8 @@ TEST_P(ModeChoice, SetsHowTheClockRuns) {
         return;
     }
     const double expected = 472.0 / c.clockMax;
+    std::cout << ModeName(c.mode) << ": gauge " << l0 << " -> " << l1 << " px in " << dt << " s, "
+              << rate << " px/s (clock at real speed: " << expected << ")\n";
     EXPECT_GT(l0, 0);
     // The clock never runs faster than real time; under load it may run slower.
     EXPECT_LE(rate, expected * 1.15 + 2.0 / dt) << l0 << " -> " << l1 << " in " << dt << " s";
@@ -301,18 +302,25 @@ TEST_F(E2e, NewGameIsIgnoredWhileGemsMove) {
     const QImage score0 = s->ScoreCrop(s->Shot());
     const Move move = WinningMoves(b0).front();
 
+    // Waits for the board to come to rest, watching for the start window.
+    auto settleWithoutWelcome = [&](const char* when) {
+        bool welcomeSeen = false, settled = false;
+        PollUntil(Millis(20000), [&] {
+            welcomeSeen = WelcomeVisible();
+            settled = !welcomeSeen && s->WaitSettled(Millis(1)).has_value();
+            return welcomeSeen || settled;
+        });
+        EXPECT_FALSE(welcomeSeen) << "F2 " << when << " opened the start window";
+        return settled;
+    };
+
     ASSERT_TRUE(s->Select(move.a));
     const QPoint b = s->CellCentre(move.b);
     s->Screen().Xdo({"windowfocus", "--sync", s->Main().id, "mousemove", "--sync",
                      std::to_string(b.x()), std::to_string(b.y()), "click", "1", "key", "F2"});
-    bool welcomeSeen = false;
     ASSERT_TRUE(s->WaitForMotion(b0));
-    const bool settled = PollUntil(Millis(20000), [&] {
-        welcomeSeen = welcomeSeen || WelcomeVisible();
-        return s->WaitSettled(Millis(1)).has_value();
-    });
-    ASSERT_TRUE(settled);
-    EXPECT_FALSE(welcomeSeen || WelcomeVisible()) << "F2 during the swap opened the start window";
+    ASSERT_TRUE(settleWithoutWelcome("during the swap"));
+    const BoardRead b1 = Settled();
     EXPECT_GT(DifferingPixels(s->ScoreCrop(s->Shot()), score0), 0) << "the move was not scored";
 
     // At rest F2 opens the start window.
@@ -324,14 +332,10 @@ TEST_F(E2e, NewGameIsIgnoredWhileGemsMove) {
     const QPoint start = welcome->rect.topLeft() + QPoint(452, 292);
     s->Screen().Xdo({"mousemove", "--sync", std::to_string(start.x()), std::to_string(start.y()),
                      "click", "1", "windowfocus", "--sync", s->Main().id, "key", "F2"});
-    welcomeSeen = false;
-    const bool settledAgain = PollUntil(Millis(20000), [&] {
-        welcomeSeen = welcomeSeen || WelcomeVisible();
-        return s->WaitSettled(Millis(1)).has_value();
-    });
-    ASSERT_TRUE(settledAgain);
-    EXPECT_FALSE(welcomeSeen || WelcomeVisible())
-        << "F2 during the drop-in opened the start window";
+    ASSERT_TRUE(PollUntil(Millis(5000), [&] { return !s->Screen().IsVisible(welcome->id); }))
+        << "the start window stays open";
+    ASSERT_TRUE(s->WaitForMotion(b1)) << "no new board dropped in";
+    ASSERT_TRUE(settleWithoutWelcome("during the drop-in"));
     EXPECT_EQ(DifferingPixels(s->ScoreCrop(s->Shot()), score0), 0)
         << "the new game does not start from a score of 0";
 }
