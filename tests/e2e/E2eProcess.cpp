@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -26,7 +27,11 @@ std::vector<char*> CStrings(std::vector<std::string>& strings) {
 }
 
 // Only async-signal-safe calls from here on: we are between fork and exec.
-[[noreturn]] void ExecChild(const SpawnOptions& o, char** argv, char** envp) {
+[[noreturn]] void ExecChild(const SpawnOptions& o, char** argv, char** envp, pid_t parent) {
+    // Should the test runner itself be killed (a ctest timeout), the kernel
+    // ends this child too.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(125);
     const int devNull = open("/dev/null", O_RDWR);
     dup2(devNull, 0);
     auto redirect = [&](const std::string& path, int fd) {
@@ -68,9 +73,10 @@ Child::Child(const std::vector<std::string>& argv, const SpawnOptions& options) 
     std::vector<std::string> envs = options.env.Entries();
     auto cArgs = CStrings(args);
     auto cEnvs = CStrings(envs);
+    const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork failed: " + std::string(std::strerror(errno)));
-    if (pid_ == 0) ExecChild(options, cArgs.data(), cEnvs.data());
+    if (pid_ == 0) ExecChild(options, cArgs.data(), cEnvs.data(), parent);
 }
 
 Child::Child(Child&& other) noexcept : pid_(other.pid_), status_(other.status_) {

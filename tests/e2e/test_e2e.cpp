@@ -187,7 +187,9 @@ TEST_F(E2e, ClicksAndDragPlayMovesAndTheScoreChanges) {
         << "the score did not change after a drag";
 
     // A picture of the window in play, for the README.
-    ASSERT_TRUE(s->Select(WinningMoves(b2).front().a));
+    const auto moves2 = WinningMoves(b2);
+    ASSERT_FALSE(moves2.empty()) << b2.Text();
+    ASSERT_TRUE(s->Select(moves2.front().a));
     ASSERT_TRUE(s->WindowCrop(s->Shot()).save(E2E_SCREENSHOT_PATH));
 }
 
