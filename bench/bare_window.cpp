@@ -41,6 +41,8 @@ class BareWindow : public QWidget {
     int frame_ = 0;
 };
 
+const auto ProcessStart = std::chrono::steady_clock::now();
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +56,11 @@ int main(int argc, char** argv) {
                       std::chrono::milliseconds(static_cast<int>(warmUp * 1000));
     QTimer::singleShot(static_cast<int>(seconds * 1000), &app, &QCoreApplication::quit);
     app.exec();
+    if (!window.log.starts.empty())
+        std::printf("bare first frame %.1f ms after start\n",
+                    std::chrono::duration<double, std::milli>(window.log.starts.front() -
+                                                              ProcessStart)
+                        .count());
     window.log.Print("bare");
     return 0;
 }

@@ -149,6 +149,25 @@ void BM_FrameAllGemsChange(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameAllGemsChange);
 
+// The same with the caches emptied before every frame, as between two frames
+// of the running game, when the window system and the rest of the program
+// have run.
+void BM_FrameAllGemsChangeCold(benchmark::State& state) {
+    Scene scene;
+    static std::vector<uint8_t> flood(64u << 20);
+    int16_t frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t i = 0; i < flood.size(); i += 64) flood[i] = static_cast<uint8_t>(i + frame);
+        benchmark::DoNotOptimize(flood.data());
+        frame = static_cast<int16_t>((frame + 1) % 16);
+        for (CGem& g : G.Gems) g.RotFrame = frame;
+        state.ResumeTiming();
+        ComposeAndPresent();
+    }
+}
+BENCHMARK(BM_FrameAllGemsChangeCold);
+
 void BM_DrawBackground(benchmark::State& state) {
     Scene scene;
     for (auto _ : state) DrawBackground();

@@ -4,10 +4,13 @@
 # under one Xvfb for the same 10 seconds. Prints the CPU of each (percent of
 # one core), their ratio, the frame intervals of both, and how much time the
 # game's gauge on the screen lost in those seconds of wall-clock time.
-#   bench/idle_cpu.sh [build folder]   (default build/bench, a Release build)
+#   bench/idle_cpu.sh [build folder] [idle|play]
+# (default build/bench, a Release build; "play" lets a simple player make a
+# move whenever the board is idle, so the game composes most frames anew).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/bench}
+mode=${2:-idle}
 measure=10 # seconds measured
 warmup=3   # seconds before: start-up and the drop-in of the first board
 
@@ -34,7 +37,7 @@ trap 'kill $game $bare $xvfb 2>/dev/null || true; rm -rf "$out"' EXIT
 for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.05; done
 
 total=$((warmup + measure + 1))
-DISPLAY=":$n" "$bin/idle_game" "$total" "$warmup" >"$out/game" 2>"$out/game.err" &
+DISPLAY=":$n" "$bin/idle_game" "$total" "$warmup" "$mode" >"$out/game" 2>"$out/game.err" &
 game=$!
 DISPLAY=":$n" "$bin/bare_window" "$total" "$warmup" >"$out/bare" 2>"$out/bare.err" &
 bare=$!
@@ -56,6 +59,9 @@ sleep "$warmup"
 g0=$(cpu $game) b0=$(cpu $bare) t0=$(date +%s.%N) l0=$(gauge)
 sleep "$measure"
 g1=$(cpu $game) b1=$(cpu $bare) t1=$(date +%s.%N) l1=$(gauge)
+# Peak resident memory of each, in kB.
+peak() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
+gpeak=$(peak $game) bpeak=$(peak $bare)
 # Both end by themselves a second later; one that hangs is reported.
 for _ in $(seq 100); do
     kill -0 $game 2>/dev/null || kill -0 $bare 2>/dev/null || break
@@ -71,16 +77,19 @@ wait $bare || echo "the bare window ended with status $?" >&2
 
 hz=$(getconf CLK_TCK)
 awk -v g=$((g1 - g0)) -v b=$((b1 - b0)) -v hz="$hz" -v t0="$t0" -v t1="$t1" \
-    -v l0="$l0" -v l1="$l1" 'BEGIN {
+    -v l0="$l0" -v l1="$l1" -v mode="$mode" -v gpeak="$gpeak" -v bpeak="$bpeak" 'BEGIN {
     s = t1 - t0
     gp = 100 * g / hz / s
     bp = 100 * b / hz / s
     printf "measured %.2f s\n", s
-    printf "idle game CPU   %6.2f %% of a core\n", gp
+    printf "%s game CPU   %6.2f %% of a core\n", mode, gp
     printf "bare window CPU %6.2f %% of a core\n", bp
-    if (bp > 0) printf "ratio game / bare %.2f (target <= 1.0)\n", gp / bp
-    clock = (l0 - l1) * 50 / 472
-    printf "gauge %d -> %d px: %.2f s off the clock in %.2f s (%+.1f %%)\n", l0, l1, clock, s,
-           100 * (clock - s) / s
+    if (bp > 0) printf "ratio game / bare %.2f (target <= %s)\n", gp / bp, mode == "play" ? "1.5" : "1.0"
+    printf "peak RSS game %.1f MB, bare window %.1f MB\n", gpeak / 1024, bpeak / 1024
+    if (mode == "idle") {
+        clock = (l0 - l1) * 50 / 472
+        printf "gauge %d -> %d px: %.2f s off the clock in %.2f s (%+.1f %%)\n", l0, l1, clock, s,
+               100 * (clock - s) / s
+    }
 }'
 cat "$out/game" "$out/bare"

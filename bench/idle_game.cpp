@@ -1,15 +1,24 @@
 // The game on an idle board for the CPU benchmark: the real main window,
 // loaded as the Start button loads it (Normal mode), with the frame's steps
 // wrapped to note when each frame begins and how long each step takes.
-// Usage: idle_game <seconds> <warm-up seconds>
+// Usage: idle_game <seconds> <warm-up seconds> [play]
+// With "play" a simple player makes a move whenever the board is idle (the
+// hinted gem and the neighbour that completes its run), continues after a
+// won level and starts a new game after a lost one, so the measurement
+// covers swaps, clears, falls, cascades and the end-of-board animation.
 #include "FrameLog.h"
 #include "basDeclarations.h"
 #include "basMainGameLoop.h"
+#include "basInitializingGameBoard.h"
+#include "basMiscelFunctions.h"
 #include "frmMain.h"
+#include "picBoardEvents.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -44,6 +53,44 @@ template <size_t... I> void WrapSteps(std::index_sequence<I...>) {
     ((Steps[I].game = *Steps[I].hook, *Steps[I].hook = Timed<I>), ...);
 }
 
+// Swaps the types of two cells of the board and back.
+void SwapTypes(int ax, int ay, int bx, int by) {
+    std::swap(G.Board[ax][ay].GemType, G.Board[bx][by].GemType);
+}
+
+// One move through the board's own mouse handlers: the hint selects a gem,
+// then a press on the neighbour whose swap makes a run.
+void PlayOneMove() {
+    if (G.GameState == StateLevelEnd) {
+        if (G.LevelComplete) {
+            PicBoardClick();
+        } else {
+            NewGameReset();
+            NewBoard();
+            RestartFrameLoop();
+        }
+        return;
+    }
+    if (G.GameState != StateIdle) return;
+    MenuHintClick();
+    if (G.GameState != StateSelected) return;
+    const CGem& g = G.Gems[G.FirstGem];
+    const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& d : steps) {
+        const int x = g.XCoord + d[0], y = g.YCoord + d[1];
+        if (x < 0 || x > 7 || y < 0 || y > 7) continue;
+        SwapTypes(g.XCoord, g.YCoord, x, y);
+        const bool run = MatchExists();
+        SwapTypes(g.XCoord, g.YCoord, x, y);
+        if (!run) continue;
+        PicBoardMouseDown(static_cast<float>(64 * x + 32), static_cast<float>(64 * y + 32));
+        PicBoardMouseUp();
+        return;
+    }
+}
+
+const auto ProcessStart = std::chrono::steady_clock::now();
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -55,8 +102,17 @@ int main(int argc, char** argv) {
     WrapSteps(std::make_index_sequence<std::size(Steps)>());
     Log.from = std::chrono::steady_clock::now() +
                std::chrono::milliseconds(static_cast<int>(warmUp * 1000));
+    QTimer player;
+    if (argc > 3 && std::string(argv[3]) == "play") {
+        QObject::connect(&player, &QTimer::timeout, &PlayOneMove);
+        player.start(150);
+    }
     QTimer::singleShot(static_cast<int>(seconds * 1000), &window, &QWidget::close);
     const int status = app.exec();
+    if (!Log.starts.empty())
+        std::printf("game first frame %.1f ms after start\n",
+                    std::chrono::duration<double, std::milli>(Log.starts.front() - ProcessStart)
+                        .count());
     Log.Print("game");
     std::printf("game state %d at the end (1 is idle)\n", static_cast<int>(G.GameState));
     for (const Step& s : Steps)
