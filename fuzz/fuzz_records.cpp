@@ -9,6 +9,7 @@
 #include "FuzzSupport.h"
 #include "HighScoreFiles.h"
 #include "MessageBox.h"
+#include "ProgramFolder.h"
 #include "basDeclarations.h"
 #include "frmHighScores.h"
 
