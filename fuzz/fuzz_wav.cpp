@@ -13,9 +13,9 @@
 
 namespace {
 
-// The mixer keeps every sound it loads, as the game does for its sixteen;
-// the harness starts it afresh now and then so memory stays flat.
-constexpr int LoadsPerOpening = 256;
+// The mixer keeps every sound it loads, as the game does for its sixteen.
+// The harness closes it after each input, so every input frees what it
+// allocated and libFuzzer's leak check only looks at inputs that leak.
 
 platform::EffectMixer& Device() {
     static platform::EffectMixer* device = [] {
@@ -23,10 +23,7 @@ platform::EffectMixer& Device() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         return new platform::EffectMixer;
     }();
-    if (!device->IsOpen() || device->Count() >= LoadsPerOpening) {
-        device->Close();
-        device->Open();
-    }
+    device->Open();
     return *device;
 }
 
@@ -44,8 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::fprintf(stderr, "load error does not name the file: %s\n", e.what());
             std::abort();
         }
+        device.Close();
         return 0;
     }
     device.Play(slot, -1000);
+    device.Close();
     return 0;
 }
