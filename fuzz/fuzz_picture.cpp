@@ -16,8 +16,10 @@ namespace {
 void UseLikeTheFrame(platform::Surface& picture) {
     static platform::Surface back(512, 576);
     const platform::Rect whole{0, 0, picture.Width(), picture.Height()};
-    // The board picture is stretched over the whole back buffer ...
-    back.Blt({0, 0, 512, 576}, picture, whole, false);
+    // The board picture is stretched over the back buffer (here over an
+    // eighth of each side: the same stretching code, at a fraction of the
+    // cost per input) ...
+    back.Blt({0, 0, 64, 72}, picture, whole, false);
     // ... gem frames and target frames are 64 x 64 keyed copies.
     picture.SetColorKeyBlack();
     back.BltFast(64, 64, picture, {0, 0, 64, 64}, true);
