@@ -10,9 +10,14 @@ seconds=${3:?seconds}
 work=${4:-$build/work/$harness}
 here=$(cd "$(dirname "$0")" && pwd)
 
+# SDL reserves the data size a WAV header claims before it reads the data (up
+# to 4 GB for a file of a few hundred bytes); the pages of a truncated file
+# are never touched, so such a reservation costs no memory. The wav harness
+# lets single allocations go up to 8 GB and still stops at 2 GB of RSS.
+malloc_limit=2048
 case $harness in
 picture) max_len=65536 ;;
-wav) max_len=32768 ;;
+wav) max_len=32768 malloc_limit=8192 ;;
 records) max_len=4096 ;;
 *) echo "unknown harness: $harness" >&2; exit 2 ;;
 esac
@@ -21,6 +26,6 @@ mkdir -p "$work/corpus" "$work/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen
-exec "$build/fuzz_$harness" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+exec "$build/fuzz_$harness" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb="$malloc_limit" \
     -max_len="$max_len" -dict="$here/$harness.dict" -print_final_stats=1 \
     -artifact_prefix="$work/artifacts/" "$work/corpus" "$build/seeds/$harness"
