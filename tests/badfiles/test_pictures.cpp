@@ -189,10 +189,6 @@ struct Kind {
     std::function<bool(const fs::path& in, const fs::path& out)> make;
 };
 
-bool Convert(const fs::path& in, const std::string& options, const fs::path& out) {
-    return Run("convert " + Quote(in) + " " + options + " " + Quote(out));
-}
-
 bool ConvertTo(const std::string& options, const std::string& format, const fs::path& in,
                const fs::path& out) {
     return Run("convert " + Quote(in) + " " + options + " " + format + ":" + Quote(out));
