@@ -11,9 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -122,6 +125,13 @@ const Spoil Spoils[] = {
     {"Folder", Folder},
 };
 
+void PrintTo(const Spoil& s, std::ostream* os) {
+    *os << s.name;
+}
+void PrintTo(Picture p, std::ostream* os) {
+    *os << FileName(p);
+}
+
 using SpoilCase = std::tuple<Picture, Spoil>;
 
 class SpoiledPicture : public ::testing::TestWithParam<SpoilCase> {};
@@ -187,6 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, SpoiledPicture,
 struct Kind {
     const char* name;
     std::function<bool(const fs::path& in, const fs::path& out)> make;
+    int tolerance = 0; // per colour channel, for kinds with fewer bits
 };
 
 bool ConvertTo(const std::string& options, const std::string& format, const fs::path& in,
@@ -217,35 +228,52 @@ bool TopDown(const fs::path& in, const fs::path& out) {
     return true;
 }
 
-// Run-length coded 4-bit picture, from an uncompressed 16-colour one made by
-// convert (which writes run-length pictures at 8 bits only): each row as
-// runs of two pixels, then the end-of-line and end-of-picture codes.
+// Run-length coded 4-bit picture, written here from the 24-bit original
+// (convert writes run-length pictures at 8 bits only): a palette of the
+// picture's colours, each row as runs of two pixels, then the end-of-line
+// and end-of-picture codes.
 bool Rle4(const fs::path& in, const fs::path& out) {
-    const fs::path plain = out.string() + ".4bit.bmp";
-    if (!ConvertTo("-colors 16 -type palette -compress None", "BMP3", in, plain)) return false;
-    std::string b = ReadBytes(plain);
-    fs::remove(plain);
-    if (b[28] != 4) return false; // not a 4-bit picture
+    const std::string b = ReadBytes(in);
+    if (b[28] != 24) return false;
     const uint32_t offset = Le32(b, 10);
     const int32_t width = static_cast<int32_t>(Le32(b, 18));
     const int32_t height = static_cast<int32_t>(Le32(b, 22));
-    const size_t stride = ((static_cast<size_t>(width) * 4 + 31) / 32) * 4;
+    const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+    std::vector<std::string> palette;
+    auto index = [&](const std::string& bgr) {
+        for (size_t i = 0; i < palette.size(); ++i)
+            if (palette[i] == bgr) return static_cast<int>(i);
+        palette.push_back(bgr);
+        return static_cast<int>(palette.size() - 1);
+    };
     std::string packed;
     for (int32_t y = 0; y < height; ++y) {
-        for (int32_t i = 0; i < (width + 1) / 2; ++i) {
+        const size_t row = offset + stride * static_cast<size_t>(y);
+        for (int32_t x = 0; x < width; x += 2) {
+            const int a = index(b.substr(row + 3 * static_cast<size_t>(x), 3));
+            const int c =
+                x + 1 < width ? index(b.substr(row + 3 * static_cast<size_t>(x + 1), 3)) : 0;
             packed += '\x02';
-            packed += b[offset + stride * static_cast<size_t>(y) + static_cast<size_t>(i)];
+            packed += static_cast<char>((a << 4) | c);
         }
         packed += std::string("\0\0", 2);
     }
     packed += std::string("\0\1", 2);
-    std::string result = b.substr(0, offset) + packed;
-    const uint32_t total = static_cast<uint32_t>(result.size()), rle4 = 2,
-                   size = static_cast<uint32_t>(packed.size());
-    std::memcpy(&result[2], &total, 4);
-    std::memcpy(&result[30], &rle4, 4);
-    std::memcpy(&result[34], &size, 4);
-    WriteBytes(out, result);
+    if (palette.size() > 16) return false;
+    palette.resize(16, std::string(3, '\0'));
+    std::string header = b.substr(0, 54);
+    for (const std::string& bgr : palette) header += bgr + '\0';
+    const uint32_t bits = 4, rle4 = 2, size = static_cast<uint32_t>(packed.size()),
+                   dataOffset = static_cast<uint32_t>(header.size()),
+                   total = static_cast<uint32_t>(header.size() + packed.size()), colours = 16;
+    std::memcpy(&header[2], &total, 4);
+    std::memcpy(&header[10], &dataOffset, 4);
+    std::memcpy(&header[28], &bits, 2);
+    std::memcpy(&header[30], &rle4, 4);
+    std::memcpy(&header[34], &size, 4);
+    std::memcpy(&header[46], &colours, 4);
+    std::memcpy(&header[50], &colours, 4);
+    WriteBytes(out, header + packed);
     return true;
 }
 
@@ -268,11 +296,26 @@ const Kind Kinds[] = {
     {"TopDown", TopDown},
 };
 
+void PrintTo(const Kind& k, std::ostream* os) {
+    *os << k.name;
+}
+
 using KindCase = std::tuple<Picture, Kind>;
 class OtherBmpKind : public ::testing::TestWithParam<KindCase> {};
 
 uint32_t Pixel(int x, int y) {
     return BackBufferSurface()->PixelRgb(x, y);
+}
+
+::testing::AssertionResult Near(uint32_t actual, uint32_t expected, int tolerance) {
+    for (int shift : {0, 8, 16}) {
+        const int a = static_cast<int>((actual >> shift) & 0xFF);
+        const int e = static_cast<int>((expected >> shift) & 0xFF);
+        if (std::abs(a - e) > tolerance)
+            return ::testing::AssertionFailure()
+                   << std::hex << "0x" << actual << " is not 0x" << expected;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 TEST_P(OtherBmpKind, LoadsAndDrawsLikeTheOriginal) {
@@ -296,16 +339,18 @@ TEST_P(OtherBmpKind, LoadsAndDrawsLikeTheOriginal) {
     DrawTarget(9); // the gem in cell (1, 1)
 
     // The board picture, status band included, and its black-keyed gems.
-    EXPECT_EQ(Pixel(3, 3), BoardTopColour);
-    EXPECT_EQ(Pixel(3, 570), BoardBottomColour);
-    EXPECT_EQ(Pixel(64 * 3 + 5, 64 * 6 + 5), BoardBottomColour); // black corner of a gem
+    const int t = kind.tolerance;
+    EXPECT_TRUE(Near(Pixel(3, 3), BoardTopColour, t));
+    EXPECT_TRUE(Near(Pixel(3, 570), BoardBottomColour, t));
+    EXPECT_TRUE(Near(Pixel(64 * 3 + 5, 64 * 6 + 5), BoardBottomColour, t)); // a gem's black corner
     for (int i : {0, 9, 27, 63}) {
         const int x = i % 8, y = i / 8;
-        EXPECT_EQ(Pixel(64 * x + 32, 64 * y + 32), GemColour(G.Board[x][y].GemType)) << i;
+        EXPECT_TRUE(Near(Pixel(64 * x + 32, 64 * y + 32), GemColour(G.Board[x][y].GemType), t))
+            << "gem " << i;
     }
     // The target ring over gem 9, its black inside keyed out.
-    EXPECT_EQ(Pixel(64 + 2, 64 + 32), TargetColour);
-    EXPECT_EQ(Pixel(64 + 10, 64 + 10), BoardTopColour);
+    EXPECT_TRUE(Near(Pixel(64 + 2, 64 + 32), TargetColour, t));
+    EXPECT_TRUE(Near(Pixel(64 + 10, 64 + 10), BoardTopColour, t));
 }
 
 std::string KindName(const ::testing::TestParamInfo<KindCase>& info) {
