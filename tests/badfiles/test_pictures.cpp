@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -290,8 +291,9 @@ const Kind Kinds[] = {
     {"Argb32Bmp4",
      [](auto& i, auto& o) { return ConvertTo("-alpha set -define bmp:format=bmp4", "BMP", i, o); }},
     {"Argb32Bmp5", [](auto& i, auto& o) { return ConvertTo("-alpha set", "BMP", i, o); }},
+    // Five or six bits per channel: 255 comes back as 248 or 252.
     {"Rgb565",
-     [](auto& i, auto& o) { return ConvertTo("-define bmp:subtype=RGB565", "BMP", i, o); }},
+     [](auto& i, auto& o) { return ConvertTo("-define bmp:subtype=RGB565", "BMP", i, o); }, 7},
     {"Os2", [](auto& i, auto& o) { return ConvertTo("", "BMP2", i, o); }},
     {"TopDown", TopDown},
 };
@@ -311,9 +313,11 @@ uint32_t Pixel(int x, int y) {
     for (int shift : {0, 8, 16}) {
         const int a = static_cast<int>((actual >> shift) & 0xFF);
         const int e = static_cast<int>((expected >> shift) & 0xFF);
-        if (std::abs(a - e) > tolerance)
-            return ::testing::AssertionFailure()
-                   << std::hex << "0x" << actual << " is not 0x" << expected;
+        if (std::abs(a - e) > tolerance) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%06X is not %06X", actual, expected);
+            return ::testing::AssertionFailure() << text;
+        }
     }
     return ::testing::AssertionSuccess();
 }
