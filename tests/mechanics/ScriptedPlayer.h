@@ -1,0 +1,101 @@
+// A simple scripted player for whole games: after each frame it looks at the
+// play state and, when idle, plays the hinted move by mouse (two presses, a
+// drag, or the Hint command and one press), now and then trying a move that
+// is refused or slides back first. It never allocates.
+#pragma once
+
+#include "basDeclarations.h"
+#include "basHint.h"
+#include "basMiscelFunctions.h"
+#include "picBoardEvents.h"
+
+#include <utility>
+
+class ScriptedPlayer {
+  public:
+    int moves = 0;
+
+    // Called between frames, where the window's handlers run.
+    void AfterFrame() {
+        if (G.GameState == StateSelected && waiting_ > 0 && --waiting_ == 0) Finish();
+        if (G.GameState == StateIdle) Start();
+    }
+
+  private:
+    enum Style { Presses, Drag, HintThenPress, Refused, SlidesBack };
+    int waiting_ = 0;
+    Style style_ = Presses;
+    int16_t partner_ = -1;
+
+    static float CentreX(int16_t gem) { return 64.0f * G.Gems[gem].XCoord + 32.0f; }
+    static float CentreY(int16_t gem) { return 64.0f * G.Gems[gem].YCoord + 32.0f; }
+
+    static void SwapTypes(int16_t a, int16_t b) {
+        const CGem& p = G.Gems[a];
+        const CGem& q = G.Gems[b];
+        std::swap(G.Board[p.XCoord][p.YCoord].GemType, G.Board[q.XCoord][q.YCoord].GemType);
+    }
+
+    // A neighbour of gem h whose swap with it makes (or, with want false,
+    // does not make) a run; -1 if there is none.
+    static int16_t Neighbour(int16_t h, bool want) {
+        const int steps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        for (const auto& s : steps) {
+            const int x = G.Gems[h].XCoord + s[0], y = G.Gems[h].YCoord + s[1];
+            if (x < 0 || x > 7 || y < 0 || y > 7) continue;
+            const int16_t n = G.Board[x][y].GemIndex;
+            SwapTypes(h, n);
+            const bool run = MatchExists();
+            SwapTypes(h, n);
+            if (run == want) return n;
+        }
+        return -1;
+    }
+
+    void Press(int16_t gem) {
+        PicBoardMouseDown(CentreX(gem), CentreY(gem));
+        PicBoardMouseUp();
+        PicBoardClick();
+    }
+
+    void Start() {
+        const int16_t h = FindHint();
+        if (h < 0) return;
+        ++moves;
+        style_ = static_cast<Style>(moves % 5);
+        partner_ = Neighbour(h, style_ != SlidesBack);
+        if (partner_ < 0) {
+            style_ = Presses;
+            partner_ = Neighbour(h, true);
+        }
+        if (style_ == HintThenPress) {
+            MenuHintClick();
+        } else if (style_ == Drag) {
+            PicBoardMouseDown(CentreX(h) - 20, CentreY(h) + 20);
+        } else {
+            Press(h);
+        }
+        waiting_ = 3; // let the gem spin for a few frames
+    }
+
+    void Finish() {
+        const int16_t first = G.FirstGem;
+        switch (style_) {
+        case Drag:
+            PicBoardMouseMove(CentreX(first) + 20, CentreY(first) - 20); // same gem
+            PicBoardMouseMove(CentreX(partner_), CentreY(partner_));
+            PicBoardMouseUp();
+            break;
+        case Refused: {
+            // A gem two cells away (or beside the board's other end).
+            const int16_t far =
+                G.Board[(G.Gems[first].XCoord + 2) % 8][G.Gems[first].YCoord].GemIndex;
+            Press(far);
+            break;
+        }
+        default:
+            Press(partner_);
+            break;
+        }
+    }
+};

@@ -1,0 +1,159 @@
+#include "MechanicsTestSupport.h"
+#include "basManipulatingGems.h"
+
+namespace {
+
+struct EndSequence : MechanicsTest {
+    void SetUp() override {
+        MechanicsTest::SetUp();
+        BuildOver({"........", "........", "........", "........", "........", "........",
+                   "........", "........"});
+        G.GameState = StateShaking;
+    }
+};
+
+TEST_F(EndSequence, ShakeJittersEveryGemZeroToFourPixelsRightAndBelow) {
+    const struct {
+        float branch, first, second;
+        int dx, dy;
+    } cases[] = {
+        {0.9f, 0.0f, 0.99f, 2, 4},
+        {0.5004f, 0.4f, 0.7f, 3, 4}, // Int(r x 3000) > 1500
+        {0.5f, 0.0f, 0.99f, 2, 0},
+        {0.1f, 0.5f, 0.34f, 1, 1}, // otherwise
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        world.random.script.clear();
+        for (int gem = 0; gem < 64; ++gem)
+            world.random.script.insert(world.random.script.end(), {c.branch, c.first, c.second});
+        world.random.next = 0;
+        ShakeBoard();
+        for (const CGem& g : G.Gems) {
+            ASSERT_EQ(g.XPos, 64 * g.XCoord + c.dx) << c.branch << " gem " << g.GemID;
+            ASSERT_EQ(g.YPos, 64 * g.YCoord + c.dy) << c.branch << " gem " << g.GemID;
+        }
+    }
+    // Free random draws over the whole shake stay in bounds.
+    SetUp();
+    int reseeds = world.random.reseeds;
+    for (int frame = 1; frame <= 50; ++frame) {
+        ShakeBoard();
+        ASSERT_EQ(world.random.reseeds - reseeds, frame);
+        for (const CGem& g : G.Gems) {
+            const int dx = g.XPos - 64 * g.XCoord;
+            const int dy = g.YPos - 64 * g.YCoord;
+            ASSERT_TRUE(dx >= 0 && dx <= 4 && dy >= 0 && dy <= 4) << dx << "," << dy;
+        }
+    }
+    EXPECT_EQ(G.ShakeFrame, 50);
+    EXPECT_EQ(G.GameState, StateShaking);
+}
+
+TEST_F(EndSequence, LaunchAfterFiftyOneFramesSetsAnglesSpeedsAndStartingPoints) {
+    for (int frame = 0; frame < 50; ++frame) ShakeBoard();
+    // The last frame: every gem jitters by (3, 3), then the launches.
+    world.random.script.clear();
+    world.random.next = 0;
+    for (int gem = 0; gem < 64; ++gem)
+        world.random.script.insert(world.random.script.end(), {0.9f, 0.4f, 0.4f});
+    const float launch[4][3] = {
+        {0.5f, 0.0f, 0.0f}, // Int(25) >= 25: to the right, 45 degrees, speed 10
+        {0.49f, 0.99f, 0.99f},
+        {0.99f, 0.6f, 0.25f},
+        {0.0f, 0.2f, 0.5f},
+    };
+    for (int gem = 0; gem < 64; ++gem)
+        world.random.script.insert(world.random.script.end(),
+                                   {launch[gem % 4][0], launch[gem % 4][1], launch[gem % 4][2]});
+    const int reseeds = world.random.reseeds;
+    ShakeBoard();
+    EXPECT_EQ(world.random.reseeds - reseeds, 1 + 64);
+    EXPECT_EQ(G.GameState, StateFlying);
+    EXPECT_EQ(G.ShakeFrame, 0);
+    const float angle[4] = {45.0f, 180.0f - (0.99f * 25 + 45), 0.6f * 25 + 45,
+                            180.0f - (0.2f * 25 + 45)};
+    const float speed[4] = {10.0f, 0.99f * 20 + 10, 0.25f * 20 + 10, 20.0f};
+    for (const CGem& g : G.Gems) {
+        EXPECT_FLOAT_EQ(g.Angle, angle[g.GemID % 4]) << g.GemID;
+        EXPECT_FLOAT_EQ(g.Velocity, speed[g.GemID % 4]) << g.GemID;
+        EXPECT_EQ(g.XInitial, 64.0f * g.XCoord + 3) << g.GemID;
+        EXPECT_EQ(g.YInitial, 64.0f * g.YCoord + 3) << g.GemID;
+    }
+}
+
+TEST_F(EndSequence, FlightStartsUpsideDownFromTheBottomOfThePicture) {
+    for (int frame = 0; frame < 51; ++frame) ShakeBoard();
+    ASSERT_EQ(G.GameState, StateFlying);
+    for (CGem& g : G.Gems) g.YInitial = static_cast<float>(64 * g.YCoord + 3);
+    AnimateExplosion();
+    for (const CGem& g : G.Gems) {
+        EXPECT_EQ(g.XPos, static_cast<int>(g.XInitial)) << g.GemID;
+        EXPECT_EQ(g.YPos, 573 - 64 * g.YCoord) << g.GemID;
+    }
+    EXPECT_EQ(G.Gems[0].YPos, 573);
+    EXPECT_EQ(G.FlightFrame, 1);
+    // Every launch angle drifts sideways: 45..70 or 110..135 degrees.
+    for (const CGem& g : G.Gems)
+        EXPECT_TRUE((g.Angle >= 45 && g.Angle < 70) || (g.Angle > 110 && g.Angle <= 135))
+            << g.Angle;
+    // After the 64 frames every gem has left the picture downwards.
+    for (int frame = 1; frame < 63; ++frame) AnimateExplosion();
+    AnimateExplosion();
+    EXPECT_EQ(G.GameState, StateLevelEnd);
+}
+
+TEST_F(EndSequence, FlightPositionsRoundHalvesToEven) {
+    CGem& g = G.Gems[0];
+    G.GameState = StateFlying;
+    const struct {
+        int16_t frame;
+        int x;
+    } cases[] = {{1, 0}, {3, 2}, {5, 2}, {7, 4}};
+    for (const auto& c : cases) {
+        g.Angle = 0; // straight along x, so dx = v t exactly
+        g.Velocity = 0.5f;
+        g.XInitial = 0;
+        g.YInitial = 0.25f; // y = 576 + 0.75 t^2 - 0.25
+        G.FlightFrame = c.frame;
+        AnimateExplosion();
+        EXPECT_EQ(g.XPos, c.x) << c.frame;
+    }
+    G.FlightFrame = 1;
+    AnimateExplosion();
+    EXPECT_EQ(g.YPos, 576); // 576.5 rounds down to the even 576
+}
+
+TEST_F(EndSequence, SoundsTellALevelUpFromAGameOver) {
+    const struct {
+        const char* name;
+        Bool16 levelUp;
+        std::vector<int16_t> sounds;
+    } cases[] = {
+        {"level won", True, {EffectGameOverLevel, EffectExcellent}},
+        {"game over", False, {EffectExplode, EffectGameOver}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        InstallMechanicsHandlers();
+        G.LevelUpSound = c.levelUp;
+        G.LevelComplete = c.levelUp;
+        int frames = 0;
+        std::vector<int> soundFrames;
+        while (G.GameState != StateLevelEnd && frames < 200) {
+            const size_t before = Played().size();
+            RunFrame();
+            ++frames;
+            if (Played().size() != before) soundFrames.push_back(frames);
+        }
+        EXPECT_EQ(frames, 51 + 64) << c.name;
+        EXPECT_EQ(Played(), c.sounds) << c.name;
+        EXPECT_EQ(soundFrames, (std::vector<int>{51, 115})) << c.name;
+        EXPECT_EQ(G.LevelUpSound, False) << c.name;
+        EXPECT_EQ(G.LevelComplete, c.levelUp) << c.name;
+        EXPECT_EQ(G.FlightFrame, 0) << c.name;
+        for (const CGem& g : G.Gems) EXPECT_GT(g.YPos, 576) << c.name << " gem " << g.GemID;
+    }
+}
+
+} // namespace

@@ -1,0 +1,275 @@
+#include "MechanicsTestSupport.h"
+#include "basHint.h"
+#include "basInitializingGameBoard.h"
+#include "basManipulatingGems.h"
+#include "basMiscelFunctions.h"
+#include "picBoardEvents.h"
+
+#include <utility>
+
+namespace {
+
+using Hint = MechanicsTest;
+
+struct HintCase {
+    const char* name;
+    std::vector<const char*> rows;
+    int x, y; // gem shown
+};
+
+// Every pattern of the search on its own, then boards with several moves.
+const HintCase HintCases[] = {
+    {"row 1",
+     {"........", "........", "........", "..5.55..", "........", "........", "........",
+      "........"},
+     3,
+     3},
+    {"row 2, partner above",
+     {"........", "........", "....5...", "..55....", "........", "........", "........",
+      "........"},
+     4,
+     3},
+    {"row 2, partner below",
+     {"........", "........", "........", "..55....", "....5...", "........", "........",
+      "........"},
+     4,
+     3},
+    {"row 2, partner beyond",
+     {"........", "........", "........", "..55.5..", "........", "........", "........",
+      "........"},
+     4,
+     3},
+    {"row 3a",
+     {"........", "........", "...55...", "..5.....", "........", "........", "........",
+      "........"},
+     2,
+     2},
+    {"row 3b",
+     {"........", "........", "...5....", "..5.5...", "........", "........", "........",
+      "........"},
+     3,
+     3},
+    {"row 4a",
+     {"........", "........", "........", "..5.....", "...55...", "........", "........",
+      "........"},
+     2,
+     4},
+    {"row 4b",
+     {"........", "........", "........", "..5.5...", "...5....", "........", "........",
+      "........"},
+     3,
+     3},
+    {"column 1",
+     {"........", "........", "...5....", "........", "...5....", "...5....", "........",
+      "........"},
+     3,
+     3},
+    {"column 2, partner left",
+     {"........", "........", "...5....", "...5....", "..5.....", "........", "........",
+      "........"},
+     3,
+     4},
+    {"column 2, partner right",
+     {"........", "........", "...5....", "...5....", "....5...", "........", "........",
+      "........"},
+     3,
+     4},
+    {"column 2, partner beyond",
+     {"........", "........", "...5....", "...5....", "........", "...5....", "........",
+      "........"},
+     3,
+     4},
+    {"column 3a",
+     {"........", "........", "...5....", "..5.....", "..5.....", "........", "........",
+      "........"},
+     2,
+     2},
+    {"column 3b",
+     {"........", "........", "...5....", "..5.....", "...5....", "........", "........",
+      "........"},
+     3,
+     3},
+    {"column 4a",
+     {"........", "........", "...5....", "....5...", "....5...", "........", "........",
+      "........"},
+     4,
+     2},
+    {"column 4b",
+     {"........", "........", "...5....", "....5...", "...5....", "........", "........",
+      "........"},
+     3,
+     3},
+    {"pair in row 0 with a partner below the right end",
+     {"...55...", ".....5..", "........", "........", "........", "........", "........",
+      "........"},
+     5,
+     0},
+    {"3a is tested before 3b at one anchor",
+     {"........", "........", "...55...", "..5.5...", "........", "........", "........",
+      "........"},
+     2,
+     2},
+    {"a move higher up comes first",
+     {"........", "6.66....", "........", "........", "........", "........", "5.55....",
+      "........"},
+     1,
+     1},
+    {"any row-pass move before a column-pass move",
+     {"6.......", "........", "6.......", "6.......", "........", "........", "........",
+      "..5.55.."},
+     3,
+     7},
+};
+
+TEST_F(Hint, FindHintShowsTheGemTheFirstMoveDisplaces) {
+    for (const HintCase& c : HintCases) {
+        BuildOver(c.rows);
+        EXPECT_EQ(FindHint(), GemAtCell(c.x, c.y)) << c.name;
+        EXPECT_TRUE(MoveIsPossible()) << c.name;
+    }
+    BuildOver({"........", "........", "........", "........", "........", "........", "........",
+               "........"});
+    EXPECT_EQ(FindHint(), -1);
+    EXPECT_FALSE(MoveIsPossible());
+}
+
+// Swaps the types of two cells on the board.
+void SwapTypes(int ax, int ay, int bx, int by) {
+    std::swap(G.Board[ax][ay].GemType, G.Board[bx][by].GemType);
+}
+
+// True when swapping the gem of (x, y) with some neighbour makes a run.
+bool HasCompletingNeighbour(int x, int y) {
+    const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& s : steps) {
+        const int nx = x + s[0], ny = y + s[1];
+        if (nx < 0 || nx > 7 || ny < 0 || ny > 7) continue;
+        SwapTypes(x, y, nx, ny);
+        const bool run = MatchExists();
+        SwapTypes(x, y, nx, ny);
+        if (run) return true;
+    }
+    return false;
+}
+
+TEST_F(Hint, AgreesWithThePossibleMoveTestOnRandomBoards) {
+    // New boards always hold a move: the hinted gem can always make a run.
+    for (int seed = 0; seed < 150; ++seed) {
+        SetUp();
+        world.random.state = static_cast<uint32_t>(seed * 2654435761u + 7);
+        G.Level = static_cast<int16_t>(1 + seed % 30);
+        NewBoard();
+        const int16_t h = FindHint();
+        ASSERT_NE(h, -1) << seed;
+        ASSERT_TRUE(HasCompletingNeighbour(G.Gems[h].XCoord, G.Gems[h].YCoord)) << seed;
+    }
+    // A few gems of one kind sprinkled over the background: some of these
+    // boards hold a move, some do not.
+    int with = 0, without = 0;
+    uint32_t state = 99;
+    for (int round = 0; round < 2000; ++round) {
+        BuildOver({"........", "........", "........", "........", "........", "........",
+                   "........", "........"});
+        for (int i = 0; i < 5; ++i) {
+            state = state * 1664525u + 1013904223u;
+            const int cell = static_cast<int>((state >> 16) % 64);
+            G.Board[cell % 8][cell / 8].GemType = 5;
+        }
+        const bool move = MoveIsPossible();
+        (move ? with : without) += 1;
+        const int16_t h = FindHint();
+        ASSERT_EQ(h != -1, move) << round;
+        if (move && !MatchExists()) {
+            ASSERT_TRUE(HasCompletingNeighbour(h % 8, h / 8)) << round;
+        }
+    }
+    EXPECT_GT(with, 100);
+    EXPECT_GT(without, 100);
+}
+
+struct HintCommand : MechanicsTest {
+    void SetUp() override {
+        MechanicsTest::SetUp();
+        // Only move: the pair in row 0 with a partner at (5, 1).
+        BuildOver({"...55...", ".....5..", "........", "........", "........", "........",
+                   "........", "........"});
+        G.Score = 1234;
+        G.Clock = 33.0f;
+        G.MatchesMade = 5;
+        G.ComboCount = 2;
+    }
+    void ExpectNothingCostly() {
+        EXPECT_EQ(G.Score, 1234);
+        EXPECT_EQ(G.Clock, 33.0f);
+        EXPECT_EQ(G.MatchesMade, 5);
+    }
+};
+
+TEST_F(HintCommand, SelectsTheHintedGemWhenIdle) {
+    G.GameState = StateIdle;
+    G.FirstGem = 20;
+    MenuHintClick();
+    EXPECT_EQ(G.GameState, StateSelected);
+    EXPECT_EQ(G.FirstGem, GemAtCell(5, 0));
+    EXPECT_EQ(G.SelectCount, 1);
+    EXPECT_EQ(G.ComboCount, 0);
+    EXPECT_EQ(Played(), std::vector<int16_t>{EffectSelect});
+    ExpectNothingCostly();
+    // The player completes the move by pressing the partner below.
+    PicBoardMouseDown(5 * 64 + 10, 64 + 10);
+    EXPECT_EQ(G.GameState, StateSwapping);
+    for (int frame = 0; frame < 16; ++frame) AnimateSwap();
+    EXPECT_EQ(G.GameState, StateClearing);
+    EXPECT_EQ(CellsOf(G.MatchList), (CellList{{3, 0}, {4, 0}, {5, 0}}));
+}
+
+TEST_F(HintCommand, MovesOrKeepsASelection) {
+    const struct {
+        const char* name;
+        int selected;
+        int rotFrameOfOld;
+    } cases[] = {
+        {"another gem selected: it stops spinning", 20, 0},
+        {"the hinted gem itself selected: it spins on", 5, 7},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        G.GameState = StateSelected;
+        G.SelectCount = 1;
+        G.FirstGem = static_cast<int16_t>(c.selected);
+        G.Gems[c.selected].RotFrame = 7;
+        MenuHintClick();
+        EXPECT_EQ(G.FirstGem, 5) << c.name;
+        EXPECT_EQ(G.GameState, StateSelected) << c.name;
+        EXPECT_EQ(G.Gems[c.selected].RotFrame, c.rotFrameOfOld) << c.name;
+        EXPECT_EQ(Played(), std::vector<int16_t>{EffectSelect}) << c.name;
+        ExpectNothingCostly();
+    }
+}
+
+TEST_F(HintCommand, DoesNothingOutsideTheIdleAndSelectedStatesOrWithoutAMove) {
+    for (int32_t state : {StateLoading, StateDropIn, StateSwapping, StateClearing, StateFalling,
+                          StateShaking, StateFlying, StateLevelEnd}) {
+        SetUp();
+        G.GameState = state;
+        G.FirstGem = 20;
+        G.Gems[20].RotFrame = 3;
+        const BoardSnapshot before = TakeSnapshot();
+        MenuHintClick();
+        EXPECT_EQ(G.GameState, state);
+        EXPECT_EQ(G.FirstGem, 20) << state;
+        EXPECT_EQ(G.ComboCount, 2) << state;
+        EXPECT_EQ(TakeSnapshot(), before) << state;
+        EXPECT_TRUE(Played().empty()) << state;
+    }
+    SetUp();
+    BuildOver({"........", "........", "........", "........", "........", "........", "........",
+               "........"});
+    G.GameState = StateIdle;
+    MenuHintClick();
+    EXPECT_EQ(G.GameState, StateIdle);
+    EXPECT_EQ(G.SelectCount, 0);
+    EXPECT_TRUE(Played().empty());
+}
+
+} // namespace

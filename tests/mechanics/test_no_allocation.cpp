@@ -1,0 +1,87 @@
+// Whole games played frame by frame must not allocate: the gem lists keep
+// their capacity and nothing else is created per frame. Counted with a
+// replacement of the global allocation functions, in its own test program.
+#include "MechanicsTestSupport.h"
+#include "ScriptedPlayer.h"
+#include "basInitializingGameBoard.h"
+#include "basManipulatingGems.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace {
+bool Counting = false;
+long Allocations = 0;
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (Counting) ++Allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+// Counts effects without storing them.
+class CountingEffects : public platform::IEffectPlayer {
+  public:
+    long played = 0;
+    void Play(int16_t) override { ++played; }
+};
+
+TEST_F(MechanicsTest, PlayAllocatesNothingPerFrame) {
+    // The counter sees allocations at all.
+    Counting = true;
+    delete new int(3);
+    Counting = false;
+    ASSERT_EQ(Allocations, 1);
+    Allocations = 0;
+
+    CountingEffects effects;
+    Svc.Effects = &effects;
+    InstallMechanicsHandlers();
+    world.random.state = 777;
+    G.GameMode = ModeNormal;
+    NewGameReset();
+    NewBoard();
+    RestartFrameLoop();
+    ScriptedPlayer player;
+    // Warm up: the first clear creates the run list of the match search.
+    for (int frame = 0; frame < 3000 && G.MatchesMade == 0; ++frame) {
+        RunFrame();
+        player.AfterFrame();
+    }
+    ASSERT_GT(G.MatchesMade, 0);
+
+    const size_t matchCapacity = G.MatchList.Capacity();
+    const size_t fallCapacity = G.FallList.Capacity();
+    int frames = 0, boards = 0;
+    Counting = true;
+    for (; frames < 60000 && boards < 8; ++frames) {
+        RunFrame();
+        if (G.GameState == StateLevelEnd) {
+            ++boards;
+            G.LevelComplete = False;
+            NewBoard();
+            RestartFrameLoop();
+        }
+        player.AfterFrame();
+    }
+    Counting = false;
+    EXPECT_EQ(Allocations, 0);
+    EXPECT_EQ(G.MatchList.Capacity(), matchCapacity);
+    EXPECT_EQ(G.FallList.Capacity(), fallCapacity);
+    EXPECT_GT(player.moves, 50);
+    EXPECT_GT(effects.played, 100);
+    std::printf("frames %d, boards %d, moves %d\n", frames, boards, player.moves);
+    Svc.Effects = nullptr;
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "MechanicsTestSupport.h"
+#include "ScriptedPlayer.h"
+#include "basInitializingGameBoard.h"
+#include "basManipulatingGems.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string MovingGemFault(int32_t state) {
+    for (const CGem& g : G.Gems) {
+        if (g.XPos < 0 || g.XPos > 448) return "XPos " + std::to_string(g.XPos);
+        const int below = state == StateDropIn ? 15 : 11;
+        if (g.YPos > 448 + below) return "YPos " + std::to_string(g.YPos);
+        if (g.YPos < -512) return "YPos " + std::to_string(g.YPos);
+    }
+    return "";
+}
+
+TEST_F(MechanicsTest, ScriptedGameKeepsTheBoardSoundInEveryIdleFrameUntilGameOver) {
+    InstallMechanicsHandlers();
+    world.random.state = 20240601;
+    G.GameMode = ModeNormal;
+    NewGameReset();
+    NewBoard();
+    RestartFrameLoop();
+
+    ScriptedPlayer player;
+    int levelsWon = 0, idleFrames = 0, falls = 0, cascades = 0, refused = 0, slidBack = 0;
+    double score = 0;
+    int frame = 0;
+    const int maxFrames = 400000;
+    for (; frame < maxFrames; ++frame) {
+        const int32_t before = G.GameState;
+        const size_t sounds = Played().size();
+        RunFrame();
+        const int32_t state = G.GameState;
+        if (before == StateFalling && state != StateFalling) ++falls;
+        if (before == StateFalling && state == StateClearing) ++cascades;
+        for (size_t i = sounds; i < Played().size(); ++i)
+            slidBack += Played()[i] == EffectBadSwap ? 1 : 0;
+        ASSERT_GE(G.Score, score) << "frame " << frame;
+        score = G.Score;
+
+        if (state == StateIdle || state == StateSelected) {
+            ++idleFrames;
+            ASSERT_EQ(RestingBoardFault(), "") << "frame " << frame;
+            ASSERT_FALSE(MatchExists()) << "frame " << frame;
+            ASSERT_TRUE(MoveIsPossible()) << "frame " << frame;
+        } else if (state >= StateDropIn && state <= StateFalling) {
+            ASSERT_EQ(MovingGemFault(state), "") << "frame " << frame << " state " << state;
+        }
+
+        if (state == StateLevelEnd) {
+            if (!G.LevelComplete) break; // game over
+            // What the level-end screen does on the click that continues.
+            ++levelsWon;
+            G.LevelComplete = False;
+            NewBoard();
+            RestartFrameLoop();
+            continue;
+        }
+        const size_t beforeInput = Played().size();
+        player.AfterFrame();
+        for (size_t i = beforeInput; i < Played().size(); ++i)
+            refused += Played()[i] == EffectBadSwap ? 1 : 0;
+    }
+    ASSERT_LT(frame, maxFrames) << "no game over";
+    EXPECT_EQ(G.GameState, StateLevelEnd);
+    EXPECT_EQ(G.ClockRunning, False);
+    EXPECT_GE(levelsWon, 1);
+    EXPECT_GT(cascades, 0);
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(slidBack, 0);
+    // One drop sound per fall; the game ended without a move, so the last
+    // two sounds are those of a game over.
+    int drops = 0;
+    for (int16_t e : Played()) drops += e == EffectGemDrop ? 1 : 0;
+    EXPECT_EQ(drops, falls);
+    ASSERT_GE(Played().size(), 2u);
+    EXPECT_EQ(Played()[Played().size() - 2], EffectExplode);
+    EXPECT_EQ(Played().back(), EffectGameOver);
+    EXPECT_EQ(G.MatchList.Capacity(), 128u);
+    EXPECT_EQ(G.FallList.Capacity(), 128u);
+    std::printf("frames %d, idle %d, moves %d, levels won %d, falls %d, cascades %d, level %d, "
+                "score %.0f\n",
+                frame, idleFrames, player.moves, levelsWon, falls, cascades, G.Level, G.Score);
+}
+
+} // namespace

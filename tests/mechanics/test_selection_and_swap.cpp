@@ -1,0 +1,363 @@
+#include "MechanicsTestSupport.h"
+#include "basGettingInformation.h"
+#include "basManipulatingGems.h"
+#include "picBoardEvents.h"
+
+namespace {
+
+using Queries = MechanicsTest;
+
+TEST_F(Queries, GemAtPointExcludesTheOuterPixelLineAndTheStatusStrip) {
+    BuildOver({"........", "........", "........", "........", "........", "........", "........",
+               "........"});
+    const struct {
+        float x, y;
+        int expected;
+    } cases[] = {
+        {0, 100, -1},      {511, 100, -1}, {100, 0, -1},         {100, 511, -1},
+        {0.5f, 0.5f, 0},   {1, 1, 0},      {63.9f, 1, 0},        {64, 1, 1},
+        {1, 64, 8},        {510, 510, 63}, {510.9f, 510.9f, 63}, {448, 448, 63},
+        {447.5f, 448, 62}, {300, 540, -1}, {300, 575, -1},       {-3, 10, -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GemAtPoint(c.x, c.y), c.expected) << c.x << "," << c.y;
+}
+
+TEST_F(Queries, GemAtPointReadsTheCellsGemIndex) {
+    BuildOver({"........", "........", "........", "........", "........", "........", "........",
+               "........"});
+    G.Board[2][3].GemIndex = 5;
+    EXPECT_EQ(GemAtPoint(130, 200), 5);
+}
+
+TEST_F(Queries, AreNeighboursComparesTheGemsOwnCoordinates) {
+    BuildOver({"........", "........", "........", "........", "........", "........", "........",
+               "........"});
+    const struct {
+        int a, b;
+        bool expected;
+    } cases[] = {
+        {9, 10, true},  {10, 9, true}, {9, 1, true},   {9, 17, true}, {9, 9, false},
+        {9, 18, false}, {9, 0, false}, {9, 11, false}, {7, 8, false}, // 7 ends row 0, 8 starts row
+                                                                      // 1
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AreNeighbours(static_cast<int16_t>(c.a), static_cast<int16_t>(c.b)), c.expected)
+            << c.a << "," << c.b;
+    // Moving gem 20's coordinates next to gem 9 makes them neighbours even
+    // though the cells still say otherwise.
+    G.Gems[20].XCoord = 2;
+    G.Gems[20].YCoord = 1;
+    EXPECT_TRUE(AreNeighbours(9, 20));
+}
+
+// ---------------------------------------------------------------------------
+// Mouse
+
+struct Mouse : MechanicsTest {
+    void SetUp() override {
+        MechanicsTest::SetUp();
+        BuildOver({"........", "........", "........", "........", "........", "........",
+                   "........", "........"});
+        G.GameState = StateIdle;
+    }
+    void SelectGem0() {
+        PicBoardMouseDown(10, 10);
+        PicBoardMouseUp();
+        G.Gems[0].RotFrame = 7;
+        Played().clear();
+    }
+};
+
+TEST_F(Mouse, PressOnAGemSelectsIt) {
+    G.ComboCount = 4;
+    PicBoardMouseDown(1, 1);
+    EXPECT_EQ(G.GameState, StateSelected);
+    EXPECT_EQ(G.FirstGem, 0);
+    EXPECT_EQ(G.SelectCount, 1);
+    EXPECT_EQ(G.ComboCount, 0);
+    EXPECT_EQ(G.MouseIsDown, True);
+    EXPECT_EQ(Played(), std::vector<int16_t>{EffectSelect});
+}
+
+TEST_F(Mouse, SecondPressDecides) {
+    const struct {
+        const char* name;
+        float x, y;
+        int32_t state;
+        int secondGem; // -1: unchanged
+        std::vector<int16_t> effects;
+        int rotFrame;
+        int selectCount;
+    } cases[] = {
+        {"off the left edge: the selection survives", 0, 10, StateSelected, -1, {}, 7, 1},
+        {"off the right edge", 511, 10, StateSelected, -1, {}, 7, 1},
+        {"off the top edge", 10, 0, StateSelected, -1, {}, 7, 1},
+        {"off the bottom edge", 10, 511, StateSelected, -1, {}, 7, 1},
+        {"in the status strip", 10, 560, StateSelected, -1, {}, 7, 1},
+        {"the same gem: deselect silently", 63, 63, StateIdle, -1, {}, 0, 0},
+        {"right neighbour: swap", 64, 1, StateSwapping, 1, {}, 0, 0},
+        {"lower neighbour: swap", 1, 64, StateSwapping, 8, {}, 0, 0},
+        {"diagonal: refused", 65, 65, StateIdle, 9, {EffectBadSwap}, 0, 0},
+        {"two cells away: refused", 130, 1, StateIdle, 2, {EffectBadSwap}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        SelectGem0();
+        G.SecondGem = 42;
+        PicBoardMouseDown(c.x, c.y);
+        EXPECT_EQ(G.GameState, c.state) << c.name;
+        EXPECT_EQ(G.SecondGem, c.secondGem < 0 ? 42 : c.secondGem) << c.name;
+        EXPECT_EQ(G.FirstGem, 0) << c.name;
+        EXPECT_EQ(Played(), c.effects) << c.name;
+        EXPECT_EQ(G.Gems[0].RotFrame, c.rotFrame) << c.name;
+        EXPECT_EQ(G.SelectCount, c.selectCount) << c.name;
+    }
+}
+
+TEST_F(Mouse, PressOnANonNeighbourDoesNotSelectIt) {
+    SelectGem0();
+    PicBoardMouseDown(300, 300);
+    PicBoardMouseUp();
+    EXPECT_EQ(G.GameState, StateIdle);
+    // The next press selects anew.
+    PicBoardMouseDown(300, 300);
+    EXPECT_EQ(G.GameState, StateSelected);
+    EXPECT_EQ(G.FirstGem, GemAtCell(4, 4));
+}
+
+TEST_F(Mouse, DragOntoANeighbourSwapsWhileTheButtonIsHeld) {
+    PicBoardMouseDown(100, 100); // gem of cell (1, 1)
+    for (int i = 0; i < 5; ++i) SpinSelectedGem();
+    PicBoardMouseMove(120, 110); // still over the same gem
+    EXPECT_EQ(G.GameState, StateSelected);
+    EXPECT_EQ(G.Gems[9].RotFrame, 5);
+    PicBoardMouseMove(130, 110); // enters (2, 1)
+    EXPECT_EQ(G.GameState, StateSwapping);
+    EXPECT_EQ(G.SecondGem, 10);
+    EXPECT_EQ(G.Gems[9].RotFrame, 0);
+    EXPECT_EQ(G.SelectCount, 0);
+    EXPECT_EQ(G.Gems[9].XDirection, 1);
+    EXPECT_EQ(G.Gems[10].XDirection, -1);
+    PicBoardMouseUp();
+    EXPECT_EQ(G.MouseIsDown, False);
+    EXPECT_EQ(G.GameState, StateSwapping);
+    EXPECT_EQ(Played(), std::vector<int16_t>{EffectSelect});
+}
+
+TEST_F(Mouse, DragCases) {
+    const struct {
+        const char* name;
+        bool released;
+        float x, y;
+        int32_t state;
+        std::vector<int16_t> effects;
+    } cases[] = {
+        {"onto a diagonal cell: refused", false, 130, 130, StateIdle, {EffectBadSwap}},
+        {"off the board: nothing", false, 0, 100, StateSelected, {}},
+        {"after the button came up: nothing", true, 130, 100, StateSelected, {}},
+        {"onto the gem above: swap", false, 100, 60, StateSwapping, {}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        PicBoardMouseDown(100, 100);
+        if (c.released) PicBoardMouseUp();
+        Played().clear();
+        PicBoardMouseMove(c.x, c.y);
+        EXPECT_EQ(G.GameState, c.state) << c.name;
+        EXPECT_EQ(Played(), c.effects) << c.name;
+    }
+}
+
+TEST_F(Mouse, InOtherStatesPressAndDragChangeOnlyMouseIsDown) {
+    for (int32_t state : {StateLoading, StateDropIn, StateSwapping, StateClearing, StateFalling,
+                          StateShaking, StateFlying, StateLevelEnd}) {
+        SetUp();
+        G.GameState = state;
+        G.FirstGem = 0;
+        G.SelectCount = 1;
+        G.ComboCount = 3;
+        G.Gems[0].RotFrame = 6;
+        const BoardSnapshot before = TakeSnapshot();
+        PicBoardMouseDown(70, 10);
+        EXPECT_EQ(G.MouseIsDown, True) << state;
+        PicBoardMouseMove(10, 70);
+        PicBoardMouseDown(10, 10);
+        EXPECT_EQ(G.GameState, state);
+        EXPECT_EQ(G.FirstGem, 0);
+        EXPECT_EQ(G.SelectCount, 1);
+        EXPECT_EQ(G.ComboCount, 3);
+        EXPECT_EQ(TakeSnapshot(), before) << state;
+        EXPECT_TRUE(Played().empty()) << state;
+        PicBoardMouseUp();
+        EXPECT_EQ(G.MouseIsDown, False);
+    }
+}
+
+TEST_F(Mouse, ClickOnlySetsBoardClicked) {
+    PicBoardClick();
+    EXPECT_EQ(G.BoardClicked, True);
+    EXPECT_EQ(G.GameState, StateIdle);
+}
+
+TEST_F(Mouse, SelectedGemSpinsThroughSixteenFrames) {
+    PicBoardMouseDown(10, 10);
+    for (int frame = 1; frame <= 17; ++frame) {
+        SpinSelectedGem();
+        EXPECT_EQ(G.Gems[0].RotFrame, frame % 16) << frame;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Swap
+
+using Swap = MechanicsTest;
+
+TEST_F(Swap, DirectionsPointEachGemAtTheOther) {
+    BuildOver({"........", "........", "........", "........", "........", "........", "........",
+               "........"});
+    const struct {
+        int a, b;
+        int ax, ay, bx, by;
+    } cases[] = {
+        {9, 10, 1, 0, -1, 0}, {10, 9, -1, 0, 1, 0}, {9, 17, 0, 1, 0, -1},
+        {17, 9, 0, -1, 0, 1}, {9, 18, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        G.Gems[c.a].XDirection = G.Gems[c.a].YDirection = 5;
+        G.Gems[c.b].XDirection = G.Gems[c.b].YDirection = 5;
+        SetSwapDirections(static_cast<int16_t>(c.a), static_cast<int16_t>(c.b));
+        const CGem& a = G.Gems[c.a];
+        const CGem& b = G.Gems[c.b];
+        EXPECT_EQ((std::vector<int>{a.XDirection, a.YDirection, b.XDirection, b.YDirection}),
+                  (std::vector<int>{c.ax, c.ay, c.bx, c.by}))
+            << c.a << "," << c.b;
+    }
+}
+
+struct SwapRun : MechanicsTest {
+    // Presses first, then second, and runs the swap frame by frame through
+    // the frame loop until the state leaves 4 for good or 40 frames passed.
+    int Run(int frames) {
+        InstallMechanicsHandlers();
+        int n = 0;
+        for (; n < frames && G.GameState == StateSwapping; ++n) RunFrame();
+        return n;
+    }
+    void Press(int x, int y) {
+        PicBoardMouseDown(64.0f * x + 32, 64.0f * y + 32);
+        PicBoardMouseUp();
+    }
+};
+
+TEST_F(SwapRun, SwapThatMakesARunGoesToClearingAfterSixteenFrames) {
+    // Moving the 5 of (3, 1) up into (3, 0) completes the row run 5 5 5.
+    BuildOver({".554....", "...5....", "........", "........", "........", "........", "........",
+               "........"});
+    G.GameState = StateIdle;
+    Press(3, 1);
+    Press(3, 0);
+    ASSERT_EQ(G.GameState, StateSwapping);
+    InstallMechanicsHandlers();
+    RunFrame();
+    EXPECT_EQ(G.Gems[11].YPos, 60);
+    EXPECT_EQ(G.Gems[3].YPos, 4);
+    const int frames = 1 + Run(40);
+    EXPECT_EQ(frames, 16);
+    EXPECT_EQ(G.GameState, StateClearing);
+    EXPECT_EQ(G.SwapCount, 0);
+    EXPECT_EQ(G.SwapFrame, 0);
+    EXPECT_EQ(G.Board[3][0].GemIndex, 11);
+    EXPECT_EQ(G.Board[3][1].GemIndex, 3);
+    EXPECT_EQ(G.Board[3][1].GemType, 4);
+    EXPECT_EQ(G.Board[3][0].Gem, &G.Gems[11]);
+    EXPECT_EQ(G.Gems[11].YCoord, 0);
+    EXPECT_EQ(G.Gems[3].YCoord, 1);
+    EXPECT_EQ(CellsOf(G.MatchList), (CellList{{1, 0}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(Played(), (std::vector<int16_t>{EffectSelect, EffectGotSet}));
+    EXPECT_EQ(G.Score, 50);
+}
+
+TEST_F(SwapRun, RunInThePartnersLineAndTwoRunsAtOnce) {
+    // Swapping (2, 0) and (3, 0): the selected 5 moves right onto the 5 5
+    // below it, and the partner 6 moves left next to 6 6. Both runs clear
+    // at once: six gems, 300 points.
+    BuildOver({"66566...", "...5....", "...5....", "........", "........", "........", "........",
+               "........"});
+    G.GameState = StateIdle;
+    Press(2, 0);
+    Press(3, 0);
+    Run(40);
+    EXPECT_EQ(G.GameState, StateClearing);
+    EXPECT_EQ(CellsOf(G.MatchList), (CellList{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}}));
+    EXPECT_EQ(Played().back(), EffectGotSetBig);
+    EXPECT_EQ(G.Score, 300);
+}
+
+TEST_F(SwapRun, SwapWithoutARunSlidesBackAndRestoresTheBoardExactly) {
+    const struct {
+        const char* name;
+        std::vector<const char*> rows;
+        int ax, ay, bx, by;
+    } cases[] = {
+        {"two different kinds, side by side",
+         {"........", "........", "........", "........", "........", "........", "........",
+          "........"},
+         3,
+         3,
+         4,
+         3},
+        {"two different kinds, one above the other",
+         {"........", "........", "........", "........", "........", "........", "........",
+          "........"},
+         6,
+         6,
+         6,
+         7},
+        {"two gems of the same kind",
+         {"........", "........", "........", "..55....", "........", "........", "........",
+          "........"},
+         2,
+         3,
+         3,
+         3},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Played().clear();
+        BuildOver(c.rows);
+        G.GameState = StateIdle;
+        const BoardSnapshot before = TakeSnapshot();
+        Press(c.ax, c.ay);
+        Press(c.bx, c.by);
+        ASSERT_EQ(G.GameState, StateSwapping) << c.name;
+        InstallMechanicsHandlers();
+        int frame = 0;
+        while (frame < 40 && G.GameState == StateSwapping) {
+            RunFrame();
+            ++frame;
+            if (frame == 16) {
+                EXPECT_EQ(Played(), (std::vector<int16_t>{EffectSelect, EffectBadSwap})) << c.name;
+                EXPECT_EQ(G.SwapCount, 2) << c.name;
+            }
+            // Presses during the 32 frames are ignored.
+            if (G.GameState == StateSwapping) {
+                PicBoardMouseDown(10, 10);
+                PicBoardMouseUp();
+            }
+        }
+        EXPECT_EQ(frame, 32) << c.name;
+        EXPECT_EQ(G.GameState, StateIdle) << c.name;
+        EXPECT_EQ(G.SwapCount, 0) << c.name;
+        EXPECT_EQ(G.SelectCount, 0) << c.name;
+        EXPECT_EQ(Played(), (std::vector<int16_t>{EffectSelect, EffectBadSwap})) << c.name;
+        // The direction fields still point back; everything else is as before.
+        for (CGem& g : G.Gems) {
+            g.XDirection = before.gems[g.GemID].XDirection;
+            g.YDirection = before.gems[g.GemID].YDirection;
+        }
+        EXPECT_EQ(TakeSnapshot(), before) << c.name;
+        EXPECT_EQ(RestingBoardFault(), "") << c.name;
+    }
+}
+
+} // namespace

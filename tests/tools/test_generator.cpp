@@ -1,0 +1,75 @@
+// The generator itself: the same bytes on every run, a set that stays
+// small, and failures that are reported as failures.
+
+#include "AssetReading.h"
+
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <sys/wait.h>
+
+using namespace assettest;
+namespace fs = std::filesystem;
+
+namespace {
+
+int RunGenerator(const std::string& args) {
+    const std::string command =
+        std::string("QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 '") +
+        SPARKFALL_GEN_ASSETS + "' " + args + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Every file of images/, sounds/ and music/ under a folder, by relative path.
+std::map<std::string, std::vector<uint8_t>> AssetFiles(const std::string& root) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const char* folder : {"images", "sounds", "music"}) {
+        const fs::path dir = fs::path(root) / folder;
+        if (!fs::exists(dir)) continue;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.is_regular_file())
+                files[std::string(folder) + "/" + e.path().filename().string()] =
+                    ReadBytes(e.path().string());
+    }
+    return files;
+}
+
+} // namespace
+
+TEST(Generator, WritesTheSameBytesOnEveryRun) {
+    QTemporaryDir first, second;
+    ASSERT_TRUE(first.isValid() && second.isValid());
+    ASSERT_EQ(RunGenerator("'" + first.path().toStdString() + "'"), 0);
+    ASSERT_EQ(RunGenerator("'" + second.path().toStdString() + "'"), 0);
+    const auto a = AssetFiles(first.path().toStdString());
+    const auto b = AssetFiles(second.path().toStdString());
+    const auto built = AssetFiles(ProgramDir());
+    ASSERT_GE(a.size(), 30u);
+    EXPECT_EQ(a.size(), b.size());
+    for (const auto& [name, bytes] : a) {
+        ASSERT_TRUE(b.count(name)) << name;
+        EXPECT_TRUE(bytes == b.at(name)) << name << " differs between two runs";
+        ASSERT_TRUE(built.count(name)) << name << " is missing from the program folder";
+        EXPECT_TRUE(bytes == built.at(name)) << name << " differs from the build's copy";
+    }
+}
+
+TEST(Generator, TheWholeSetStaysUnderTwelveMegabytes) {
+    size_t total = 0;
+    for (const auto& [name, bytes] : AssetFiles(ProgramDir())) total += bytes.size();
+    EXPECT_GT(total, 0u);
+    EXPECT_LE(total, 12u * 1000 * 1000);
+}
+
+TEST(Generator, ReportsFailureWhenItCannotWriteOrIsMisused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A plain file where the program folder should be: nothing can be written.
+    const std::string blocker = dir.path().toStdString() + "/blocker";
+    std::ofstream(blocker) << "x";
+    EXPECT_EQ(RunGenerator("'" + blocker + "/program'"), 1);
+    EXPECT_EQ(RunGenerator(""), 2);
+}

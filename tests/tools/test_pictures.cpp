@@ -1,0 +1,367 @@
+// The generated pictures: formats and sizes the game reads, the colour key
+// used only outside the gems, gems that stay apart in grey scale, a spin
+// that turns once, and the window pictures' layouts.
+
+#include "AssetReading.h"
+
+#include <QImage>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <numeric>
+#include <set>
+#include <vector>
+
+using namespace assettest;
+
+namespace {
+
+std::string Image(const std::string& name) {
+    return ProgramDir() + "/images/" + name;
+}
+
+struct Frame {
+    std::array<Rgb, 64 * 64> px;
+    const Rgb& At(int x, int y) const { return px[static_cast<size_t>(y * 64 + x)]; }
+};
+
+Frame FrameOf(const Bmp& sheet, int column, int row) {
+    Frame f{};
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            f.px[static_cast<size_t>(y * 64 + x)] = sheet.At(64 * column + x, 64 * row + y);
+    return f;
+}
+
+// Key pixels that cannot be reached from the frame's edge through other key
+// pixels: holes inside the gem, where the board would show through.
+int EnclosedKeyPixels(const Frame& f) {
+    std::vector<char> seen(64 * 64, 0);
+    std::vector<int> todo;
+    for (int i = 0; i < 64; ++i)
+        for (int p : {i, 63 * 64 + i, i * 64, i * 64 + 63}) todo.push_back(p);
+    while (!todo.empty()) {
+        const int p = todo.back();
+        todo.pop_back();
+        if (seen[static_cast<size_t>(p)] || !f.px[static_cast<size_t>(p)].IsKey()) continue;
+        seen[static_cast<size_t>(p)] = 1;
+        const int x = p % 64, y = p / 64;
+        if (x > 0) todo.push_back(p - 1);
+        if (x < 63) todo.push_back(p + 1);
+        if (y > 0) todo.push_back(p - 64);
+        if (y < 63) todo.push_back(p + 64);
+    }
+    int enclosed = 0;
+    for (size_t p = 0; p < seen.size(); ++p)
+        if (f.px[p].IsKey() && !seen[p]) ++enclosed;
+    return enclosed;
+}
+
+int BodyWidth(const Frame& f) {
+    int lo = 64, hi = -1;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (!f.At(x, y).IsKey()) lo = std::min(lo, x), hi = std::max(hi, x);
+    return hi - lo + 1;
+}
+
+double MeanGreyDifference(const Frame& a, const Frame& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.px.size(); ++i) sum += std::fabs(a.px[i].Grey() - b.px[i].Grey());
+    return sum / static_cast<double>(a.px.size());
+}
+
+int SilhouetteDifference(const Frame& a, const Frame& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.px.size(); ++i) n += a.px[i].IsKey() != b.px[i].IsKey();
+    return n;
+}
+
+// Relative luminance and contrast ratio, as used for text legibility.
+double Luminance(double r, double g, double b) {
+    auto lin = [](double c) {
+        c /= 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+double Contrast(double l1, double l2) {
+    return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
+}
+
+} // namespace
+
+TEST(BoardPictures, AreUncompressedTwentyFourBitBmpsOfTheExpectedSize) {
+    struct Case {
+        const char* file;
+        int width, height;
+    };
+    for (const Case& c : {Case{"Board.bmp", 512, 576}, Case{"gemsheet1024x512.bmp", 1024, 512},
+                          Case{"Target.bmp", 384, 64}}) {
+        SCOPED_TRACE(c.file);
+        const Bmp bmp = ReadBmp(Image(c.file));
+        EXPECT_EQ(bmp.bitsPerPixel, 24u);
+        EXPECT_EQ(bmp.compression, 0u);
+        EXPECT_EQ(bmp.planes, 1u);
+        EXPECT_GE(bmp.infoSize, 40u);
+        EXPECT_EQ(bmp.width, c.width);
+        EXPECT_EQ(bmp.height, c.height);
+        EXPECT_EQ(bmp.fileSizeField, ReadBytes(Image(c.file)).size());
+        // The game loads them through Qt: the same picture must come out.
+        const QImage loaded(QString::fromStdString(Image(c.file)));
+        ASSERT_FALSE(loaded.isNull());
+        EXPECT_EQ(loaded.width(), c.width);
+        EXPECT_EQ(loaded.height(), c.height);
+        for (int y = 0; y < c.height; y += 37)
+            for (int x = 0; x < c.width; x += 29) {
+                const QRgb q = loaded.pixel(x, y);
+                const Rgb& p = bmp.At(x, y);
+                ASSERT_TRUE(qRed(q) == p.r && qGreen(q) == p.g && qBlue(q) == p.b)
+                    << "pixel " << x << "," << y;
+            }
+    }
+}
+
+TEST(GemSheet, EveryFrameIsAGemWithoutKeyInsideOnAKeyBorder) {
+    const Bmp sheet = ReadBmp(Image("gemsheet1024x512.bmp"));
+    ASSERT_EQ(sheet.width, 1024);
+    ASSERT_EQ(sheet.height, 512);
+    for (int kind = 0; kind < 8; ++kind)
+        for (int spin = 0; spin < 16; ++spin) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + " frame " + std::to_string(spin));
+            const Frame f = FrameOf(sheet, spin, kind);
+            bool borderIsKey = true;
+            for (int i = 0; i < 64; ++i)
+                borderIsKey = borderIsKey && f.At(i, 0).IsKey() && f.At(i, 63).IsKey() &&
+                              f.At(0, i).IsKey() && f.At(63, i).IsKey();
+            EXPECT_TRUE(borderIsKey);
+            EXPECT_FALSE(f.At(32, 32).IsKey()) << "the middle of the frame is transparent";
+            const int body = static_cast<int>(
+                std::count_if(f.px.begin(), f.px.end(), [](const Rgb& p) { return !p.IsKey(); }));
+            EXPECT_GT(body, 400) << "too little gem in the frame";
+            EXPECT_EQ(EnclosedKeyPixels(f), 0) << "pure black inside the gem";
+        }
+}
+
+TEST(GemSheet, EdgesBlendIntoADarkColourNotIntoTheKey) {
+    // Where the gem meets the key, the game draws its edge pixels over the
+    // board as they are: they must be dark, but never black.
+    const Bmp sheet = ReadBmp(Image("gemsheet1024x512.bmp"));
+    for (int kind = 0; kind < 8; ++kind) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        const Frame f = FrameOf(sheet, 0, kind);
+        double edgeGrey = 0, bodyGrey = 0;
+        int edges = 0, bodies = 0;
+        for (int y = 1; y < 63; ++y)
+            for (int x = 1; x < 63; ++x) {
+                const Rgb& p = f.At(x, y);
+                if (p.IsKey()) continue;
+                EXPECT_TRUE(p.r >= 1 && p.g >= 1 && p.b >= 1) << x << "," << y;
+                const bool edge = f.At(x - 1, y).IsKey() || f.At(x + 1, y).IsKey() ||
+                                  f.At(x, y - 1).IsKey() || f.At(x, y + 1).IsKey();
+                (edge ? edgeGrey : bodyGrey) += p.Grey();
+                ++(edge ? edges : bodies);
+            }
+        ASSERT_GT(edges, 0);
+        ASSERT_GT(bodies, 0);
+        EXPECT_LT(edgeGrey / edges, bodyGrey / bodies);
+    }
+}
+
+TEST(GemSheet, TheEightKindsStayApartInGreyScale) {
+    const Bmp sheet = ReadBmp(Image("gemsheet1024x512.bmp"));
+    std::vector<Frame> rest;
+    for (int kind = 0; kind < 8; ++kind) rest.push_back(FrameOf(sheet, 0, kind));
+    for (int a = 0; a < 8; ++a)
+        for (int b = a + 1; b < 8; ++b) {
+            SCOPED_TRACE("kinds " + std::to_string(a) + " and " + std::to_string(b));
+            // By shape alone, and by shape and brightness together.
+            EXPECT_GT(SilhouetteDifference(rest[a], rest[b]), 150);
+            EXPECT_GT(MeanGreyDifference(rest[a], rest[b]), 12.0);
+        }
+}
+
+TEST(GemSheet, SixteenFramesMakeOneSmoothTurnAboutTheVerticalAxis) {
+    const Bmp sheet = ReadBmp(Image("gemsheet1024x512.bmp"));
+    for (int kind = 0; kind < 8; ++kind) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        std::vector<Frame> f;
+        for (int s = 0; s < 16; ++s) f.push_back(FrameOf(sheet, s, kind));
+        // Seen edge-on a quarter and three quarters of the way round.
+        EXPECT_LT(BodyWidth(f[4]), 0.6 * BodyWidth(f[0]));
+        EXPECT_LT(BodyWidth(f[12]), 0.6 * BodyWidth(f[0]));
+        EXPECT_EQ(BodyWidth(f[0]), BodyWidth(f[8]));
+        // Every step changes the picture, and the step from the last frame
+        // back to the first is no bigger than the others.
+        std::vector<double> step;
+        for (int s = 0; s < 16; ++s) step.push_back(MeanGreyDifference(f[s], f[(s + 1) % 16]));
+        for (int s = 0; s < 16; ++s) EXPECT_GT(step[s], 0.5) << "frame " << s << " repeats";
+        const double largest = *std::max_element(step.begin(), step.end() - 1);
+        EXPECT_LE(step[15], 1.05 * largest);
+    }
+}
+
+TEST(GemSheet, TheHighlightMovesAsTheGemTurns) {
+    // The brightest spots of a gem at rest are mostly elsewhere an eighth of
+    // a turn later: the light is not painted on.
+    const Bmp sheet = ReadBmp(Image("gemsheet1024x512.bmp"));
+    auto brightest = [&](int kind, int spin) {
+        const Frame f = FrameOf(sheet, spin, kind);
+        std::vector<int> order(f.px.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::partial_sort(order.begin(), order.begin() + 40, order.end(), [&](int a, int b) {
+            return f.px[static_cast<size_t>(a)].Grey() > f.px[static_cast<size_t>(b)].Grey();
+        });
+        return std::set<int>(order.begin(), order.begin() + 40);
+    };
+    for (int kind = 0; kind < 8; ++kind) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        const std::set<int> rest = brightest(kind, 0), turned = brightest(kind, 2);
+        std::vector<int> shared;
+        std::set_intersection(rest.begin(), rest.end(), turned.begin(), turned.end(),
+                              std::back_inserter(shared));
+        EXPECT_LT(shared.size(), 20u);
+    }
+}
+
+TEST(Board, IsDarkAlternatingTilesWithoutBlackAndAStatusBandTheTextReadsOn) {
+    const Bmp board = ReadBmp(Image("Board.bmp"));
+    ASSERT_EQ(board.width, 512);
+    ASSERT_EQ(board.height, 576);
+    for (const Rgb& p : board.pixels) ASSERT_FALSE(p.IsKey()) << "pure black in the board";
+    auto mean = [&](int x0, int y0, int w, int h) {
+        double r = 0, g = 0, b = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                r += board.At(x, y).r, g += board.At(x, y).g, b += board.At(x, y).b;
+        const double n = w * h;
+        return std::array<double, 3>{r / n, g / n, b / n};
+    };
+    // Tiles: neighbours differ a little, squares two apart match; all dark.
+    for (int ty = 0; ty < 8; ++ty)
+        for (int tx = 0; tx + 1 < 8; ++tx) {
+            const auto a = mean(64 * tx + 8, 64 * ty + 8, 48, 48);
+            const auto b = mean(64 * tx + 72, 64 * ty + 8, 48, 48);
+            const double la = Luminance(a[0], a[1], a[2]), lb = Luminance(b[0], b[1], b[2]);
+            EXPECT_LT(std::max(la, lb), 0.08) << "tile too light";
+            EXPECT_GT(Contrast(la, lb), 1.05) << "tiles " << tx << "," << ty << " look the same";
+            EXPECT_LT(Contrast(la, lb), 1.6) << "tiles " << tx << "," << ty << " too loud";
+        }
+    // The band below the rule that closes the board: the green text and the
+    // red bar must stand out on every part of it.
+    for (int y = 514; y < 576; ++y)
+        for (int x = 0; x < 512; x += 3) {
+            const Rgb& p = board.At(x, y);
+            const double l = Luminance(p.r, p.g, p.b);
+            ASSERT_GT(Contrast(Luminance(0, 240, 0), l), 7.0) << x << "," << y;
+            ASSERT_GT(Contrast(Luminance(200, 0, 0), l), 2.2) << x << "," << y;
+        }
+}
+
+TEST(Target, SixFramesOfMarkersAroundAClearMiddle) {
+    const Bmp target = ReadBmp(Image("Target.bmp"));
+    ASSERT_EQ(target.width, 384);
+    ASSERT_EQ(target.height, 64);
+    std::vector<std::vector<int>> frames;
+    for (int f = 0; f < 6; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        std::vector<int> grey;
+        double brightest = 0, darkest = 255;
+        int marked = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const Rgb& p = target.At(64 * f + x, y);
+                grey.push_back(static_cast<int>(p.Grey()));
+                if (p.IsKey()) continue;
+                ++marked;
+                brightest = std::max(brightest, p.Grey());
+                darkest = std::min(darkest, p.Grey());
+                // The gem covers the middle; the marker stays near the edges.
+                const int edge = std::min({x, y, 63 - x, 63 - y});
+                EXPECT_LT(edge, 10) << "marker pixel in the middle at " << x << "," << y;
+            }
+        EXPECT_GT(marked, 100);
+        // A bright core shows on dark gems and the board, a dark rim on light ones.
+        EXPECT_GT(brightest, 180);
+        EXPECT_LT(darkest, 60);
+        frames.push_back(grey);
+    }
+    for (int f = 1; f < 6; ++f) EXPECT_NE(frames[f], frames[f - 1]) << "frame " << f << " repeats";
+}
+
+TEST(WindowPictures, HaveTheSizesTheWindowsUse) {
+    struct Case {
+        const char* file;
+        int width, height;
+    };
+    for (const Case& c :
+         {Case{"Welcome.png", 512, 300}, Case{"ButtonLearn.png", 120, 30},
+          Case{"ButtonStart.png", 120, 30}, Case{"Learn.png", 512, 512},
+          Case{"AboutLogo.png", 128, 128}, Case{"icon16.png", 16, 16}, Case{"icon32.png", 32, 32},
+          Case{"icon48.png", 48, 48}, Case{"icon128.png", 128, 128}}) {
+        SCOPED_TRACE(c.file);
+        const QImage img(QString::fromStdString(Image(c.file)));
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.width(), c.width);
+        EXPECT_EQ(img.height(), c.height);
+    }
+}
+
+TEST(WindowPictures, WelcomeHasNavyGroundUnderTheOptionButtonsAndRedNamesBesideThem) {
+    const QImage img =
+        QImage(QString::fromStdString(Image("Welcome.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(img.size(), QSize(512, 300));
+    // Buttons at left 328 and these tops in the window; the picture is at (8, 8).
+    const int tops[] = {64, 96, 128, 168}, heights[] = {25, 25, 29, 25};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE("option " + std::to_string(i + 1));
+        const int top = tops[i] - 8, left = 328 - 8;
+        for (int y = top; y < top + heights[i]; ++y)
+            for (int x = left; x < left + 17; ++x)
+                ASSERT_EQ(img.pixel(x, y) & 0xFFFFFF, 0x000040u) << x << "," << y;
+        int red = 0;
+        for (int y = top; y < top + heights[i]; ++y)
+            for (int x = left + 17; x < 512; ++x) {
+                const QRgb p = img.pixel(x, y);
+                red += qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 110;
+            }
+        EXPECT_GT(red, 60) << "no red name beside the button";
+    }
+    // The title stands on the left half.
+    int bright = 0;
+    for (int y = 40; y < 140; ++y)
+        for (int x = 0; x < 300; ++x) bright += qGray(img.pixel(x, y)) > 180;
+    EXPECT_GT(bright, 1000);
+}
+
+TEST(WindowPictures, LearnPictureIsGreenOnDarkWithRoomForItsButton) {
+    const QImage img =
+        QImage(QString::fromStdString(Image("Learn.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(img.size(), QSize(512, 512));
+    int greenText = 0;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) {
+            const QRgb p = img.pixel(x, y);
+            greenText += qGreen(p) > 180 && qRed(p) < 150 && qBlue(p) < 150;
+        }
+    EXPECT_GT(greenText, 2000);
+    // The OK button stands at (400, 480), 81 x 25: plain dark ground there.
+    for (int y = 480; y < 505; ++y)
+        for (int x = 400; x < 481; ++x) {
+            const QRgb p = img.pixel(x, y);
+            ASSERT_LT(qGray(p), 40) << x << "," << y;
+            ASSERT_GE(qGreen(p), std::max(qRed(p), qBlue(p))) << x << "," << y;
+        }
+}
+
+TEST(WindowPictures, IconsStandOnATransparentGround) {
+    for (int size : {16, 32, 48, 128}) {
+        SCOPED_TRACE(size);
+        const QImage img(QString::fromStdString(Image("icon" + std::to_string(size) + ".png")));
+        ASSERT_TRUE(img.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(img.pixel(size / 2, size / 2)), 255);
+    }
+}

@@ -1,0 +1,68 @@
+#include "AssetSet.h"
+
+#include "AssetFiles.h"
+#include "BoardPictures.h"
+#include "ContactSheet.h"
+#include "MusicTracks.h"
+#include "SoundEffects.h"
+#include "WindowPictures.h"
+
+#include <future>
+#include <vector>
+
+namespace assets {
+
+namespace {
+
+void WriteSounds(const std::string& folder, const std::vector<NamedSound>& sounds) {
+    MakeFolder(folder);
+    for (const NamedSound& s : sounds)
+        WriteFile(folder + "/" + s.file, EncodeWav16(s.samples, s.rate, 1));
+}
+
+} // namespace
+
+void WriteAssetSet(const std::string& programFolder, const std::string& contactSheet) {
+    // The independent heavy parts run side by side; each is deterministic
+    // on its own, so the files do not depend on the scheduling.
+    auto gemSheet = std::async(std::launch::async, MakeGemSheet);
+    auto drift = std::async(std::launch::async, MakeCrystalDrift);
+    auto garden = std::async(std::launch::async, MakeFacetGarden);
+    auto effects = std::async(std::launch::async, MakeSoundEffects);
+
+    const std::string images = programFolder + "/images";
+    MakeFolder(images);
+    std::vector<NamedPicture> review;
+    auto bmp = [&](const std::string& name, const QImage& image) {
+        WriteFile(images + "/" + name, EncodeBmp24(image));
+        review.push_back({name, image});
+    };
+    const QImage board = MakeBoard(), target = MakeTarget();
+    const QImage gems = gemSheet.get();
+    bmp("Board.bmp", board);
+    bmp("gemsheet1024x512.bmp", gems);
+    bmp("Target.bmp", target);
+    review.push_back({"play preview (not installed)", MakePlayPreview(board, gems, target)});
+
+    auto png = [&](const std::string& name, const QImage& image) {
+        WriteFile(images + "/" + name, EncodePng(image));
+        review.push_back({name, image});
+    };
+    const QImage welcome = MakeWelcome(), learnButton = MakeButton("Learn to Play"),
+                 startButton = MakeButton("Start");
+    png("Welcome.png", welcome);
+    png("ButtonLearn.png", learnButton);
+    png("ButtonStart.png", startButton);
+    review.push_back({"start window preview (not installed)",
+                      MakeStartWindowPreview(welcome, learnButton, startButton)});
+    png("Learn.png", MakeLearn());
+    png("AboutLogo.png", MakeAboutLogo());
+    for (int size : {16, 32, 48, 128}) png("icon" + std::to_string(size) + ".png", MakeIcon(size));
+
+    WriteSounds(programFolder + "/sounds", effects.get());
+    WriteSounds(programFolder + "/music", {drift.get(), garden.get()});
+
+    if (!contactSheet.empty()) WriteFile(contactSheet, EncodePng(MakeContactSheet(review), 30));
+}
+
+} // namespace assets

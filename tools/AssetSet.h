@@ -1,0 +1,12 @@
+#pragma once
+// The whole set of generated files and where each one goes.
+
+#include <string>
+
+namespace assets {
+
+// Writes images/, sounds/ and music/ under programFolder; also writes a
+// review sheet of every picture to contactSheet when it is not empty.
+void WriteAssetSet(const std::string& programFolder, const std::string& contactSheet);
+
+} // namespace assets

@@ -1,0 +1,143 @@
+#include "BoardPictures.h"
+
+#include "GemRenderer.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+namespace assets {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+} // namespace
+
+QImage MakeGemSheet() {
+    QImage sheet(FrameSize * SpinFrames, FrameSize * GemKinds, QImage::Format_RGB32);
+    sheet.fill(qRgb(0, 0, 0));
+    // The 128 frames are shared out among a few workers; each frame is
+    // drawn on its own, so the order they finish in does not matter.
+    std::vector<GemModel> models;
+    for (int kind = 0; kind < GemKinds; ++kind) models.push_back(MakeGemModel(kind));
+    std::vector<std::vector<QImage>> frames(GemKinds, std::vector<QImage>(SpinFrames));
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int job = next++; job < GemKinds * SpinFrames; job = next++) {
+            const int kind = job / SpinFrames, f = job % SpinFrames;
+            const double angle = 2.0 * Pi * f / SpinFrames;
+            frames[kind][f] =
+                KeyedPicture(RenderGem(models[kind], angle, FrameSize), GemEdgeColour);
+        }
+    };
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> workers;
+    for (unsigned i = 0; i < count; ++i) workers.emplace_back(work);
+    for (std::thread& w : workers) w.join();
+    QPainter p(&sheet);
+    for (int kind = 0; kind < GemKinds; ++kind)
+        for (int f = 0; f < SpinFrames; ++f)
+            p.drawImage(f * FrameSize, kind * FrameSize, frames[kind][f]);
+    return sheet;
+}
+
+namespace {
+
+// A fixed pseudo-random value in -1..1 for a pixel, for a faint grain.
+double Grain(int x, int y) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return (h & 0xFFFF) / 32767.5 - 1.0;
+}
+
+QRgb Shade(double r, double g, double b) {
+    auto c = [](double v) { return std::clamp(static_cast<int>(std::lround(v)), 1, 255); };
+    return qRgb(c(r), c(g), c(b));
+}
+
+// One 64-pixel square: a flat dark tile with a soft lit rim at the top
+// left and a shaded rim at the bottom right.
+QRgb TilePixel(int x, int y, bool light) {
+    const int lx = x % 64, ly = y % 64;
+    double r = light ? 34 : 24, g = light ? 36 : 26, b = light ? 54 : 40;
+    const int edge = std::min({lx, ly, 63 - lx, 63 - ly});
+    if (edge < 2) {
+        const bool lit = std::min(lx, ly) < std::min(63 - lx, 63 - ly);
+        const double k = lit ? 1.22 : 0.72;
+        r *= k, g *= k, b *= k;
+    }
+    // A gentle glow toward the middle of the board.
+    const double dx = (x - 256) / 256.0, dy = (y - 256) / 256.0;
+    const double glow = 1.06 - 0.12 * (dx * dx + dy * dy);
+    const double n = 0.8 * Grain(x, y);
+    return Shade(r * glow + n, g * glow + n, b * glow + n);
+}
+
+QRgb BandPixel(int x, int y) {
+    // Darker than the board, slightly lighter toward its top.
+    const double t = (y - 512) / 63.0;
+    double r = 16 - 4 * t, g = 18 - 4 * t, b = 30 - 6 * t;
+    if (y == 512)
+        r = 70, g = 76, b = 110; // rule under the board
+    else if (y == 513)
+        r = 8, g = 9, b = 14; // its shadow
+    // The groove the time gauge runs in.
+    if (x >= 17 && x <= 495 && y >= 518 && y <= 534) {
+        const bool rim = x == 17 || x == 495 || y == 518 || y == 534;
+        if (rim)
+            r = 40, g = 44, b = 64;
+        else
+            r = 7, g = 8, b = 13;
+    }
+    const double n = 0.6 * Grain(x, y);
+    return Shade(r + n, g + n, b + n);
+}
+
+} // namespace
+
+QImage MakeBoard() {
+    QImage board(512, 576, QImage::Format_RGB32);
+    for (int y = 0; y < 576; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(board.scanLine(y));
+        for (int x = 0; x < 512; ++x)
+            line[x] = y < 512 ? TilePixel(x, y, ((x / 64) + (y / 64)) % 2 == 0) : BandPixel(x, y);
+    }
+    return board;
+}
+
+QImage MakeTarget() {
+    QImage target(384, 64, QImage::Format_RGB32);
+    target.fill(qRgb(0, 0, 0));
+    for (int f = 0; f < 6; ++f) {
+        // The brackets breathe in and out and brighten at the middle frame.
+        const int inset = std::array<int, 6>{0, 1, 2, 3, 2, 1}[f];
+        const double glow = std::array<double, 6>{0.0, 0.35, 0.7, 1.0, 0.7, 0.35}[f];
+        const QColor core(255, static_cast<int>(236 - 40 * glow),
+                          static_cast<int>(150 - 110 * glow));
+        const QColor rim(40, 30, 8);
+        QPainter p(&target);
+        p.translate(f * 64, 0);
+        const int arm = 15, thick = 4;
+        for (int corner = 0; corner < 4; ++corner) {
+            const bool right = corner % 2 == 1, bottom = corner >= 2;
+            const int x0 = right ? 63 - inset - arm + 1 : inset;
+            const int y0 = bottom ? 63 - inset - thick + 1 : inset;
+            const int xv = right ? 63 - inset - thick + 1 : inset;
+            const int yv = bottom ? 63 - inset - arm + 1 : inset;
+            // Dark rim first, then the bright core one pixel inside it.
+            p.fillRect(x0, y0, arm, thick, rim);
+            p.fillRect(xv, yv, thick, arm, rim);
+            p.fillRect(x0 + 1, y0 + 1, arm - 2, thick - 2, core);
+            p.fillRect(xv + 1, yv + 1, thick - 2, arm - 2, core);
+        }
+    }
+    return target;
+}
+
+} // namespace assets

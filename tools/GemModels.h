@@ -1,0 +1,42 @@
+#pragma once
+// The eight gem kinds as faceted solids. Each gem is a union of convex
+// pieces, each piece the intersection of half-spaces n·p <= d. Units are
+// pixels of a 64-pixel frame, origin at the frame centre, x right, y up and
+// z toward the viewer. Every gem fits in a radius of 30 so it never touches
+// the frame edge, whichever way it is turned.
+
+#include <array>
+#include <vector>
+
+namespace assets {
+
+struct Vec3 {
+    double x = 0, y = 0, z = 0;
+};
+
+struct Plane {
+    Vec3 n; // outward unit normal
+    double d = 0;
+};
+
+struct ConvexPiece {
+    std::vector<Plane> planes;
+    double radius = 0; // of the smallest centred sphere holding the piece
+};
+
+struct GemModel {
+    std::vector<ConvexPiece> pieces;
+    std::array<double, 3> base{}; // body colour, 0..1 per channel
+    double shine = 1.0;           // strength of the reflected light
+};
+
+constexpr int GemKinds = 8;
+
+// Kind 0 red diamond, 1 green square, 2 blue round, 3 yellow triangle,
+// 4 purple hexagon, 5 orange octagon, 6 silver star, 7 cyan teardrop.
+GemModel MakeGemModel(int kind);
+
+// The faces of the convex hull of a point set (exposed for checking).
+ConvexPiece HullOf(const std::vector<Vec3>& points);
+
+} // namespace assets

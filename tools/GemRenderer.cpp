@@ -1,0 +1,240 @@
+#include "GemRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assets {
+
+namespace {
+
+constexpr int SamplesPerSide = 4;
+
+double Dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+Vec3 Normalised(Vec3 v) {
+    const double len = std::sqrt(Dot(v, v));
+    return {v.x / len, v.y / len, v.z / len};
+}
+
+struct Colour {
+    double r, g, b;
+};
+
+Vec3 RotateY(Vec3 v, double c, double s) {
+    return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
+}
+
+// Small fixed brightness change per facet, so neighbouring facets that face
+// almost the same way still read as separate cuts.
+double FacetJitter(int face) {
+    uint32_t h = static_cast<uint32_t>(face) * 2654435761u;
+    h ^= h >> 13;
+    return ((h & 0xFF) / 255.0 - 0.5) * 0.14;
+}
+
+// Light from the upper left, in front of the board.
+const Vec3 KeyLight = Normalised({-0.45, 0.65, 0.62});
+const Vec3 FillLight = Normalised({0.6, -0.3, 0.5});
+const Vec3 Viewer = {0, 0, 1};
+
+// The colour of one facet in one frame; a table facet also carries the
+// faint star pattern of the facets seen through it.
+struct Facet {
+    Colour colour;
+    Colour patterned; // the table's lighter sectors
+    bool table;
+};
+
+Facet MakeFacet(const GemModel& model, const Plane& plane, int faceId, double c, double s) {
+    const Vec3 n = RotateY(plane.n, c, s);
+    const double key = std::max(0.0, Dot(n, KeyLight));
+    const double fill = std::max(0.0, Dot(n, FillLight));
+    const double facing = std::max(0.0, Dot(n, Viewer));
+    // Reflection of the view ray: a bright sky above, a dim floor below.
+    const double reflY = 2 * n.z * n.y;
+    const double sky = std::clamp(0.5 + 0.5 * reflY, 0.0, 1.0);
+    const Vec3 half = Normalised({KeyLight.x, KeyLight.y, KeyLight.z + 1});
+    const double spec = std::pow(std::max(0.0, Dot(n, half)), 28.0) * model.shine;
+    const double glint = std::pow(std::max(0.0, Dot(n, half)), 160.0) * model.shine;
+
+    const double light =
+        (0.22 + 0.72 * key + 0.18 * fill + 0.20 * sky * facing) * (1.0 + FacetJitter(faceId));
+    const double white = 0.65 * spec + 0.9 * glint;
+    auto colour = [&](double gain) {
+        auto channel = [&](double base) {
+            return std::clamp(base * light * gain + white * (1.0 - 0.35 * base), 0.0, 1.0);
+        };
+        return Colour{channel(model.base[0]), channel(model.base[1]), channel(model.base[2])};
+    };
+    const bool table = std::fabs(plane.n.z) > 0.97;
+    return {colour(table ? 0.88 : 1.0), colour(1.06), table};
+}
+
+Colour FacetColour(const Facet& f, Vec3 p) {
+    if (!f.table) return f.colour;
+    // Eight sectors about the centre, alternately lighter, fading in from
+    // the middle of the table.
+    const double ax = std::fabs(p.x), ay = std::fabs(p.y);
+    const bool light = (ax > ay) == (p.x * p.y > 0);
+    const double rad = std::min(1.0, std::sqrt(ax * ax + ay * ay) / 10.0);
+    if (!light) return f.colour;
+    return {f.colour.r + (f.patterned.r - f.colour.r) * rad,
+            f.colour.g + (f.patterned.g - f.colour.g) * rad,
+            f.colour.b + (f.patterned.b - f.colour.b) * rad};
+}
+
+} // namespace
+
+// One plane seen along the fixed ray direction of a frame: along the ray
+// through world point (wx, wy), the signed room left before the plane is
+// offset - wx·ax - wy·ay, and the ray parameter there is that times invSlope.
+struct FramePlane {
+    double offset, ax, ay, invSlope;
+    bool parallel, entering;
+};
+
+struct FramePiece {
+    double radius2; // rays farther than this from the axis miss
+    std::vector<FramePlane> planes;
+    std::vector<int> faces; // index into the frame's facet colours
+};
+
+GemPicture RenderGem(const GemModel& model, double angle, int size) {
+    GemPicture pic;
+    pic.size = size;
+    pic.pixels.resize(static_cast<size_t>(size) * static_cast<size_t>(size));
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double unit = 64.0 / size;
+
+    // The ray in object space: the viewer turned the other way. A world
+    // point (wx, wy, 100) maps to o0 + wx·ex + wy·ey.
+    const Vec3 dir = RotateY({0, 0, -1}, c, -s);
+    const Vec3 ex = RotateY({1, 0, 0}, c, -s);
+    const Vec3 ey = {0, 1, 0};
+    const Vec3 o0 = RotateY({0, 0, 100}, c, -s);
+
+    std::vector<FramePiece> pieces;
+    std::vector<Facet> facets;
+    for (size_t k = 0; k < model.pieces.size(); ++k) {
+        FramePiece fp;
+        fp.radius2 = model.pieces[k].radius * model.pieces[k].radius;
+        for (size_t i = 0; i < model.pieces[k].planes.size(); ++i) {
+            const Plane& p = model.pieces[k].planes[i];
+            const double nd = Dot(p.n, dir);
+            FramePlane q{};
+            q.offset = p.d - Dot(p.n, o0);
+            q.ax = Dot(p.n, ex);
+            q.ay = Dot(p.n, ey);
+            q.parallel = std::fabs(nd) < 1e-12;
+            q.invSlope = q.parallel ? 0 : 1.0 / nd;
+            q.entering = nd < 0;
+            fp.planes.push_back(q);
+            fp.faces.push_back(static_cast<int>(facets.size()));
+            facets.push_back(MakeFacet(model, p, static_cast<int>(k * 64 + i), c, s));
+        }
+        pieces.push_back(std::move(fp));
+    }
+
+    for (int py = 0; py < size; ++py)
+        for (int px = 0; px < size; ++px) {
+            double r = 0, g = 0, b = 0;
+            int hits = 0;
+            for (int sy = 0; sy < SamplesPerSide; ++sy)
+                for (int sx = 0; sx < SamplesPerSide; ++sx) {
+                    const double wx = (px + (sx + 0.5) / SamplesPerSide) * unit - 32.0;
+                    const double wy = 32.0 - (py + (sy + 0.5) / SamplesPerSide) * unit;
+                    double bestT = 1e30;
+                    int bestFace = -1;
+                    const double r2 = wx * wx + wy * wy;
+                    for (const FramePiece& fp : pieces) {
+                        if (r2 > fp.radius2) continue;
+                        double tIn = -1e30, tOut = 1e30;
+                        int face = -1;
+                        bool miss = false;
+                        for (size_t i = 0; i < fp.planes.size(); ++i) {
+                            const FramePlane& q = fp.planes[i];
+                            const double room = q.offset - wx * q.ax - wy * q.ay;
+                            if (q.parallel) {
+                                if (room < 0) {
+                                    miss = true;
+                                    break;
+                                }
+                                continue;
+                            }
+                            const double t = room * q.invSlope;
+                            if (q.entering) {
+                                if (t > tIn) {
+                                    tIn = t;
+                                    face = fp.faces[i];
+                                }
+                            } else if (t < tOut) {
+                                tOut = t;
+                            }
+                            if (tIn > tOut) {
+                                miss = true;
+                                break;
+                            }
+                        }
+                        if (miss || face < 0 || tIn >= bestT) continue;
+                        bestT = tIn;
+                        bestFace = face;
+                    }
+                    if (bestFace < 0) continue;
+                    const Vec3 hitPoint = {o0.x + wx * ex.x + bestT * dir.x,
+                                           o0.y + wy * ey.y + bestT * dir.y,
+                                           o0.z + wx * ex.z + bestT * dir.z};
+                    const Colour col = FacetColour(facets[static_cast<size_t>(bestFace)], hitPoint);
+                    r += col.r;
+                    g += col.g;
+                    b += col.b;
+                    ++hits;
+                }
+            GemPixel& out = pic.pixels[static_cast<size_t>(py * size + px)];
+            if (hits == 0) continue;
+            out.r = static_cast<float>(r / hits);
+            out.g = static_cast<float>(g / hits);
+            out.b = static_cast<float>(b / hits);
+            out.coverage = static_cast<float>(hits) / (SamplesPerSide * SamplesPerSide);
+        }
+    return pic;
+}
+
+QImage KeyedPicture(const GemPicture& gem, QRgb edge) {
+    QImage img(gem.size, gem.size, QImage::Format_RGB32);
+    for (int y = 0; y < gem.size; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < gem.size; ++x) {
+            const GemPixel& p = gem.pixels[static_cast<size_t>(y * gem.size + x)];
+            if (p.coverage <= 0) {
+                line[x] = qRgb(0, 0, 0);
+                continue;
+            }
+            auto mix = [&](float c, int e) {
+                const double v = e + (c * 255.0 - e) * p.coverage;
+                return std::clamp(static_cast<int>(std::lround(v)), 1, 255);
+            };
+            line[x] = qRgb(mix(p.r, qRed(edge)), mix(p.g, qGreen(edge)), mix(p.b, qBlue(edge)));
+        }
+    }
+    return img;
+}
+
+QImage AlphaPicture(const GemPicture& gem) {
+    QImage img(gem.size, gem.size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < gem.size; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < gem.size; ++x) {
+            const GemPixel& p = gem.pixels[static_cast<size_t>(y * gem.size + x)];
+            auto pm = [&](float c) {
+                return std::clamp(static_cast<int>(std::lround(c * p.coverage * 255.0)), 0, 255);
+            };
+            line[x] = qRgba(pm(p.r), pm(p.g), pm(p.b),
+                            std::clamp(static_cast<int>(std::lround(p.coverage * 255.0)), 0, 255));
+        }
+    }
+    return img;
+}
+
+} // namespace assets

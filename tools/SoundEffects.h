@@ -1,0 +1,21 @@
+#pragma once
+// The sixteen sound effects, synthesised at 44.1 kHz, 16-bit, mono.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace assets {
+
+constexpr int EffectRate = 44100;
+
+struct NamedSound {
+    std::string file; // name inside its folder, e.g. "select.wav"
+    std::vector<int16_t> samples;
+    int rate = EffectRate;
+};
+
+// In the order of the game's effect identifiers 0..15.
+std::vector<NamedSound> MakeSoundEffects();
+
+} // namespace assets

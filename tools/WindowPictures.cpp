@@ -1,0 +1,308 @@
+#include "WindowPictures.h"
+
+#include "GemRenderer.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace assets {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// A gem of the given kind, turned by `angle`, `size` pixels square, on a
+// transparent ground.
+QImage Gem(int kind, int size, double angle = 0) {
+    // The same gem is drawn many times over in the how-to-play picture.
+    static std::map<std::tuple<int, int, double>, QImage> made;
+    static std::mutex guard;
+    const auto key = std::make_tuple(kind, size, angle);
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        auto it = made.find(key);
+        if (it != made.end()) return it->second;
+    }
+    QImage img = AlphaPicture(RenderGem(MakeGemModel(kind), angle, size));
+    std::lock_guard<std::mutex> lock(guard);
+    return made.emplace(key, img).first->second;
+}
+
+QFont Font(int pixels, bool bold, bool italic = false) {
+    QFont f("Liberation Sans");
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// A four-pointed glint: a thin bright cross fading out from its centre.
+void Sparkle(QPainter& p, QPointF at, double radius, double alpha = 1.0) {
+    QPainterPath star;
+    const double w = radius * 0.18;
+    star.moveTo(at.x(), at.y() - radius);
+    star.quadTo(at.x() + w, at.y() - w, at.x() + radius, at.y());
+    star.quadTo(at.x() + w, at.y() + w, at.x(), at.y() + radius);
+    star.quadTo(at.x() - w, at.y() + w, at.x() - radius, at.y());
+    star.quadTo(at.x() - w, at.y() - w, at.x(), at.y() - radius);
+    QRadialGradient glow(at, radius);
+    glow.setColorAt(0.0, QColor(255, 255, 255, static_cast<int>(255 * alpha)));
+    glow.setColorAt(0.5, QColor(255, 250, 210, static_cast<int>(170 * alpha)));
+    glow.setColorAt(1.0, QColor(255, 240, 180, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawPath(star);
+}
+
+// Text with a soft dark halo and a vertical colour ramp.
+void GlowText(QPainter& p, QPointF baseline, const QString& text, const QFont& font, QColor top,
+              QColor bottom, QColor halo) {
+    QPainterPath path;
+    path.addText(baseline, font, text);
+    p.setBrush(Qt::NoBrush);
+    for (int w = 9; w >= 3; w -= 2) {
+        QColor c = halo;
+        c.setAlpha(40);
+        p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+    }
+    const QRectF box = path.boundingRect();
+    QLinearGradient ramp(box.topLeft(), box.bottomLeft());
+    ramp.setColorAt(0, top);
+    ramp.setColorAt(1, bottom);
+    p.setPen(QPen(halo.darker(160), 1.5));
+    p.setBrush(ramp);
+    p.drawPath(path);
+}
+
+} // namespace
+
+// ---- start window -------------------------------------------------------
+
+QImage MakeWelcome() {
+    QImage img(512, 300, QImage::Format_RGB32);
+    img.fill(QColor(0, 0, 64));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // A soft lighter pool behind the title, kept clear of the option buttons.
+    QRadialGradient pool(QPointF(140, 130), 150);
+    pool.setColorAt(0, QColor(30, 40, 130));
+    pool.setColorAt(1, QColor(0, 0, 64));
+    p.fillRect(QRect(0, 0, 300, 300), pool);
+
+    // Gems tumbling down the left side, each a little further turned.
+    struct Fall {
+        int kind, size;
+        double x, y, angle;
+    };
+    const Fall falls[] = {{0, 46, 12, 146, 0.25},   {3, 46, 122, 150, -0.3},
+                          {5, 44, 234, 146, 0.35},  {2, 44, 66, 198, -0.2},
+                          {7, 44, 178, 196, 0.3},   {1, 40, 18, 248, 0.4},
+                          {4, 42, 122, 246, -0.35}, {6, 42, 232, 246, 0.2}};
+    for (const Fall& f : falls) {
+        // A faint trail above each gem.
+        QLinearGradient trail(QPointF(f.x, f.y - 40), QPointF(f.x, f.y + f.size / 2.0));
+        trail.setColorAt(0, QColor(120, 160, 255, 0));
+        trail.setColorAt(1, QColor(120, 160, 255, 60));
+        p.fillRect(QRectF(f.x + f.size * 0.35, f.y - 40, f.size * 0.3, 40 + f.size / 2.0), trail);
+        p.drawImage(QPointF(f.x, f.y), Gem(f.kind, f.size, f.angle));
+    }
+    const QPointF glints[] = {{40, 40}, {250, 30}, {286, 128}, {18, 132}, {116, 196}, {226, 190}};
+    const double sizes[] = {9, 7, 8, 6, 7, 9};
+    for (int i = 0; i < 6; ++i) Sparkle(p, glints[i], sizes[i]);
+
+    GlowText(p, QPointF(16, 118), "Sparkfall", Font(62, true, true), QColor(255, 246, 180),
+             QColor(255, 140, 20), QColor(255, 120, 0));
+    Sparkle(p, QPointF(263, 74), 12);
+
+    // The mode list: heading, then each name level with its option button.
+    p.setPen(QColor(210, 225, 255));
+    p.setFont(Font(19, true));
+    p.drawText(QRect(300, 14, 206, 30), Qt::AlignLeft | Qt::AlignVCenter, "Select a game mode");
+    p.setPen(QColor(236, 40, 40));
+    p.setFont(Font(20, true));
+    const struct {
+        const char* name;
+        int top, height;
+    } modes[] = {
+        {"Normal", 56, 25}, {"Frantic", 88, 25}, {"Marathon", 120, 29}, {"Relaxed", 160, 25}};
+    for (const auto& m : modes)
+        p.drawText(QRect(343, m.top, 160, m.height), Qt::AlignLeft | Qt::AlignVCenter, m.name);
+    return img;
+}
+
+QImage MakeButton(const QString& caption) {
+    QImage img(120, 30, QImage::Format_RGB32);
+    img.fill(QColor(0, 0, 64));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient face(0, 0, 0, 30);
+    face.setColorAt(0.0, QColor(150, 245, 140));
+    face.setColorAt(0.45, QColor(60, 200, 70));
+    face.setColorAt(1.0, QColor(20, 120, 35));
+    p.setPen(QPen(QColor(10, 70, 20), 1));
+    p.setBrush(face);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 119, 29), 7, 7);
+    // A gloss along the top half.
+    QLinearGradient gloss(0, 1, 0, 14);
+    gloss.setColorAt(0, QColor(255, 255, 255, 120));
+    gloss.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(gloss);
+    p.drawRoundedRect(QRectF(3, 1.5, 114, 13), 6, 6);
+    p.setFont(Font(14, true));
+    p.setPen(QColor(200, 255, 200));
+    p.drawText(QRect(0, 1, 120, 30), Qt::AlignCenter, caption);
+    p.setPen(QColor(0, 50, 10));
+    p.drawText(QRect(0, 0, 120, 30), Qt::AlignCenter, caption);
+    return img;
+}
+
+// ---- how to play --------------------------------------------------------
+
+namespace {
+
+constexpr int Cell = 44;
+
+// A small board of pieces; kinds index the rows of `grid`.
+void DrawGrid(QPainter& p, QPoint at, const std::vector<std::vector<int>>& grid) {
+    for (size_t r = 0; r < grid.size(); ++r)
+        for (size_t c = 0; c < grid[r].size(); ++c) {
+            const QRect square(at.x() + static_cast<int>(c) * Cell,
+                               at.y() + static_cast<int>(r) * Cell, Cell, Cell);
+            p.fillRect(square, ((r + c) % 2) ? QColor(16, 40, 22) : QColor(22, 52, 30));
+            p.drawImage(square.topLeft() + QPoint(2, 2), Gem(grid[r][c], Cell - 4));
+        }
+}
+
+void Frame(QPainter& p, QRect r) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 240, 120), 2.5));
+    p.drawRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 5, 5);
+}
+
+void DoubleArrow(QPainter& p, QPointF a, QPointF b) {
+    p.setPen(QPen(QColor(255, 255, 255), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a, b);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255));
+    const double head = 7;
+    auto tip = [&](QPointF at, double dir) {
+        QPolygonF t;
+        t << at << QPointF(at.x() - dir * head, at.y() - head * 0.8)
+          << QPointF(at.x() - dir * head, at.y() + head * 0.8);
+        p.drawPolygon(t);
+    };
+    tip(b, 1);
+    tip(a, -1);
+}
+
+void Caption(QPainter& p, QRect box, const QString& text) {
+    p.setPen(QColor(110, 235, 120));
+    p.setFont(Font(15, false));
+    p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+}
+
+} // namespace
+
+QImage MakeLearn() {
+    QImage img(512, 512, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient ground(0, 0, 0, 512);
+    ground.setColorAt(0, QColor(6, 26, 12));
+    ground.setColorAt(1, QColor(2, 12, 5));
+    p.fillRect(img.rect(), ground);
+
+    p.setPen(QColor(90, 240, 100));
+    p.setFont(Font(24, true));
+    p.drawText(QRect(0, 12, 512, 34), Qt::AlignCenter, "The object is to match 3 of a kind");
+    for (int i = 0; i < 3; ++i) p.drawImage(QPoint(256 - 84 + 56 * i, 54), Gem(2, 52));
+    Sparkle(p, QPointF(256 + 84 + 12, 60), 9);
+
+    p.fillRect(QRect(24, 120, 464, 1), QColor(170, 230, 170));
+
+    // Three panels: a swap to look for, the two clicks, the result.
+    const int top = 146, width = 160, left[] = {8, 176, 344};
+    for (int x : left) {
+        p.setPen(QPen(QColor(40, 96, 52), 1));
+        p.setBrush(QColor(8, 32, 14));
+        p.drawRoundedRect(QRectF(x + 0.5, 132.5, width - 1, 336), 8, 8);
+    }
+    const int A = 0, B = 5, C = 1, D = 4, E = 3, F = 7, H = 6;
+    DrawGrid(p, QPoint(left[0] + 14, top + 22), {{E, F, E}, {H, E, C}});
+    DrawGrid(p, QPoint(left[1] + 14, top), {{B, A, D}, {A, C, B}, {D, A, C}});
+    Frame(p, QRect(left[1] + 14, top + Cell, Cell, Cell));
+    Frame(p, QRect(left[1] + 14 + Cell, top + Cell, Cell, Cell));
+    DoubleArrow(p, QPointF(left[1] + 14 + Cell * 0.62, top + Cell * 1.5),
+                QPointF(left[1] + 14 + Cell * 1.38, top + Cell * 1.5));
+    DrawGrid(p, QPoint(left[2] + 14, top), {{B, A, D}, {C, A, B}, {D, A, C}});
+    Frame(p, QRect(left[2] + 14 + Cell, top, Cell, 3 * Cell));
+    Sparkle(p, QPointF(left[2] + 14 + Cell * 2.0, top + 4), 10);
+
+    const int textTop = top + 3 * Cell + 18;
+    Caption(p, QRect(left[0] + 6, textTop, width - 12, 200),
+            "Look for two pieces to exchange to match 3 in a row:\nup, down, right, left");
+    Caption(p, QRect(left[1] + 6, textTop, width - 12, 200),
+            "Click on one of the two pieces, then click on the other.  You may hold the button "
+            "and drag the pointer to the other piece, also.");
+    Caption(p, QRect(left[2] + 6, textTop, width - 12, 200),
+            "The pieces change places and you score points!");
+    return img;
+}
+
+// ---- about logo and icon ------------------------------------------------
+
+namespace {
+
+// A rounded dark-blue badge with a soft light in its upper part.
+void Badge(QPainter& p, double size) {
+    QRadialGradient light(QPointF(size * 0.45, size * 0.35), size * 0.75);
+    light.setColorAt(0, QColor(40, 60, 170));
+    light.setColorAt(1, QColor(6, 8, 48));
+    p.setPen(QPen(QColor(120, 150, 255), std::max(1.0, size / 48.0)));
+    p.setBrush(light);
+    const double inset = std::max(0.5, size / 64.0);
+    p.drawRoundedRect(QRectF(inset, inset, size - 2 * inset, size - 2 * inset), size * 0.2,
+                      size * 0.2);
+}
+
+} // namespace
+
+QImage MakeAboutLogo() {
+    QImage img(128, 128, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    Badge(p, 128);
+    p.drawImage(QPoint(6, 40), Gem(2, 56, 0.5));
+    p.drawImage(QPoint(66, 40), Gem(1, 56, -0.5));
+    p.drawImage(QPoint(26, 16), Gem(0, 78));
+    Sparkle(p, QPointF(92, 26), 13);
+    Sparkle(p, QPointF(30, 100), 8);
+    return img;
+}
+
+QImage MakeIcon(int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    Badge(p, size);
+    const int gem = static_cast<int>(std::lround(size * 0.86));
+    p.drawImage(QPoint((size - gem) / 2, (size - gem) / 2), Gem(0, gem));
+    if (size >= 32) Sparkle(p, QPointF(size * 0.72, size * 0.26), size * 0.14);
+    return img;
+}
+
+} // namespace assets
