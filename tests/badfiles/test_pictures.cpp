@@ -87,6 +87,14 @@ void LastRowMissing(const fs::path& f) {
     const std::string bytes = ReadBytes(f);
     WriteBytes(f, bytes.substr(0, bytes.size() - 100));
 }
+void RunLengthCutInHalf(const fs::path& f) {
+    ASSERT_TRUE(Run("convert " + Quote(f) +
+                    " -type palette -compress RLE BMP3:" + Quote(f.string() + ".rle")));
+    const std::string bytes = ReadBytes(f.string() + ".rle");
+    fs::remove(f.string() + ".rle");
+    ASSERT_EQ(bytes[30], 1) << "not run-length coded";
+    WriteBytes(f, bytes.substr(0, bytes.size() / 2));
+}
 void Text(const fs::path& f) {
     WriteBytes(f, "This is not a picture.\r\n");
 }
@@ -119,6 +127,7 @@ const Spoil Spoils[] = {
     {"HeadersOnly", HeadersOnly},
     {"CutInHalf", CutInHalf},
     {"LastRowMissing", LastRowMissing},
+    {"RunLengthCutInHalf", RunLengthCutInHalf},
     {"Text", Text},
     {"PngInside", PngInside},
     {"HugeClaim", HugeClaim},
