@@ -166,8 +166,8 @@ TEST_P(OtherWavFormat, EveryEffectLoadsAndPlays) {
     for (int id = 0; id < EffectCount; ++id) {
         const fs::path file = f.Effect(id);
         const fs::path converted = file.string() + ".new.wav";
-        ASSERT_TRUE(
-            Run("sox " + Quote(file) + " " + GetParam().soxOptions + " " + Quote(converted)));
+        ASSERT_TRUE(badfiles::Run("sox " + Quote(file) + " " + GetParam().soxOptions + " " +
+                                  Quote(converted)));
         fs::rename(converted, file);
     }
     MessageLog log;
