@@ -227,7 +227,8 @@ TEST(GarbageMusic, LeavesTheGameRunningWithoutMusic) {
     ASSERT_EQ(Music->Tracks().size(), 7u); // the placeholder and six files
     PlayFrames(3s);
     EXPECT_TRUE(log.shown.empty());
-    EXPECT_FALSE(Music->Background() && Music->Background()->Running);
+    const auto track = Music->Background();
+    EXPECT_FALSE(track && track->Running) << track->File;
     EXPECT_NO_THROW(PlayEffect(EffectSelect));
     EXPECT_TRUE(EffectDevice().IsPlaying(EffectSelect));
 }
