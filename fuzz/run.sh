@@ -26,6 +26,10 @@ mkdir -p "$work/corpus" "$work/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen
+# SDL_mixer takes MIDI content in a .wav file too; FluidSynth would load its
+# sound font (half a second) for every such input, so the built-in Timidity
+# decodes them instead.
+export SDL_MIXER_DISABLE_FLUIDSYNTH=1
 exec "$build/fuzz_$harness" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb="$malloc_limit" \
     -max_len="$max_len" -dict="$here/$harness.dict" -print_final_stats=1 \
     -artifact_prefix="$work/artifacts/" "$work/corpus" "$build/seeds/$harness"
