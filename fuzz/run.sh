@@ -11,19 +11,23 @@ work=${4:-$build/work/$harness}
 here=$(cd "$(dirname "$0")" && pwd)
 
 # SDL reserves the data size a WAV header claims before it reads the data (up
-# to 4 GB for a file of a few hundred bytes); the pages of a truncated file
-# are never touched, so such a reservation costs no memory. The wav harness
-# lets single allocations go up to 8 GB and still stops at 2 GB of RSS.
+# to 4 GB for a file of a few hundred bytes). Without sanitizers the pages of
+# a cut-short file are never touched and the reservation costs nothing, but
+# AddressSanitizer clears every such block, which makes an input take
+# seconds. For the wav harness it refuses blocks over 256 MB instead, as a
+# system without overcommit would: SDL then reports that it is out of
+# memory, and the game refuses the file.
+asan_extra=
 malloc_limit=2048
 case $harness in
 picture) max_len=65536 ;;
-wav) max_len=32768 malloc_limit=8192 ;;
+wav) max_len=32768 malloc_limit=8192 asan_extra=:max_allocation_size_mb=256:allocator_may_return_null=1 ;;
 records) max_len=4096 ;;
 *) echo "unknown harness: $harness" >&2; exit 2 ;;
 esac
 
 mkdir -p "$work/corpus" "$work/artifacts"
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}$asan_extra
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen
 # SDL_mixer takes MIDI content in a .wav file too; FluidSynth would load its
