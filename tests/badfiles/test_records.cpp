@@ -93,10 +93,11 @@ TEST_P(SpoiledScoreFile, ReadsAsANumberAndANewScoreEntersWhereTheRuleSays) {
 
     ReadScoreTable(ModeNormal);
     const double stored = NormalScores[1];
-    if (std::isnan(c.reads))
+    if (std::isnan(c.reads)) {
         EXPECT_TRUE(std::isnan(stored)) << stored;
-    else
+    } else {
         EXPECT_EQ(stored, c.reads);
+    }
     EXPECT_FALSE(HighScoreEntryText(1, "x", stored).empty());
 
     f.EnterScore(500, "Robust");
@@ -109,11 +110,13 @@ TEST_P(SpoiledScoreFile, ReadsAsANumberAndANewScoreEntersWhereTheRuleSays) {
     EXPECT_EQ(NormalScores[c.rankOf500], 500);
     EXPECT_EQ(LoadText(NameFilePath(ModeNormal, c.rankOf500)), "Robust");
     const int oldFirstAt = c.rankOf500 == 1 ? 2 : 1;
-    if (!c.bytes.empty() && c.bytes.size() >= 8)
+    if (c.bytes.size() >= 8) {
         EXPECT_TRUE(SameBits(NormalScores[oldFirstAt], stored)) << NormalScores[oldFirstAt];
+    }
     // A longer file keeps its bytes beyond the first eight.
-    if (c.bytes.size() > 8)
+    if (c.bytes.size() > 8) {
         EXPECT_EQ(ReadBytes(ScoreFilePath(ModeNormal, 1)).substr(8), c.bytes.substr(8));
+    }
 
     HighScoresWindow().FillHighScoreTable();
 }
