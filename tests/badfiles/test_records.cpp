@@ -68,7 +68,8 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 const ScoreCase ScoreCases[] = {
     {"Empty", "", 0, 1},
     {"ThreeBytes", std::string("\x01\x02\x03", 3), std::bit_cast<double>(uint64_t{0x030201}), 1},
-    {"SevenBytesOf900", Encoded(900).substr(0, 7), 0, 1},
+    {"SevenBytesOf900", Encoded(900).substr(0, 7),
+     std::bit_cast<double>(uint64_t{0x008C200000000000}), 1},
     {"LongerThanEight", Encoded(900) + "trailing bytes", 900, 2},
     {"NaN", Encoded(std::numeric_limits<double>::quiet_NaN()),
      std::numeric_limits<double>::quiet_NaN(), 1},
