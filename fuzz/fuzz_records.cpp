@@ -4,8 +4,8 @@
 // high score window does), runs the game-over check with a fuzzed score and,
 // when it qualifies, enters a name, or resets the tables. Besides crashes and
 // sanitizer reports, a finding is any broken rule of the tables: the rank
-// must be the first strictly lower entry, an entry must land exactly where
-// the rank says with the others moved down, and no temporary may be left.
+// must be the first strictly lower entry (or one holding no number), an entry must land exactly
+// where the rank says with the others moved down, and no temporary may be left.
 #include "FuzzSupport.h"
 #include "HighScoreFiles.h"
 #include "MessageBox.h"
@@ -15,6 +15,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -84,7 +85,7 @@ void ReadLikeTheWindow(int32_t mode) {
 void CheckRank(double score, const double* table) {
     int16_t expected = NoHighScoreRank;
     for (int16_t r = 10; r >= 1; --r)
-        if (score > table[r]) expected = r;
+        if (score > table[r] || std::isnan(table[r])) expected = r; // NaN is no score
     if (G.HighScoreRank != expected)
         Fail("rank is not the first strictly lower entry", G.HighScoreRank);
 }
