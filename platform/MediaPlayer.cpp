@@ -1,0 +1,205 @@
+#include "MediaPlayer.h"
+
+#include "SoundLevels.h"
+
+#include <gst/gst.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+// playbin's flag for decoding audio only (no video, no subtitles).
+constexpr guint PlayFlagAudio = 0x2;
+
+std::string& AudioSinkDescription() {
+    static std::string description;
+    return description;
+}
+
+bool StartMediaService() {
+    static const bool started = gst_init_check(nullptr, nullptr, nullptr) != FALSE;
+    return started;
+}
+
+// Music needs no 10 ms hand-over to the sound server: 50 ms segments cut
+// the wake-ups, and with them the CPU of a WAV track from about 2.4 % to
+// under 1 % of a core, while the sink's buffer (and so the delay of a
+// volume change) stays at its 200 ms.
+constexpr gint64 SinkSegmentMicroseconds = 50000;
+
+void OnOutputChosen(GstBin*, GstBin*, GstElement* element, gpointer) {
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(element), "latency-time"))
+        g_object_set(element, "latency-time", SinkSegmentMicroseconds, nullptr);
+}
+
+GstElement* MakeSink() {
+    const std::string& description = AudioSinkDescription();
+    if (description.empty()) {
+        GstElement* sink = gst_element_factory_make("autoaudiosink", nullptr);
+        if (sink) g_signal_connect(sink, "deep-element-added", G_CALLBACK(OnOutputChosen), nullptr);
+        return sink;
+    }
+    GError* error = nullptr;
+    GstElement* sink = gst_parse_bin_from_description(description.c_str(), TRUE, &error);
+    if (error) g_error_free(error);
+    return sink;
+}
+
+// The output stage: our own volume element straight before the sink. It
+// sits after playbin's internal queue, which holds about a second of
+// decoded sound, so a volume change is heard within the sink's short
+// buffer rather than a second later; and it never touches the sound
+// server's stream volume, which the server may remember and restore.
+GstElement* MakeOutput(GstElement* volume) {
+    GstElement* sink = MakeSink();
+    if (!sink) return nullptr;
+    GstElement* bin = gst_bin_new(nullptr);
+    gst_bin_add_many(GST_BIN(bin), volume, sink, nullptr);
+    GstPad* input = gst_element_get_static_pad(volume, "sink");
+    const bool ok = gst_element_link(volume, sink) &&
+                    gst_element_add_pad(bin, gst_ghost_pad_new("sink", input));
+    gst_object_unref(input);
+    if (ok) return bin;
+    gst_object_unref(bin);
+    return nullptr;
+}
+
+} // namespace
+
+void SetMediaAudioSink(const std::string& description) {
+    AudioSinkDescription() = description;
+}
+
+bool MediaServiceAvailable() {
+    return StartMediaService();
+}
+
+struct MediaPlayer::Impl {
+    GstElement* playbin = nullptr;
+    GstElement* volume = nullptr;
+    GstBus* bus = nullptr;
+    std::string file;
+    Completion completion = Completion::Playing;
+    int32_t level = 0;
+    bool running = false;
+
+    void Release() {
+        if (playbin) gst_element_set_state(playbin, GST_STATE_NULL);
+        if (bus) gst_object_unref(bus);
+        if (volume) gst_object_unref(volume);
+        if (playbin) gst_object_unref(playbin);
+        bus = nullptr;
+        volume = nullptr;
+        playbin = nullptr;
+        running = false;
+        completion = Completion::Playing;
+    }
+
+    bool Build(const std::string& path) {
+        playbin = gst_element_factory_make("playbin", nullptr);
+        if (playbin) gst_object_ref_sink(playbin);
+        volume = gst_element_factory_make("volume", nullptr);
+        if (volume) gst_object_ref_sink(volume); // ours; the output bin holds another
+        if (!playbin || !volume) return false;
+        GstElement* output = MakeOutput(volume);
+        if (!output) return false;
+        g_object_set(playbin, "audio-sink", output, "flags", PlayFlagAudio, nullptr);
+        gchar* uri = gst_filename_to_uri(path.c_str(), nullptr);
+        if (!uri) return false;
+        g_object_set(playbin, "uri", uri, nullptr);
+        g_free(uri);
+        bus = gst_element_get_bus(playbin);
+        return bus != nullptr;
+    }
+
+    bool ErrorPending() {
+        GstMessage* m = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR);
+        if (!m) return false;
+        gst_message_unref(m);
+        return true;
+    }
+};
+
+MediaPlayer::MediaPlayer() : impl_(std::make_unique<Impl>()) {}
+
+MediaPlayer::~MediaPlayer() {
+    impl_->Release();
+}
+
+bool MediaPlayer::Open(const std::string& path) {
+    impl_->Release();
+    impl_->file = path;
+    std::error_code ec;
+    if (!StartMediaService() || !std::filesystem::is_regular_file(path, ec)) return false;
+    if (!impl_->Build(path)) {
+        impl_->Release();
+        return false;
+    }
+    SetVolume(impl_->level);
+    if (gst_element_set_state(impl_->playbin, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE ||
+        impl_->ErrorPending()) {
+        impl_->Release();
+        return false;
+    }
+    return true;
+}
+
+const std::string& MediaPlayer::File() const {
+    return impl_->file;
+}
+
+void MediaPlayer::Run() {
+    if (!impl_->playbin) return;
+    impl_->running =
+        gst_element_set_state(impl_->playbin, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+}
+
+void MediaPlayer::Pause() {
+    if (!impl_->playbin) return;
+    gst_element_set_state(impl_->playbin, GST_STATE_PAUSED);
+    impl_->running = false;
+}
+
+void MediaPlayer::Stop() {
+    if (!impl_->playbin) return;
+    gst_element_set_state(impl_->playbin, GST_STATE_READY);
+    impl_->running = false;
+}
+
+bool MediaPlayer::IsRunning() const {
+    return impl_->running;
+}
+
+void MediaPlayer::SetVolume(int32_t hundredthsDb) {
+    impl_->level = hundredthsDb;
+    if (impl_->volume)
+        g_object_set(impl_->volume, "volume", GainFromHundredthsDb(hundredthsDb), nullptr);
+}
+
+int32_t MediaPlayer::Volume() const {
+    return impl_->level;
+}
+
+double MediaPlayer::OutputGain() const {
+    gdouble gain = 0;
+    if (impl_->volume) g_object_get(impl_->volume, "volume", &gain, nullptr);
+    return gain;
+}
+
+MediaPlayer::Completion MediaPlayer::Poll() {
+    if (!impl_->bus || impl_->completion != Completion::Playing) return impl_->completion;
+    // Popping with a filter also discards the other messages queued before
+    // the one found, so the bus never fills up.
+    GstMessage* m = gst_bus_pop_filtered(
+        impl_->bus, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    if (!m) return Completion::Playing;
+    impl_->completion =
+        GST_MESSAGE_TYPE(m) == GST_MESSAGE_EOS ? Completion::Ended : Completion::Failed;
+    gst_message_unref(m);
+    return impl_->completion;
+}
+
+} // namespace platform

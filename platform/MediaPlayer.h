@@ -1,0 +1,58 @@
+// Playback of one media file (WAV, MP3, MIDI or WMA) through the desktop's
+// media service. A player is like one playback graph: open a file, run,
+// pause, stop, set the volume, ask without waiting whether it has finished.
+// Destroying the player ends its playback.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// Where players send their sound, for players opened from now on. Empty (the
+// default) is the desktop's normal audio output; tests and measurements pass
+// a sink description such as "fakesink sync=true".
+void SetMediaAudioSink(const std::string& description);
+
+// True when the media service could be started.
+bool MediaServiceAvailable();
+
+class MediaPlayer {
+  public:
+    enum class Completion { Playing, Ended, Failed };
+
+    MediaPlayer();
+    ~MediaPlayer();
+    MediaPlayer(const MediaPlayer&) = delete;
+    MediaPlayer& operator=(const MediaPlayer&) = delete;
+
+    // Builds the playback chain for the file and prepares it, paused. False
+    // when there is no media service, the file does not exist or the chain
+    // fails at once; a file whose contents turn out unplayable is reported
+    // later by Poll as Failed.
+    bool Open(const std::string& path);
+    const std::string& File() const;
+
+    void Run();
+    void Pause();
+    void Stop();
+    // True once Run was asked for and neither Pause nor Stop since.
+    bool IsRunning() const;
+
+    // Attenuation in hundredths of a decibel, 0 full, -10000 silent.
+    void SetVolume(int32_t hundredthsDb);
+    int32_t Volume() const;
+    // The linear gain the output stage really applies.
+    double OutputGain() const;
+
+    // Returns at once: Ended after the end of the media, Failed after a
+    // playback error, Playing otherwise (also while paused or before Run).
+    Completion Poll();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace platform

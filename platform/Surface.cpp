@@ -1,0 +1,402 @@
+#include "Surface.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr uint32_t OpaqueAlpha = 0xff000000u;
+
+// Opaque pixels are stored as 0xffRRGGBB; a keyed-out black pixel as 0.
+inline uint32_t ArgbFromRgb(uint32_t rgb) {
+    return OpaqueAlpha | (rgb & 0xffffffu);
+}
+
+bool Inside(const Rect& r, int width, int height) {
+    return !r.Empty() && r.Left >= 0 && r.Top >= 0 && r.Right <= width && r.Bottom <= height;
+}
+
+QFont MakeFont(const std::string& family, double pointSize) {
+    QFont font(QString::fromStdString(family));
+    font.setPixelSize(PointsToPixels(pointSize));
+    // Plain, unsmoothed glyphs: every text pixel is exactly the fore colour
+    // and everything between the glyphs stays as it was.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// One line of text as drawn in one font: its advance and height, and the
+// pixels its glyphs cover as spans relative to its top-left corner. The
+// glyphs are drawn unsmoothed, so a text is exactly this set of pixels in
+// the fore colour, wherever it is placed.
+struct TextMask {
+    struct Span {
+        int y, x0, x1; // x1 exclusive
+    };
+    std::string family;
+    double pointSize = 0;
+    std::string text;
+    int advance = 0;
+    int height = 0;
+    std::vector<Span> spans;
+    uint64_t lastUse = 0;
+};
+
+void RenderMask(TextMask& m) {
+    const QFont font = MakeFont(m.family, m.pointSize);
+    const QFontMetrics metrics(font);
+    const QString text = QString::fromStdString(m.text);
+    m.advance = metrics.horizontalAdvance(text);
+    m.height = metrics.height();
+    // Room around the text for glyphs that reach past its advance box.
+    const int margin = std::max(8, font.pixelSize());
+    QImage mask(m.advance + 2 * margin, m.height + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QPoint(margin, margin + metrics.ascent()), text);
+    }
+    m.spans.clear();
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(mask.constScanLine(y));
+        for (int x = 0; x < mask.width();) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < mask.width() && row[x]) ++x;
+            m.spans.push_back({y - margin, start - margin, x - margin});
+        }
+    }
+}
+
+// The few texts drawn lately; the status band draws the same two every frame
+// until the score or the level changes.
+const TextMask& MaskFor(const std::string& family, double pointSize, const std::string& text) {
+    static std::vector<TextMask> cache(16);
+    static uint64_t uses = 0;
+    TextMask* oldest = &cache[0];
+    for (TextMask& m : cache) {
+        if (m.lastUse && m.pointSize == pointSize && m.text == text && m.family == family) {
+            m.lastUse = ++uses;
+            return m;
+        }
+        if (m.lastUse < oldest->lastUse) oldest = &m;
+    }
+    oldest->family = family;
+    oldest->pointSize = pointSize;
+    oldest->text = text;
+    RenderMask(*oldest);
+    oldest->lastUse = ++uses;
+    return *oldest;
+}
+
+// Direct access to a picture's pixels for the shape and text drawing, with
+// clipping to the picture.
+struct PixelView {
+    uint32_t* bits;
+    qsizetype stride; // in pixels
+    int width, height;
+
+    // x1..x2 inclusive.
+    void FillSpan(int64_t x1, int64_t x2, int64_t y, uint32_t rgb) const {
+        if (y < 0 || y >= height) return;
+        x1 = std::max<int64_t>(x1, 0);
+        x2 = std::min<int64_t>(x2, width - 1);
+        if (x1 > x2) return;
+        uint32_t* row = bits + y * stride;
+        std::fill(row + x1, row + x2 + 1, ArgbFromRgb(rgb));
+    }
+    void Plot(int64_t x, int64_t y, uint32_t rgb) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        bits[y * stride + x] = ArgbFromRgb(rgb);
+    }
+};
+
+// Same-size copies of a rectangle of pixels, strides in pixels. The keyed
+// and opaque copies are also built for AVX2, chosen when the program loads
+// where the processor has it.
+__attribute__((target_clones("avx2", "default"))) void
+KeyedCopy(uint32_t* __restrict dst, ptrdiff_t dstStride, const uint32_t* __restrict src,
+          ptrdiff_t srcStride, int w, int h) {
+    for (int y = 0; y < h; ++y, dst += dstStride, src += srcStride)
+        for (int i = 0; i < w; ++i) dst[i] = src[i] ? src[i] : dst[i];
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+OpaqueCopy(uint32_t* __restrict dst, ptrdiff_t dstStride, const uint32_t* __restrict src,
+           ptrdiff_t srcStride, int w, int h) {
+    for (int y = 0; y < h; ++y, dst += dstStride, src += srcStride)
+        for (int i = 0; i < w; ++i) dst[i] = src[i] | OpaqueAlpha;
+}
+
+void PlainCopy(uint32_t* dst, ptrdiff_t dstStride, const uint32_t* src, ptrdiff_t srcStride, int w,
+               int h) {
+    for (int y = 0; y < h; ++y, dst += dstStride, src += srcStride)
+        std::memcpy(dst, src, static_cast<size_t>(w) * 4);
+}
+
+} // namespace
+
+int PointsToPixels(double pointSize) {
+    return static_cast<int>(std::lround(pointSize * 96.0 / 72.0));
+}
+
+FontMatch ResolveFont(const std::string& family, double pointSize) {
+    const QFontInfo info(MakeFont(family, pointSize));
+    return {info.family().toStdString(), info.pixelSize()};
+}
+
+TextSize MeasureText(const std::string& family, double pointSize, const std::string& text) {
+    const TextMask& m = MaskFor(family, pointSize, text);
+    return {m.advance, m.height};
+}
+
+struct Surface::Impl {
+    QImage image;
+    bool keyed = false;
+    bool transparentText = true;
+    uint32_t fore = 0;
+    uint32_t fill = 0;
+    std::string fontFamily = "Arial";
+    double fontSize = 8;
+    std::vector<int32_t> columnMap; // source column of each destination column
+
+    uint32_t* Row(int y) {
+        return reinterpret_cast<uint32_t*>(image.bits() +
+                                           static_cast<qsizetype>(y) * image.bytesPerLine());
+    }
+    const uint32_t* Row(int y) const {
+        return reinterpret_cast<const uint32_t*>(image.constBits() +
+                                                 static_cast<qsizetype>(y) * image.bytesPerLine());
+    }
+    ptrdiff_t Stride() const { return image.bytesPerLine() / 4; }
+    PixelView View() {
+        return {reinterpret_cast<uint32_t*>(image.bits()), Stride(), image.width(), image.height()};
+    }
+};
+
+Surface::Surface(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {}
+
+Surface::Surface(int width, int height) : d_(std::make_unique<Impl>()) {
+    d_->image = QImage(width, height, QImage::Format_RGB32);
+    if (d_->image.isNull())
+        throw std::runtime_error("Cannot create a picture of " + std::to_string(width) + " x " +
+                                 std::to_string(height) + " pixels");
+    d_->image.fill(OpaqueAlpha);
+}
+
+Surface::~Surface() = default;
+
+std::unique_ptr<Surface> Surface::FromBmp(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw std::runtime_error("File not found: \"" + path + "\"");
+    QImageReader reader(QString::fromStdString(path), "BMP");
+    reader.setDecideFormatFromContent(false);
+    QImage loaded = reader.read();
+    if (loaded.isNull())
+        throw std::runtime_error("Cannot read \"" + path +
+                                 "\" as a BMP picture: " + reader.errorString().toStdString());
+    auto impl = std::make_unique<Impl>();
+    impl->image = loaded.convertToFormat(QImage::Format_RGB32);
+    return std::unique_ptr<Surface>(new Surface(std::move(impl)));
+}
+
+int Surface::Width() const {
+    return d_->image.width();
+}
+
+int Surface::Height() const {
+    return d_->image.height();
+}
+
+const QImage& Surface::Image() const {
+    return d_->image;
+}
+
+void Surface::SetColorKeyBlack() {
+    if (d_->keyed) return;
+    d_->image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < d_->image.height(); ++y) {
+        uint32_t* row = d_->Row(y);
+        for (int x = 0; x < d_->image.width(); ++x)
+            row[x] = (row[x] & 0xffffffu) ? (row[x] | OpaqueAlpha) : 0u;
+    }
+    d_->keyed = true;
+}
+
+bool Surface::HasColorKey() const {
+    return d_->keyed;
+}
+
+void Surface::Blt(const Rect& dst, const Surface& src, const Rect& srcRect, bool keyed) {
+    if (!Inside(dst, Width(), Height()) || !Inside(srcRect, src.Width(), src.Height())) return;
+    if (&src == this) return; // the game never copies a picture onto itself
+    const Impl& from = *src.d_;
+    const int dw = dst.Width(), dh = dst.Height();
+    const int sw = srcRect.Width(), sh = srcRect.Height();
+    uint32_t* d = d_->Row(dst.Top) + dst.Left;
+    const ptrdiff_t dStride = d_->Stride();
+    if (dw == sw && dh == sh) {
+        const uint32_t* s = from.Row(srcRect.Top) + srcRect.Left;
+        if (!from.keyed) {
+            PlainCopy(d, dStride, s, from.Stride(), dw, dh);
+        } else if (keyed) {
+            KeyedCopy(d, dStride, s, from.Stride(), dw, dh);
+        } else {
+            OpaqueCopy(d, dStride, s, from.Stride(), dw, dh);
+        }
+        return;
+    }
+    // Nearest neighbour: each destination pixel takes the source pixel under
+    // its centre.
+    std::vector<int32_t>& map = d_->columnMap;
+    map.resize(static_cast<size_t>(dw));
+    for (int x = 0; x < dw; ++x)
+        map[static_cast<size_t>(x)] =
+            srcRect.Left + static_cast<int32_t>((int64_t{2} * x + 1) * sw / (int64_t{2} * dw));
+    for (int y = 0; y < dh; ++y, d += dStride) {
+        const int sy =
+            srcRect.Top + static_cast<int>((int64_t{2} * y + 1) * sh / (int64_t{2} * dh));
+        const uint32_t* s = from.Row(sy);
+        if (keyed && from.keyed) {
+            for (int x = 0; x < dw; ++x) {
+                const uint32_t p = s[map[static_cast<size_t>(x)]];
+                d[x] = p ? p : d[x];
+            }
+        } else {
+            for (int x = 0; x < dw; ++x) d[x] = s[map[static_cast<size_t>(x)]] | OpaqueAlpha;
+        }
+    }
+}
+
+void Surface::BltFast(int32_t x, int32_t y, const Surface& src, const Rect& srcRect, bool keyed) {
+    const Rect dst{x, y, x + srcRect.Width(), y + srcRect.Height()};
+    Blt(dst, src, srcRect, keyed);
+}
+
+Rect Surface::CopyChangedFrom(const Surface& src) {
+    const int w = Width(), h = Height();
+    if (src.Width() != w || src.Height() != h)
+        throw std::runtime_error("Cannot present a picture of another size");
+    const Impl& from = *src.d_;
+    const Impl& to = *d_;
+    int top = -1, bottom = -1, left = w, right = -1;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* s = from.Row(y);
+        const uint32_t* d = to.Row(y);
+        if (std::memcmp(s, d, static_cast<size_t>(w) * 4) == 0) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        int l = 0;
+        while (l < left && s[l] == d[l]) ++l;
+        left = std::min(left, l);
+        int r = w - 1;
+        while (r > right && s[r] == d[r]) --r;
+        right = std::max(right, r);
+    }
+    if (top < 0) return {};
+    PlainCopy(d_->Row(top) + left, d_->Stride(), from.Row(top) + left, from.Stride(),
+              right - left + 1, bottom - top + 1);
+    return {left, top, right + 1, bottom + 1};
+}
+
+void Surface::SetFontTransparency(bool transparent) {
+    d_->transparentText = transparent;
+}
+
+void Surface::SetForeColor(uint32_t rgb) {
+    d_->fore = rgb & 0xffffffu;
+}
+
+void Surface::SetFillColor(uint32_t rgb) {
+    d_->fill = rgb & 0xffffffu;
+}
+
+void Surface::SetFont(const std::string& family, double pointSize) {
+    d_->fontFamily = family;
+    d_->fontSize = pointSize;
+}
+
+void Surface::DrawText(int32_t x, int32_t y, const std::string& text) {
+    const TextMask& m = MaskFor(d_->fontFamily, d_->fontSize, text);
+    const PixelView view = d_->View();
+    if (!d_->transparentText) {
+        // An opaque background is the text's cell in the fill colour.
+        for (int row = 0; row < m.height; ++row)
+            view.FillSpan(x, int64_t{x} + m.advance - 1, int64_t{y} + row, d_->fill);
+    }
+    for (const TextMask::Span& span : m.spans)
+        view.FillSpan(int64_t{x} + span.x0, int64_t{x} + span.x1 - 1, int64_t{y} + span.y,
+                      d_->fore);
+}
+
+void Surface::DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (x2 <= x1 || y2 <= y1) return;
+    const PixelView view = d_->View();
+    const int64_t right = int64_t{x2} - 1, bottom = int64_t{y2} - 1;
+    const int64_t firstRow = std::max<int64_t>(int64_t{y1}, 0);
+    const int64_t lastRow = std::min<int64_t>(bottom, view.height - 1);
+    for (int64_t y = std::max<int64_t>(firstRow, int64_t{y1} + 1); y <= lastRow && y < bottom; ++y)
+        view.FillSpan(int64_t{x1} + 1, right - 1, y, d_->fill);
+    view.FillSpan(x1, right, y1, d_->fore);
+    view.FillSpan(x1, right, bottom, d_->fore);
+    for (int64_t y = firstRow; y <= lastRow; ++y) {
+        view.Plot(x1, y, d_->fore);
+        view.Plot(right, y, d_->fore);
+    }
+}
+
+void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const PixelView view = d_->View();
+    if (y1 == y2) {
+        view.FillSpan(std::min(x1, x2), std::max(x1, x2), y1, d_->fore);
+        return;
+    }
+    // Bresenham, end points included.
+    const int64_t dx = std::abs(int64_t{x2} - x1), dy = -std::abs(int64_t{y2} - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int64_t err = dx + dy;
+    int64_t x = x1, y = y1;
+    for (;;) {
+        view.Plot(x, y, d_->fore);
+        if (x == x2 && y == y2) break;
+        const int64_t e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+uint32_t Surface::PixelRgb(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+        throw std::out_of_range("Pixel outside the picture");
+    return std::as_const(*d_).Row(y)[x] & 0xffffffu;
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+// The status band below the board: level, score and the time gauge, and the
+// text drawing the level-end screen uses too.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The main window's font; every text is drawn and measured in it.
+void SetMainFont(const std::string& family, double pointSize);
+
+struct TextExtent {
+    int Width, Height;
+};
+// Size in pixels of the text in the main window's font.
+TextExtent MeasureText(const std::string& text);
+
+// Text with its top-left corner at (x, y) in the back buffer, colour
+// 0xRRGGBB, background untouched. The colour stays the back buffer's fore
+// colour afterwards.
+void DrawTextAt(int32_t x, int32_t y, const std::string& text, uint32_t rgb);
+
+// Level at the left, score right of the middle (each with its shadow), then
+// the time gauge.
+void DrawStatus();
+void DrawTimeBar();
+
+// Length in pixels of the remaining-time box for Clock and ClockMax.
+int32_t TimeBarLength(float clock, float clockMax);
+
+// The score as the status band shows it: a whole number as plain digits.
+std::string ScoreToText(double score);

@@ -1,0 +1,64 @@
+// The drawing objects of the game: the back buffer every frame is composed
+// in, the three pictures loaded at start, and the primary picture the window
+// shows. Created once by InitDirectDraw, released together by ReleaseAll.
+#pragma once
+
+#include "Surface.h"
+
+// Receives the part of the primary picture that a frame changed, so that
+// only that part needs to reach the screen.
+struct IPresentTarget {
+    virtual ~IPresentTarget() = default;
+    virtual void FrameChanged(int x, int y, int w, int h) = 0;
+};
+
+// Whole back buffer, (0, 0, 512, 576) once created, and the board picture's
+// own size as loaded.
+extern platform::Rect BackBufferRect;
+extern platform::Rect BoardRect;
+
+// Creates the drawing objects and loads G.BoardPath, G.GemSheetPath and
+// G.TargetPath. A failing step shows the drawing error message; the steps
+// after it are skipped and the objects made before it stay.
+void InitDirectDraw();
+
+// Copies the board picture over the whole back buffer, stretched to fit.
+void DrawBackground();
+
+// Copies the changed part of the back buffer into the primary picture and
+// reports that rectangle to the present target; nothing changed, no report.
+void PresentFrame();
+
+// Releases the drawing objects, then the sound objects (ReleaseSoundObjects),
+// then empties the work lists and the gem references of the board.
+void ReleaseAll();
+
+void SetPresentTarget(IPresentTarget* target);
+const platform::Surface* PrimarySurfaceImage();
+platform::Surface* BackBufferSurface();
+
+// Set by the sound set-up; ReleaseAll calls it after the drawing objects.
+extern void (*ReleaseSoundObjects)();
+
+// Plugs the drawing routines into the frame.
+void InstallDrawingHooks();
+
+// What exists at the moment, for the window and for checks.
+struct DrawingObjects {
+    bool DirectXRoot = false;
+    bool DirectDrawObject = false;
+    bool CooperativeLevelSet = false;
+    bool ClipperAttached = false;
+    const platform::Surface* PrimarySurface = nullptr;
+    const platform::Surface* BackBuffer = nullptr;
+    const platform::Surface* BoardSurface = nullptr;
+    const platform::Surface* GemSheetSurface = nullptr;
+    const platform::Surface* TargetSurface = nullptr;
+};
+DrawingObjects CurrentDrawingObjects();
+
+// The surfaces a drawing routine needs; each throws std::runtime_error when
+// its surface was never created.
+platform::Surface& RequireBackBuffer();
+platform::Surface& RequireGemSheet();
+platform::Surface& RequireTarget();

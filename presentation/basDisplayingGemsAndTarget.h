@@ -1,0 +1,11 @@
+// Drawing the 64 gems and the selection target into the back buffer.
+#pragma once
+
+#include <cstdint>
+
+// Every gem at its pixel position, row by row, cut to the back buffer.
+void DrawBoard();
+// As DrawBoard, each gem scaled into its square inset by its ShrinkStep.
+void DrawBoardShrinking();
+// The selection target on gem number gem (0..63), animated in state 3.
+void DrawTarget(int16_t gem);
