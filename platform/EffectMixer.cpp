@@ -104,6 +104,10 @@ void EffectMixer::Play(int slot, int32_t hundredthsDb) {
     if (!impl_->open || slot < 0 || slot >= Count())
         throw std::runtime_error("Sound " + std::to_string(slot) + " is not loaded.");
     Mix_Chunk* chunk = impl_->chunks[static_cast<size_t>(slot)];
+    // A sound file without a single whole sample frame (a WAV with an empty
+    // data chunk) is silence: there is nothing to start, and SDL_mixer would
+    // refuse the chunk, which would stop the game at its first play.
+    if (chunk->alen < static_cast<Uint32>(Channels * sizeof(int16_t))) return;
     Mix_VolumeChunk(chunk, MixerVolumeFromHundredthsDb(hundredthsDb));
     // Playing on the sound's own channel cuts the sound if it still plays
     // and starts it again from its beginning.
