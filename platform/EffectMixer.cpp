@@ -87,7 +87,10 @@ int EffectMixer::Load(const std::string& path) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file)
         throw std::runtime_error("Could not open the sound file \"" + path + "\": " + SdlError());
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
+    // The file is closed here rather than by SDL_mixer, which forgets to
+    // close it (and leaks it) when the file is shorter than 12 bytes.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+    SDL_RWclose(file);
     if (!chunk)
         throw std::runtime_error("Could not read the sound file \"" + path + "\": " + SdlError());
     impl_->chunks.push_back(chunk);
