@@ -59,6 +59,9 @@ void EffectMixer::Open() {
     if (impl_->open) return;
     if (OpenMixer) throw std::runtime_error("The sound device is already in use by this program.");
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, PreferredDrivers, SDL_HINT_DEFAULT);
+    // A WAV file whose data chunk is cut short is refused like any other
+    // unreadable file, instead of loading whatever part of it is there.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error("No sound device is available: " + SdlError());
     if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Channels, ChunkFrames, nullptr, 0) != 0) {
