@@ -188,7 +188,7 @@ void Swaps(std::vector<Move>& good, std::vector<Move>& bad) {
     Kinds k = BoardKinds();
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 8; ++y)
-            for (const auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
                 const int x2 = x + dx, y2 = y + dy;
                 if (x2 > 7 || y2 > 7) continue;
                 std::swap(k[x][y], k[x2][y2]);
