@@ -292,7 +292,7 @@ class Bot {
 
     void OnIdle(double now) {
         if (now < nextActionAt_) return;
-        if (Chance(0.002)) return TryNewGame(true);
+        if (Chance(0.01)) return TryNewGame(true);
         if (Chance(0.01)) {
             ++s_.pauses;
             resumeAt_ = now + 0.3 + 2.0 * Uniform();
