@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The real program under Xvfb, driven from outside: it opens with the start
+# window; Start (Enter) opens the game window, centred, whose inner area is
+# the 512 x 576 picture under the menu bar; the time gauge on the screen loses
+# real time (15 s of play take 15 s, within 3 %); Ctrl+Q closes the window,
+# and the program ends with exit status 0.
+#   end_to_end.sh <program>
+set -euo pipefail
+program=$1
+unset QT_QPA_PLATFORM # the tests' offscreen platform; here the program meets a real display
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} # also on a machine without a sound card
+
+n=150
+while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
+Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+game=""
+log=$(mktemp)
+trap 'kill $game $xvfb 2>/dev/null || true; rm -f "$log"' EXIT
+export DISPLAY=":$n"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+
+fail() {
+    echo "FAIL: $*" >&2
+    cat "$log" >&2
+    exit 1
+}
+# Waits up to 10 s for a visible window whose name matches; prints its id.
+find_window() {
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+"$program" >"$log" 2>&1 &
+game=$!
+
+welcome=$(find_window "Vintro Games Presents") || fail "no start window"
+xdotool windowfocus --sync "$welcome" key Return
+
+main=$(find_window "^Sparkfall$") || fail "no game window after Start"
+sleep 1.5 # the first board drops in
+read -r left top width height < <(xwininfo -id "$main" |
+    awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+[[ $width == 512 ]] || fail "game window is $width px wide, not 512"
+(( height > 576 && height < 576 + 60 )) || fail "game window is $height px high: not 576 and a menu bar"
+(( left == (1280 - width) / 2 && top >= (1024 - height) / 2 - 1 && top <= (1024 - height) / 2 + 1 )) ||
+    fail "game window at $left,$top is not centred"
+echo "game window ${width}x${height} at $left,$top"
+
+# Length of the gauge's red box, read off the screen: the middle row of the
+# gauge (y 526 of the picture, which starts right under the menu bar).
+gauge() {
+    local row=$((top + height - 576 + 526))
+    import -window root -crop "472x1+$((left + 20))+$row" txt:- 2>/dev/null | grep -c 'srgb(200,0,0)' || true
+}
+t0=$(date +%s.%N)
+g0=$(gauge)
+sleep 15
+t1=$(date +%s.%N)
+g1=$(gauge)
+awk -v g0="$g0" -v g1="$g1" -v t0="$t0" -v t1="$t1" 'BEGIN {
+    clock = (g0 - g1) * 50 / 472; wall = t1 - t0
+    printf "gauge %d -> %d px: %.2f s off the clock in %.2f s\n", g0, g1, clock, wall
+    exit !(clock > wall * 0.97 && clock < wall * 1.03)
+}' || fail "the clock does not keep real time"
+
+xdotool windowfocus --sync "$main" key ctrl+q
+for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+kill -0 $game 2>/dev/null && fail "the program is still running after Ctrl+Q"
+status=0
+wait $game || status=$?
+game=""
+[[ $status == 0 ]] || fail "exit status $status"
+echo "closed with exit status 0"
