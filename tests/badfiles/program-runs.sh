@@ -84,16 +84,24 @@ find_sized_window() {
     return 1
 }
 
-# answer <window>: presses Return in a message box.
+# answer <title regex>: presses Return in the message box until it is gone
+# (a window being mapped can still be replaced by the toolkit, so a window
+# found a moment ago may have to be looked up again).
 answer() {
-    xdotool windowfocus --sync "$1" key Return
+    for _ in $(seq 50); do
+        local id
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+        [[ -z $id ]] && return 0
+        xdotool windowfocus --sync "$id" key Return 2>/dev/null || true
+        sleep 0.2
+    done
+    fail "the message titled $1 does not close"
 }
 
 expect_message() { # <title regex> <what it is about>
-    local box
-    box=$(find_window "$1" 15) || fail "no message titled $1 ($2)"
+    find_window "$1" 15 >/dev/null || fail "no message titled $1 ($2)"
     echo "message: $1 ($2)"
-    answer "$box"
+    answer "$1"
 }
 
 # start_game [x y]: Start in the start window (Return, on the focused Start
@@ -253,15 +261,17 @@ spoiled-scores)
     ;;
 read-only-folder)
     # A folder the player may read but not write; score files that any score
-    # beats, so that a Frantic game left alone ends with a high score whose
-    # saving fails.
-    for r in $(seq 1 10); do write_score "scorefr$r.qvx" -1; done
+    # beats, so that a game left alone (Frantic is chosen: ten seconds) ends
+    # with a high score whose saving fails.
+    for r in $(seq 1 10); do
+        for prefix in score scorefr scorere scorema; do write_score "$prefix$r.qvx" -1; done
+    done
     chmod -R a-w "$work"
     chmod 555 "$work"
     start_program 65534
     start_game 336 108 # the Frantic option
     main=$(main_window)
-    name=$(find_sized_window 313 69 40) || fail "no name entry window after the game over"
+    name=$(find_sized_window 313 69 90) || fail "no name entry window after the game over"
     xdotool windowfocus --sync "$name" type --delay 20 "Nobody"
     xdotool windowfocus --sync "$name" key Return
     expect_message '^Glintwick$' "the high score cannot be saved"

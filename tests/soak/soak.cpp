@@ -16,7 +16,9 @@
 // game's own):
 //   cmake -S tests/soak -B build/soak && cmake --build build/soak -j8
 //   build/soak/sparkfall_soak --minutes 60 --max-rss-growth-kb 1024
-// Add --draw to compose every frame as well (slower).
+// Add --draw to compose every frame and --sound to load the effects and play
+// the music (to a sink that only keeps time); both together take about a
+// minute and a half for the hour.
 #include "DXAudio.h"
 #include "HighScoreFiles.h"
 #include "LevelEnd.h"
@@ -425,6 +427,7 @@ fs::path MakeProgramFolder(const std::string& from) {
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // lines survive a sanitizer's exit
     const Options o = ParseOptions(argc, argv);
     QApplication app(argc, argv);
 
