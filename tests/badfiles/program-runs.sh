@@ -34,13 +34,16 @@ fail() {
 
 # ---- a display and the program ----------------------------------------------
 start_display() {
-    local n=200
-    while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -ac >/dev/null 2>&1 &
+    # The server picks a free display number itself and tells it, so runs
+    # that start at the same moment never race for one.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$work.display" >/dev/null 2>&1 &
     xvfb=$!
-    export DISPLAY=":$n"
+    for _ in $(seq 100); do [[ -s $work.display ]] && break; sleep 0.05; done
+    [[ -s $work.display ]] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -1 "$work.display")"
+    rm -f "$work.display"
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
-    fail "Xvfb did not start"
+    fail "Xvfb did not answer"
 }
 
 copy_program() {

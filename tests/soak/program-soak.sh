@@ -35,11 +35,13 @@ fail() {
     exit 1
 }
 
-n=300
-while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display number itself and tells it.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work.display" >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=":$n"
+for _ in $(seq 100); do [[ -s $work.display ]] && break; sleep 0.05; done
+[[ -s $work.display ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -1 "$work.display")"
+rm -f "$work.display"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 cp -a "$source_dir/sparkfall" "$source_dir/images" "$source_dir/sounds" "$source_dir/music" "$work/"
