@@ -144,8 +144,13 @@ std::string WholeScoreText(double score) {
 }
 
 std::string HighScoreEntryText(int rank, const std::string& name, double score) {
-    const std::string prefix = (rank < 10 ? " " : "") + std::to_string(rank) + " -- ";
-    return prefix + name + " -- " + WholeScoreText(score);
+    std::string text = rank < 10 ? " " : "";
+    text += std::to_string(rank);
+    text += " -- ";
+    text += name;
+    text += " -- ";
+    text += WholeScoreText(score);
+    return text;
 }
 
 frmHighScores& HighScoresWindow() {

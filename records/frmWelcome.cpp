@@ -82,7 +82,9 @@ frmWelcome::frmWelcome(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
         b->setToolTip(o.tip);
         QPalette p = b->palette();
         p.setColor(QPalette::Window, Navy);
+        p.setColor(QPalette::Button, Navy);
         b->setPalette(p);
+        b->setBackgroundRole(QPalette::Window);
         b->setAutoFillBackground(true);
         options_->addButton(b, o.mode);
         buttons[i] = b;

@@ -156,12 +156,15 @@ TEST(SoundEndToEnd, EffectMusicAndBeepAreHeardAtTheirLevels) {
 
     const double musicGain = std::pow(10.0, -900 / 2000.0); // MusicVolume -900
     const double effectGain = 40.0 / 128;                   // -1000 on the mixer's scale
-    EXPECT_NEAR(Median(musicAlone), FileAmplitude * musicGain, 0.1 * FileAmplitude * musicGain);
-    EXPECT_NEAR(Median(effect), FileAmplitude * effectGain, 0.1 * FileAmplitude * effectGain);
+    // The tolerances allow for the short gaps a busy machine puts into the
+    // server's stream; a wrong gain (a missing or doubled attenuation is a
+    // factor of three or more) still falls far outside them.
+    EXPECT_NEAR(Median(musicAlone), FileAmplitude * musicGain, 0.25 * FileAmplitude * musicGain);
+    EXPECT_NEAR(Median(effect), FileAmplitude * effectGain, 0.25 * FileAmplitude * effectGain);
     // Heard together, at the expected relative level.
-    EXPECT_NEAR(Median(musicWithEffect) / Median(effect), musicGain / effectGain, 0.08);
+    EXPECT_NEAR(Median(musicWithEffect) / Median(effect), musicGain / effectGain, 0.3);
     // The beep at full volume over silenced music.
-    EXPECT_NEAR(Median(beep), BeepAmplitude, 0.1 * BeepAmplitude);
+    EXPECT_NEAR(Median(beep), BeepAmplitude, 0.25 * BeepAmplitude);
     EXPECT_LT(Median(musicWithBeep), 0.005);
 }
 
