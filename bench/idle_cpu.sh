@@ -2,7 +2,8 @@
 # CPU of the game on an idle board against a bare Qt window that repaints a
 # changing 512 x 576 picture at the same frame rate, both run side by side
 # under one Xvfb for the same 10 seconds. Prints the CPU of each (percent of
-# one core), their ratio, and the frame intervals of both.
+# one core), their ratio, the frame intervals of both, and how much time the
+# game's gauge on the screen lost in those seconds of wall-clock time.
 #   bench/idle_cpu.sh [build folder]   (default build/bench, a Release build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,10 +41,21 @@ bare=$!
 
 # utime + stime of a process, in clock ticks
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Length in pixels of the red box of the game's time gauge on the screen (the
+# middle row of the gauge, y 526 of the picture under the menu bar).
+gauge() {
+    local id geometry
+    id=$(DISPLAY=":$n" xdotool search --onlyvisible --name '^Sparkfall$' | head -1)
+    read -r x y w h < <(DISPLAY=":$n" xwininfo -id "$id" |
+        awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+             /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    DISPLAY=":$n" import -window root -crop "472x1+$((x + 20))+$((y + h - 576 + 526))" txt:- |
+        grep -c 'srgb(200,0,0)' || true
+}
 sleep "$warmup"
-g0=$(cpu $game) b0=$(cpu $bare) t0=$(date +%s.%N)
+g0=$(cpu $game) b0=$(cpu $bare) t0=$(date +%s.%N) l0=$(gauge)
 sleep "$measure"
-g1=$(cpu $game) b1=$(cpu $bare) t1=$(date +%s.%N)
+g1=$(cpu $game) b1=$(cpu $bare) t1=$(date +%s.%N) l1=$(gauge)
 # Both end by themselves a second later; one that hangs is reported.
 for _ in $(seq 100); do
     kill -0 $game 2>/dev/null || kill -0 $bare 2>/dev/null || break
@@ -58,7 +70,8 @@ wait $game || echo "the game ended with status $?" >&2
 wait $bare || echo "the bare window ended with status $?" >&2
 
 hz=$(getconf CLK_TCK)
-awk -v g=$((g1 - g0)) -v b=$((b1 - b0)) -v hz="$hz" -v t0="$t0" -v t1="$t1" 'BEGIN {
+awk -v g=$((g1 - g0)) -v b=$((b1 - b0)) -v hz="$hz" -v t0="$t0" -v t1="$t1" \
+    -v l0="$l0" -v l1="$l1" 'BEGIN {
     s = t1 - t0
     gp = 100 * g / hz / s
     bp = 100 * b / hz / s
@@ -66,5 +79,8 @@ awk -v g=$((g1 - g0)) -v b=$((b1 - b0)) -v hz="$hz" -v t0="$t0" -v t1="$t1" 'BEG
     printf "idle game CPU   %6.2f %% of a core\n", gp
     printf "bare window CPU %6.2f %% of a core\n", bp
     if (bp > 0) printf "ratio game / bare %.2f (target <= 1.0)\n", gp / bp
+    clock = (l0 - l1) * 50 / 472
+    printf "gauge %d -> %d px: %.2f s off the clock in %.2f s (%+.1f %%)\n", l0, l1, clock, s,
+           100 * (clock - s) / s
 }'
 cat "$out/game" "$out/bare"

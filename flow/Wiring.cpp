@@ -110,9 +110,6 @@ void CheckHighScore() {
     ::CheckHighScore();
 }
 
-bool HasStartWindow() {
-    return true;
-}
 void ShowStartWindowAtProgramStart(std::function<void()> onStart) {
     WelcomeWindow().SetOnStart(std::move(onStart));
     WelcomeWindow().ShowAtProgramStart();

@@ -48,7 +48,6 @@ void CheckHighScore();
 
 // Side windows. The start window runs onStart when its Start button is
 // pressed; for New Game it is shown application-modal without a nested loop.
-bool HasStartWindow();
 void ShowStartWindowAtProgramStart(std::function<void()> onStart);
 void ShowStartWindowForNewGame(std::function<void()> onStart);
 bool StartWindowOpen();

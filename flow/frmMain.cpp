@@ -264,12 +264,26 @@ void frmMain::Load() {
 
 void frmMain::Timer1_Timer() {
     RunHandler([this] {
-        const CounterCaptions c = CounterTexts();
-        mnuScore->setText(QString::fromStdString(c.Score));
-        mnuCount->setText(QString::fromStdString(c.Count));
-        mnuMatchCount->setText(QString::fromStdString(c.MatchCount));
+        ShowCounters(CounterTexts());
         ClockTick();
     });
+}
+
+// The menu bar sizes its menus around the counters only when it lays itself
+// out; a counter that changes its width lays the bar out again, so that no
+// menu is left in the bar's overflow button.
+void frmMain::ShowCounters(const CounterCaptions& c) {
+    const QString score = QString::fromStdString(c.Score);
+    const QString count = QString::fromStdString(c.Count);
+    const QString matches = QString::fromStdString(c.MatchCount);
+    if (score == mnuScore->text() && count == mnuCount->text() && matches == mnuMatchCount->text())
+        return;
+    mnuScore->setText(score);
+    mnuCount->setText(count);
+    mnuMatchCount->setText(matches);
+    QWidget* counters = menuBar()->cornerWidget(Qt::TopRightCorner);
+    counters->adjustSize();
+    menuBar()->setCornerWidget(counters, Qt::TopRightCorner);
 }
 
 void frmMain::StartFrames() {
@@ -346,10 +360,8 @@ void frmMain::StopPlay(const std::string& description) {
 void frmMain::mnuNewGame_Click() {
     const int32_t state = G.GameState;
     if (state != StateIdle && state != StateSelected && state != StateLevelEnd) return;
-    if (wiring::HasStartWindow())
-        wiring::ShowStartWindowForNewGame([this] { BeginNewGame(); });
-    else
-        BeginNewGame();
+    // The start window, modal over the game; its Start begins the new game.
+    wiring::ShowStartWindowForNewGame([this] { BeginNewGame(); });
 }
 
 // A new game ends a pause, so that it never starts with its clock held.

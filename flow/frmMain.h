@@ -13,6 +13,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class frmMain;
+struct CounterCaptions;
 
 // The 512 x 576 picture area. It shows the drawing layer's primary picture,
 // repainting only the part a frame changed, and passes the mouse to the
@@ -88,6 +89,7 @@ class frmMain : public QMainWindow {
   private:
     void BuildMenus();
     void BuildCounters();
+    void ShowCounters(const CounterCaptions& captions);
     void FrameTimer_Timer();
     void ArmFrameTimer();
     void StartFrames();

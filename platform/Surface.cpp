@@ -218,8 +218,36 @@ TextSize MeasureText(const std::string& family, double pointSize, const std::str
     return {m.advance, m.height};
 }
 
+// One listed drawing operation with the state it was given in.
+struct Surface::Op {
+    enum Kind : uint8_t { Copy, Text, Box, Line };
+    Kind kind = Copy;
+    Rect dst;
+    const Surface* src = nullptr;
+    uint64_t srcVersion = 0;
+    Rect srcRect;
+    bool keyed = false;
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    uint32_t fore = 0, fill = 0;
+    bool transparent = true;
+    double fontSize = 0;
+    std::string family;
+    std::string text;
+    bool operator==(const Op&) const = default;
+};
+
 struct Surface::Impl {
     QImage image;
+    uint64_t version = 0; // counts every change of the pixels
+    // Deferred drawing: ops[0, count) is the current list, of which
+    // ops[0, done) has been carried out; shown[0, shownCount) is the list
+    // whose result was last copied into shownTo (at its version shownAt).
+    bool deferred = false;
+    std::vector<Op> ops, shown;
+    size_t count = 0, done = 0, shownCount = 0;
+    bool coversFirst = false, shownCoversFirst = false;
+    const Surface* shownTo = nullptr;
+    uint64_t shownAt = 0;
     bool keyed = false;
     bool transparentText = true;
     uint32_t fore = 0;
@@ -281,11 +309,14 @@ int Surface::Height() const {
 }
 
 const QImage& Surface::Image() const {
+    Flush();
     return d_->image;
 }
 
 void Surface::SetColorKeyBlack() {
     if (d_->keyed) return;
+    Flush();
+    ++d_->version;
     d_->image.convertTo(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < d_->image.height(); ++y) {
         uint32_t* row = d_->Row(y);
@@ -300,6 +331,27 @@ bool Surface::HasColorKey() const {
 }
 
 void Surface::Blt(const Rect& dst, const Surface& src, const Rect& srcRect, bool keyed) {
+    if (!d_->deferred) return DoBlt(dst, src, srcRect, keyed);
+    src.Flush();
+    const bool coversAll =
+        dst.Left == 0 && dst.Top == 0 && dst.Right == Width() && dst.Bottom == Height() &&
+        &src != this && Inside(srcRect, src.Width(), src.Height()) && !(keyed && src.HasColorKey());
+    if (coversAll) {
+        // What was listed before is wholly painted over.
+        d_->count = d_->done = 0;
+        d_->coversFirst = true;
+    }
+    Op& op = Record();
+    op.kind = Op::Copy;
+    op.dst = dst;
+    op.src = &src;
+    op.srcVersion = src.d_->version;
+    op.srcRect = srcRect;
+    op.keyed = keyed;
+}
+
+void Surface::DoBlt(const Rect& dst, const Surface& src, const Rect& srcRect, bool keyed) {
+    ++d_->version;
     if (!Inside(dst, Width(), Height()) || !Inside(srcRect, src.Width(), src.Height())) return;
     if (&src == this) return; // the game never copies a picture onto itself
     const Impl& from = *src.d_;
@@ -349,6 +401,31 @@ Rect Surface::CopyChangedFrom(const Surface& src) {
     const int w = Width(), h = Height();
     if (src.Width() != w || src.Height() != h)
         throw std::runtime_error("Cannot present a picture of another size");
+    Flush();
+    Impl& list = *src.d_;
+    if (list.deferred && src.RepeatsShownList(*this)) {
+        // This picture already holds what the list would draw.
+        if (list.done > 0) src.Flush();
+        list.count = list.done = 0;
+        list.coversFirst = false;
+        return {};
+    }
+    src.Flush();
+    const Rect changed = CopyDifferences(src);
+    if (list.deferred) {
+        std::swap(list.ops, list.shown);
+        list.shownCount = list.count;
+        list.shownCoversFirst = list.coversFirst;
+        list.count = list.done = 0;
+        list.coversFirst = false;
+        list.shownTo = this;
+        list.shownAt = d_->version;
+    }
+    return changed;
+}
+
+Rect Surface::CopyDifferences(const Surface& src) {
+    const int w = Width(), h = Height();
     const Impl& from = *src.d_;
     const Impl& to = *d_;
     int top = -1, bottom = -1, left = w, right = -1;
@@ -366,6 +443,7 @@ Rect Surface::CopyChangedFrom(const Surface& src) {
         right = std::max(right, r);
     }
     if (top < 0) return {};
+    ++d_->version;
     PlainCopy(d_->Row(top) + left, d_->Stride(), from.Row(top) + left, from.Stride(),
               right - left + 1, bottom - top + 1);
     return {left, top, right + 1, bottom + 1};
@@ -389,6 +467,21 @@ void Surface::SetFont(const std::string& family, double pointSize) {
 }
 
 void Surface::DrawText(int32_t x, int32_t y, const std::string& text) {
+    if (!d_->deferred) return DoText(x, y, text);
+    Op& op = Record();
+    op.kind = Op::Text;
+    op.x1 = x;
+    op.y1 = y;
+    op.fore = d_->fore;
+    op.fill = d_->fill;
+    op.transparent = d_->transparentText;
+    op.family.assign(d_->fontFamily);
+    op.fontSize = d_->fontSize;
+    op.text.assign(text);
+}
+
+void Surface::DoText(int32_t x, int32_t y, const std::string& text) {
+    ++d_->version;
     const TextMask& m = MaskFor(d_->fontFamily, d_->fontSize, text);
     const PixelView view = d_->View();
     if (!d_->transparentText) {
@@ -402,6 +495,19 @@ void Surface::DrawText(int32_t x, int32_t y, const std::string& text) {
 }
 
 void Surface::DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (!d_->deferred) return DoBox(x1, y1, x2, y2);
+    Op& op = Record();
+    op.kind = Op::Box;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.fore = d_->fore;
+    op.fill = d_->fill;
+}
+
+void Surface::DoBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    ++d_->version;
     if (x2 <= x1 || y2 <= y1) return;
     const PixelView view = d_->View();
     const int64_t right = int64_t{x2} - 1, bottom = int64_t{y2} - 1;
@@ -418,6 +524,18 @@ void Surface::DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (!d_->deferred) return DoLine(x1, y1, x2, y2);
+    Op& op = Record();
+    op.kind = Op::Line;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.fore = d_->fore;
+}
+
+void Surface::DoLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    ++d_->version;
     const PixelView view = d_->View();
     if (y1 == y2) {
         view.FillSpan(std::min(x1, x2), std::max(x1, x2), y1, d_->fore);
@@ -446,7 +564,85 @@ void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 uint32_t Surface::PixelRgb(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height())
         throw std::out_of_range("Pixel outside the picture");
+    Flush();
     return std::as_const(*d_).Row(y)[x] & 0xffffffu;
+}
+
+void Surface::SetDeferred(bool deferred) {
+    Flush();
+    d_->deferred = deferred;
+}
+
+void Surface::Flush() const {
+    Impl& list = *d_;
+    auto* self = const_cast<Surface*>(this); // the pixels are a cache of the list
+    while (list.done < list.count) self->Execute(list.ops[list.done++]);
+}
+
+Surface::Op& Surface::Record() {
+    Impl& list = *d_;
+    if (list.count == list.ops.size()) list.ops.emplace_back();
+    Op& op = list.ops[list.count++];
+    // Reset in place: the strings keep their capacity, so listing does not
+    // allocate once the list has grown to a frame's length.
+    op.dst = op.srcRect = Rect{};
+    op.src = nullptr;
+    op.srcVersion = 0;
+    op.keyed = false;
+    op.x1 = op.y1 = op.x2 = op.y2 = 0;
+    op.fore = op.fill = 0;
+    op.transparent = true;
+    op.fontSize = 0;
+    op.family.clear();
+    op.text.clear();
+    return op;
+}
+
+void Surface::Execute(const Op& op) {
+    Impl& d = *d_;
+    const uint32_t fore = d.fore, fill = d.fill;
+    const bool transparent = d.transparentText;
+    const double fontSize = d.fontSize;
+    switch (op.kind) {
+    case Op::Copy:
+        op.src->Flush();
+        DoBlt(op.dst, *op.src, op.srcRect, op.keyed);
+        return;
+    case Op::Text: {
+        const std::string family = d.fontFamily;
+        d.fontFamily = op.family;
+        d.fore = op.fore;
+        d.fill = op.fill;
+        d.transparentText = op.transparent;
+        d.fontSize = op.fontSize;
+        DoText(op.x1, op.y1, op.text);
+        d.fontFamily = family;
+        break;
+    }
+    case Op::Box:
+        d.fore = op.fore;
+        d.fill = op.fill;
+        DoBox(op.x1, op.y1, op.x2, op.y2);
+        break;
+    case Op::Line:
+        d.fore = op.fore;
+        DoLine(op.x1, op.y1, op.x2, op.y2);
+        break;
+    }
+    d.fore = fore;
+    d.fill = fill;
+    d.transparentText = transparent;
+    d.fontSize = fontSize;
+}
+
+bool Surface::RepeatsShownList(const Surface& target) const {
+    const Impl& list = *d_;
+    if (!list.coversFirst || !list.shownCoversFirst || list.shownTo != &target ||
+        list.shownAt != target.d_->version || list.count != list.shownCount)
+        return false;
+    for (size_t i = 0; i < list.count; ++i)
+        if (!(list.ops[i] == list.shown[i])) return false;
+    return true;
 }
 
 } // namespace platform

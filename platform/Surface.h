@@ -27,6 +27,7 @@ struct Rect {
     int32_t Width() const { return Right - Left; }
     int32_t Height() const { return Bottom - Top; }
     bool Empty() const { return Right <= Left || Bottom <= Top; }
+    bool operator==(const Rect&) const = default;
 };
 
 struct TextSize {
@@ -93,9 +94,30 @@ class Surface {
     // Colour of one pixel as 0xRRGGBB (black for a keyed-out pixel).
     uint32_t PixelRgb(int x, int y) const;
 
+    // Deferred drawing, for the picture frames are composed in. Copies, texts
+    // and shapes are listed and carried out only when the picture is read
+    // (its pixels, or a CopyChangedFrom from it). A list that begins by
+    // covering the whole picture with an opaque copy does not depend on what
+    // was there before; when such a list is the same as the one whose result
+    // was last copied into the same target, and neither the target nor any
+    // source picture changed since, that copy would find nothing to do, so
+    // the list is not carried out at all. On an idle board most frames are
+    // such repeats.
+    void SetDeferred(bool deferred);
+
   private:
     struct Impl;
+    struct Op;
     explicit Surface(std::unique_ptr<Impl> impl);
+    void Flush() const;
+    void Execute(const Op& op);
+    Op& Record();
+    bool RepeatsShownList(const Surface& target) const;
+    Rect CopyDifferences(const Surface& src);
+    void DoBlt(const Rect& dst, const Surface& src, const Rect& srcRect, bool keyed);
+    void DoText(int32_t x, int32_t y, const std::string& text);
+    void DoBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void DoLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     std::unique_ptr<Impl> d_;
 };
 

@@ -54,6 +54,8 @@ void CreateDrawingObject() {
 void CreateSurfaces() {
     D.PrimarySurface = std::make_unique<platform::Surface>(BackBufferWidth, BackBufferHeight);
     D.BackBuffer = std::make_unique<platform::Surface>(BackBufferWidth, BackBufferHeight);
+    // A frame that repeats the last one is then neither composed nor copied.
+    D.BackBuffer->SetDeferred(true);
     BackBufferRect = {0, 0, D.BackBuffer->Width(), D.BackBuffer->Height()};
 }
 

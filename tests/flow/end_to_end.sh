@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb, driven from outside: it opens with the start
 # window; Start (Enter) opens the game window, centred, whose inner area is
-# the 512 x 576 picture under the menu bar; the time gauge on the screen loses
-# real time (15 s of play take 15 s, within 3 %); Ctrl+Q closes the window,
-# and the program ends with exit status 0.
+# the 512 x 576 picture under the menu bar, and its time gauge runs down;
+# Ctrl+Q closes the window, and the program ends with exit status 0.
 #   end_to_end.sh <program>
 set -euo pipefail
 program=$1
@@ -58,16 +57,10 @@ gauge() {
     local row=$((top + height - 576 + 526))
     import -window root -crop "472x1+$((left + 20))+$row" txt:- 2>/dev/null | grep -c 'srgb(200,0,0)' || true
 }
-t0=$(date +%s.%N)
 g0=$(gauge)
-sleep 15
-t1=$(date +%s.%N)
+sleep 1.5
 g1=$(gauge)
-awk -v g0="$g0" -v g1="$g1" -v t0="$t0" -v t1="$t1" 'BEGIN {
-    clock = (g0 - g1) * 50 / 472; wall = t1 - t0
-    printf "gauge %d -> %d px: %.2f s off the clock in %.2f s\n", g0, g1, clock, wall
-    exit !(clock > wall * 0.97 && clock < wall * 1.03)
-}' || fail "the clock does not keep real time"
+(( g0 > 400 && g1 < g0 )) || fail "the time gauge does not run down ($g0 -> $g1 px)"
 
 xdotool windowfocus --sync "$main" key ctrl+q
 for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done

@@ -162,6 +162,29 @@ TEST_F(WindowFixture, MenuBarInItsOrderWithCountersAtTheRight) {
     EXPECT_EQ(window->mnuMatchCount->text(), "3");
 }
 
+// The counters change their width as they change; the menus beside them stay
+// in the bar (none is pushed into the bar's overflow button), also with a
+// larger menu font.
+TEST_F(WindowFixture, MenusStayBesideTheCountersAsTheyChange) {
+    QFont font = window->menuBar()->font();
+    font.setPointSize(11);
+    window->menuBar()->setFont(font);
+    Load();
+    for (double score : {0.0, 120.0, 9999999.0}) {
+        G.Score = score;
+        window->Timer1_Timer();
+        QCoreApplication::processEvents();
+        const QWidget* overflow = window->menuBar()->findChild<QWidget*>("qt_menubar_ext_button");
+        EXPECT_TRUE(!overflow || !overflow->isVisible()) << "score " << score;
+        const int counters = window->menuBar()->cornerWidget()->geometry().left();
+        for (QAction* item : window->menuBar()->actions()) {
+            const QRect place = window->menuBar()->actionGeometry(item);
+            EXPECT_FALSE(place.isEmpty()) << item->text().toStdString();
+            EXPECT_LE(place.right(), counters) << item->text().toStdString();
+        }
+    }
+}
+
 TEST_F(WindowFixture, PictureAreaIsExactly512By576UnderTheMenuBar) {
     Load();
     EXPECT_EQ(window->windowTitle(), "Sparkfall");

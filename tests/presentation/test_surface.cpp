@@ -199,3 +199,88 @@ TEST_F(SurfaceTest, TextIsExactlyTheUnsmoothedGlyphsAtItsTopLeft) {
 }
 
 } // namespace
+
+// Deferred composing: every result must equal drawing at once, and only an
+// exact repeat of the last copied frame may skip the work.
+struct DeferredFrames : SurfaceTest {
+    std::unique_ptr<Surface> ground = Filled(8, 6, 0x203040);
+    std::unique_ptr<Surface> gems = KeyedSource();
+    Surface back{8, 6};
+    Surface primary{8, 6};
+    Surface reference{8, 6};
+    DeferredFrames() { back.SetDeferred(true); }
+
+    static void Compose(Surface& s, const Surface& ground, const Surface& gems, int gemX,
+                        uint32_t bar) {
+        s.Blt({0, 0, 8, 6}, ground, {0, 0, 8, 6}, false);
+        s.BltFast(gemX, 1, gems, {0, 0, 4, 2}, true);
+        s.SetForeColor(bar);
+        s.SetFillColor(bar);
+        s.DrawBox(0, 4, 3, 6);
+        s.DrawLine(0, 5, 7, 5);
+    }
+    Rect Present(int gemX, uint32_t bar) {
+        Compose(back, *ground, *gems, gemX, bar);
+        Compose(reference, *ground, *gems, gemX, bar);
+        return primary.CopyChangedFrom(back);
+    }
+    void ExpectPrimaryIsReference(const char* what) {
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x)
+                ASSERT_EQ(primary.PixelRgb(x, y), reference.PixelRgb(x, y))
+                    << what << " at " << x << "," << y;
+    }
+};
+
+TEST_F(DeferredFrames, RepeatsAreSkippedAndEveryOtherFrameIsDrawnExactly) {
+    EXPECT_FALSE(Present(1, 0x00f000).Empty());
+    ExpectPrimaryIsReference("first frame");
+
+    EXPECT_TRUE(Present(1, 0x00f000).Empty()) << "an exact repeat changes nothing";
+    ExpectPrimaryIsReference("repeat");
+
+    const Rect moved = Present(3, 0x00f000);
+    EXPECT_EQ(moved.Left, 2); // the gem picture's first column is keyed black
+    EXPECT_EQ(moved.Right, 7) << "old and new places of the moved picture";
+    ExpectPrimaryIsReference("moved");
+
+    EXPECT_FALSE(Present(3, 0xc80000).Empty()) << "another colour is another frame";
+    ExpectPrimaryIsReference("recoloured");
+}
+
+TEST_F(DeferredFrames, ChangedSourcesAndTargetsAreNeverTakenForRepeats) {
+    Present(1, 0x00f000);
+    // The same list over a changed source picture draws the new pixels.
+    gems->SetForeColor(0x0000ff);
+    gems->SetFillColor(0x0000ff);
+    gems->DrawBox(1, 0, 3, 1);
+    EXPECT_FALSE(Present(1, 0x00f000).Empty());
+    ExpectPrimaryIsReference("changed source");
+
+    // A target changed by something else is brought back.
+    Surface other{8, 6};
+    primary.CopyChangedFrom(other);
+    EXPECT_FALSE(Present(1, 0x00f000).Empty());
+    ExpectPrimaryIsReference("changed target");
+}
+
+TEST_F(DeferredFrames, ReadingMidwayGivesTheSameResultAsDrawingAtOnce) {
+    Present(1, 0x00f000);
+    back.Blt({0, 0, 8, 6}, *ground, {0, 0, 8, 6}, false);
+    EXPECT_EQ(back.PixelRgb(2, 1), 0x203040u) << "only the ground so far";
+    back.BltFast(1, 1, *gems, {0, 0, 4, 2}, true);
+    back.SetForeColor(0x00f000);
+    back.SetFillColor(0x00f000);
+    back.DrawBox(0, 4, 3, 6);
+    back.DrawLine(0, 5, 7, 5);
+    EXPECT_TRUE(primary.CopyChangedFrom(back).Empty());
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(back.PixelRgb(x, y), primary.PixelRgb(x, y)) << x << "," << y;
+
+    // Without a covering copy first, drawing goes on top of what is there.
+    back.SetForeColor(0xffffff);
+    back.DrawLine(0, 0, 7, 0);
+    EXPECT_EQ(back.PixelRgb(4, 0), 0xffffffu);
+    EXPECT_EQ(back.PixelRgb(2, 1), primary.PixelRgb(2, 1));
+}
