@@ -59,6 +59,9 @@ void EffectMixer::Open() {
     if (impl_->open) return;
     if (OpenMixer) throw std::runtime_error("The sound device is already in use by this program.");
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, PreferredDrivers, SDL_HINT_DEFAULT);
+    // A WAV file whose data chunk is cut short is refused like any other
+    // unreadable file, instead of loading whatever part of it is there.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error("No sound device is available: " + SdlError());
     if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Channels, ChunkFrames, nullptr, 0) != 0) {
@@ -87,7 +90,10 @@ int EffectMixer::Load(const std::string& path) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file)
         throw std::runtime_error("Could not open the sound file \"" + path + "\": " + SdlError());
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
+    // The file is closed here rather than by SDL_mixer, which forgets to
+    // close it (and leaks it) when the file is shorter than 12 bytes.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+    SDL_RWclose(file);
     if (!chunk)
         throw std::runtime_error("Could not read the sound file \"" + path + "\": " + SdlError());
     impl_->chunks.push_back(chunk);
@@ -104,6 +110,10 @@ void EffectMixer::Play(int slot, int32_t hundredthsDb) {
     if (!impl_->open || slot < 0 || slot >= Count())
         throw std::runtime_error("Sound " + std::to_string(slot) + " is not loaded.");
     Mix_Chunk* chunk = impl_->chunks[static_cast<size_t>(slot)];
+    // A sound file without a single whole sample frame (a WAV with an empty
+    // data chunk) is silence: there is nothing to start, and SDL_mixer would
+    // refuse the chunk, which would stop the game at its first play.
+    if (chunk->alen < static_cast<Uint32>(Channels * sizeof(int16_t))) return;
     Mix_VolumeChunk(chunk, MixerVolumeFromHundredthsDb(hundredthsDb));
     // Playing on the sound's own channel cuts the sound if it still plays
     // and starts it again from its beginning.

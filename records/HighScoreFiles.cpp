@@ -7,6 +7,7 @@
 #include "frmHSName.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -33,10 +34,13 @@ std::string NameFileName(int32_t mode, int rank) {
     return NamePrefix(mode) + std::to_string(rank) + ".qvx";
 }
 
-// The first rank, from the top, whose stored score is strictly lower.
+// The first rank, from the top, whose stored score is strictly lower. A
+// score file that holds no number (NaN) counts as lower than any score;
+// otherwise no comparison would ever be true for it, and a table of such
+// files would take no score at all.
 int16_t FirstLowerRank(double score, const double* table) {
     for (int16_t r = 1; r <= 10; ++r)
-        if (score > table[r]) return r;
+        if (score > table[r] || std::isnan(table[r])) return r;
     return NoHighScoreRank;
 }
 

@@ -1,0 +1,164 @@
+// Fuzzes the score and name reading paths: the input fills a program folder
+// with ten score files, ten name files and, at times, the journal and
+// temporaries of an interrupted change; then the game reads the table (as the
+// high score window does), runs the game-over check with a fuzzed score and,
+// when it qualifies, enters a name, or resets the tables. Besides crashes and
+// sanitizer reports, a finding is any broken rule of the tables: the rank
+// must be the first strictly lower entry (or one holding no number), an entry must land exactly
+// where the rank says with the others moved down, and no temporary may be left.
+#include "FuzzSupport.h"
+#include "HighScoreFiles.h"
+#include "MessageBox.h"
+#include "ProgramFolder.h"
+#include "basDeclarations.h"
+#include "frmHighScores.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+const char* const EnteredName = "Fuzz Name";
+
+void Fail(const char* what, int rank = 0) {
+    std::fprintf(stderr, "broken table rule: %s (rank %d)\n", what, rank);
+    std::abort();
+}
+
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+void Put(const std::string& name, const std::string& bytes) {
+    fuzz::WriteWholeFile(platform::JoinPath(G.AppPath, name),
+                         reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+// Score files, name files, and perhaps a journal with temporaries.
+void FillFolder(FuzzedDataProvider& in, int32_t mode) {
+    for (int r = 1; r <= 10; ++r) {
+        const bool scoreMissing = in.ConsumeBool();
+        const std::string score = in.ConsumeRandomLengthString(12);
+        if (!scoreMissing) Put(ScorePrefix(mode) + std::to_string(r) + ".qvx", score);
+        const bool nameMissing = in.ConsumeBool();
+        const std::string name = in.ConsumeRandomLengthString(40);
+        if (!nameMissing) Put(NamePrefix(mode) + std::to_string(r) + ".qvx", name);
+    }
+    if (in.ConsumeBool()) {
+        Put("scores.journal", in.ConsumeRandomLengthString(200));
+        const int temporaries = in.ConsumeIntegralInRange(0, 3);
+        for (int i = 0; i < temporaries; ++i) {
+            const int r = in.ConsumeIntegralInRange(1, 10);
+            const std::string prefix = in.ConsumeBool() ? ScorePrefix(mode) : NamePrefix(mode);
+            Put(prefix + std::to_string(r) + ".qvx.new", in.ConsumeRandomLengthString(16));
+        }
+    }
+}
+
+void CheckNoTemporaries() {
+    DIR* dir = ::opendir(G.AppPath.c_str());
+    if (!dir) Fail("folder vanished");
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name == "scores.journal" || name.ends_with(".new"))
+            Fail(("left behind: " + name).c_str());
+    }
+    ::closedir(dir);
+}
+
+void ReadLikeTheWindow(int32_t mode) {
+    std::array<std::string, 11> names;
+    ReadHighScoreTable(mode, names);
+    for (int r = 1; r <= 10; ++r) {
+        if (HighScoreEntryText(r, names[r], ScoreTable(mode)[r]).empty()) Fail("empty line", r);
+        if (names[r].find('\r') != std::string::npos) Fail("name holds a line end", r);
+    }
+}
+
+void CheckRank(double score, const double* table) {
+    int16_t expected = NoHighScoreRank;
+    for (int16_t r = 10; r >= 1; --r)
+        if (score > table[r] || std::isnan(table[r])) expected = r; // NaN is no score
+    if (G.HighScoreRank != expected)
+        Fail("rank is not the first strictly lower entry", G.HighScoreRank);
+}
+
+void CheckInsertion(int32_t mode, int16_t rank, double score, const double* before) {
+    ReadScoreTable(mode);
+    const double* after = ScoreTable(mode);
+    for (int r = 1; r <= 10; ++r) {
+        const double want = r < rank ? before[r] : r == rank ? score : before[r - 1];
+        if (!SameBits(after[r], want)) Fail("score not where the rank says", r);
+    }
+    if (LoadText(NameFilePath(mode, rank)) != EnteredName) Fail("name not entered", rank);
+}
+
+void CheckReset() {
+    for (int32_t mode = 0; mode <= 3; ++mode) {
+        ReadScoreTable(mode);
+        for (int r = 1; r <= 10; ++r) {
+            if (ScoreTable(mode)[r] != DefaultHighScore) Fail("reset score", r);
+            if (LoadText(NameFilePath(mode, r)) != DefaultHighScoreName) Fail("reset name", r);
+        }
+    }
+}
+
+void Setup() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    G.AppPath = fuzz::ScratchFolder() + "/program";
+    ::mkdir(G.AppPath.c_str(), 0700);
+    platform::SetMessageHandler([](const platform::MessageRequest& m) {
+        if (m.title == "Reset Scores") return platform::MsgAnswer::Yes;
+        std::fprintf(stderr, "unexpected message: %s: %s\n", m.title.c_str(), m.text.c_str());
+        std::abort();
+        return platform::MsgAnswer::Ok;
+    });
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Setup();
+    fuzz::EmptyFolder(G.AppPath);
+    FuzzedDataProvider in(data, size);
+    const int32_t mode = in.ConsumeIntegralInRange<int32_t>(0, 3);
+    const bool reset = in.ConsumeIntegralInRange(0, 15) == 0;
+    uint64_t scoreBits = in.ConsumeIntegral<uint64_t>();
+    double score;
+    std::memcpy(&score, &scoreBits, sizeof score);
+    FillFolder(in, mode);
+
+    ReadLikeTheWindow(mode); // settles an interrupted change first
+    CheckNoTemporaries();
+    double before[11];
+    std::memcpy(before, ScoreTable(mode), sizeof before);
+
+    bool opened = false;
+    SetNameEntryOpener([&] { opened = true; });
+    G.GameMode = mode;
+    G.Score = score;
+    CheckHighScore();
+    CheckRank(score, before);
+    if (opened != (G.HighScoreRank != NoHighScoreRank)) Fail("name window and rank disagree");
+    if (opened) {
+        const int16_t rank = G.HighScoreRank;
+        InsertHighScore(EnteredName);
+        CheckInsertion(mode, rank, score, before);
+        CheckNoTemporaries();
+    }
+    if (reset) {
+        ResetHighScores();
+        CheckReset();
+        CheckNoTemporaries();
+    }
+    return 0;
+}

@@ -1,0 +1,289 @@
+#!/usr/bin/env bash
+# The real program, under Xvfb, in a temporary copy of its program folder
+# with one file spoiled (or the folder made read-only), driven from outside
+# with xdotool:
+#   program-runs.sh <program folder> <case>
+# Every case checks the messages the program shows, that it never crashes
+# (no signal, no sanitizer report) and how it ends. Exit status 77: skipped
+# (no Xvfb or xdotool).
+set -euo pipefail
+source_dir=$(cd "${1:?program folder}" && pwd)
+case_name=${2:?case}
+for tool in Xvfb xdotool xwininfo xdpyinfo; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+unset QT_QPA_PLATFORM # the program meets a real (virtual) display here
+
+work=$(mktemp -d /tmp/sparkfall-program-XXXXXX)
+log=$work.log
+xvfb="" game=""
+cleanup() {
+    [[ -n $game ]] && kill "$game" 2>/dev/null || true
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+    chmod -R u+w "$work" 2>/dev/null || true
+    rm -rf "$work" "$log"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL ($case_name): $*" >&2
+    echo "--- program output:" >&2
+    cat "$log" >&2 || true
+    exit 1
+}
+
+# ---- a display and the program ----------------------------------------------
+start_display() {
+    # The server picks a free display number itself and tells it, so runs
+    # that start at the same moment never race for one.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$work.display" >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do [[ -s $work.display ]] && break; sleep 0.05; done
+    [[ -s $work.display ]] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -1 "$work.display")"
+    rm -f "$work.display"
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
+    fail "Xvfb did not answer"
+}
+
+copy_program() {
+    cp -a "$source_dir/sparkfall" "$source_dir/images" "$source_dir/sounds" "$source_dir/music" "$work/"
+    chmod 755 "$work"
+}
+
+# start_program [user]: runs the copy, as that user if given.
+start_program() {
+    local run=("$work/sparkfall")
+    [[ $# -gt 0 ]] && run=(setpriv --reuid="$1" --regid="$1" --clear-groups "$work/sparkfall")
+    (cd "$work" && exec "${run[@]}") >"$log" 2>&1 &
+    game=$!
+}
+
+# find_window <name regex> [seconds]: prints the id of a visible window.
+find_window() {
+    local tries=$(( ${2:-10} * 10 ))
+    for _ in $(seq "$tries"); do
+        local id
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+        [[ -n $id ]] && { echo "$id"; return 0; }
+        kill -0 "$game" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# find_sized_window <width> <height> [seconds]: a visible window of the program
+# of that size (for windows without a title).
+find_sized_window() {
+    local tries=$(( ${3:-10} * 10 ))
+    for _ in $(seq "$tries"); do
+        for id in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null || true); do
+            local size
+            size=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+            [[ $size == "$1x$2" ]] && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# answer <title regex>: presses Return in the message box until it is gone
+# (a window being mapped can still be replaced by the toolkit, so a window
+# found a moment ago may have to be looked up again).
+answer() {
+    for _ in $(seq 50); do
+        local id
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+        [[ -z $id ]] && return 0
+        xdotool windowfocus --sync "$id" key Return 2>/dev/null || true
+        sleep 0.2
+    done
+    fail "the message titled $1 does not close"
+}
+
+expect_message() { # <title regex> <what it is about>
+    find_window "$1" 15 >/dev/null || fail "no message titled $1 ($2)"
+    echo "message: $1 ($2)"
+    answer "$1"
+}
+
+# start_game [x y]: Start in the start window (Return, on the focused Start
+# button), or a click on the mode option at (x, y) and then on Start.
+start_game() {
+    local welcome
+    welcome=$(find_window "Vintro Games Presents" 15) || fail "no start window"
+    if [[ $# -eq 2 ]]; then
+        xdotool mousemove --window "$welcome" "$1" "$2" click 1
+        sleep 0.3
+        xdotool mousemove --window "$welcome" 452 292 click 1
+    else
+        xdotool windowfocus --sync "$welcome" key Return
+    fi
+}
+
+main_window() {
+    find_window "^Sparkfall$" 15 || fail "no game window"
+}
+
+# Clicks the gem in cell (x, y) of the board.
+click_gem() {
+    local main=$1 x=$2 y=$3 height menu
+    height=$(xwininfo -id "$main" | awk '/Height:/ {print $2}')
+    menu=$((height - 576))
+    xdotool mousemove --window "$main" $((64 * x + 32)) $((menu + 64 * y + 32)) click 1
+}
+
+# Quits with Ctrl+Q and expects exit status 0.
+quit_normally() {
+    kill -0 "$game" 2>/dev/null || fail "the program ended by itself"
+    xdotool windowfocus --sync "$1" key ctrl+q
+    expect_exit 0
+}
+
+expect_exit() { # <status or "non-zero">
+    for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game" 2>/dev/null && fail "the program is still running"
+    local status=0
+    wait "$game" || status=$?
+    game=""
+    check_output
+    if [[ $1 == non-zero ]]; then
+        [[ $status != 0 ]] || fail "exit status 0, expected a failure status"
+        (( status < 128 )) || fail "ended by signal $((status - 128))"
+    else
+        [[ $status == "$1" ]] || fail "exit status $status, expected $1"
+    fi
+    echo "exit status $status"
+}
+
+check_output() {
+    if grep -qE "AddressSanitizer|LeakSanitizer|runtime error:|Segmentation|Aborted" "$log"; then
+        fail "a sanitizer or crash report"
+    fi
+}
+
+still_running_after() { # <seconds>
+    sleep "$1"
+    kill -0 "$game" 2>/dev/null || fail "the program ended"
+    check_output
+}
+
+spoil_picture() { # <file> <how>
+    local f="$work/images/$1"
+    case $2 in
+    missing) rm -f "$f" ;;
+    empty) : >"$f" ;;
+    half) head -c $(( $(stat -c %s "$f") / 2 )) "$f" >"$f.cut" && mv "$f.cut" "$f" ;;
+    text) echo "This is not a picture." >"$f" ;;
+    esac
+}
+
+spoil_sound() { # <file> <how>
+    local f="$work/sounds/$1"
+    case $2 in
+    missing) rm -f "$f" ;;
+    garbage) head -c 3000 /dev/urandom >"$f" ;;
+    half) head -c $(( $(stat -c %s "$f") / 2 )) "$f" >"$f.cut" && mv "$f.cut" "$f" ;;
+    esac
+}
+
+write_score() { # <file> <python float expression>
+    python3 -c "import struct,sys; sys.stdout.buffer.write(struct.pack('<d', $2))" >"$work/$1"
+}
+
+# ---- the cases ------------------------------------------------------------------
+# A spoiled picture: the drawing set-up's message, then the first drawing
+# that needs the picture stops play with the load-time message; the window
+# stays open until it is closed.
+picture_case() { # <file> <how> <needs a selected gem>
+    spoil_picture "$1" "$2"
+    start_program
+    start_game
+    expect_message '^This is uncalled-for!-------$' "drawing set-up: $1 $2"
+    local main
+    main=$(main_window)
+    if [[ $3 == yes ]]; then
+        sleep 2 # the board drops in; the target is drawn for a selected gem
+        click_gem "$main" 2 2
+    fi
+    expect_message '^This is uncalled-for!$' "play stops at the first drawing"
+    still_running_after 1
+    quit_normally "$main"
+}
+
+# A spoiled effect: the sound set-up's message, then the program ends with a
+# failure status.
+sound_case() { # <file> <how>
+    spoil_sound "$1" "$2"
+    start_program
+    start_game
+    expect_message '^Glintwick$' "sound set-up: $1 $2"
+    expect_exit non-zero
+}
+
+start_display
+copy_program
+case $case_name in
+missing-board) picture_case Board.bmp missing no ;;
+empty-gemsheet) picture_case gemsheet1024x512.bmp empty no ;;
+half-target) picture_case Target.bmp half yes ;;
+text-board) picture_case Board.bmp text no ;;
+missing-last-sound) sound_case gameoverlevel.wav missing ;;
+garbage-first-sound) sound_case select.wav garbage ;;
+half-timerbeep) sound_case timerbeep.wav half ;;
+garbage-music)
+    rm -f "$work"/music/*
+    head -c 20000 /dev/urandom >"$work/music/noise.mp3"
+    echo "MThd, not really" >"$work/music/notes.MID"
+    : >"$work/music/empty.wma"
+    head -c 40 "$work/sounds/select.wav" >"$work/music/header-only.WAV"
+    start_program
+    start_game
+    main=$(main_window)
+    still_running_after 4
+    xdotool search --onlyvisible --name '^(Glintwick|This is uncalled-for!.*)$' >/dev/null 2>&1 &&
+        fail "a message appeared"
+    quit_normally "$main"
+    ;;
+spoiled-scores)
+    write_score score1.qvx "float('nan')"
+    write_score score2.qvx "float('inf')"
+    write_score score3.qvx "-1e308"
+    : >"$work/score4.qvx"
+    printf '\x01\x02\x03' >"$work/score5.qvx"
+    head -c 1048576 /dev/zero | tr '\0' 'x' >"$work/scorename1.qvx"
+    head -c 4096 /dev/urandom >"$work/scorename2.qvx"
+    : >"$work/scorename3.qvx"
+    start_program
+    start_game
+    main=$(main_window)
+    sleep 2
+    xdotool windowfocus --sync "$main" key ctrl+s # the high score window
+    still_running_after 3
+    quit_normally "$main"
+    ;;
+read-only-folder)
+    # A folder the player may read but not write; score files that any score
+    # beats, so that a game left alone (Frantic is chosen: ten seconds) ends
+    # with a high score whose saving fails.
+    for r in $(seq 1 10); do
+        for prefix in score scorefr scorere scorema; do write_score "$prefix$r.qvx" -1; done
+    done
+    chmod -R a-w "$work"
+    chmod 555 "$work"
+    start_program 65534
+    start_game 336 108 # the Frantic option
+    main=$(main_window)
+    name=$(find_sized_window 313 69 90) || fail "no name entry window after the game over"
+    xdotool windowfocus --sync "$name" type --delay 20 "Nobody"
+    xdotool windowfocus --sync "$name" key Return
+    expect_message '^Glintwick$' "the high score cannot be saved"
+    still_running_after 1
+    before=$(ls -A "$work" | sort | tr '\n' ' ')
+    quit_normally "$main"
+    after=$(ls -A "$work" | sort | tr '\n' ' ')
+    [[ $before == "$after" ]] || fail "files appeared in the read-only folder"
+    ;;
+*) echo "unknown case: $case_name" >&2; exit 2 ;;
+esac
+echo "PASS ($case_name)"
