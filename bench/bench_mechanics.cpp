@@ -92,3 +92,14 @@ void BM_ClearAndFallCycle(benchmark::State& state) {
 BENCHMARK(BM_ClearAndFallCycle);
 
 } // namespace
+
+// A whole new board: counters, clock, fill, breaking runs, placing the gems.
+void BM_NewBoard(benchmark::State& state) {
+    ScriptedWorld world;
+    G.Level = static_cast<int16_t>(state.range(0));
+    for (auto _ : state) {
+        NewBoard();
+        benchmark::DoNotOptimize(G.Gems[63].GemType);
+    }
+}
+BENCHMARK(BM_NewBoard)->Arg(1)->Arg(26);
