@@ -581,6 +581,15 @@ void Surface::Flush() const {
 
 Surface::Op& Surface::Record() {
     Impl& list = *d_;
+    // A picture drawn on again and again without being read (or covered)
+    // would list without end: past a frame's worth, carry the list out and
+    // start a new one, which then cannot count as a repeat.
+    constexpr size_t MaxListed = 4096;
+    if (list.count >= MaxListed) {
+        Flush();
+        list.count = list.done = 0;
+        list.coversFirst = false;
+    }
     if (list.count == list.ops.size()) list.ops.emplace_back();
     Op& op = list.ops[list.count++];
     // Reset in place: the strings keep their capacity, so listing does not

@@ -284,3 +284,15 @@ TEST_F(DeferredFrames, ReadingMidwayGivesTheSameResultAsDrawingAtOnce) {
     EXPECT_EQ(back.PixelRgb(4, 0), 0xffffffu);
     EXPECT_EQ(back.PixelRgb(2, 1), primary.PixelRgb(2, 1));
 }
+
+TEST_F(DeferredFrames, DrawingWithoutReadingKeepsItsListBounded) {
+    // Far more than any frame draws, never read in between: the result is
+    // still exact (the list is carried out as it grows), and memory stays
+    // bounded, which LeakSanitizer and the soak would otherwise show.
+    for (int i = 0; i < 20000; ++i) {
+        back.SetForeColor(static_cast<uint32_t>(i));
+        back.DrawLine(0, i % 6, 7, i % 6);
+    }
+    EXPECT_EQ(back.PixelRgb(3, 19999 % 6), 19999u);
+    EXPECT_EQ(back.PixelRgb(3, 19998 % 6), 19998u);
+}
