@@ -286,9 +286,8 @@ TEST_F(DeferredFrames, ReadingMidwayGivesTheSameResultAsDrawingAtOnce) {
 }
 
 TEST_F(DeferredFrames, DrawingWithoutReadingKeepsItsListBounded) {
-    // Far more than any frame draws, never read in between: the result is
-    // still exact (the list is carried out as it grows), and memory stays
-    // bounded, which LeakSanitizer and the soak would otherwise show.
+    // Far more than any frame draws, never read in between: the list is
+    // carried out and started anew as it grows, and nothing drawn is lost.
     for (int i = 0; i < 20000; ++i) {
         back.SetForeColor(static_cast<uint32_t>(i));
         back.DrawLine(0, i % 6, 7, i % 6);
