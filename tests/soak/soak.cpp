@@ -29,6 +29,7 @@
 #include "ProgramFolder.h"
 #include "Wiring.h"
 #include "basDeclarations.h"
+#include "basDirectDrawStuff.h"
 #include "basInitializingGameBoard.h"
 #include "basMainGameLoop.h"
 #include "basMiscelFunctions.h"
@@ -464,13 +465,16 @@ int main(int argc, char** argv) {
     }
     wiring::InitDirectDraw();
     if (!o.draw) {
-        // The level-end screen still writes its texts into the back buffer.
+        // The level-end screen still writes its texts into the back buffer,
+        // which lists them until the frame is presented: those frames are.
         Hooks.DrawBackground = nullptr;
         Hooks.DrawTarget = nullptr;
         Hooks.DrawBoard = nullptr;
         Hooks.DrawBoardShrinking = nullptr;
         Hooks.DrawStatus = nullptr;
-        Hooks.PresentFrame = nullptr;
+        Hooks.PresentFrame = [] {
+            if (G.GameState == StateLevelEnd) PresentFrame();
+        };
     }
     SetNameEntryOpener([&stats] {
         ++stats.highScores;
