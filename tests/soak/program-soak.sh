@@ -38,8 +38,9 @@ fail() {
 # The server picks a free display number itself and tells it.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work.display" >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 100); do [[ -s $work.display ]] && break; sleep 0.05; done
-[[ -s $work.display ]] || fail "Xvfb did not start"
+# The number is complete once its line has ended.
+for _ in $(seq 100); do [[ -s $work.display && $(tail -c1 "$work.display") == "" ]] && break; sleep 0.05; done
+[[ -s $work.display && $(tail -c1 "$work.display") == "" ]] || fail "Xvfb did not start"
 export DISPLAY=":$(head -1 "$work.display")"
 rm -f "$work.display"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
