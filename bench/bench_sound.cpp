@@ -84,14 +84,14 @@ bool Ready(benchmark::State& state) {
 class MonitorListener {
   public:
     explicit MonitorListener(const std::string& server) {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 2};
+        const pa_sample_spec format{PA_SAMPLE_S16LE, 44100, 2};
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<uint32_t>(-1);
         attr.fragsize = BlockFrames * 4;
         int err = 0;
         stream_ =
             pa_simple_new(server.c_str(), "sparkfall-bench", PA_STREAM_RECORD,
-                          PrivateSoundServer::Monitor, "monitor", &spec, nullptr, &attr, &err);
+                          PrivateSoundServer::Monitor, "monitor", &format, nullptr, &attr, &err);
         if (stream_) thread_ = std::thread([this] { Run(); });
     }
     ~MonitorListener() {

@@ -56,12 +56,12 @@ Facet MakeFacet(const GemModel& model, const Plane& plane, int faceId, double c,
     const double reflY = 2 * n.z * n.y;
     const double sky = std::clamp(0.5 + 0.5 * reflY, 0.0, 1.0);
     const Vec3 half = Normalised({KeyLight.x, KeyLight.y, KeyLight.z + 1});
-    const double spec = std::pow(std::max(0.0, Dot(n, half)), 28.0) * model.shine;
+    const double specular = std::pow(std::max(0.0, Dot(n, half)), 28.0) * model.shine;
     const double glint = std::pow(std::max(0.0, Dot(n, half)), 160.0) * model.shine;
 
     const double light =
         (0.22 + 0.72 * key + 0.18 * fill + 0.20 * sky * facing) * (1.0 + FacetJitter(faceId));
-    const double white = 0.65 * spec + 0.9 * glint;
+    const double white = 0.65 * specular + 0.9 * glint;
     auto colour = [&](double gain) {
         auto channel = [&](double base) {
             return std::clamp(base * light * gain + white * (1.0 - 0.35 * base), 0.0, 1.0);
