@@ -18,8 +18,10 @@ work=$(mktemp -d /tmp/sparkfall-program-XXXXXX)
 log=$work.log
 xvfb="" game=""
 cleanup() {
-    [[ -n $game ]] && kill "$game" 2>/dev/null || true
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+    # Wait for each to end: an X server still shutting down removes its
+    # socket, which may by then belong to the next run's server.
+    [[ -n $game ]] && { kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; } || true
+    [[ -n $xvfb ]] && { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; } || true
     chmod -R u+w "$work" 2>/dev/null || true
     rm -rf "$work" "$log"
 }

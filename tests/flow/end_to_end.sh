@@ -15,7 +15,7 @@ Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 game=""
 log=$(mktemp)
-trap 'kill $game $xvfb 2>/dev/null || true; rm -f "$log"' EXIT
+trap 'kill $game $xvfb 2>/dev/null; wait $game $xvfb 2>/dev/null; rm -f "$log"' EXIT
 export DISPLAY=":$n"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 

@@ -24,8 +24,8 @@ work=$(mktemp -d /tmp/sparkfall-soak-XXXXXX)
 log=$work.log
 xvfb="" game=""
 cleanup() {
-    [[ -n $game ]] && kill "$game" 2>/dev/null || true
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+    [[ -n $game ]] && { kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; } || true
+    [[ -n $xvfb ]] && { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; } || true
     rm -rf "$work" "$log"
 }
 trap cleanup EXIT
