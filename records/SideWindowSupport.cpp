@@ -12,6 +12,17 @@
 #include <QStyleOptionFocusRect>
 #include <QWidget>
 
+void ShowSideWindow(QWidget* window, bool& shownBefore, QWidget* focus) {
+    if (!shownBefore) {
+        CenterOnScreen(window);
+        shownBefore = true;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    focus->setFocus();
+}
+
 void CenterOnScreen(QWidget* window) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;

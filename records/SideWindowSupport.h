@@ -14,6 +14,10 @@ class QWidget;
 // Moves a top-level window to the centre of its screen's free area.
 void CenterOnScreen(QWidget* window);
 
+// Shows a side window, centred the first time it is shown (shownBefore
+// records that), brought to the front with the keyboard focus on focus.
+void ShowSideWindow(QWidget* window, bool& shownBefore, QWidget* focus);
+
 // Full path of a file in the images folder of the program's folder.
 QString PicturePath(const QString& file);
 

@@ -57,14 +57,7 @@ frmHSName::frmHSName(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Frameless
 }
 
 void frmHSName::ShowForEntry() {
-    if (!shownBefore_) {
-        CenterOnScreen(this);
-        shownBefore_ = true;
-    }
-    show();
-    raise();
-    activateWindow();
-    txtUserName->setFocus();
+    ShowSideWindow(this, shownBefore_, txtUserName);
 }
 
 void frmHSName::keyPressEvent(QKeyEvent* event) {

@@ -26,8 +26,8 @@ QPixmap LearnPlaceholder() {
     painter.setFont(font);
     const char* texts[3] = {
         "Look for two pieces to exchange to match 3 in a row:\nup, down, right, left",
-        "Click on one of the two pieces, then click on the other.  You may hold the button and "
-        "drag the pointer to the other piece, also.",
+        ("Click on one of the two pieces, then click on the other.  You may hold the button and "
+         "drag the pointer to the other piece, also."),
         "The pieces change places and you score points!"};
     for (int i = 0; i < 3; ++i)
         painter.drawText(QRect(8 + 168 * i, 260, 160, 180), Qt::AlignHCenter | Qt::TextWordWrap,
@@ -71,14 +71,7 @@ void frmLearn::Present(QWidget* owner, Qt::WindowModality modality) {
         setParent(owner, LearnFlags);
         setWindowModality(modality);
     }
-    if (!shownBefore_) {
-        CenterOnScreen(this);
-        shownBefore_ = true;
-    }
-    show();
-    raise();
-    activateWindow();
-    OKButton->setFocus();
+    ShowSideWindow(this, shownBefore_, OKButton);
 }
 
 frmLearn& LearnWindow() {

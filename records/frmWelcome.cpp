@@ -150,14 +150,7 @@ int32_t frmWelcome::SelectedMode() const {
 }
 
 void frmWelcome::ShowWithFocus() {
-    if (!shownBefore_) {
-        CenterOnScreen(this);
-        shownBefore_ = true;
-    }
-    show();
-    raise();
-    activateWindow();
-    OKButton->setFocus();
+    ShowSideWindow(this, shownBefore_, OKButton);
 }
 
 void frmWelcome::OKButtonClick() {
