@@ -24,8 +24,7 @@ struct FrameLog {
             std::printf("%s frames 0\n", label);
             return;
         }
-        std::printf("%s frames %zu min %.3f median %.3f p99 %.3f max %.3f\n", label,
-                    ms.size() + 1, ms.front(), ms[ms.size() / 2], ms[ms.size() * 99 / 100],
-                    ms.back());
+        std::printf("%s frames %zu min %.3f median %.3f p99 %.3f max %.3f\n", label, ms.size() + 1,
+                    ms.front(), ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back());
     }
 };

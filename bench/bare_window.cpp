@@ -57,10 +57,10 @@ int main(int argc, char** argv) {
     QTimer::singleShot(static_cast<int>(seconds * 1000), &app, &QCoreApplication::quit);
     app.exec();
     if (!window.log.starts.empty())
-        std::printf("bare first frame %.1f ms after start\n",
-                    std::chrono::duration<double, std::milli>(window.log.starts.front() -
-                                                              ProcessStart)
-                        .count());
+        std::printf(
+            "bare first frame %.1f ms after start\n",
+            std::chrono::duration<double, std::milli>(window.log.starts.front() - ProcessStart)
+                .count());
     window.log.Print("bare");
     return 0;
 }

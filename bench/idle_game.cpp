@@ -8,8 +8,8 @@
 // covers swaps, clears, falls, cascades and the end-of-board animation.
 #include "FrameLog.h"
 #include "basDeclarations.h"
-#include "basMainGameLoop.h"
 #include "basInitializingGameBoard.h"
+#include "basMainGameLoop.h"
 #include "basMiscelFunctions.h"
 #include "frmMain.h"
 #include "picBoardEvents.h"
@@ -110,9 +110,9 @@ int main(int argc, char** argv) {
     QTimer::singleShot(static_cast<int>(seconds * 1000), &window, &QWidget::close);
     const int status = app.exec();
     if (!Log.starts.empty())
-        std::printf("game first frame %.1f ms after start\n",
-                    std::chrono::duration<double, std::milli>(Log.starts.front() - ProcessStart)
-                        .count());
+        std::printf(
+            "game first frame %.1f ms after start\n",
+            std::chrono::duration<double, std::milli>(Log.starts.front() - ProcessStart).count());
     Log.Print("game");
     std::printf("game state %d at the end (1 is idle)\n", static_cast<int>(G.GameState));
     for (const Step& s : Steps)
