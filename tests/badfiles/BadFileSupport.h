@@ -3,6 +3,8 @@
 // convert, sox), and a message handler that records what the game shows.
 #pragma once
 
+#include "TempFolder.h"
+
 #include "MessageBox.h"
 
 #include <cstdint>
@@ -14,18 +16,7 @@ namespace badfiles {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the system's temporary folder, removed at the end.
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& Path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using ::TempFolder;
 
 std::string ReadBytes(const fs::path& file);
 void WriteBytes(const fs::path& file, const std::string& bytes);

@@ -68,17 +68,6 @@ const char* ModeName(Mode mode) {
     return "?";
 }
 
-TempFolder::TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "sparkfall-e2e-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
-
 GameSession::GameSession()
     : program_(temp_.Path() / "bin"), server_(std::make_unique<XServer>()), desktop_(*server_) {
     CopyProgramFolder(SourceProgramFolder(), program_);

@@ -3,6 +3,8 @@
 // makes, all from outside the program. Everything it starts it stops again.
 #pragma once
 
+#include "TempFolder.h"
+
 #include "BoardReader.h"
 #include "E2eDisplay.h"
 
@@ -14,17 +16,7 @@ namespace e2e {
 enum class Mode { Normal = 0, Frantic = 1, Relaxed = 2, Marathon = 3 };
 const char* ModeName(Mode mode);
 
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using ::TempFolder;
 
 class GameSession {
   public:

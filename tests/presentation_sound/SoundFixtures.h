@@ -3,6 +3,8 @@
 // the media service; plus a temporary program folder holding them.
 #pragma once
 
+#include "TempFolder.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,19 +14,7 @@ namespace fixtures {
 
 constexpr int Rate = 44100;
 
-// A fresh temporary folder, removed with everything in it at the end.
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-    std::string Str() const { return path_.string(); }
-
-  private:
-    std::filesystem::path path_;
-};
+using ::TempFolder;
 
 // 16-bit stereo PCM at 44.1 kHz with the given left/right samples per frame.
 void WriteWav(const std::filesystem::path& file, const std::vector<int16_t>& monoSamples);
