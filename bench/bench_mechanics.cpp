@@ -1,10 +1,10 @@
 // Cost of the board searches and of one clear-and-fall cycle.
+#include "BoardSetup.h"
+#include "GameState.h"
+#include "GemMotion.h"
+#include "Hint.h"
+#include "MatchingAndScoring.h"
 #include "ScriptedServices.h"
-#include "basDeclarations.h"
-#include "basHint.h"
-#include "basInitializingGameBoard.h"
-#include "basManipulatingGems.h"
-#include "basMiscelFunctions.h"
 
 #include <benchmark/benchmark.h>
 

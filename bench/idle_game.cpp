@@ -6,13 +6,13 @@
 // hinted gem and the neighbour that completes its run), continues after a
 // won level and starts a new game after a lost one, so the measurement
 // covers swaps, clears, falls, cascades and the end-of-board animation.
+#include "BoardSetup.h"
+#include "Frame.h"
 #include "FrameLog.h"
-#include "basDeclarations.h"
-#include "basInitializingGameBoard.h"
-#include "basMainGameLoop.h"
-#include "basMiscelFunctions.h"
-#include "frmMain.h"
-#include "picBoardEvents.h"
+#include "GameState.h"
+#include "MainWindow.h"
+#include "MatchingAndScoring.h"
+#include "PointerInput.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -63,7 +63,7 @@ void SwapTypes(int ax, int ay, int bx, int by) {
 void PlayOneMove() {
     if (G.GameState == StateLevelEnd) {
         if (G.LevelComplete) {
-            PicBoardClick();
+            BoardClick();
         } else {
             NewGameReset();
             NewBoard();
@@ -83,8 +83,8 @@ void PlayOneMove() {
         const bool run = MatchExists();
         SwapTypes(g.XCoord, g.YCoord, x, y);
         if (!run) continue;
-        PicBoardMouseDown(static_cast<float>(64 * x + 32), static_cast<float>(64 * y + 32));
-        PicBoardMouseUp();
+        BoardMouseDown(static_cast<float>(64 * x + 32), static_cast<float>(64 * y + 32));
+        BoardMouseUp();
         return;
     }
 }
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 12.0;
     const double warmUp = argc > 2 ? std::atof(argv[2]) : 2.0;
-    frmMain window;
+    MainWindow window;
     window.Load();
     WrapSteps(std::make_index_sequence<std::size(Steps)>());
     Log.from = std::chrono::steady_clock::now() +

@@ -16,9 +16,9 @@ cmake --build "$build" -j"$(nproc)" >/dev/null
 idle=$(bench/idle_cpu.sh "$build" idle)
 play=$(bench/idle_cpu.sh "$build" play)
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-frames=$("$build/bench/bench_presentation" --benchmark_filter='Memcpy|FrameIdle|AllGemsChange' \
+frames=$("$build/bench/bench_render" --benchmark_filter='Memcpy|FrameIdle|AllGemsChange' \
     2>/dev/null | grep '^BM_' || true)
-sound=$("$build/bench/bench_sound" --benchmark_filter='EffectLatency' --benchmark_format=csv \
+sound=$("$build/bench/bench_audio" --benchmark_filter='EffectLatency' --benchmark_format=csv \
     2>/dev/null | grep '^"' || true)
 
 pick() { sed -n "s/^$2 *//p" <<<"$1" | head -1; }

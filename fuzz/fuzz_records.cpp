@@ -7,11 +7,10 @@
 // must be the first strictly lower entry (or one holding no number), an entry must land exactly
 // where the rank says with the others moved down, and no temporary may be left.
 #include "FuzzSupport.h"
-#include "HighScoreFiles.h"
+#include "GameState.h"
+#include "HighScoreTable.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
-#include "basDeclarations.h"
-#include "frmHighScores.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -3,8 +3,8 @@
 #include "AssetFiles.h"
 #include "BoardPictures.h"
 #include "ContactSheet.h"
+#include "EffectSounds.h"
 #include "MusicTracks.h"
-#include "SoundEffects.h"
 #include "WindowPictures.h"
 
 #include <future>

@@ -4,7 +4,7 @@
 // end continue at the start, so the last sample leads straight into the
 // first and the track can repeat without a jump.
 
-#include "SoundEffects.h"
+#include "EffectSounds.h"
 
 #include <vector>
 

@@ -3,11 +3,11 @@
 // that needs the picture fails with an error instead of crashing. A picture
 // of another BMP kind that the loader reads is a good picture: it must load
 // and draw exactly like the 24-bit original.
+#include "BackBuffer.h"
 #include "BadFileSupport.h"
+#include "BoardDrawing.h"
+#include "GameState.h"
 #include "ScriptedServices.h"
-#include "basDeclarations.h"
-#include "basDirectDrawStuff.h"
-#include "basDisplayingGemsAndTarget.h"
 
 #include <gtest/gtest.h>
 

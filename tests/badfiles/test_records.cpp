@@ -2,9 +2,9 @@
 // the game-over check, the entry of a new score and the high score window
 // go on without a crash, and a qualifying score is never lost.
 #include "BadFileSupport.h"
-#include "HighScoreFiles.h"
-#include "basDeclarations.h"
-#include "frmHighScores.h"
+#include "GameState.h"
+#include "HighScoreTable.h"
+#include "HighScoresWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +119,7 @@ TEST_P(SpoiledScoreFile, ReadsAsANumberAndANewScoreEntersWhereTheRuleSays) {
         EXPECT_EQ(ReadBytes(ScoreFilePath(ModeNormal, 1)).substr(8), c.bytes.substr(8));
     }
 
-    HighScoresWindow().FillHighScoreTable();
+    TheHighScoresWindow().FillHighScoreTable();
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, SpoiledScoreFile, ::testing::ValuesIn(ScoreCases),
@@ -199,14 +199,14 @@ TEST_P(SpoiledNameFile, ReadsAsItsLastLineAndMovesDownWhole) {
     WriteBytes(NameFilePath(ModeNormal, 1), c.bytes);
 
     EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), c.reads);
-    HighScoresWindow().FillHighScoreTable();
+    TheHighScoresWindow().FillHighScoreTable();
 
     f.EnterScore(500, "Robust");
     ASSERT_EQ(G.HighScoreRank, 1);
     EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), "Robust");
     EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 2)), c.reads);
     EXPECT_TRUE(f.messages.shown.empty());
-    HighScoresWindow().FillHighScoreTable();
+    TheHighScoresWindow().FillHighScoreTable();
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, SpoiledNameFile, ::testing::ValuesIn(NameCases),

@@ -4,12 +4,12 @@
 // background music has started. WAV files of other formats are good sounds:
 // they load and play. Music files that are garbage under a music ending
 // leave the game running, silent or playing whatever track is good.
+#include "BackBuffer.h"
 #include "BadFileSupport.h"
-#include "DXAudio.h"
 #include "MediaPlayer.h"
+#include "MusicPlayer.h"
 #include "ScriptedServices.h"
-#include "basDirectDrawStuff.h"
-#include "basDirectSoundStuff.h"
+#include "SoundEffects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "BoardSetup.h"
+#include "GameState.h"
 #include "ScriptedServices.h"
-#include "basDeclarations.h"
-#include "basInitializingGameBoard.h"
 
 #include <gtest/gtest.h>
 

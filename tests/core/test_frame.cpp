@@ -1,7 +1,7 @@
+#include "BoardSetup.h"
+#include "Frame.h"
+#include "GameState.h"
 #include "ScriptedServices.h"
-#include "basDeclarations.h"
-#include "basInitializingGameBoard.h"
-#include "basMainGameLoop.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -2,9 +2,9 @@
 // runs or moves, cell lists, the board invariants of the idle states.
 #pragma once
 
+#include "Frame.h"
+#include "GameState.h"
 #include "ScriptedServices.h"
-#include "basDeclarations.h"
-#include "basMainGameLoop.h"
 
 #include <gtest/gtest.h>
 

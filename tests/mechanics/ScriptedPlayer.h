@@ -4,10 +4,10 @@
 // is refused or slides back first. It never allocates.
 #pragma once
 
-#include "basDeclarations.h"
-#include "basHint.h"
-#include "basMiscelFunctions.h"
-#include "picBoardEvents.h"
+#include "GameState.h"
+#include "Hint.h"
+#include "MatchingAndScoring.h"
+#include "PointerInput.h"
 
 #include <utility>
 
@@ -53,9 +53,9 @@ class ScriptedPlayer {
     }
 
     void Press(int16_t gem) {
-        PicBoardMouseDown(CentreX(gem), CentreY(gem));
-        PicBoardMouseUp();
-        PicBoardClick();
+        BoardMouseDown(CentreX(gem), CentreY(gem));
+        BoardMouseUp();
+        BoardClick();
     }
 
     void Start() {
@@ -71,7 +71,7 @@ class ScriptedPlayer {
         if (style_ == HintThenPress) {
             MenuHintClick();
         } else if (style_ == Drag) {
-            PicBoardMouseDown(CentreX(h) - 20, CentreY(h) + 20);
+            BoardMouseDown(CentreX(h) - 20, CentreY(h) + 20);
         } else {
             Press(h);
         }
@@ -82,9 +82,9 @@ class ScriptedPlayer {
         const int16_t first = G.FirstGem;
         switch (style_) {
         case Drag:
-            PicBoardMouseMove(CentreX(first) + 20, CentreY(first) - 20); // same gem
-            PicBoardMouseMove(CentreX(partner_), CentreY(partner_));
-            PicBoardMouseUp();
+            BoardMouseMove(CentreX(first) + 20, CentreY(first) - 20); // same gem
+            BoardMouseMove(CentreX(partner_), CentreY(partner_));
+            BoardMouseUp();
             break;
         case Refused: {
             // A gem two cells away (or beside the board's other end).

@@ -1,6 +1,6 @@
+#include "GemMotion.h"
+#include "MatchingAndScoring.h"
 #include "MechanicsTestSupport.h"
-#include "basManipulatingGems.h"
-#include "basMiscelFunctions.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
+#include "GemMotion.h"
 #include "MechanicsTestSupport.h"
-#include "basManipulatingGems.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
+#include "BoardSetup.h"
+#include "GemMotion.h"
+#include "Hint.h"
+#include "MatchingAndScoring.h"
 #include "MechanicsTestSupport.h"
-#include "basHint.h"
-#include "basInitializingGameBoard.h"
-#include "basManipulatingGems.h"
-#include "basMiscelFunctions.h"
-#include "picBoardEvents.h"
+#include "PointerInput.h"
 
 #include <utility>
 
@@ -216,7 +216,7 @@ TEST_F(HintCommand, SelectsTheHintedGemWhenIdle) {
     EXPECT_EQ(Played(), std::vector<int16_t>{EffectSelect});
     ExpectNothingCostly();
     // The player completes the move by pressing the partner below.
-    PicBoardMouseDown(5 * 64 + 10, 64 + 10);
+    BoardMouseDown(5 * 64 + 10, 64 + 10);
     EXPECT_EQ(G.GameState, StateSwapping);
     for (int frame = 0; frame < 16; ++frame) AnimateSwap();
     EXPECT_EQ(G.GameState, StateClearing);

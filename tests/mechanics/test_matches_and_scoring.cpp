@@ -1,5 +1,5 @@
+#include "MatchingAndScoring.h"
 #include "MechanicsTestSupport.h"
-#include "basMiscelFunctions.h"
 
 namespace {
 

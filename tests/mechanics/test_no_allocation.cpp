@@ -1,10 +1,10 @@
 // Whole games played frame by frame must not allocate: the gem lists keep
 // their capacity and nothing else is created per frame. Counted with a
 // replacement of the global allocation functions, in its own test program.
+#include "BoardSetup.h"
+#include "GemMotion.h"
 #include "MechanicsTestSupport.h"
 #include "ScriptedPlayer.h"
-#include "basInitializingGameBoard.h"
-#include "basManipulatingGems.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
+#include "BoardSetup.h"
+#include "GemMotion.h"
 #include "MechanicsTestSupport.h"
 #include "ScriptedPlayer.h"
-#include "basInitializingGameBoard.h"
-#include "basManipulatingGems.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
+#include "BoardQueries.h"
+#include "GemMotion.h"
 #include "MechanicsTestSupport.h"
-#include "basGettingInformation.h"
-#include "basManipulatingGems.h"
-#include "picBoardEvents.h"
+#include "PointerInput.h"
 
 namespace {
 
@@ -61,8 +61,8 @@ struct Mouse : MechanicsTest {
         G.GameState = StateIdle;
     }
     void SelectGem0() {
-        PicBoardMouseDown(10, 10);
-        PicBoardMouseUp();
+        BoardMouseDown(10, 10);
+        BoardMouseUp();
         G.Gems[0].RotFrame = 7;
         Played().clear();
     }
@@ -70,7 +70,7 @@ struct Mouse : MechanicsTest {
 
 TEST_F(Mouse, PressOnAGemSelectsIt) {
     G.ComboCount = 4;
-    PicBoardMouseDown(1, 1);
+    BoardMouseDown(1, 1);
     EXPECT_EQ(G.GameState, StateSelected);
     EXPECT_EQ(G.FirstGem, 0);
     EXPECT_EQ(G.SelectCount, 1);
@@ -104,7 +104,7 @@ TEST_F(Mouse, SecondPressDecides) {
         SetUp();
         SelectGem0();
         G.SecondGem = 42;
-        PicBoardMouseDown(c.x, c.y);
+        BoardMouseDown(c.x, c.y);
         EXPECT_EQ(G.GameState, c.state) << c.name;
         EXPECT_EQ(G.SecondGem, c.secondGem < 0 ? 42 : c.secondGem) << c.name;
         EXPECT_EQ(G.FirstGem, 0) << c.name;
@@ -116,29 +116,29 @@ TEST_F(Mouse, SecondPressDecides) {
 
 TEST_F(Mouse, PressOnANonNeighbourDoesNotSelectIt) {
     SelectGem0();
-    PicBoardMouseDown(300, 300);
-    PicBoardMouseUp();
+    BoardMouseDown(300, 300);
+    BoardMouseUp();
     EXPECT_EQ(G.GameState, StateIdle);
     // The next press selects anew.
-    PicBoardMouseDown(300, 300);
+    BoardMouseDown(300, 300);
     EXPECT_EQ(G.GameState, StateSelected);
     EXPECT_EQ(G.FirstGem, GemAtCell(4, 4));
 }
 
 TEST_F(Mouse, DragOntoANeighbourSwapsWhileTheButtonIsHeld) {
-    PicBoardMouseDown(100, 100); // gem of cell (1, 1)
+    BoardMouseDown(100, 100); // gem of cell (1, 1)
     for (int i = 0; i < 5; ++i) SpinSelectedGem();
-    PicBoardMouseMove(120, 110); // still over the same gem
+    BoardMouseMove(120, 110); // still over the same gem
     EXPECT_EQ(G.GameState, StateSelected);
     EXPECT_EQ(G.Gems[9].RotFrame, 5);
-    PicBoardMouseMove(130, 110); // enters (2, 1)
+    BoardMouseMove(130, 110); // enters (2, 1)
     EXPECT_EQ(G.GameState, StateSwapping);
     EXPECT_EQ(G.SecondGem, 10);
     EXPECT_EQ(G.Gems[9].RotFrame, 0);
     EXPECT_EQ(G.SelectCount, 0);
     EXPECT_EQ(G.Gems[9].XDirection, 1);
     EXPECT_EQ(G.Gems[10].XDirection, -1);
-    PicBoardMouseUp();
+    BoardMouseUp();
     EXPECT_EQ(G.MouseIsDown, False);
     EXPECT_EQ(G.GameState, StateSwapping);
     EXPECT_EQ(Played(), std::vector<int16_t>{EffectSelect});
@@ -159,10 +159,10 @@ TEST_F(Mouse, DragCases) {
     };
     for (const auto& c : cases) {
         SetUp();
-        PicBoardMouseDown(100, 100);
-        if (c.released) PicBoardMouseUp();
+        BoardMouseDown(100, 100);
+        if (c.released) BoardMouseUp();
         Played().clear();
-        PicBoardMouseMove(c.x, c.y);
+        BoardMouseMove(c.x, c.y);
         EXPECT_EQ(G.GameState, c.state) << c.name;
         EXPECT_EQ(Played(), c.effects) << c.name;
     }
@@ -178,29 +178,29 @@ TEST_F(Mouse, InOtherStatesPressAndDragChangeOnlyMouseIsDown) {
         G.ComboCount = 3;
         G.Gems[0].RotFrame = 6;
         const BoardSnapshot before = TakeSnapshot();
-        PicBoardMouseDown(70, 10);
+        BoardMouseDown(70, 10);
         EXPECT_EQ(G.MouseIsDown, True) << state;
-        PicBoardMouseMove(10, 70);
-        PicBoardMouseDown(10, 10);
+        BoardMouseMove(10, 70);
+        BoardMouseDown(10, 10);
         EXPECT_EQ(G.GameState, state);
         EXPECT_EQ(G.FirstGem, 0);
         EXPECT_EQ(G.SelectCount, 1);
         EXPECT_EQ(G.ComboCount, 3);
         EXPECT_EQ(TakeSnapshot(), before) << state;
         EXPECT_TRUE(Played().empty()) << state;
-        PicBoardMouseUp();
+        BoardMouseUp();
         EXPECT_EQ(G.MouseIsDown, False);
     }
 }
 
 TEST_F(Mouse, ClickOnlySetsBoardClicked) {
-    PicBoardClick();
+    BoardClick();
     EXPECT_EQ(G.BoardClicked, True);
     EXPECT_EQ(G.GameState, StateIdle);
 }
 
 TEST_F(Mouse, SelectedGemSpinsThroughSixteenFrames) {
-    PicBoardMouseDown(10, 10);
+    BoardMouseDown(10, 10);
     for (int frame = 1; frame <= 17; ++frame) {
         SpinSelectedGem();
         EXPECT_EQ(G.Gems[0].RotFrame, frame % 16) << frame;
@@ -244,8 +244,8 @@ struct SwapRun : MechanicsTest {
         return n;
     }
     void Press(int x, int y) {
-        PicBoardMouseDown(64.0f * x + 32, 64.0f * y + 32);
-        PicBoardMouseUp();
+        BoardMouseDown(64.0f * x + 32, 64.0f * y + 32);
+        BoardMouseUp();
     }
 };
 
@@ -341,8 +341,8 @@ TEST_F(SwapRun, SwapWithoutARunSlidesBackAndRestoresTheBoardExactly) {
             }
             // Presses during the 32 frames are ignored.
             if (G.GameState == StateSwapping) {
-                PicBoardMouseDown(10, 10);
-                PicBoardMouseUp();
+                BoardMouseDown(10, 10);
+                BoardMouseUp();
             }
         }
         EXPECT_EQ(frame, 32) << c.name;

@@ -2,7 +2,7 @@
 // time: the frame (core), the play-state handlers and board mouse handlers
 // (mechanics), the 100 ms clock tick, pause, level end and New Game (flow),
 // the high score files (records), and the drawing and sound set-up. The
-// clock is scripted: 21 ms per frame, Timer1 every 100 ms, so an hour of
+// clock is scripted: 21 ms per frame, ClockTimer every 100 ms, so an hour of
 // play runs in a few minutes.
 //
 // It plays all four modes in turn with several styles (quick, slow, idle
@@ -19,21 +19,21 @@
 // Add --draw to compose every frame and --sound to load the effects and play
 // the music (to a sink that only keeps time); both together take about a
 // minute and a half for the hour.
-#include "DXAudio.h"
-#include "HighScoreFiles.h"
+#include "BackBuffer.h"
+#include "BoardSetup.h"
+#include "Frame.h"
+#include "GameState.h"
+#include "HighScoreTable.h"
 #include "LevelEnd.h"
+#include "MatchingAndScoring.h"
 #include "MediaPlayer.h"
 #include "MessageBox.h"
 #include "ModesAndClock.h"
+#include "MusicPlayer.h"
 #include "PlatformServices.h"
+#include "PointerInput.h"
 #include "ProgramFolder.h"
 #include "Wiring.h"
-#include "basDeclarations.h"
-#include "basDirectDrawStuff.h"
-#include "basInitializingGameBoard.h"
-#include "basMainGameLoop.h"
-#include "basMiscelFunctions.h"
-#include "picBoardEvents.h"
 
 #include <QApplication>
 
@@ -258,17 +258,17 @@ class Bot {
 
     // A press and release on the picture, as the window reports them.
     static void Click(int x, int y) {
-        PicBoardMouseDown(static_cast<float>(64 * x + 32), static_cast<float>(64 * y + 32));
-        PicBoardMouseUp();
-        PicBoardClick();
+        BoardMouseDown(static_cast<float>(64 * x + 32), static_cast<float>(64 * y + 32));
+        BoardMouseUp();
+        BoardClick();
     }
     static void Drag(const Move& m) {
-        PicBoardMouseDown(static_cast<float>(64 * m.x1 + 32), static_cast<float>(64 * m.y1 + 32));
-        PicBoardMouseMove(static_cast<float>(32 * (m.x1 + m.x2) + 32),
-                          static_cast<float>(32 * (m.y1 + m.y2) + 32));
-        PicBoardMouseMove(static_cast<float>(64 * m.x2 + 32), static_cast<float>(64 * m.y2 + 32));
-        PicBoardMouseUp();
-        PicBoardClick();
+        BoardMouseDown(static_cast<float>(64 * m.x1 + 32), static_cast<float>(64 * m.y1 + 32));
+        BoardMouseMove(static_cast<float>(32 * (m.x1 + m.x2) + 32),
+                       static_cast<float>(32 * (m.y1 + m.y2) + 32));
+        BoardMouseMove(static_cast<float>(64 * m.x2 + 32), static_cast<float>(64 * m.y2 + 32));
+        BoardMouseUp();
+        BoardClick();
     }
 
     void TryNewGame(bool midPlay) {
@@ -357,7 +357,7 @@ class Bot {
         if (now - levelEndSince_ < 0.7) return;
         inLevelEnd_ = false;
         if (G.LevelComplete) {
-            PicBoardClick();
+            BoardClick();
         } else {
             TryNewGame(false);
         }

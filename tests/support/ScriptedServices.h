@@ -2,8 +2,8 @@
 // so tests can drive the game frame by frame.
 #pragma once
 
+#include "GameState.h"
 #include "PlatformServices.h"
-#include "basDeclarations.h"
 
 #include <cstdint>
 #include <vector>

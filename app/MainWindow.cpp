@@ -1,0 +1,402 @@
+#include "MainWindow.h"
+
+#include "BoardSetup.h"
+#include "Frame.h"
+#include "GameState.h"
+#include "LevelEnd.h"
+#include "MessageBox.h"
+#include "ModesAndClock.h"
+#include "ProgramFolder.h"
+#include "Wiring.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <exception>
+
+namespace {
+
+constexpr int PictureWidth = 512;
+constexpr int PictureHeight = 576;
+constexpr std::chrono::milliseconds FrameInterval{FrameTicks};
+
+void ShowError(const std::string& description) {
+    platform::ShowMessage("This is uncalled-for!", "Some error has occurred!\n" + description,
+                          platform::MsgIcon::Exclamation);
+}
+
+// One step of the start-up sequence: an error is shown and the sequence goes
+// on with the next step.
+template <typename Step> void StartUpStep(Step step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        ShowError(e.what());
+    } catch (...) {
+        ShowError("Unknown error");
+    }
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& keys) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromUtf8(name));
+    action->setShortcut(keys);
+    return action;
+}
+
+QAction* AddSeparator(QMenu* menu, const char* name) {
+    QAction* action = menu->addSeparator();
+    action->setObjectName(QString::fromUtf8(name));
+    return action;
+}
+
+QLabel* AddCounter(QHBoxLayout* row, const char* name, const char* caption) {
+    auto* label = new QLabel(QString::fromUtf8(caption));
+    label->setObjectName(QString::fromUtf8(name));
+    row->addWidget(label);
+    return label;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// boardView
+
+PictureBox::PictureBox(MainWindow* owner) : QWidget(owner), owner_(owner) {
+    setObjectName("boardView");
+    setFixedSize(PictureWidth, PictureHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Moves are reported with or without a button held, as the board's
+    // handlers expect.
+    setMouseTracking(true);
+}
+
+void PictureBox::FrameChanged(int x, int y, int w, int h) {
+    update(QRect(x, y, w, h));
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QImage* picture = wiring::PrimaryImage();
+    for (const QRect& r : event->region()) {
+        if (picture)
+            painter.drawImage(r, *picture, r);
+        else
+            painter.fillRect(r, Qt::black);
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
+    const auto x = static_cast<float>(event->position().x());
+    const auto y = static_cast<float>(event->position().y());
+    owner_->RunHandler([x, y] { wiring::BoardMouseDown(x, y); });
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    const auto x = static_cast<float>(event->position().x());
+    const auto y = static_cast<float>(event->position().y());
+    owner_->RunHandler([x, y] { wiring::BoardMouseMove(x, y); });
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    // A click is a press and a release on the picture area.
+    const bool click = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    owner_->RunHandler([click] {
+        wiring::BoardMouseUp();
+        if (click) wiring::BoardClick();
+    });
+}
+
+// ---------------------------------------------------------------------------
+// MainWindow
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("MainWindow");
+    setWindowTitle("Sparkfall");
+    // Fixed single border: minimise, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    boardView = new PictureBox(this);
+    setCentralWidget(boardView);
+    BuildMenus();
+    BuildCounters();
+
+    ClockTimer = new QTimer(this);
+    ClockTimer->setObjectName("ClockTimer");
+    ClockTimer->setTimerType(Qt::PreciseTimer);
+    ClockTimer->setInterval(100);
+    connect(ClockTimer, &QTimer::timeout, this, &MainWindow::ClockTimerTick);
+
+    frameTimer_.setSingleShot(true);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::FrameTimer_Timer);
+}
+
+MainWindow::~MainWindow() {
+    wiring::SetPresentTarget({});
+}
+
+void MainWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false);
+
+    mnuGame = bar->addMenu("&Game");
+    mnuGame->setObjectName("mnuGame");
+    mnuNewGame = AddItem(mnuGame, "mnuNewGame", "&New Game", Qt::Key_F2);
+    mnuPlaySound = AddItem(mnuGame, "mnuPlaySound", "&Play Sound", Qt::CTRL | Qt::Key_P);
+    mnuPlaySound->setCheckable(true);
+    mnuPause = AddItem(mnuGame, "mnuPause", "Pause", Qt::Key_F4);
+    mnuPause->setCheckable(true);
+    sepHint = AddSeparator(mnuGame, "sepHint");
+    mnuHint = AddItem(mnuGame, "mnuHint", "&Hint", Qt::Key_F3);
+    mnuHighScores = AddItem(mnuGame, "mnuHighScores", "High Scores", Qt::CTRL | Qt::Key_S);
+    sepExit = AddSeparator(mnuGame, "sepExit");
+    mnuQuit = AddItem(mnuGame, "mnuQuit", "&Quit", Qt::CTRL | Qt::Key_Q);
+
+    // A top-level item without a submenu that acts on its own click.
+    mnuOptions = bar->addAction("Options");
+    mnuOptions->setObjectName("mnuOptions");
+
+    mnuHelp = bar->addMenu("&Help");
+    mnuHelp->setObjectName("mnuHelp");
+    mnuHowToPlay = AddItem(mnuHelp, "mnuHowToPlay", "&How to play...", Qt::Key_F1);
+    sepAbout = AddSeparator(mnuHelp, "sepAbout");
+    mnuAbout = AddItem(mnuHelp, "mnuAbout", "&About...", Qt::CTRL | Qt::Key_A);
+
+    const auto on = [this](QAction* item, std::function<void()> handler) {
+        connect(item, &QAction::triggered, this, [this, handler] { RunHandler(handler); });
+    };
+    on(mnuNewGame, [this] { mnuNewGame_Click(); });
+    on(mnuPlaySound, [this] { mnuPlaySound_Click(); });
+    on(mnuPause, [this] { mnuPause_Click(); });
+    on(mnuHint, [this] { mnuHint_Click(); });
+    on(mnuHighScores, [] { wiring::ShowHighScoresWindow(); });
+    on(mnuQuit, [this] { close(); });
+    on(mnuOptions, [] { wiring::ShowOptionsWindow(); });
+    on(mnuHowToPlay, [] { wiring::ShowHowToPlayWindow(); });
+    on(mnuAbout, [] { wiring::ShowAboutWindow(); });
+}
+
+// The score, level and match counters at the right of the menu bar.
+void MainWindow::BuildCounters() {
+    auto* counters = new QWidget(menuBar());
+    counters->setObjectName("counters");
+    auto* row = new QHBoxLayout(counters);
+    row->setContentsMargins(0, 0, 8, 0);
+    row->setSpacing(6);
+    row->addStretch(1); // packed at the right
+    mnuScorelabel = AddCounter(row, "mnuScorelabel", "Score:");
+    mnuScore = AddCounter(row, "mnuScore", "Score");
+    mnuCountLabel = AddCounter(row, "mnuCountLabel", "Level:");
+    mnuCount = AddCounter(row, "mnuCount", "count");
+    mnuMatches = AddCounter(row, "mnuMatches", "Matches Left:");
+    mnuMatchCount = AddCounter(row, "mnuMatchCount", "mnuMatchCount");
+    menuBar()->setCornerWidget(counters, Qt::TopRightCorner);
+}
+
+void MainWindow::Load() {
+    wiring::UseSystemServices();
+    wiring::InstallGameHooks();
+    wiring::SetPresentTarget(
+        [this](int x, int y, int w, int h) { boardView->FrameChanged(x, y, w, h); });
+    ClockTimer->start();
+
+    StartUpStep([this] {
+        G.Level = 1;
+        G.SoundOn = True;
+        mnuPlaySound->setChecked(true);
+    });
+    StartUpStep([] {
+        // The program folder, unless a caller (a test) has chosen one.
+        if (G.AppPath.empty()) G.AppPath = platform::ProgramFolder();
+        const std::string images = platform::JoinPath(G.AppPath, "images");
+        G.BoardPath = platform::JoinPath(images, "Board.bmp");
+        G.GemSheetPath = platform::JoinPath(images, "gemsheet1024x512.bmp");
+        G.TargetPath = platform::JoinPath(images, "Target.bmp");
+    });
+    StartUpStep([this] { boardView->setFixedSize(PictureWidth, PictureHeight); });
+    StartUpStep([] { wiring::SetMainFont(); });
+    StartUpStep([] { G.GameState = StateLoading; });
+    StartUpStep([this] {
+        QIcon icon;
+        const std::string images = platform::JoinPath(G.AppPath, "images");
+        for (const char* name : {"icon16.png", "icon32.png", "icon48.png", "icon128.png"})
+            icon.addFile(QString::fromStdString(platform::JoinPath(images, name)));
+        setWindowIcon(icon);
+        show();
+        // While loading, the window is fitted around the picture area once
+        // and keeps that size.
+        adjustSize();
+        setFixedSize(size());
+        if (QScreen* s = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(s->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    });
+    StartUpStep([] { wiring::InitSound(); });
+    StartUpStep([] { wiring::InitDirectDraw(); });
+    StartUpStep([] { NewBoard(); });
+    StartUpStep([this] {
+        G.LevelEndWaiting = False;
+        RestartFrameLoop();
+        StartFrames();
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Frames and timers
+
+void MainWindow::ClockTimerTick() {
+    RunHandler([this] {
+        ShowCounters(CounterTexts());
+        ClockTick();
+    });
+}
+
+// The menu bar sizes its menus around the counters only when it lays itself
+// out; a counter that changes its width lays the bar out again, so that no
+// menu is left in the bar's overflow button.
+void MainWindow::ShowCounters(const CounterCaptions& c) {
+    const QString score = QString::fromStdString(c.Score);
+    const QString count = QString::fromStdString(c.Count);
+    const QString matches = QString::fromStdString(c.MatchCount);
+    if (score == mnuScore->text() && count == mnuCount->text() && matches == mnuMatchCount->text())
+        return;
+    mnuScore->setText(score);
+    mnuCount->setText(count);
+    mnuMatchCount->setText(matches);
+    QWidget* counters = menuBar()->cornerWidget(Qt::TopRightCorner);
+    counters->adjustSize();
+    menuBar()->setCornerWidget(counters, Qt::TopRightCorner);
+}
+
+void MainWindow::StartFrames() {
+    playStopped_ = false;
+    if (!ClockTimer->isActive()) ClockTimer->start();
+    if (!frameTimer_.isActive()) ArmFrameTimer();
+}
+
+// Arms the single-shot frame timer for the rest of the 21 ms since the last
+// frame began (at once before the first frame or when they have passed).
+void MainWindow::ArmFrameTimer() {
+    using namespace std::chrono;
+    milliseconds wait{0};
+    if (framesStarted_) {
+        wait = ceil<milliseconds>(lastFrameStart_ + FrameInterval - steady_clock::now());
+        if (wait.count() < 0) wait = milliseconds{0};
+    }
+    frameTimer_.start(wait);
+}
+
+void MainWindow::FrameTimer_Timer() {
+    using namespace std::chrono;
+    if (G.QuitRequested || playStopped_) return;
+    // A timer that fires early is armed again for the rest of the interval.
+    if (framesStarted_ && steady_clock::now() < lastFrameStart_ + FrameInterval) {
+        ArmFrameTimer();
+        return;
+    }
+    // While the start window is open for a New Game the frames are held.
+    // The music player is still polled then and while the pause holds the
+    // frame, so that the sounds asked for meanwhile (the pause's own) start.
+    const bool held = wiring::StartWindowOpen();
+    if ((held || G.PauseHeld) && Hooks.MusicPoll) RunHandler(Hooks.MusicPoll);
+    if (held) {
+        frameTimer_.start(FrameInterval);
+        return;
+    }
+    // The next frame is armed as this one begins, so that its 21 ms count
+    // from the start of this frame without rounding to whole milliseconds; a
+    // frame that takes longer is followed at once.
+    lastFrameStart_ = steady_clock::now();
+    framesStarted_ = true;
+    frameTimer_.start(FrameInterval);
+    RunOneFrame();
+    if (playStopped_ || G.QuitRequested) frameTimer_.stop();
+}
+
+void MainWindow::RunOneFrame() {
+    RunHandler(RunFrame);
+}
+
+void MainWindow::RunHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        StopPlay(e.what());
+    } catch (...) {
+        StopPlay("Unknown error");
+    }
+}
+
+// An error in a frame ends play: the timers stop, the message is shown once
+// the frame has unwound, and the window stays open until it is closed.
+void MainWindow::StopPlay(const std::string& description) {
+    playStopped_ = true;
+    frameTimer_.stop();
+    ClockTimer->stop();
+    QTimer::singleShot(0, this, [description] { ShowError(description); });
+}
+
+// ---------------------------------------------------------------------------
+// Menu items
+
+void MainWindow::mnuNewGame_Click() {
+    const int32_t state = G.GameState;
+    if (state != StateIdle && state != StateSelected && state != StateLevelEnd) return;
+    // The start window, modal over the game; its Start begins the new game.
+    wiring::ShowStartWindowForNewGame([this] { BeginNewGame(); });
+}
+
+// A new game ends a pause, so that it never starts with its clock held.
+void MainWindow::BeginNewGame() {
+    EndPause();
+    mnuPause->setChecked(false);
+    NewGameReset();
+    StartNewBoard();
+    StartFrames();
+}
+
+void MainWindow::mnuPlaySound_Click() {
+    G.SoundOn = G.SoundOn ? False : True;
+    mnuPlaySound->setChecked(G.SoundOn != False);
+}
+
+void MainWindow::mnuPause_Click() {
+    PauseMenu();
+    mnuPause->setChecked(G.Paused != False);
+}
+
+void MainWindow::mnuHint_Click() {
+    if (G.GameState == StateIdle || G.GameState == StateSelected) wiring::MenuHintClick();
+}
+
+// ---------------------------------------------------------------------------
+// Shut-down: the window never refuses to close.
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (closing_) return;
+    closing_ = true;
+    G.QuitRequested = True;
+    frameTimer_.stop();
+    ClockTimer->stop();
+    wiring::ReleaseAll();
+    QCoreApplication::exit(0);
+}

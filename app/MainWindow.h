@@ -1,0 +1,109 @@
+// The main window: the picture area boardView, the menu bar with its counters,
+// ClockTimer, the frame timer, and the start-up and shut-down sequences.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <functional>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMenu;
+class MainWindow;
+struct CounterCaptions;
+
+// The 512 x 576 picture area. It shows the drawing layer's primary picture,
+// repainting only the part a frame changed, and passes the mouse to the
+// board's handlers in its own pixel coordinates.
+class PictureBox : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PictureBox(MainWindow* owner);
+    void FrameChanged(int x, int y, int w, int h);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    MainWindow* owner_;
+    bool pressed_ = false;
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The start-up sequence: first variables, picture paths, the picture
+    // area, the font, showing the window, sound, drawing, the first board
+    // and the start of the frames. An error in a step is shown and the
+    // sequence goes on with the next step.
+    void Load();
+
+    // One frame without the pacing (the frame timer calls it; tests drive
+    // frames with it). An error stops play and is shown.
+    void RunOneFrame();
+    bool PlayStopped() const { return playStopped_; }
+
+    // ClockTimer, every 100 ms: the counters, then the clock tick.
+    void ClockTimerTick();
+
+    // Runs a mouse or menu handler; an error in it stops play and is shown
+    // like an error in a frame.
+    void RunHandler(const std::function<void()>& handler);
+
+    // Controls, named as the game names them.
+    PictureBox* boardView = nullptr;
+    QTimer* ClockTimer = nullptr;
+    QMenu* mnuGame = nullptr;
+    QAction* mnuNewGame = nullptr;
+    QAction* mnuPlaySound = nullptr;
+    QAction* mnuPause = nullptr;
+    QAction* sepHint = nullptr;
+    QAction* mnuHint = nullptr;
+    QAction* mnuHighScores = nullptr;
+    QAction* sepExit = nullptr;
+    QAction* mnuQuit = nullptr;
+    QAction* mnuOptions = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHowToPlay = nullptr;
+    QAction* sepAbout = nullptr;
+    QAction* mnuAbout = nullptr;
+    QLabel* mnuScorelabel = nullptr;
+    QLabel* mnuScore = nullptr;
+    QLabel* mnuCountLabel = nullptr;
+    QLabel* mnuCount = nullptr;
+    QLabel* mnuMatches = nullptr;
+    QLabel* mnuMatchCount = nullptr;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildMenus();
+    void BuildCounters();
+    void ShowCounters(const CounterCaptions& captions);
+    void FrameTimer_Timer();
+    void ArmFrameTimer();
+    void StartFrames();
+    void StopPlay(const std::string& description);
+
+    void mnuNewGame_Click();
+    void BeginNewGame();
+    void mnuPlaySound_Click();
+    void mnuPause_Click();
+    void mnuHint_Click();
+
+    QTimer frameTimer_;
+    std::chrono::steady_clock::time_point lastFrameStart_{};
+    bool framesStarted_ = false;
+    bool playStopped_ = false;
+    bool closing_ = false;
+};

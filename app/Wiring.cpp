@@ -1,0 +1,141 @@
+#include "Wiring.h"
+
+#include "AboutWindow.h"
+#include "BackBuffer.h"
+#include "Frame.h"
+#include "GameState.h"
+#include "GemMotion.h"
+#include "HighScoreTable.h"
+#include "HighScoresWindow.h"
+#include "HowToPlayWindow.h"
+#include "LevelEnd.h"
+#include "ModesAndClock.h"
+#include "MusicPlayer.h"
+#include "NameEntryWindow.h"
+#include "OptionsWindow.h"
+#include "PointerInput.h"
+#include "SoundEffects.h"
+#include "StartWindow.h"
+#include "StatusBand.h"
+#include "Surface.h"
+#include "SystemServices.h"
+
+#include <QImage>
+
+namespace {
+
+// Passes the drawing layer's reports of changed parts to the window.
+struct PresentForwarder : IPresentTarget {
+    std::function<void(int, int, int, int)> changed;
+    void FrameChanged(int x, int y, int w, int h) override {
+        if (changed) changed(x, y, w, h);
+    }
+};
+PresentForwarder Forwarder;
+
+} // namespace
+
+namespace wiring {
+
+void UseSystemServices() {
+    static platform::SystemClock clock;
+    static platform::SystemRandom random(clock);
+    if (!Svc.Clock) Svc.Clock = &clock;
+    if (!Svc.Random) Svc.Random = &random;
+}
+
+void InstallGameHooks() {
+    InstallDrawingHooks();
+    Hooks.MusicPoll = ::MusicPoll;
+    InstallMechanicsHandlers();
+    Hooks.StateHandler[StateLevelEnd] = ShowLevelEnd;
+    ForegroundSound = PlayForeground;
+    LevelEndHighScoreCheck = CheckHighScore;
+    SetNameEntryOpener(ShowNameEntryWindow);
+}
+
+void SetMainFont() {
+    ::SetMainFont("Arial", 26);
+}
+void InitSound() {
+    ::InitSound();
+}
+void InitDirectDraw() {
+    ::InitDirectDraw();
+}
+void ReleaseAll() {
+    ::ReleaseAll();
+}
+
+const QImage* PrimaryImage() {
+    const platform::Surface* primary = PrimarySurfaceImage();
+    return primary ? &primary->Image() : nullptr;
+}
+
+void SetPresentTarget(std::function<void(int, int, int, int)> changed) {
+    Forwarder.changed = std::move(changed);
+    ::SetPresentTarget(Forwarder.changed ? &Forwarder : nullptr);
+}
+
+TextSize MeasureText(const std::string& text) {
+    const TextExtent e = ::MeasureText(text);
+    return {e.Width, e.Height};
+}
+void DrawTextAt(int32_t x, int32_t y, const std::string& text, uint32_t rgb) {
+    ::DrawTextAt(x, y, text, rgb);
+}
+std::string ScoreToText(double score) {
+    return ::ScoreToText(score);
+}
+
+void PlayForeground(const std::string& fileName) {
+    if (Music) Music->PlayForeground(fileName);
+}
+
+void BoardMouseDown(float x, float y) {
+    ::BoardMouseDown(x, y);
+}
+void BoardMouseMove(float x, float y) {
+    ::BoardMouseMove(x, y);
+}
+void BoardMouseUp() {
+    ::BoardMouseUp();
+}
+void BoardClick() {
+    ::BoardClick();
+}
+void MenuHintClick() {
+    ::MenuHintClick();
+}
+
+void CheckHighScore() {
+    ::CheckHighScore();
+}
+
+void ShowStartWindowAtProgramStart(std::function<void()> onStart) {
+    TheStartWindow().SetOnStart(std::move(onStart));
+    TheStartWindow().ShowAtProgramStart();
+}
+void ShowStartWindowForNewGame(std::function<void()> onStart) {
+    TheStartWindow().SetOnStart(std::move(onStart));
+    TheStartWindow().ShowModalForNewGame();
+}
+bool StartWindowOpen() {
+    return TheStartWindow().IsOpen();
+}
+void ShowHighScoresWindow() {
+    ::ShowHighScoresWindow();
+}
+void ShowOptionsWindow() {
+    OptionsWindow& options = TheOptionsWindow();
+    options.OnResetScores = ResetHighScores;
+    options.ShowModeless();
+}
+void ShowHowToPlayWindow() {
+    ::ShowHowToPlayWindow();
+}
+void ShowAboutWindow() {
+    ::ShowAboutWindow();
+}
+
+} // namespace wiring

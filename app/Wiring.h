@@ -1,0 +1,59 @@
+// Where the play flow meets the modules of the other folders: the drawing
+// layer, the mechanics, sound, and the score and side windows. Each function
+// forwards to its module, so that the main window and the flow modules name
+// every outside call in one place.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QImage;
+
+namespace wiring {
+
+// Set-up and shut-down.
+void UseSystemServices(); // real clock and random source, unless already set
+void InstallGameHooks();  // frame hooks, state handlers, flow hooks
+void SetMainFont();       // "Arial", 26: the font of the board's texts
+void InitSound();         // effects and music
+void InitDirectDraw();    // surfaces from the three picture paths
+void ReleaseAll();        // drawing, then sound objects
+
+// The picture the window shows, and who is told what part of it changed.
+const QImage* PrimaryImage();
+void SetPresentTarget(std::function<void(int x, int y, int w, int h)> changed);
+
+// Texts on the back buffer in the main font.
+struct TextSize {
+    int Width = 0;
+    int Height = 0;
+};
+TextSize MeasureText(const std::string& text);
+void DrawTextAt(int32_t x, int32_t y, const std::string& text, uint32_t rgb);
+std::string ScoreToText(double score);
+
+// Sound requests by file name on the music player's foreground channel.
+void PlayForeground(const std::string& fileName);
+
+// Pointer input on boardView and the Hint command.
+void BoardMouseDown(float x, float y);
+void BoardMouseMove(float x, float y);
+void BoardMouseUp();
+void BoardClick();
+void MenuHintClick();
+
+// The score check after a game over.
+void CheckHighScore();
+
+// Side windows. The start window runs onStart when its Start button is
+// pressed; for New Game it is shown application-modal without a nested loop.
+void ShowStartWindowAtProgramStart(std::function<void()> onStart);
+void ShowStartWindowForNewGame(std::function<void()> onStart);
+bool StartWindowOpen();
+void ShowHighScoresWindow();
+void ShowOptionsWindow();
+void ShowHowToPlayWindow();
+void ShowAboutWindow();
+
+} // namespace wiring

@@ -1,0 +1,263 @@
+// Sound figures, measured against a private PulseAudio server with a null
+// sink (see tests/support/PrivateSoundServer.h):
+//  - EffectLatency: from PlayEffect to the first non-silent sample the
+//    sink's monitor delivers (target: within one 21 ms frame);
+//  - PollPerFrame: the cost of the music player's once-per-frame Poll while
+//    a track and a foreground sound play, and of the Poll that replaces a
+//    finished track;
+//  - MusicCpu: the CPU of the whole process running 47 frames a second
+//    with no music, a WAV track and an MP3 track, and of the sound server.
+#include "MediaPlayer.h"
+#include "MusicPlayer.h"
+#include "PrivateSoundServer.h"
+#include "ScriptedServices.h"
+#include "SoundEffects.h"
+#include "SoundFixtures.h"
+
+#include <benchmark/benchmark.h>
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+// ---- One sound set-up for the whole run ---------------------------------
+
+struct SoundWorld {
+    PrivateSoundServer server;
+    ScriptedWorld world;
+    fixtures::TempFolder folder;
+    std::string error;
+    bool ready = false;
+
+    SoundWorld() {
+        if (const std::string missing = PrivateSoundServer::MissingProgram(); !missing.empty()) {
+            error = missing + " is not installed";
+            return;
+        }
+        if (!server.Start(error)) return;
+        setenv("PULSE_SERVER", server.Address().c_str(), 1);
+        unsetenv("SDL_AUDIODRIVER");
+        fixtures::MakeEffectFiles(folder.Path(), {}, 0.05);
+        fixtures::WriteToneWav(folder.Path() / "sounds" / "select.wav", 1000, 0.5, 0.05);
+        fixtures::WriteToneWav(folder.Path() / "track.wav", 440, 0.5, 30.0);
+        fixtures::EncodeTone(folder.Path() / "track.mp3", "lamemp3enc", 30.0);
+        G.AppPath = folder.Str();
+        G.SoundOn = True;
+        InitSound(); // no music folder content: silent until a benchmark starts a track
+        ready = EffectDevice().IsOpen();
+    }
+    ~SoundWorld() {
+        Music.reset();
+        ReleaseSoundEffects();
+        unsetenv("PULSE_SERVER");
+    }
+};
+
+SoundWorld& World() {
+    static SoundWorld world;
+    return world;
+}
+
+bool Ready(benchmark::State& state) {
+    if (World().ready) return true;
+    state.SkipWithError(("no sound server: " + World().error).c_str());
+    return false;
+}
+
+// ---- Listening to the sink's monitor ------------------------------------
+
+// Reads the monitor in blocks of 64 frames (1.45 ms) on its own thread and
+// notes when the first non-silent sample arrives after Arm().
+class MonitorListener {
+  public:
+    explicit MonitorListener(const std::string& server) {
+        const pa_sample_spec format{PA_SAMPLE_S16LE, 44100, 2};
+        pa_buffer_attr attr{};
+        attr.maxlength = static_cast<uint32_t>(-1);
+        attr.fragsize = BlockFrames * 4;
+        int err = 0;
+        stream_ =
+            pa_simple_new(server.c_str(), "sparkfall-bench", PA_STREAM_RECORD,
+                          PrivateSoundServer::Monitor, "monitor", &format, nullptr, &attr, &err);
+        if (stream_) thread_ = std::thread([this] { Run(); });
+    }
+    ~MonitorListener() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        if (stream_) pa_simple_free(stream_);
+    }
+    bool Ok() const { return stream_ != nullptr; }
+
+    void Arm() {
+        std::lock_guard<std::mutex> lock(m_);
+        armed_ = true;
+        heard_ = {};
+    }
+    // When the first loud sample after Arm() was delivered, if it was.
+    std::optional<SteadyClock::time_point> Heard() {
+        std::lock_guard<std::mutex> lock(m_);
+        return heard_;
+    }
+
+  private:
+    static constexpr int BlockFrames = 64;
+
+    void Run() {
+        int16_t block[BlockFrames * 2];
+        while (!stop_) {
+            int err = 0;
+            if (pa_simple_read(stream_, block, sizeof block, &err) < 0) return;
+            const auto now = SteadyClock::now();
+            for (int i = 0; i < BlockFrames; ++i) {
+                if (std::abs(block[2 * i]) < 300) continue;
+                std::lock_guard<std::mutex> lock(m_);
+                if (armed_ && !heard_) {
+                    // The sample was captured (BlockFrames - i) frames before the block
+                    // was complete.
+                    heard_ = now - std::chrono::microseconds((BlockFrames - i) * 1000000 / 44100);
+                    armed_ = false;
+                }
+                break;
+            }
+        }
+    }
+
+    pa_simple* stream_ = nullptr;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::mutex m_;
+    bool armed_ = false;
+    std::optional<SteadyClock::time_point> heard_;
+};
+
+void BM_EffectLatency(benchmark::State& state) {
+    if (!Ready(state)) return;
+    MonitorListener listener(World().server.Address());
+    if (!listener.Ok()) {
+        state.SkipWithError("cannot record the monitor");
+        return;
+    }
+    std::this_thread::sleep_for(300ms);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        std::this_thread::sleep_for(120ms); // the previous effect has ended
+        listener.Arm();
+        const auto start = SteadyClock::now();
+        PlayEffect(EffectSelect);
+        std::optional<SteadyClock::time_point> heard;
+        while (!(heard = listener.Heard()) && SteadyClock::now() - start < 1s)
+            std::this_thread::sleep_for(200us);
+        if (!heard) {
+            state.SkipWithError("effect not heard within a second");
+            return;
+        }
+        const double seconds = std::chrono::duration<double>(*heard - start).count();
+        ms.push_back(seconds * 1000);
+        state.SetIterationTime(std::max(seconds, 0.0));
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["min_ms"] = ms.front();
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["max_ms"] = ms.back();
+    state.counters["driver_pulseaudio"] = EffectDevice().DriverName() == "pulseaudio";
+}
+BENCHMARK(BM_EffectLatency)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+
+// ---- Poll ---------------------------------------------------------------
+
+void BM_PollPerFrame(benchmark::State& state) {
+    if (!Ready(state)) return;
+    platform::SetMediaAudioSink("fakesink sync=true");
+    MusicPlayer music;
+    music.InitDXAudio();
+    music.AddFile((World().folder.Path() / "track.wav").string());
+    music.StartBackground();
+    music.PlayForeground("select.wav");
+    music.Poll();
+    for (auto _ : state) music.Poll();
+    platform::SetMediaAudioSink("");
+}
+BENCHMARK(BM_PollPerFrame);
+
+// The Poll that finds a finished track and starts the next one.
+void BM_PollReplacingAFinishedTrack(benchmark::State& state) {
+    if (!Ready(state)) return;
+    platform::SetMediaAudioSink("fakesink sync=false");
+    fixtures::WriteToneWav(World().folder.Path() / "short.wav", 440, 0.5, 0.05);
+    MusicPlayer music;
+    music.InitDXAudio();
+    music.AddFile((World().folder.Path() / "short.wav").string());
+    music.StartBackground();
+    for (auto _ : state) {
+        state.PauseTiming();
+        while (!music.BackgroundIsStopped()) std::this_thread::sleep_for(1ms);
+        state.ResumeTiming();
+        music.Poll();
+    }
+    platform::SetMediaAudioSink("");
+}
+BENCHMARK(BM_PollReplacingAFinishedTrack)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+// ---- CPU of the music ---------------------------------------------------
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// utime + stime of another process, in seconds.
+double OtherProcessCpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string field;
+    for (int i = 1; i <= 13 && in >> field; ++i) {
+    }
+    double utime = 0, stime = 0;
+    in >> utime >> stime;
+    return (utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+// 47 frames a second for three seconds, polling the music as the frame does.
+void BM_MusicCpu(benchmark::State& state) {
+    if (!Ready(state)) return;
+    const char* tracks[] = {nullptr, "track.wav", "track.mp3"};
+    const char* track = tracks[state.range(0)];
+    state.SetLabel(track ? track : "no music");
+    G.MusicVolume = -900;
+    if (track) Music->PlayBackground((World().folder.Path() / track).string());
+    std::this_thread::sleep_for(500ms);
+    double cpu = 0, serverCpu = 0, wall = 0;
+    for (auto _ : state) {
+        const double cpu0 = ProcessCpuSeconds();
+        const double server0 = OtherProcessCpuSeconds(World().server.ServerPid());
+        const auto start = SteadyClock::now();
+        auto next = start;
+        for (int frame = 0; frame < 141; ++frame) {
+            MusicPoll();
+            next += std::chrono::microseconds(21277);
+            std::this_thread::sleep_until(next);
+        }
+        wall += std::chrono::duration<double>(SteadyClock::now() - start).count();
+        cpu += ProcessCpuSeconds() - cpu0;
+        serverCpu += OtherProcessCpuSeconds(World().server.ServerPid()) - server0;
+    }
+    Music->StopBackground();
+    state.counters["process_cpu_percent"] = 100 * cpu / wall;
+    state.counters["server_cpu_percent"] = 100 * serverCpu / wall;
+}
+BENCHMARK(BM_MusicCpu)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace

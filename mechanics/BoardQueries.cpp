@@ -1,0 +1,22 @@
+#include "BoardQueries.h"
+
+#include "GameState.h"
+
+#include <cmath>
+
+int16_t GemAtPoint(float px, float py) {
+    // Written as "inside" so that a position that is not a number is off too.
+    const bool inside = px > 0.0f && px < 511.0f && py > 0.0f && py < 511.0f;
+    if (!inside) return -1;
+    const int x = static_cast<int>(std::floor(px / 64.0f));
+    const int y = static_cast<int>(std::floor(py / 64.0f));
+    return G.Board[x][y].GemIndex;
+}
+
+bool AreNeighbours(int16_t a, int16_t b) {
+    const CGem& p = G.Gems[a];
+    const CGem& q = G.Gems[b];
+    if (p.YCoord == q.YCoord && std::abs(p.XCoord - q.XCoord) == 1) return true;
+    if (p.XCoord == q.XCoord && std::abs(p.YCoord - q.YCoord) == 1) return true;
+    return false;
+}

@@ -1,0 +1,44 @@
+// Runs of three or more: finding them and everything a run does to the
+// score, the chain, the level, the match counter and the clock. Also the
+// paths of the gems' flight at the end of a board.
+#pragma once
+
+#include "GameState.h"
+
+#include <cstdint>
+
+// Empties a list; it keeps its capacity.
+void EmptyList(GemList& list);
+
+// True when some row or column of the board holds a run of three.
+bool MatchExists();
+
+// Appends every gem of every run to the list, each gem once: row runs from
+// the top row down, each left to right; then column runs from the left
+// column, each top to bottom, without gems a row run already listed.
+// Returns whether the list is then not empty.
+bool FindMatches(GemList& list);
+
+// Adds the bonus of a gem kind to the score.
+void AddTypeBonus(int16_t kind);
+
+// Score of a swap that made runs: 300 and the big sound for five gems or
+// more in MatchList, otherwise 50.
+void ApplySwapScore();
+
+// The two halves of the score of one clear: the kind bonus of the last gem
+// listed in MatchList, and the chain bonus (one more clear in the chain).
+void ApplyClearKindBonus();
+void ApplyClearChainBonus();
+
+// After a clear: the match counter, the time the clear gives, and the end of
+// a Marathon game or of a won level.
+void ProgressAfterClear();
+
+// Frantic: the clock and its cap become 10 - 0.3 x Level seconds, at least 5.
+void FranticAllowance();
+
+// Horizontal and vertical displacement after t frames of a flight launched
+// at angle a (radians) with speed v (pixels per frame); gravity 1.5.
+float FlightX(float t, float a, float v);
+float FlightY(float t, float a, float v);

@@ -1,0 +1,83 @@
+#include "BoardDrawing.h"
+
+#include "BackBuffer.h"
+#include "GameState.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int32_t GemSize = 64;
+
+const CGem& GemInCell(int x, int y) {
+    const CGem* gem = G.Board[x][y].Gem;
+    if (!gem)
+        throw std::runtime_error("No gem in board cell (" + std::to_string(x) + ", " +
+                                 std::to_string(y) + ")");
+    return *gem;
+}
+
+platform::Rect GemFrame(const CGem& g) {
+    const int32_t left = GemSize * g.RotFrame;
+    return {left, g.SourceTop, left + GemSize, g.SourceTop + GemSize};
+}
+
+// One gem at full size. The same-size copy does not clip, so the part of the
+// gem outside the back buffer is cut off first; a gem wholly outside it gets
+// no cut and its copy draws nothing.
+void DrawGemCut(platform::Surface& back, const platform::Surface& sheet, const CGem& g) {
+    int32_t x = g.XPos, y = g.YPos;
+    int32_t cutTop = 0, cutBottom = 0, cutLeft = 0, cutRight = 0;
+    const int32_t w = BackBufferRect.Right, h = BackBufferRect.Bottom;
+    if (y + GemSize > 0 && y < 0) {
+        cutTop = -y;
+        y = 0;
+    }
+    if (g.YPos + GemSize > h && g.YPos < h) cutBottom = g.YPos + GemSize - h;
+    if (x + GemSize > 0 && x < 0) {
+        cutLeft = -x;
+        x = 0;
+    }
+    if (g.XPos + GemSize > w && g.XPos < w) cutRight = g.XPos + GemSize - w;
+    const platform::Rect frame = GemFrame(g);
+    const platform::Rect source{frame.Left + cutLeft, frame.Top + cutTop, frame.Right - cutRight,
+                                frame.Bottom - cutBottom};
+    back.BltFast(x, y, sheet, source, true);
+}
+
+} // namespace
+
+void DrawBoard() {
+    platform::Surface& back = RequireBackBuffer();
+    const platform::Surface& sheet = RequireGemSheet();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) DrawGemCut(back, sheet, GemInCell(x, y));
+}
+
+void DrawBoardShrinking() {
+    platform::Surface& back = RequireBackBuffer();
+    const platform::Surface& sheet = RequireGemSheet();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const CGem& g = GemInCell(x, y);
+            const int32_t s = g.ShrinkStep;
+            const platform::Rect dst{g.XPos + s, g.YPos + s, g.XPos + GemSize - s,
+                                     g.YPos + GemSize - s};
+            back.Blt(dst, sheet, GemFrame(g), true);
+        }
+}
+
+void DrawTarget(int16_t gem) {
+    if (gem < 0 || gem > 63)
+        throw std::runtime_error("Gem number " + std::to_string(gem) + " is out of range");
+    const CGem& g = G.Gems[gem];
+    const platform::Rect dst{g.XPos, g.YPos, g.XPos + GemSize, g.YPos + GemSize};
+    if (++G.TargetTick >= 3) {
+        G.TargetTick = 0;
+        if (++G.TargetFrame > 5) G.TargetFrame = 0;
+    }
+    const int32_t frame = G.GameState == StateSelected ? G.TargetFrame : 0;
+    const platform::Rect source{GemSize * frame, 0, GemSize * frame + GemSize, GemSize};
+    RequireBackBuffer().Blt(dst, RequireTarget(), source, true);
+}

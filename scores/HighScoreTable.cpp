@@ -1,0 +1,394 @@
+#include "HighScoreTable.h"
+
+#include "GameState.h"
+#include "MessageBox.h"
+#include "ProgramFolder.h"
+#include "ScoreFileStore.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+double NormalScores[11];
+double FranticScores[11];
+double RelaxedScores[11];
+double MarathonScores[11];
+HighScoreEntry EntryToMake;
+
+namespace {
+
+constexpr const char* AppTitle = "Glintwick";
+
+std::function<void()>& NameEntryOpener() {
+    static std::function<void()> opener;
+    return opener;
+}
+
+std::string ScoreFileName(int32_t mode, int rank) {
+    return ScorePrefix(mode) + std::to_string(rank) + ".qvx";
+}
+
+std::string NameFileName(int32_t mode, int rank) {
+    return NamePrefix(mode) + std::to_string(rank) + ".qvx";
+}
+
+// The first rank, from the top, whose stored score is strictly lower. A
+// score file that holds no number (NaN) counts as lower than any score;
+// otherwise no comparison would ever be true for it, and a table of such
+// files would take no score at all.
+int16_t FirstLowerRank(double score, const double* table) {
+    for (int16_t r = 1; r <= 10; ++r)
+        if (score > table[r] || std::isnan(table[r])) return r;
+    return NoHighScoreRank;
+}
+
+// Reads the mode's ten score files: their bytes (for the part beyond offset
+// 8 a rewrite keeps) and their values into the mode's table.
+std::array<std::string, 11> ReadScoreFiles(int32_t mode) {
+    std::array<std::string, 11> bytes;
+    double* table = ScoreTable(mode);
+    for (int r = 1; r <= 10; ++r) {
+        bytes[r] = scorestore::ReadFile(ScoreFilePath(mode, r), true).value_or("");
+        table[r] = DecodeScore(bytes[r]);
+    }
+    return bytes;
+}
+
+// Takes the folder's lock and settles any interrupted change before a read.
+struct SettledFolder {
+    std::string folder = HighScoreFolder();
+    scorestore::FolderLock lock{folder};
+    SettledFolder() {
+        if (lock.Held()) scorestore::Recover(folder);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Latin-1 <-> UTF-8
+// ---------------------------------------------------------------------------
+
+std::string Latin1ToUtf8(const std::string& in) {
+    std::string out;
+    for (unsigned char c : in) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// One code point from UTF-8 at i (advancing i); malformed input gives -1.
+long NextCodePoint(const std::string& s, size_t& i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i);
+    int extra = 0;
+    long cp = 0;
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else {
+        ++i;
+        return -1;
+    }
+    if (i + static_cast<size_t>(extra) >= s.size()) {
+        ++i;
+        return -1;
+    }
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char c = byte(i + static_cast<size_t>(k));
+        if ((c & 0xC0) != 0x80) {
+            ++i;
+            return -1;
+        }
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    i += static_cast<size_t>(extra) + 1;
+    return cp;
+}
+
+std::string Utf8ToLatin1(const std::string& in) {
+    std::string out;
+    for (size_t i = 0; i < in.size();) {
+        const long cp = NextCodePoint(in, i);
+        out += (cp >= 0 && cp < 256) ? static_cast<char>(cp) : '?';
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Insertion and reset under the lock
+// ---------------------------------------------------------------------------
+
+// The files an insertion at the kept entry's rank rewrites, built exactly as
+// the table's steps move scores and names; empty when it earns no place.
+std::vector<scorestore::FileChange> InsertionChanges(int32_t mode, const std::string& name) {
+    const std::array<std::string, 11> scoreBytes = ReadScoreFiles(mode);
+    double* table = ScoreTable(mode);
+    double old[11];
+    std::memcpy(old, table, sizeof old);
+
+    // The table may have changed since the check (another copy of the game,
+    // a reset): the rank is found again by the same rule, under the lock.
+    const int16_t rank = FirstLowerRank(EntryToMake.Score, table);
+    G.HighScoreRank = rank;
+    if (rank == NoHighScoreRank) return {};
+
+    for (int r = rank; r <= 10; ++r) {
+        if (r == rank) table[r] = EntryToMake.Score;
+        if (r < 10) table[r + 1] = old[r];
+    }
+    std::string oldNames[11];
+    for (int r = 1; r <= 10; ++r) oldNames[r] = LoadText(NameFilePath(mode, r));
+
+    std::vector<scorestore::FileChange> changes;
+    for (int r = rank; r <= 9; ++r)
+        changes.push_back({NameFileName(mode, r + 1), EncodeNameFile(oldNames[r])});
+    changes.push_back({NameFileName(mode, rank), EncodeNameFile(name)});
+    for (int r = 1; r <= 10; ++r)
+        changes.push_back({ScoreFileName(mode, r), EncodeScore(table[r], scoreBytes[r])});
+    return changes;
+}
+
+std::vector<scorestore::FileChange> ResetChanges() {
+    std::vector<scorestore::FileChange> changes;
+    for (int32_t mode = 0; mode <= 3; ++mode) {
+        for (int r = 1; r <= 10; ++r)
+            changes.push_back({NameFileName(mode, r), EncodeNameFile(DefaultHighScoreName)});
+        for (int r = 1; r <= 10; ++r) {
+            const auto old = scorestore::ReadFile(ScoreFilePath(mode, r), true).value_or("");
+            changes.push_back({ScoreFileName(mode, r), EncodeScore(DefaultHighScore, old)});
+        }
+    }
+    return changes;
+}
+
+// Builds the changes under the folder's lock and commits them; returns the
+// reason of a failure, empty on success.
+template <typename BuildChanges> std::string CommitUnderLock(BuildChanges build) {
+    SettledFolder settled;
+    if (settled.lock.TimedOut()) return "another copy of the game is writing the high scores";
+    std::string error;
+    scorestore::Commit(settled.folder, build(), &error);
+    return error;
+}
+
+void ReportFolderNotWritable(const std::string& what, const std::string& reason) {
+    platform::ShowMessage(AppTitle,
+                          what + " The folder " + HighScoreFolder() + " cannot be written (" +
+                              reason + ").",
+                          platform::MsgIcon::Exclamation);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Names and paths
+// ---------------------------------------------------------------------------
+
+bool IsGameMode(int32_t mode) {
+    return mode >= ModeNormal && mode <= ModeMarathon;
+}
+
+std::string ScorePrefix(int32_t mode) {
+    switch (mode) {
+    case ModeFrantic:
+        return "scorefr";
+    case ModeRelaxed:
+        return "scorere";
+    case ModeMarathon:
+        return "scorema";
+    default:
+        return "score";
+    }
+}
+
+std::string NamePrefix(int32_t mode) {
+    switch (mode) {
+    case ModeFrantic:
+        return "scorenamefr";
+    case ModeRelaxed:
+        return "scorenamere";
+    case ModeMarathon:
+        return "scorenamema";
+    default:
+        return "scorename";
+    }
+}
+
+double* ScoreTable(int32_t mode) {
+    switch (mode) {
+    case ModeFrantic:
+        return FranticScores;
+    case ModeRelaxed:
+        return RelaxedScores;
+    case ModeMarathon:
+        return MarathonScores;
+    default:
+        return NormalScores;
+    }
+}
+
+std::string HighScoreFolder() {
+    return G.AppPath.empty() ? platform::ProgramFolder() : G.AppPath;
+}
+
+std::string ScoreFilePath(int32_t mode, int rank) {
+    return platform::JoinPath(HighScoreFolder(), ScoreFileName(mode, rank));
+}
+
+std::string NameFilePath(int32_t mode, int rank) {
+    return platform::JoinPath(HighScoreFolder(), NameFileName(mode, rank));
+}
+
+// ---------------------------------------------------------------------------
+// File formats
+// ---------------------------------------------------------------------------
+
+double DecodeScore(const std::string& bytes) {
+    uint64_t bits = 0;
+    for (size_t i = 0; i < 8 && i < bytes.size(); ++i)
+        bits |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    return std::bit_cast<double>(bits);
+}
+
+std::string EncodeScore(double score, const std::string& oldBytes) {
+    const uint64_t bits = std::bit_cast<uint64_t>(score);
+    std::string bytes(8, '\0');
+    for (size_t i = 0; i < 8; ++i) bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    if (oldBytes.size() > 8) bytes += oldBytes.substr(8);
+    return bytes;
+}
+
+std::string DecodeNameFile(const std::string& bytes) {
+    std::string last, line;
+    bool open = false; // a line has begun that no CR has ended yet
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            last = line;
+            line.clear();
+            open = false;
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        } else {
+            line += bytes[i];
+            open = true;
+        }
+    }
+    if (open) last = line;
+    return Latin1ToUtf8(last);
+}
+
+std::string EncodeNameFile(const std::string& name) {
+    return Utf8ToLatin1(name) + "\r\n";
+}
+
+// ---------------------------------------------------------------------------
+// Text helpers
+// ---------------------------------------------------------------------------
+
+void SaveText(const std::string& text, const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
+    scorestore::FolderLock lock(folder.empty() ? "." : folder);
+    std::string ignored;
+    scorestore::ReplaceFile(path, EncodeNameFile(text), &ignored);
+}
+
+std::string LoadText(const std::string& path) {
+    const auto bytes = scorestore::ReadFile(path, false);
+    if (!bytes) return MissingNamePrefix + path;
+    return DecodeNameFile(*bytes);
+}
+
+// ---------------------------------------------------------------------------
+// Tables
+// ---------------------------------------------------------------------------
+
+void ReadScoreTable(int32_t mode) {
+    if (!IsGameMode(mode)) return;
+    SettledFolder settled;
+    ReadScoreFiles(mode);
+}
+
+void ReadHighScoreTable(int32_t mode, std::array<std::string, 11>& names) {
+    if (!IsGameMode(mode)) return;
+    SettledFolder settled;
+    ReadScoreFiles(mode);
+    for (int r = 1; r <= 10; ++r) names[r] = LoadText(NameFilePath(mode, r));
+}
+
+void CheckHighScore() {
+    G.HighScoreRank = NoHighScoreRank;
+    const int32_t mode = G.GameMode;
+    if (!IsGameMode(mode)) return;
+    ReadScoreTable(mode); // all ten, even when an early rank qualifies
+    G.HighScoreRank = FirstLowerRank(G.Score, ScoreTable(mode));
+    if (G.HighScoreRank == NoHighScoreRank) return;
+    EntryToMake = HighScoreEntry{G.Score, mode};
+    if (NameEntryOpener()) NameEntryOpener()();
+}
+
+void InsertHighScore(const std::string& name) {
+    if (G.HighScoreRank == NoHighScoreRank || !IsGameMode(EntryToMake.GameMode)) return;
+    const int32_t mode = EntryToMake.GameMode;
+    const std::string error = CommitUnderLock([&] { return InsertionChanges(mode, name); });
+    if (error.empty()) return;
+    ReadScoreTable(mode); // the table in memory shows the files again
+    ReportFolderNotWritable("Your high score could not be saved.", error);
+}
+
+void ResetHighScores() {
+    using platform::MsgAnswer;
+    using platform::MsgButtons;
+    using platform::MsgIcon;
+    const MsgAnswer answer =
+        platform::ShowMessage("Reset Scores", "Are you sure you want to reset your high scores?",
+                              MsgIcon::None, MsgButtons::YesNo);
+    if (answer != MsgAnswer::Yes) {
+        platform::ShowMessage(AppTitle, "Whew.  That was close.  I didn't reset the scores.",
+                              MsgIcon::None, MsgButtons::Ok);
+        return;
+    }
+    const std::string error = CommitUnderLock(ResetChanges);
+    if (!error.empty()) ReportFolderNotWritable("The high scores could not be reset.", error);
+}
+
+void SetNameEntryOpener(std::function<void()> opener) {
+    NameEntryOpener() = std::move(opener);
+}
+
+std::string WholeScoreText(double score) {
+    if (std::isnan(score)) return "NaN";
+    if (std::isinf(score)) return score > 0 ? "Infinity" : "-Infinity";
+    // Half to the even neighbour; x - floor(x) is exact for every double.
+    double whole = std::floor(score);
+    const double rest = score - whole;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
+    if (whole == 0.0) return "0"; // no "-0"
+    char digits[400];             // the largest double has 309 digits
+    std::snprintf(digits, sizeof digits, "%.0f", whole);
+    return digits;
+}
+
+std::string HighScoreEntryText(int rank, const std::string& name, double score) {
+    std::string text = rank < 10 ? " " : "";
+    text += std::to_string(rank);
+    text += " -- ";
+    text += name;
+    text += " -- ";
+    text += WholeScoreText(score);
+    return text;
+}

@@ -1,0 +1,82 @@
+// The high score files: one top-ten table per game mode, every entry kept in
+// a score file (8-byte little-endian double at offset 0) and a name file (one
+// line of Latin-1 text ended by CR LF) in the program's folder, named by the
+// mode's prefix, the rank "1".."10" and ".qvx".
+//
+// Every change of a table goes through ScoreFileStore, so a table is always
+// wholly old or wholly new, and readers see a table as one moment of it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The four tables in memory, indexed by rank 1..10 (index 0 unused). Every
+// reader refreshes them from the score files.
+extern double NormalScores[11];
+extern double FranticScores[11];
+extern double RelaxedScores[11];
+extern double MarathonScores[11];
+
+// The score and mode of the latest qualifying game over: InsertHighScore
+// enters this score into this mode's table, whatever game runs meanwhile.
+struct HighScoreEntry {
+    double Score = 0;
+    int32_t GameMode = 0;
+};
+extern HighScoreEntry EntryToMake;
+
+constexpr int16_t NoHighScoreRank = 99;
+constexpr const char* DefaultHighScoreName = "Vintro Games";
+constexpr double DefaultHighScore = 100;
+constexpr const char* MissingNamePrefix = "file missing or corrupt - ";
+
+bool IsGameMode(int32_t mode);
+std::string ScorePrefix(int32_t mode); // "score", "scorefr", "scorere", "scorema"
+std::string NamePrefix(int32_t mode);  // "scorename", "scorenamefr", ...
+double* ScoreTable(int32_t mode);      // NormalScores ... MarathonScores
+
+// The folder of the score files (G.AppPath; the program's folder if unset)
+// and the full paths of one entry's two files.
+std::string HighScoreFolder();
+std::string ScoreFilePath(int32_t mode, int rank);
+std::string NameFilePath(int32_t mode, int rank);
+
+// File contents. Texts in the program are UTF-8; name files hold Latin-1
+// (a character outside it is stored as '?').
+double DecodeScore(const std::string& bytes);                       // missing bytes read as 0
+std::string EncodeScore(double score, const std::string& oldBytes); // keeps bytes from 8 on
+std::string DecodeNameFile(const std::string& bytes);               // the last line
+std::string EncodeNameFile(const std::string& name);                // name + CR LF
+
+// Writes the text and CR LF as the whole file at path; errors are ignored.
+void SaveText(const std::string& text, const std::string& path);
+// The last line of the file at path, or "file missing or corrupt - " and the
+// path when it cannot be opened or read.
+std::string LoadText(const std::string& path);
+
+// Reads the mode's ten score files into its table.
+void ReadScoreTable(int32_t mode);
+// Reads the mode's ten scores into its table and its ten names (index 1..10)
+// as one moment of the table.
+void ReadHighScoreTable(int32_t mode, std::array<std::string, 11>& names);
+
+// At game over: compares Score with the table of GameMode, sets
+// HighScoreRank and, when the score earns a place, keeps the entry to be made
+// and opens the name entry window without waiting for it.
+void CheckHighScore();
+// Enters the kept entry with this name into its mode's table.
+void InsertHighScore(const std::string& name);
+// Asks for confirmation, then writes the default entry into all 80 files.
+void ResetHighScores();
+
+// What CheckHighScore opens for a qualifying score; the name entry window
+// unless replaced (an empty function restores it).
+void SetNameEntryOpener(std::function<void()> opener);
+
+// A score as a whole number: rounded half to even, every digit, a minus
+// sign when negative; "NaN", "Infinity" and "-Infinity" for the rest.
+std::string WholeScoreText(double score);
+// One entry line: " 1 -- " ... "10 -- ", the name, " -- ", the score.
+std::string HighScoreEntryText(int rank, const std::string& name, double score);

@@ -1,0 +1,573 @@
+// The main window under the offscreen platform: menus and counters, the
+// picture area's place, the state-dependent menu items, the frame timer,
+// errors in a frame, closing, and the absence of a display.
+#include "AboutWindow.h"
+#include "BackBuffer.h"
+#include "Frame.h"
+#include "GameState.h"
+#include "HighScoresWindow.h"
+#include "HowToPlayWindow.h"
+#include "LevelEnd.h"
+#include "MainWindow.h"
+#include "MessageBox.h"
+#include "ModesAndClock.h"
+#include "NameEntryWindow.h"
+#include "OptionsWindow.h"
+#include "ProgramFolder.h"
+#include "ScriptedServices.h"
+#include "SideWindowSupport.h"
+#include "StartWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+namespace {
+
+QApplication& App() {
+    return *qobject_cast<QApplication*>(QCoreApplication::instance());
+}
+
+// Runs the application's event loop for at most `ms` milliseconds.
+int RunEventLoop(int ms) {
+    QTimer::singleShot(ms, &App(), [] { QCoreApplication::exit(99); });
+    return App().exec();
+}
+
+struct WindowFixture : ::testing::Test {
+    ScriptedWorld world;
+    FrameHooks savedHooks = Hooks;
+    std::vector<platform::MessageRequest> messages;
+    ProgramFolder folder;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        App();
+        platform::SetMessageHandler([this](const platform::MessageRequest& r) {
+            messages.push_back(r);
+            return platform::MsgAnswer::Ok;
+        });
+        G.AppPath = folder.Str();
+        window = std::make_unique<MainWindow>();
+    }
+    void TearDown() override {
+        window.reset();
+        platform::SetMessageHandler({});
+        Hooks = savedHooks;
+    }
+    // Loads the window and replaces the drawing with nothing, so that frames
+    // run without surfaces.
+    void Load() {
+        window->Load();
+        for (auto* hook : {&Hooks.DrawBackground, &Hooks.DrawBoard, &Hooks.DrawBoardShrinking,
+                           &Hooks.DrawStatus, &Hooks.PresentFrame, &Hooks.MusicPoll})
+            *hook = [] {};
+        Hooks.DrawTarget = [](int16_t) {};
+    }
+    // New Game, and Start in the start window when it opens.
+    bool ChooseNewGame() {
+        window->mnuNewGame->trigger();
+        if (!TheStartWindow().IsOpen()) return false;
+        TheStartWindow().OKButton->click();
+        return true;
+    }
+    void FramesUntilIdle() {
+        for (int i = 0; i < 200 && G.GameState == StateDropIn; ++i) window->RunOneFrame();
+        ASSERT_EQ(G.GameState, StateIdle);
+    }
+};
+
+struct Item {
+    const char* name;
+    const char* caption;
+    const char* keys;
+};
+
+void ExpectItems(QMenu* menu, const std::vector<Item>& items) {
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size())) << menu->title().toStdString();
+    for (size_t i = 0; i < items.size(); ++i) {
+        QAction* a = actions[static_cast<qsizetype>(i)];
+        EXPECT_EQ(a->objectName().toStdString(), items[i].name);
+        if (a->isSeparator()) continue;
+        EXPECT_EQ(a->text().toStdString(), items[i].caption);
+        EXPECT_EQ(a->shortcut().toString().toStdString(), items[i].keys) << items[i].name;
+    }
+}
+
+TEST_F(WindowFixture, MenuBarInItsOrderWithCountersAtTheRight) {
+    const QList<QAction*> top = window->menuBar()->actions();
+    ASSERT_EQ(top.size(), 3);
+    EXPECT_EQ(top[0]->text(), "&Game");
+    EXPECT_EQ(top[1]->text(), "Options");
+    EXPECT_EQ(top[1]->menu(), nullptr) << "Options acts on its own click";
+    EXPECT_EQ(top[2]->text(), "&Help");
+    ExpectItems(window->mnuGame, {{"mnuNewGame", "&New Game", "F2"},
+                                  {"mnuPlaySound", "&Play Sound", "Ctrl+P"},
+                                  {"mnuPause", "Pause", "F4"},
+                                  {"sepHint", "", ""},
+                                  {"mnuHint", "&Hint", "F3"},
+                                  {"mnuHighScores", "High Scores", "Ctrl+S"},
+                                  {"sepExit", "", ""},
+                                  {"mnuQuit", "&Quit", "Ctrl+Q"}});
+    ExpectItems(window->mnuHelp, {{"mnuHowToPlay", "&How to play...", "F1"},
+                                  {"sepAbout", "", ""},
+                                  {"mnuAbout", "&About...", "Ctrl+A"}});
+
+    QWidget* corner = window->menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_NE(corner, nullptr);
+    std::vector<std::string> captions;
+    for (QLabel* label : corner->findChildren<QLabel*>())
+        captions.push_back(label->text().toStdString());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Score:", "Score", "Level:", "count",
+                                                  "Matches Left:", "mnuMatchCount"}));
+    Load();
+    EXPECT_TRUE(window->mnuPlaySound->isChecked());
+    EXPECT_FALSE(window->mnuPause->isChecked());
+    EXPECT_TRUE(window->mnuPause->isCheckable());
+    EXPECT_EQ(window->mnuScore->text(), "Score") << "until the first tick";
+
+    window->ClockTimerTick();
+    EXPECT_EQ(window->mnuScore->text(), "0");
+    EXPECT_EQ(window->mnuCount->text(), "1");
+    EXPECT_EQ(window->mnuMatchCount->text(), "17");
+    G.GameMode = ModeMarathon;
+    G.MatchesMade = 3;
+    G.Score = 1200000;
+    window->ClockTimerTick();
+    EXPECT_EQ(window->mnuScore->text(), "1200000");
+    EXPECT_EQ(window->mnuCount->text(), "Marathon");
+    EXPECT_EQ(window->mnuMatchCount->text(), "3");
+}
+
+// The counters change their width as they change; the menus beside them stay
+// in the bar (none is pushed into the bar's overflow button), also with a
+// larger menu font.
+TEST_F(WindowFixture, MenusStayBesideTheCountersAsTheyChange) {
+    QFont font = window->menuBar()->font();
+    font.setPointSize(11);
+    window->menuBar()->setFont(font);
+    Load();
+    for (double score : {0.0, 120.0, 9999999.0}) {
+        G.Score = score;
+        window->ClockTimerTick();
+        QCoreApplication::processEvents();
+        const QWidget* overflow = window->menuBar()->findChild<QWidget*>("qt_menubar_ext_button");
+        EXPECT_TRUE(!overflow || !overflow->isVisible()) << "score " << score;
+        const int counters = window->menuBar()->cornerWidget()->geometry().left();
+        for (QAction* item : window->menuBar()->actions()) {
+            const QRect place = window->menuBar()->actionGeometry(item);
+            EXPECT_FALSE(place.isEmpty()) << item->text().toStdString();
+            EXPECT_LE(place.right(), counters) << item->text().toStdString();
+        }
+    }
+}
+
+TEST_F(WindowFixture, PictureAreaIsExactly512By576UnderTheMenuBar) {
+    Load();
+    EXPECT_EQ(window->windowTitle(), "Sparkfall");
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
+
+    QWidget* bar = window->menuBar();
+    const int top = bar->mapTo(window.get(), QPoint(0, bar->height())).y();
+    EXPECT_GT(top, 0);
+    EXPECT_EQ(window->boardView->size(), QSize(512, 576));
+    EXPECT_EQ(window->boardView->mapTo(window.get(), QPoint(0, 0)), QPoint(0, top));
+    EXPECT_EQ(window->size(), QSize(512, top + 576)) << "the inner area is the picture area";
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(WindowFixture, NewGameActsOnlyInStates1_3And9) {
+    Load();
+    for (int32_t state = 0; state <= 9; ++state) {
+        G.GameState = state;
+        G.Score = 4350;
+        G.Level = 3;
+        G.MatchesMade = 7;
+        G.LevelComplete = state == StateLevelEnd ? True : False;
+        const bool shown = ChooseNewGame();
+        const bool acts = state == StateIdle || state == StateSelected || state == StateLevelEnd;
+        EXPECT_EQ(shown, acts) << "state " << state;
+        EXPECT_EQ(G.GameState, acts ? StateDropIn : state) << "state " << state;
+        EXPECT_EQ(G.Score, acts ? 0 : 4350) << "state " << state;
+        EXPECT_EQ(G.Level, acts ? 1 : 3) << "state " << state;
+        EXPECT_EQ(G.MatchesMade, acts ? 0 : 7) << "state " << state;
+        if (acts) {
+            EXPECT_EQ(G.LevelComplete, False);
+        }
+    }
+}
+
+int FramesRun = 0;
+
+// The start window opens modal over the game; the frames wait until Start,
+// and the new game is played in the mode chosen there.
+TEST_F(WindowFixture, NewGameHoldsTheFramesUntilStartAndUsesTheChosenMode) {
+    Load();
+    FramesUntilIdle();
+    FramesRun = 0;
+    Hooks.DrawBackground = [] { ++FramesRun; };
+    G.Score = 900;
+    window->mnuNewGame->trigger();
+    ASSERT_TRUE(TheStartWindow().IsOpen());
+    EXPECT_EQ(TheStartWindow().windowModality(), Qt::ApplicationModal);
+    RunEventLoop(200);
+    EXPECT_EQ(FramesRun, 0) << "no frame while the start window is open";
+    EXPECT_EQ(G.Score, 900) << "nothing is reset before Start";
+    TheStartWindow().Option3->click(); // Marathon
+    TheStartWindow().OKButton->click();
+    EXPECT_FALSE(TheStartWindow().IsOpen());
+    EXPECT_EQ(G.GameMode, ModeMarathon);
+    EXPECT_EQ(G.Level, 18);
+    EXPECT_FLOAT_EQ(G.Clock, 180.0f);
+    EXPECT_EQ(G.Score, 0);
+    EXPECT_EQ(G.GameState, StateDropIn);
+    RunEventLoop(200);
+    EXPECT_GE(FramesRun, 5) << "the new board drops in";
+    TheStartWindow().Option1->click();
+}
+
+// The score check of a game over comes after the screen's half second and
+// opens the name entry for a score that earns a place.
+TEST_F(WindowFixture, GameOverOpensTheNameEntryAfterTheHalfSecond) {
+    Load();
+    FramesUntilIdle();
+    G.Score = 5000;
+    G.LevelComplete = False;
+    G.ClockRunning = False;
+    G.GameState = StateLevelEnd;
+    window->RunOneFrame();
+    world.clock.Advance(0.3);
+    window->RunOneFrame();
+    EXPECT_FALSE(TheNameEntryWindow().isVisible());
+    world.clock.Advance(0.3);
+    window->RunOneFrame();
+    EXPECT_TRUE(TheNameEntryWindow().isVisible());
+    EXPECT_EQ(G.HighScoreRank, 1);
+    EXPECT_EQ(G.GameState, StateLevelEnd);
+    TheNameEntryWindow().hide();
+}
+
+// High Scores, Options, How to play and About open their windows without
+// waiting; the game goes on meanwhile.
+TEST_F(WindowFixture, SideWindowsOpenFromTheMenusWithoutWaiting) {
+    Load();
+    struct Case {
+        QAction* item;
+        std::function<QWidget*()> window;
+    } cases[] = {
+        {window->mnuHighScores, [] { return &TheHighScoresWindow(); }},
+        {window->mnuOptions, [] { return &TheOptionsWindow(); }},
+        {window->mnuHowToPlay, [] { return &TheHowToPlayWindow(); }},
+        {window->mnuAbout, [] { return static_cast<QWidget*>(TheAboutWindow()); }},
+    };
+    for (const Case& c : cases) {
+        c.item->trigger();
+        QWidget* opened = c.window();
+        ASSERT_NE(opened, nullptr) << c.item->objectName().toStdString();
+        EXPECT_TRUE(opened->isVisible()) << c.item->objectName().toStdString();
+        EXPECT_EQ(opened->windowModality(), Qt::NonModal) << c.item->objectName().toStdString();
+        const int16_t dropFrame = G.DropFrame;
+        window->RunOneFrame();
+        EXPECT_NE(G.DropFrame, dropFrame) << "the frames go on";
+        opened->hide();
+    }
+}
+
+// Reset Scores in the options window resets the tables after the player
+// confirms.
+TEST_F(WindowFixture, ResetScoresInTheOptionsWindowResetsTheTables) {
+    Load();
+    platform::SetMessageHandler([this](const platform::MessageRequest& r) {
+        messages.push_back(r);
+        return r.buttons == platform::MsgButtons::YesNo ? platform::MsgAnswer::Yes
+                                                        : platform::MsgAnswer::Ok;
+    });
+    window->mnuOptions->trigger();
+    TheOptionsWindow().Command1->click();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0].title, "Reset Scores");
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Str()))
+        files += entry.path().extension() == ".qvx";
+    EXPECT_EQ(files, 80) << "a score and a name file per mode and rank";
+    TheOptionsWindow().hide();
+}
+
+// While the pause holds the frame, a press on the board still selects a
+// gem; the selection shows when play goes on.
+TEST_F(WindowFixture, BoardPressesWorkWhilePaused) {
+    Load();
+    FramesUntilIdle();
+    window->mnuPause->trigger();
+    window->ClockTimerTick();
+    ASSERT_EQ(G.PauseHeld, True);
+    QTest::mouseClick(window->boardView, Qt::LeftButton, {}, QPoint(300, 40));
+    EXPECT_EQ(G.GameState, StateSelected);
+    EXPECT_EQ(G.FirstGem, G.Board[4][0].GemIndex);
+    const int16_t spin = G.Gems[G.FirstGem].RotFrame;
+    window->RunOneFrame();
+    EXPECT_EQ(G.Gems[G.FirstGem].RotFrame, spin) << "nothing moves while paused";
+    window->mnuPause->trigger();
+    window->RunOneFrame();
+    EXPECT_NE(G.Gems[G.FirstGem].RotFrame, spin) << "the selected gem spins once play goes on";
+}
+
+TEST_F(WindowFixture, NewGameEndsAPause) {
+    Load();
+    FramesUntilIdle();
+    window->mnuPause->trigger();
+    window->ClockTimerTick();
+    ASSERT_EQ(G.PauseHeld, True);
+    ASSERT_TRUE(window->mnuPause->isChecked());
+    ASSERT_TRUE(ChooseNewGame());
+    EXPECT_EQ(G.Paused, False);
+    EXPECT_EQ(G.PauseHeld, False);
+    EXPECT_FALSE(window->mnuPause->isChecked());
+    window->RunOneFrame();
+    EXPECT_EQ(G.DropFrame, 1) << "the new board runs";
+}
+
+TEST_F(WindowFixture, PlaySoundAndPauseKeepFlagAndCheckMarkTogether) {
+    Load();
+    window->mnuPlaySound->trigger();
+    EXPECT_EQ(G.SoundOn, False);
+    EXPECT_FALSE(window->mnuPlaySound->isChecked());
+    window->mnuPlaySound->trigger();
+    EXPECT_EQ(G.SoundOn, True);
+    EXPECT_TRUE(window->mnuPlaySound->isChecked());
+
+    for (Bool16 expected : {True, False, True}) {
+        window->mnuPause->trigger();
+        EXPECT_EQ(G.Paused, expected);
+        EXPECT_EQ(window->mnuPause->isChecked(), expected != False);
+    }
+}
+
+TEST_F(WindowFixture, PressAndClickReachTheBoardInPictureCoordinates) {
+    Load();
+    FramesUntilIdle();
+    G.BoardClicked = False;
+    QTest::mousePress(window->boardView, Qt::LeftButton, {}, QPoint(100, 200));
+    EXPECT_EQ(G.GameState, StateSelected);
+    EXPECT_EQ(G.FirstGem, G.Board[1][3].GemIndex) << "column 1, row 3";
+    EXPECT_EQ(G.MouseIsDown, True);
+    QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, QPoint(100, 200));
+    EXPECT_EQ(G.MouseIsDown, False);
+    EXPECT_EQ(G.BoardClicked, True);
+
+    G.BoardClicked = False;
+    QTest::mouseClick(window->boardView, Qt::RightButton, {}, QPoint(100, 200));
+    EXPECT_EQ(G.GameState, StateIdle) << "any button: a press on the selected gem deselects it";
+    EXPECT_EQ(G.BoardClicked, True);
+}
+
+TEST_F(WindowFixture, HintActsOnlyInStates1And3) {
+    Load();
+    FramesUntilIdle();
+    for (int32_t state = 0; state <= 9; ++state) {
+        G.GameState = state;
+        G.SelectCount = 0;
+        window->mnuHint->trigger();
+        const bool acts = state == StateIdle || state == StateSelected;
+        EXPECT_EQ(G.GameState, acts ? StateSelected : state) << "state " << state;
+        EXPECT_EQ(G.SelectCount, acts ? 1 : 0) << "state " << state;
+    }
+}
+
+struct FailingEffects : platform::IEffectPlayer {
+    void Play(int16_t) override { throw std::runtime_error("The sound device went away."); }
+};
+
+TEST_F(WindowFixture, AnErrorInAMouseHandlerStopsPlayWithoutEndingTheProgram) {
+    Load();
+    FramesUntilIdle();
+    FailingEffects effects;
+    Svc.Effects = &effects;
+    QTest::mousePress(window->boardView, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(window->PlayStopped());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Some error has occurred!\nThe sound device went away.");
+    Svc.Effects = &world.effects;
+}
+
+TEST_F(WindowFixture, AnErrorInAFrameStopsPlayAndIsShown) {
+    Load();
+    Hooks.DrawBoard = [] { throw std::runtime_error("The back buffer was never created."); };
+    window->RunOneFrame();
+    EXPECT_TRUE(window->PlayStopped());
+    EXPECT_FALSE(window->ClockTimer->isActive());
+    QCoreApplication::processEvents(); // the message comes once the frame has unwound
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "This is uncalled-for!");
+    EXPECT_EQ(messages[0].text, "Some error has occurred!\nThe back buffer was never created.");
+    EXPECT_EQ(messages[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_TRUE(window->isVisible()) << "the window stays open";
+    EXPECT_EQ(RunEventLoop(100), 99) << "and nothing more happens until it is closed";
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+// A missing picture: the drawing set-up reports it and skips the rest, the
+// first frame that needs the picture stops play with the window's message,
+// and the window stays open.
+TEST_F(WindowFixture, AMissingPictureStopsPlayAtTheFirstFrameWithoutACrash) {
+    folder.Remove("images/gemsheet1024x512.bmp");
+    window->Load();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "This is uncalled-for!-------");
+    EXPECT_NE(messages[0].text.find("gemsheet1024x512.bmp"), std::string::npos);
+    for (int i = 0; i < 3 && !window->PlayStopped(); ++i) window->RunOneFrame();
+    EXPECT_TRUE(window->PlayStopped());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].title, "This is uncalled-for!");
+    EXPECT_EQ(messages[1].text.rfind("Some error has occurred!\n", 0), 0u) << messages[1].text;
+    EXPECT_TRUE(window->isVisible());
+}
+
+std::vector<std::chrono::steady_clock::time_point> FrameStarts;
+
+TEST_F(WindowFixture, FramesBeginNoEarlierThan21MsApart) {
+    Load();
+    FrameStarts.clear();
+    Hooks.DrawBackground = [] { FrameStarts.push_back(std::chrono::steady_clock::now()); };
+    RunEventLoop(700);
+    ASSERT_GE(FrameStarts.size(), 20u);
+    std::vector<double> intervals;
+    for (size_t i = 1; i < FrameStarts.size(); ++i)
+        intervals.push_back(
+            std::chrono::duration<double, std::milli>(FrameStarts[i] - FrameStarts[i - 1]).count());
+    std::sort(intervals.begin(), intervals.end());
+    EXPECT_GE(intervals.front(), 21.0);
+    std::printf("frame intervals: %zu, min %.3f ms, median %.3f ms\n", intervals.size(),
+                intervals.front(), intervals[intervals.size() / 2]);
+}
+
+TEST_F(WindowFixture, QuitClosesTheWindowAndEndsTheLoopWithStatus0) {
+    Load();
+    QTimer::singleShot(50, window.get(), [this] { window->mnuQuit->trigger(); });
+    EXPECT_EQ(RunEventLoop(3000), 0);
+    EXPECT_EQ(G.QuitRequested, True);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(PrimarySurfaceImage(), nullptr) << "the drawing objects are released";
+    EXPECT_EQ(Svc.Effects, nullptr) << "and the sound effects";
+    const int16_t dropFrame = G.DropFrame;
+    EXPECT_EQ(RunEventLoop(100), 99);
+    EXPECT_EQ(G.DropFrame, dropFrame) << "no frame runs after closing";
+}
+
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+// Bytes of heap in use. Under AddressSanitizer freed memory is held back for
+// a while, so the resident size grows with any churn; its own count of live
+// allocations is exact.
+size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+const void* FrameAddress = nullptr;
+bool Nested = false;
+bool InNewGame = false;
+bool DrivenFrame = false;
+
+// New Game restarts play on a new board without running the frame inside
+// itself: the frames of every game begin at the same stack depth, and a
+// thousand games leave the memory as it was.
+TEST_F(WindowFixture, AThousandNewGamesLeaveStackAndMemoryUnchanged) {
+    Load();
+    FrameAddress = nullptr;
+    Nested = false;
+    Hooks.DrawBackground = [] {
+        const void* here = __builtin_frame_address(0);
+        if (InNewGame) Nested = true;
+        if (!DrivenFrame) return; // a frame of the event loop between games
+        if (!FrameAddress) FrameAddress = here;
+        if (here != FrameAddress) Nested = true;
+    };
+    long residentBefore = 0;
+    size_t heapBefore = 0;
+    for (int game = 0; game < 1000; ++game) {
+        if (game == 100) {
+            residentBefore = ResidentKiB();
+            heapBefore = HeapInUse();
+        }
+        DrivenFrame = true;
+        FramesUntilIdle();
+        DrivenFrame = false;
+        InNewGame = true;
+        ASSERT_TRUE(ChooseNewGame());
+        InNewGame = false;
+        QCoreApplication::processEvents(); // the event loop turns between games, as in play
+        ASSERT_EQ(G.GameState, StateDropIn);
+    }
+    const size_t heapAfter = HeapInUse();
+    EXPECT_FALSE(Nested);
+    EXPECT_LT(static_cast<long>(heapAfter) - static_cast<long>(heapBefore), 64 * 1024)
+        << "bytes of heap grown over 900 games";
+    std::printf("heap in use: %zu bytes after 100 games, %zu after 1000; resident %ld -> %ld KiB\n",
+                heapBefore, heapAfter, residentBefore, ResidentKiB());
+}
+
+TEST(NoDisplay, TheProgramSaysSoAndEndsWithStatus1) {
+    const char* dir = std::getenv("SPARKFALL_PROGRAM_DIR");
+    ASSERT_NE(dir, nullptr);
+    const std::string command =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '") + dir +
+        "/sparkfall' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal: " << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(output.find("display"), std::string::npos) << output;
+}
+
+} // namespace
+
+// The application lives as long as the tests, on main's stack, so that it is
+// gone before the library's own objects are torn down.
+int main(int argc, char** argv) {
+    // Also when ctest lists the tests, before their environment is set.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,246 @@
+// The music player on the real media service, with its output sent to a
+// fakesink: the play list, the random track choice and its replay, the
+// skipping of unplayable files, the volume, and the foreground channel.
+#include "MediaPlayer.h"
+#include "MusicPlayer.h"
+#include "ScriptedServices.h"
+#include "SoundFixtures.h"
+#include "SoundLevels.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Runs frames (Poll every 5 ms) until `done` or the time is up.
+bool PollUntil(MusicPlayer& music, const std::function<bool()>& done,
+               std::chrono::milliseconds limit = 3000ms) {
+    const auto deadline = Clock::now() + limit;
+    while (Clock::now() < deadline) {
+        if (done()) return true;
+        music.Poll();
+        std::this_thread::sleep_for(5ms);
+    }
+    return done();
+}
+
+class MusicTest : public ::testing::Test {
+  protected:
+    ScriptedWorld world;
+    fixtures::TempFolder folder;
+    MusicPlayer music;
+
+    void SetUp() override {
+        platform::SetMediaAudioSink("fakesink sync=true");
+        G.AppPath = folder.Str();
+        fs::create_directories(folder.Path() / "music");
+        fs::create_directories(folder.Path() / "sounds");
+        music.InitDXAudio();
+    }
+    fs::path MusicFile(const char* name) const { return folder.Path() / "music" / name; }
+    std::string PlayingFile() const {
+        const auto bg = music.Background();
+        return bg && bg->Running ? bg->File : std::string();
+    }
+};
+
+TEST_F(MusicTest, PlayListTakesTheFourEndingsInAnyCaseAndNothingElse) {
+    for (const char* name : {"a.mp3", "B.MID", "notes.txt", "c.wma", "mp3", "d.wav.bak"})
+        fixtures::WriteText(MusicFile(name), "x");
+    fs::create_directories(MusicFile("sub.wav"));
+    fixtures::WriteText(MusicFile("sub.wav") / "e.wav", "x");
+
+    music.AddDirectory((folder.Path() / "music").string() + "/");
+    const std::vector<std::string> expected = {
+        "", MusicFile("B.MID").string(), MusicFile("a.mp3").string(), MusicFile("c.wma").string()};
+    EXPECT_EQ(music.Tracks(), expected);
+}
+
+TEST_F(MusicTest, MissingOrEmptyFolderLeavesTheGameSilent) {
+    music.AddDirectory((folder.Path() / "nothing").string() + "/");
+    music.StartBackground();
+    music.Poll();
+    EXPECT_EQ(music.Tracks().size(), 1u);
+    EXPECT_FALSE(music.Background());
+    EXPECT_EQ(world.random.calls, 0);
+    EXPECT_FALSE(music.BackgroundIsStopped());
+}
+
+TEST_F(MusicTest, EachOfTheFourKindsPlaysToItsEnd) {
+    platform::SetMediaAudioSink("fakesink sync=false");
+    fixtures::WriteToneWav(MusicFile("t.wav"), 440, 0.5, 0.3);
+    fixtures::WriteMidi(MusicFile("t.mid"));
+    ASSERT_TRUE(fixtures::EncodeTone(MusicFile("t.mp3"), "lamemp3enc"));
+    ASSERT_TRUE(fixtures::EncodeTone(MusicFile("t.wma"), "avenc_wmav2 ! asfmux"));
+    for (const char* name : {"t.wav", "t.mid", "t.mp3", "t.wma"}) {
+        platform::MediaPlayer player;
+        ASSERT_TRUE(player.Open(MusicFile(name).string())) << name;
+        player.Run();
+        auto result = platform::MediaPlayer::Completion::Playing;
+        const auto deadline = Clock::now() + 5s;
+        while (result == platform::MediaPlayer::Completion::Playing && Clock::now() < deadline) {
+            std::this_thread::sleep_for(5ms);
+            result = player.Poll();
+        }
+        EXPECT_EQ(result, platform::MediaPlayer::Completion::Ended) << name;
+    }
+}
+
+TEST_F(MusicTest, TrackIsChosenAtRandomFromAFreshSeed) {
+    for (const char* name : {"1.wav", "2.wav", "3.wav", "4.wav"})
+        fixtures::WriteToneWav(MusicFile(name), 440, 0.5, 2.0);
+    music.AddDirectory((folder.Path() / "music").string());
+    world.random.script = {0.74f}; // whole part of 0.74 * 4, plus 1: the third
+    music.StartBackground();
+    EXPECT_EQ(world.random.reseeds, 1);
+    EXPECT_EQ(PlayingFile(), MusicFile("3.wav").string());
+    const auto bg = music.Background();
+    ASSERT_TRUE(bg);
+    EXPECT_EQ(bg->Volume, -900);                              // MusicVolume from InitDXAudio
+    EXPECT_NEAR(bg->OutputGain, std::pow(10.0, -0.45), 1e-6); // the stage keeps a float
+}
+
+TEST_F(MusicTest, OneFilePlayListIsPlayedAgainEachTimeItEnds) {
+    fixtures::WriteToneWav(MusicFile("only.wav"), 440, 0.5, 0.15);
+    music.AddDirectory((folder.Path() / "music").string());
+    music.StartBackground();
+    int ends = 0;
+    const auto deadline = Clock::now() + 5s;
+    while (ends < 3 && Clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+        if (!music.BackgroundIsStopped()) continue;
+        ++ends;
+        music.Poll(); // replaces the finished track
+        EXPECT_EQ(PlayingFile(), MusicFile("only.wav").string());
+        EXPECT_FALSE(music.BackgroundIsStopped());
+    }
+    EXPECT_EQ(ends, 3);
+}
+
+// An unplayable file must not silence the music for the rest of the run:
+// it is skipped from then on and another track plays.
+TEST_F(MusicTest, UnplayableTrackIsSkippedForTheRestOfTheRun) {
+    platform::SetMediaAudioSink("fakesink sync=false");
+    fixtures::WriteGarbage(MusicFile("a-broken.mp3"));
+    fixtures::WriteToneWav(MusicFile("b-good.wav"), 440, 0.5, 0.1);
+    music.AddDirectory((folder.Path() / "music").string());
+    world.random.script = {0.0f, 0.0f, 0.0f, 0.0f}; // always the first candidate
+    music.StartBackground();
+    ASSERT_TRUE(
+        PollUntil(music, [&] { return PlayingFile() == MusicFile("b-good.wav").string(); }));
+    // After the good track ends, the broken one is not tried again.
+    for (int track = 0; track < 3; ++track) {
+        ASSERT_TRUE(PollUntil(music, [&] { return music.BackgroundIsStopped() != False; }));
+        music.Poll();
+        EXPECT_EQ(PlayingFile(), MusicFile("b-good.wav").string());
+    }
+}
+
+TEST_F(MusicTest, GivesUpQuietlyWhenNoFileOfTheListPlays) {
+    fixtures::WriteGarbage(MusicFile("x.mp3"));
+    fixtures::WriteGarbage(MusicFile("y.wav"));
+    fixtures::WriteText(MusicFile("z.wma"), "");
+    music.AddDirectory((folder.Path() / "music").string());
+    music.StartBackground();
+    ASSERT_TRUE(PollUntil(music, [&] { return !music.Background(); }));
+    const int draws = world.random.calls;
+    EXPECT_LE(draws, 3);
+    for (int frame = 0; frame < 20; ++frame) music.Poll();
+    EXPECT_FALSE(music.Background());
+    EXPECT_EQ(world.random.calls, draws);
+}
+
+TEST_F(MusicTest, BackgroundVolumeIsLimitedToSilenceAndFullVolume) {
+    struct Case {
+        int32_t asked, level;
+    };
+    const Case cases[] = {{-20000, -10000}, {500, 0}, {-10000, -10000}, {0, 0}, {-1710, -1710}};
+    music.BackgroundVolume(-5000); // no track: nothing happens
+    EXPECT_EQ(music.Level(), 0);
+
+    fixtures::WriteToneWav(MusicFile("t.wav"), 440, 0.5, 3.0);
+    music.PlayBackground(MusicFile("t.wav").string());
+    for (const Case& c : cases) {
+        music.BackgroundVolume(c.asked);
+        EXPECT_EQ(music.Level(), c.level) << c.asked;
+        EXPECT_EQ(music.Background()->Volume, c.level) << c.asked;
+        EXPECT_NEAR(music.Background()->OutputGain, platform::GainFromHundredthsDb(c.level), 1e-6);
+    }
+    music.BackgroundVolume(-10000);
+    EXPECT_EQ(music.Background()->OutputGain, 0.0); // true silence
+}
+
+TEST_F(MusicTest, PauseAndResumeTheBackground) {
+    fixtures::WriteToneWav(MusicFile("t.wav"), 440, 0.5, 3.0);
+    music.PauseBackground(); // no track: stays unpaused
+    EXPECT_EQ(music.BackgroundPaused(), False);
+    music.PlayBackground(MusicFile("t.wav").string());
+    music.PauseBackground();
+    EXPECT_EQ(music.BackgroundPaused(), True);
+    EXPECT_FALSE(music.Background()->Running);
+    music.ResumeBackground();
+    EXPECT_EQ(music.BackgroundPaused(), False);
+    EXPECT_TRUE(music.Background()->Running);
+}
+
+TEST_F(MusicTest, TwoForegroundSoundsInOneFrameOnlyTheSecondPlaysFromTheNextPoll) {
+    fixtures::WriteToneWav(folder.Path() / "sounds" / "timerbeep.wav", 1000, 0.5, 0.3);
+    fixtures::WriteToneWav(folder.Path() / "sounds" / "gemdrop.wav", 500, 0.5, 0.3);
+    G.MusicVolume = -10000; // the music slider at silence
+    music.PlayForeground("timerbeep.wav");
+    music.PlayForeground("gemdrop.wav");
+    music.PlayForeground("not-there.wav"); // nothing happens
+
+    auto fg = music.Foreground();
+    ASSERT_TRUE(fg);
+    EXPECT_EQ(fg->File, (folder.Path() / "sounds" / "gemdrop.wav").string());
+    EXPECT_FALSE(fg->Running);
+    EXPECT_TRUE(music.ForegroundPending());
+
+    music.Poll();
+    fg = music.Foreground();
+    EXPECT_TRUE(fg->Running);
+    EXPECT_FALSE(music.ForegroundPending());
+    EXPECT_EQ(fg->OutputGain, 1.0); // full volume whatever the slider says
+    EXPECT_FALSE(music.ForegroundIsStopped());
+    EXPECT_TRUE(PollUntil(music, [&] { return music.ForegroundIsStopped() != False; }));
+}
+
+TEST_F(MusicTest, SecondForegroundOperationUsesTheSoundFolderAndStartsAtOnce) {
+    fs::create_directories(folder.Path() / "sound");
+    fixtures::WriteToneWav(folder.Path() / "sound" / "x.wav", 1000, 0.5, 0.3);
+    fixtures::WriteToneWav(folder.Path() / "sounds" / "y.wav", 1000, 0.5, 0.3);
+    music.PlayForeground2("y.wav"); // not in "sound"
+    EXPECT_FALSE(music.Foreground());
+    music.PlayForeground2("x.wav");
+    const auto fg = music.Foreground();
+    ASSERT_TRUE(fg);
+    EXPECT_TRUE(fg->Running);
+    EXPECT_EQ(fg->Volume, -300);
+    EXPECT_FALSE(music.ForegroundPending());
+}
+
+TEST_F(MusicTest, StopForegroundRestoresTheBackgroundLevel) {
+    fixtures::WriteToneWav(MusicFile("t.wav"), 440, 0.5, 3.0);
+    fixtures::WriteToneWav(folder.Path() / "sounds" / "timerbeep.wav", 1000, 0.5, 0.3);
+    music.PlayBackground(MusicFile("t.wav").string()); // at MusicVolume -900
+    music.BackgroundVolume(-450);
+    music.PlayForeground("timerbeep.wav");
+    music.Poll();
+    music.StopForeground();
+    EXPECT_FALSE(music.Foreground());
+    EXPECT_EQ(music.Background()->Volume, -450);
+    music.StopBackground();
+    EXPECT_FALSE(music.Background());
+    EXPECT_FALSE(music.BackgroundIsStopped()); // no track: false
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// Small pictures for the drawing tests, written as BMP files into a
+// temporary folder. Every pixel's colour encodes where it came from, so a
+// pixel of the back buffer can be traced back to its source.
+#pragma once
+
+#include "BackBuffer.h"
+#include "GameState.h"
+#include "MessageBox.h"
+#include "ProgramFolder.h"
+#include "ScriptedServices.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// --- Encodings -------------------------------------------------------------
+
+// Board picture: 0x800000 plus (y << 10 | x); the top-left 8 x 8 is black.
+inline uint32_t BoardColour(int x, int y) {
+    if (x < 8 && y < 8) return 0;
+    return 0x800000u | (static_cast<uint32_t>(y) << 10) | static_cast<uint32_t>(x);
+}
+inline std::optional<std::pair<int, int>> DecodeBoard(uint32_t rgb) {
+    if (!(rgb & 0x800000u)) return std::nullopt;
+    return std::make_pair(static_cast<int>(rgb & 0x3ffu), static_cast<int>((rgb >> 10) & 0x3ffu));
+}
+
+// Gem sheet: 1 + (x << 9 | y); inside each 64 x 64 frame the 8 x 8 blocks
+// whose block coordinates sum to a multiple of 5 are black (transparent).
+inline bool SheetHole(int x, int y) {
+    return (((x % 64) / 8) + ((y % 64) / 8)) % 5 == 0;
+}
+inline uint32_t SheetColour(int x, int y) {
+    if (SheetHole(x, y)) return 0;
+    return 1u + ((static_cast<uint32_t>(x) << 9) | static_cast<uint32_t>(y));
+}
+inline std::optional<std::pair<int, int>> DecodeSheet(uint32_t rgb) {
+    if (rgb == 0 || rgb > 0x80000u) return std::nullopt;
+    const uint32_t v = rgb - 1;
+    return std::make_pair(static_cast<int>(v >> 9), static_cast<int>(v & 511u));
+}
+
+// Target picture, six frames: 0x400000 + (frame << 12) + (y << 6 | x) in
+// frame coordinates; the middle 24 x 24 of each frame is black.
+inline uint32_t TargetColour(int x, int y) {
+    const int fx = x % 64;
+    if (fx >= 20 && fx < 44 && y >= 20 && y < 44) return 0;
+    return 0x400000u + (static_cast<uint32_t>(x / 64) << 12) + (static_cast<uint32_t>(y) << 6) +
+           static_cast<uint32_t>(fx);
+}
+inline int DecodeTargetFrame(uint32_t rgb) {
+    if (rgb < 0x400000u || rgb >= 0x407000u) return -1;
+    return static_cast<int>((rgb - 0x400000u) >> 12);
+}
+
+// --- Files -------------------------------------------------------------------
+
+inline QImage MakePicture(int w, int h, const std::function<uint32_t(int, int)>& colour) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.setPixel(x, y, 0xff000000u | colour(x, y));
+    return image;
+}
+
+inline void SaveBmp(const QImage& image, const std::string& path) {
+    ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP")) << path;
+}
+
+// A temporary program folder with images/Board.bmp, gemsheet1024x512.bmp and
+// Target.bmp, the picture paths set as the main window sets them, the
+// message box recorded, and the drawing objects made by InitDirectDraw.
+struct DrawingWorld : ::testing::Test {
+    ScriptedWorld world;
+    QTemporaryDir dir;
+    std::vector<platform::MessageRequest> messages;
+
+    std::string Images() const { return platform::JoinPath(G.AppPath, "images"); }
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        G.AppPath = dir.path().toStdString();
+        ASSERT_TRUE(QDir(dir.path()).mkpath("images"));
+        G.BoardPath = platform::JoinPath(Images(), "Board.bmp");
+        G.GemSheetPath = platform::JoinPath(Images(), "gemsheet1024x512.bmp");
+        G.TargetPath = platform::JoinPath(Images(), "Target.bmp");
+        platform::SetMessageHandler([this](const platform::MessageRequest& r) {
+            messages.push_back(r);
+            return platform::MsgAnswer::Ok;
+        });
+        WritePictures();
+    }
+    void TearDown() override {
+        ReleaseAll();
+        ReleaseSoundObjects = nullptr;
+        SetPresentTarget(nullptr);
+        platform::SetMessageHandler({});
+    }
+
+    virtual void WritePictures() {
+        SaveBmp(MakePicture(512, 576, BoardColour), G.BoardPath);
+        SaveBmp(MakePicture(1024, 512, SheetColour), G.GemSheetPath);
+        SaveBmp(MakePicture(384, 64, TargetColour), G.TargetPath);
+    }
+
+    platform::Surface& Back() { return *BackBufferSurface(); }
+    uint32_t At(int x, int y) { return Back().PixelRgb(x, y); }
+
+    // Every gem far above the board, where it draws nothing.
+    void ParkAllGems() {
+        BuildBoard({"01234567", "12345670", "23456701", "34567012", "45670123", "56701234",
+                    "67012345", "70123456"});
+        for (CGem& g : G.Gems) g.YPos = -1000;
+    }
+};

@@ -1,0 +1,181 @@
+#include "BoardDrawing.h"
+#include "DrawingFixtures.h"
+#include "Frame.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace {
+
+using DrawingSetup = DrawingWorld;
+
+struct RecordingTarget : IPresentTarget {
+    std::vector<platform::Rect> reports;
+    void FrameChanged(int x, int y, int w, int h) override {
+        reports.push_back({x, y, x + w, y + h});
+    }
+};
+
+bool SameRect(const platform::Rect& a, const platform::Rect& b) {
+    return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+}
+
+bool PrimaryEqualsBackBuffer() {
+    return PrimarySurfaceImage()->Image() == BackBufferSurface()->Image();
+}
+
+TEST_F(DrawingSetup, AllPicturesLoadKeyedAndSized) {
+    InitDirectDraw();
+    EXPECT_TRUE(messages.empty());
+    const DrawingObjects d = CurrentDrawingObjects();
+    EXPECT_TRUE(d.DirectXRoot && d.DirectDrawObject && d.CooperativeLevelSet && d.ClipperAttached);
+    ASSERT_TRUE(d.PrimarySurface && d.BackBuffer && d.BoardSurface && d.GemSheetSurface &&
+                d.TargetSurface);
+    EXPECT_TRUE(d.BoardSurface->HasColorKey());
+    EXPECT_TRUE(d.GemSheetSurface->HasColorKey());
+    EXPECT_TRUE(d.TargetSurface->HasColorKey());
+    EXPECT_FALSE(d.BackBuffer->HasColorKey());
+    EXPECT_TRUE(SameRect(BackBufferRect, {0, 0, 512, 576}));
+    EXPECT_TRUE(SameRect(BoardRect, {0, 0, 512, 576}));
+}
+
+TEST_F(DrawingSetup, MissingPictureShowsOneMessageAndSkipsTheRest) {
+    struct Case {
+        std::string* path;
+        bool board, sheet;
+    } cases[] = {
+        {&G.BoardPath, false, false}, {&G.GemSheetPath, true, false}, {&G.TargetPath, true, true}};
+    for (const Case& c : cases) {
+        ReleaseAll();
+        messages.clear();
+        WritePictures();
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(*c.path)));
+        InitDirectDraw();
+        ASSERT_EQ(messages.size(), 1u) << *c.path;
+        const platform::MessageRequest& m = messages[0];
+        EXPECT_EQ(m.title, "This is uncalled-for!-------");
+        EXPECT_EQ(m.text.rfind("Unexpected error has occurred.\n", 0), 0u) << m.text;
+        EXPECT_NE(m.text.find(*c.path), std::string::npos) << m.text;
+        EXPECT_EQ(m.icon, platform::MsgIcon::Exclamation);
+        EXPECT_EQ(m.buttons, platform::MsgButtons::Ok);
+
+        const DrawingObjects d = CurrentDrawingObjects();
+        EXPECT_TRUE(d.PrimarySurface && d.BackBuffer);
+        EXPECT_EQ(d.BoardSurface != nullptr, c.board);
+        EXPECT_EQ(d.GemSheetSurface != nullptr, c.sheet);
+        EXPECT_EQ(d.TargetSurface, nullptr);
+        // The clipper and the colour keys come after the pictures.
+        EXPECT_FALSE(d.ClipperAttached);
+        EXPECT_FALSE(d.BoardSurface && d.BoardSurface->HasColorKey());
+        EXPECT_FALSE(d.GemSheetSurface && d.GemSheetSurface->HasColorKey());
+    }
+}
+
+TEST_F(DrawingSetup, DrawingWithAMissingSurfaceThrows) {
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(G.TargetPath)));
+    InitDirectDraw();
+    ParkAllGems();
+    G.GameState = StateSelected;
+    DrawBackground();
+    EXPECT_NO_THROW(DrawBoard());
+    EXPECT_THROW(DrawTarget(0), std::runtime_error);
+
+    // After the release nothing can be drawn at all.
+    ReleaseAll();
+    ParkAllGems();
+    EXPECT_THROW(DrawBackground(), std::runtime_error);
+    EXPECT_THROW(DrawBoard(), std::runtime_error);
+    EXPECT_THROW(PresentFrame(), std::runtime_error);
+    EXPECT_THROW(DrawTarget(0), std::runtime_error);
+}
+
+DrawingObjects SeenBySound;
+int SoundReleases = 0;
+
+TEST_F(DrawingSetup, ReleaseAllAfterAHalfDoneSetUp) {
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(G.GemSheetPath)));
+    InitDirectDraw();
+    ParkAllGems();
+    G.MatchList.Add(3);
+    G.FallList.Add(4);
+    SoundReleases = 0;
+    ReleaseSoundObjects = [] {
+        SeenBySound = CurrentDrawingObjects();
+        ++SoundReleases;
+    };
+    ReleaseAll();
+    // The sound objects go after every drawing object.
+    EXPECT_EQ(SoundReleases, 1);
+    EXPECT_FALSE(SeenBySound.DirectXRoot || SeenBySound.DirectDrawObject);
+    EXPECT_FALSE(SeenBySound.PrimarySurface || SeenBySound.BackBuffer || SeenBySound.BoardSurface);
+    EXPECT_EQ(G.MatchList.Count(), 0);
+    EXPECT_EQ(G.FallList.Count(), 0);
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y) EXPECT_EQ(G.Board[x][y].Gem, nullptr);
+    // A frame after the release reports an error instead of crashing.
+    EXPECT_THROW(DrawBoard(), std::runtime_error);
+    ReleaseAll();
+    EXPECT_EQ(SoundReleases, 2);
+}
+
+TEST_F(DrawingSetup, PresentReportsOnlyTheChangedRectangle) {
+    InitDirectDraw();
+    RecordingTarget target;
+    SetPresentTarget(&target);
+    DrawBackground();
+    PresentFrame();
+    ASSERT_EQ(target.reports.size(), 1u);
+    EXPECT_TRUE(SameRect(target.reports[0], {0, 0, 512, 576}));
+    EXPECT_TRUE(PrimaryEqualsBackBuffer());
+
+    DrawBackground();
+    PresentFrame();
+    EXPECT_EQ(target.reports.size(), 1u) << "an unchanged frame is reported";
+
+    struct Case {
+        platform::Rect box;
+    } cases[] = {
+        {{100, 200, 110, 205}}, {{0, 0, 1, 1}}, {{511, 575, 512, 576}}, {{3, 570, 500, 571}}};
+    for (const Case& c : cases) {
+        DrawBackground();
+        Back().SetForeColor(0x0000ff);
+        Back().SetFillColor(0x0000ff);
+        Back().DrawBox(c.box.Left, c.box.Top, c.box.Right, c.box.Bottom);
+        target.reports.clear();
+        PresentFrame(); // the box appears
+        ASSERT_EQ(target.reports.size(), 1u);
+        EXPECT_TRUE(SameRect(target.reports[0], c.box))
+            << target.reports[0].Left << "," << target.reports[0].Top << ","
+            << target.reports[0].Right << "," << target.reports[0].Bottom;
+        EXPECT_TRUE(PrimaryEqualsBackBuffer());
+        DrawBackground();
+        target.reports.clear();
+        PresentFrame(); // and goes again
+        ASSERT_EQ(target.reports.size(), 1u);
+        EXPECT_TRUE(SameRect(target.reports[0], c.box));
+        EXPECT_TRUE(PrimaryEqualsBackBuffer());
+    }
+}
+
+TEST_F(DrawingSetup, InstalledHooksDrawAndPresentAFrame) {
+    InitDirectDraw();
+    InstallDrawingHooks();
+    RecordingTarget target;
+    SetPresentTarget(&target);
+    BuildBoard({"01234567", "12345670", "23456701", "34567012", "45670123", "56701234", "67012345",
+                "70123456"});
+    G.GameState = StateSelected;
+    G.FirstGem = 9;
+    G.Clock = G.ClockMax = 50;
+    RunFrame();
+    Hooks = FrameHooks{};
+    ASSERT_EQ(target.reports.size(), 1u);
+    EXPECT_TRUE(PrimaryEqualsBackBuffer());
+    EXPECT_EQ(G.TargetTick, 1); // the target was drawn
+    // A gem pixel, and the status band's gauge frame.
+    EXPECT_EQ(DecodeSheet(At(64 * 3 + 20, 64 * 2 + 1)), std::make_pair(20, 64 * 5 + 1));
+    EXPECT_EQ(At(492, 525), 0x00f000u);
+}
+
+} // namespace

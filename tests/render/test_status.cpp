@@ -1,0 +1,145 @@
+#include "DrawingFixtures.h"
+#include "StatusBand.h"
+
+namespace {
+
+constexpr uint32_t Green = 0x00f000;
+constexpr uint32_t Red = 0xc80000;
+
+struct StatusBand : DrawingWorld {
+    void SetUp() override {
+        DrawingWorld::SetUp();
+        InitDirectDraw();
+        ASSERT_TRUE(messages.empty());
+        SetMainFont("Arial", 26);
+        G.Score = 0;
+        G.Level = 1;
+        G.Clock = G.ClockMax = 50;
+    }
+
+    // Horizontal extent of the green pixels of rows y0..y1 within x0..x1;
+    // {-1, -1} when there are none.
+    std::pair<int, int> GreenColumns(int x0, int x1, int y0, int y1) {
+        int left = -1, right = -1;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (At(x, y) == Green) {
+                    if (left < 0 || x < left) left = x;
+                    right = std::max(right, x);
+                }
+        return {left, right};
+    }
+};
+
+TEST_F(StatusBand, TextsHaveTheirShadowTwoPixelsBelowAndNothingElseChanges) {
+    for (double score : {0.0, 4350.0, 1200000.0}) {
+        G.Score = score;
+        DrawBackground();
+        DrawStatus();
+        // Below the gauge only the texts are drawn: green glyphs, red where a
+        // glyph two rows higher left its shadow uncovered, and the board
+        // picture everywhere else.
+        int green = 0, red = 0;
+        for (int x = 0; x < 512; ++x) {
+            ASSERT_EQ(At(x, 532), BoardColour(x, 532)) << x;
+            ASSERT_EQ(At(x, 533), BoardColour(x, 533)) << x;
+        }
+        for (int y = 534; y < 576; ++y)
+            for (int x = 0; x < 512; ++x) {
+                const uint32_t p = At(x, y);
+                if (p == Green) {
+                    ++green;
+                    continue;
+                }
+                const bool shadow = At(x, y - 2) == Green;
+                ASSERT_EQ(p, shadow ? Red : BoardColour(x, y))
+                    << "score " << score << " at " << x << "," << y;
+                red += shadow;
+            }
+        EXPECT_GT(green, 200);
+        EXPECT_GT(red, 50);
+        // Above the gauge nothing is drawn.
+        for (int y = 512; y < 521; ++y)
+            for (int x = 0; x < 512; ++x) ASSERT_EQ(At(x, y), BoardColour(x, y));
+    }
+}
+
+TEST_F(StatusBand, ScoreIsCentredFiftyPixelsRightAndLevelAtTheLeft) {
+    for (double score : {0.0, 1200000.0}) {
+        G.Score = score;
+        DrawBackground();
+        DrawStatus();
+        const TextExtent size = MeasureText("Score: " + ScoreToText(score));
+        const int x = (512 - size.Width) / 2 + 50;
+        const int y = 576 - size.Height - 5;
+        const TextExtent level = MeasureText("Level: 1");
+        // The level text stands at x = 1 on the score's line, the score text
+        // inside its measured box.
+        const int split = 1 + level.Width;
+        ASSERT_LT(split, x);
+        const auto levelInk = GreenColumns(0, split - 1, y, 575);
+        const auto scoreInk = GreenColumns(split, 511, y, 575);
+        EXPECT_GE(levelInk.first, 1);
+        EXPECT_LE(levelInk.first, 6);
+        EXPECT_LT(levelInk.second, 1 + level.Width);
+        EXPECT_GE(scoreInk.first, x);
+        EXPECT_LE(scoreInk.first, x + 6);
+        EXPECT_LT(scoreInk.second, x + size.Width);
+        EXPECT_NEAR((scoreInk.first + scoreInk.second) / 2.0, 306, 5) << "score " << score;
+        EXPECT_EQ(GreenColumns(0, 511, 532, y - 1).first, -1) << "ink above the text line";
+    }
+}
+
+TEST_F(StatusBand, GaugeBoxEndsWhereTheClockSays) {
+    struct Case {
+        float clock, clockMax;
+        int length;
+    } cases[] = {{50, 50, 472}, {25, 50, 236}, {0.05f, 50, 0}, {0.1f, 10, 5}, {0, 50, 0}};
+    for (const Case& c : cases) {
+        G.Clock = c.clock;
+        G.ClockMax = c.clockMax;
+        EXPECT_EQ(TimeBarLength(c.clock, c.clockMax), c.length);
+        DrawBackground();
+        DrawStatus();
+        const int end = 20 + c.length; // first column after the box
+        for (int x = 20; x <= 492; ++x) {
+            // The frame's top and bottom lines.
+            ASSERT_EQ(At(x, 521), Green) << x;
+            ASSERT_EQ(At(x, 531), Green) << x;
+            for (int y = 522; y < 531; ++y) {
+                uint32_t expected = BoardColour(x, y);
+                if (x == 20 || x == 492 || x == end - 1) {
+                    expected = Green; // frame sides and the box's right edge
+                } else if (x < end - 1) {
+                    expected = y == 530 ? Green : Red; // box outline, red inside
+                }
+                ASSERT_EQ(At(x, y), expected) << "clock " << c.clock << " at " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(At(19, 526), BoardColour(19, 526));
+        EXPECT_EQ(At(493, 526), BoardColour(493, 526));
+    }
+}
+
+TEST(TimeBar, LengthRoundsTheFloatQuotientProductHalvesToEven) {
+    struct Case {
+        float clock, clockMax;
+        int length;
+    } cases[] = {
+        {50, 50, 472},  {25, 50, 236},   {0.05f, 50, 0}, {0.1f, 10, 5},
+        {21, 50, 198},  {0.5f, 472, 0},  {1.5f, 472, 2}, {2.5f, 472, 2},
+        {3.5f, 472, 4}, {180, 180, 472}, {0, 0, 0},      {-0.0001f, 50, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeBarLength(c.clock, c.clockMax), c.length) << c.clock << " / " << c.clockMax;
+}
+
+TEST(ScoreText, WholeScoresArePlainDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},    {4350, "4350"}, {1200000, "1200000"}, {123456789012.0, "123456789012"},
+        {-0.0, "0"}, {12.5, "12.5"},
+    };
+    for (const auto& [score, text] : cases) EXPECT_EQ(ScoreToText(score), text);
+}
+
+} // namespace

@@ -1,0 +1,285 @@
+// The high score files: formats, the first-lower rule, the insertion's moves
+// of scores and names, the reset.
+#include "GameState.h"
+#include "HighScoreTable.h"
+#include "MessageBox.h"
+#include "ScoreTableFixtures.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FilesFixture : ::testing::Test {
+    TempProgramFolder folder;
+    int windowsOpened = 0;
+    std::vector<platform::MessageRequest> messages;
+    platform::MsgAnswer answer = platform::MsgAnswer::Yes;
+
+    void SetUp() override {
+        ResetAllVariables();
+        G.AppPath = folder.path;
+        SetNameEntryOpener([this] { ++windowsOpened; });
+        platform::SetMessageHandler([this](const platform::MessageRequest& r) {
+            messages.push_back(r);
+            return r.buttons == platform::MsgButtons::YesNo ? answer : platform::MsgAnswer::Ok;
+        });
+    }
+    void TearDown() override {
+        SetNameEntryOpener({});
+        platform::SetMessageHandler({});
+    }
+
+    // A game over with this score in this mode, as the level-end screen runs it.
+    void GameOver(int32_t mode, double score) {
+        G.GameMode = mode;
+        G.Score = score;
+        CheckHighScore();
+    }
+};
+
+// ---------------------------------------------------------------------------
+// File formats
+// ---------------------------------------------------------------------------
+
+TEST(ScoreFileFormat, EightLittleEndianBytesMissingOnesReadAsZero) {
+    EXPECT_EQ(ScoreBytes(1.0), std::string("\0\0\0\0\0\0\xf0\x3f", 8));
+    EXPECT_EQ(DecodeScore(std::string("\0\0\0\0\0\0\xf0\x3f", 8)), 1.0);
+    EXPECT_EQ(DecodeScore(""), 0.0);
+    // A short file: its bytes are the low ones, the rest are zero.
+    EXPECT_EQ(DecodeScore(std::string("\0\0\0\0\0\0\xf0", 7)),
+              std::bit_cast<double>(0xf0ull << 48));
+    // A longer file: only the first 8 bytes count, a rewrite keeps the rest.
+    const std::string longer = ScoreBytes(250.0) + "TAIL";
+    EXPECT_EQ(DecodeScore(longer), 250.0);
+    EXPECT_EQ(EncodeScore(7.0, longer), ScoreBytes(7.0) + "TAIL");
+    EXPECT_EQ(EncodeScore(7.0, "abc"), ScoreBytes(7.0));
+}
+
+TEST(NameFileFormat, NameIsTheLastLineEndedByCrOrCrLf) {
+    struct Case {
+        std::string bytes, name;
+    } cases[] = {
+        {"Ann\r\n", "Ann"},
+        {"Ann", "Ann"},
+        {"", ""},
+        {"\r\n", ""},
+        {"Ann\r\nBob\r\n", "Bob"},
+        {"Ann\rBob", "Bob"},
+        {"Ann\r\n\r\n", ""},
+        {"Ann\r\r\n", ""},
+        {"  Ann  \r\n", "  Ann  "},
+        {"A\nB\r\n", "A\nB"},     // a line feed alone ends no line
+        {"\xe9t\xe9\r\n", "été"}, // Latin-1 bytes come back as UTF-8 text
+    };
+    for (const Case& c : cases) EXPECT_EQ(DecodeNameFile(c.bytes), c.name) << c.bytes;
+    EXPECT_EQ(EncodeNameFile("été"), "\xe9t\xe9\r\n");
+    EXPECT_EQ(EncodeNameFile("a€b"), "a?b\r\n"); // no Latin-1 form
+    EXPECT_EQ(EncodeNameFile(""), "\r\n");
+}
+
+TEST_F(FilesFixture, SaveTextAndLoadText) {
+    const std::string path = folder.File("scorename4.qvx");
+    EXPECT_EQ(LoadText(path), "file missing or corrupt - " + path);
+    SaveText("Zoë", path);
+    EXPECT_EQ(ReadBytes(path), "Zo\xeb\r\n");
+    EXPECT_EQ(LoadText(path), "Zoë");
+    SaveText("Al", path); // replaces the whole file
+    EXPECT_EQ(ReadBytes(path), "Al\r\n");
+    // Errors are ignored: a folder that does not exist.
+    SaveText("x", folder.File("no/such/folder/name.qvx"));
+    EXPECT_EQ(LoadText(folder.path), "file missing or corrupt - " + folder.path); // a folder
+}
+
+TEST_F(FilesFixture, PathsUseThePrefixRankAndExtension) {
+    EXPECT_EQ(ScoreFilePath(ModeNormal, 7), folder.File("score7.qvx"));
+    EXPECT_EQ(NameFilePath(ModeNormal, 10), folder.File("scorename10.qvx"));
+    EXPECT_EQ(ScoreFilePath(ModeFrantic, 1), folder.File("scorefr1.qvx"));
+    EXPECT_EQ(NameFilePath(ModeRelaxed, 2), folder.File("scorenamere2.qvx"));
+    EXPECT_EQ(ScoreFilePath(ModeMarathon, 10), folder.File("scorema10.qvx"));
+    EXPECT_EQ(NameFilePath(ModeMarathon, 3), folder.File("scorenamema3.qvx"));
+}
+
+// ---------------------------------------------------------------------------
+// CheckHighScore
+// ---------------------------------------------------------------------------
+
+TEST_F(FilesFixture, FirstLowerRuleDecidesTheRank) {
+    const std::vector<double> falling = {900, 500, 500, 300, 200, 150, 120, 110, 105, 101};
+    const std::vector<double> defaults(10, 100);
+    const std::vector<double> unsorted = {100, 900, 800, 700, 600, 500, 400, 300, 200, 50};
+    struct Case {
+        const std::vector<double>* table; // nullptr: no score files at all
+        double score;
+        int16_t rank;
+    } cases[] = {
+        {&falling, 500, 4},  {&falling, 501, 2},  {&falling, 901, 1},   {&falling, 101, 99},
+        {&falling, 102, 10}, {&falling, 5, 99},   {&defaults, 100, 99}, {&defaults, 101, 1},
+        {&unsorted, 150, 1}, {&unsorted, 60, 10}, {nullptr, 1, 1},      {nullptr, 0, 99},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        if (c.table) WriteTable(ModeFrantic, *c.table, RankNames("n"));
+        windowsOpened = 0;
+        GameOver(ModeFrantic, c.score);
+        EXPECT_EQ(G.HighScoreRank, c.rank) << c.score;
+        EXPECT_EQ(windowsOpened, c.rank == 99 ? 0 : 1) << c.score;
+        // All ten files are read, whatever rank was found.
+        const double lowest = c.table ? (*c.table)[9] : 0.0;
+        EXPECT_EQ(FranticScores[10], lowest);
+    }
+}
+
+TEST_F(FilesFixture, CheckKeepsTheEntryOfTheQualifyingGame) {
+    WriteTable(ModeRelaxed, std::vector<double>(10, 100), RankNames("r"));
+    GameOver(ModeRelaxed, 640);
+    EXPECT_EQ(EntryToMake.Score, 640);
+    EXPECT_EQ(EntryToMake.GameMode, ModeRelaxed);
+    GameOver(ModeRelaxed, 50); // no place: the kept entry stays, no window
+    EXPECT_EQ(EntryToMake.Score, 640);
+    EXPECT_EQ(G.HighScoreRank, 99);
+    EXPECT_EQ(windowsOpened, 1);
+}
+
+// ---------------------------------------------------------------------------
+// InsertHighScore
+// ---------------------------------------------------------------------------
+
+struct InsertFixture : FilesFixture {
+    const std::vector<double> scores = {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100};
+    FolderSnapshot before;
+    void SetUp() override {
+        FilesFixture::SetUp();
+        for (int32_t mode = 0; mode < 4; ++mode)
+            WriteTable(mode, scores, RankNames(ScorePrefix(mode) + "-"));
+    }
+    // The files that differ from `before`, with their new bytes.
+    FolderSnapshot Changed() const {
+        FolderSnapshot changed;
+        for (const auto& [name, bytes] : Snapshot(folder.path)) {
+            const auto old = before.find(name);
+            if (old == before.end() || old->second != bytes) changed[name] = bytes;
+        }
+        for (const auto& [name, bytes] : before)
+            if (!std::filesystem::exists(folder.File(name))) changed[name] = "<deleted>";
+        return changed;
+    }
+};
+
+TEST_F(InsertFixture, AtRankOneEveryEntryMovesDownAndTheLastDropsOut) {
+    GameOver(ModeNormal, 1500);
+    ASSERT_EQ(G.HighScoreRank, 1);
+    // A new game in another mode starts while the name window is open.
+    G.GameMode = ModeMarathon;
+    G.Score = 0;
+    before = Snapshot(folder.path);
+    InsertHighScore("Ann");
+
+    FolderSnapshot expected;
+    expected["scorename1.qvx"] = "Ann\r\n";
+    for (int r = 2; r <= 10; ++r)
+        expected[NameName(ModeNormal, r)] = "score-" + std::to_string(r - 1) + "\r\n";
+    const double moved[10] = {1500, 1000, 900, 800, 700, 600, 500, 400, 300, 200};
+    for (int r = 1; r <= 10; ++r) expected[ScoreName(ModeNormal, r)] = ScoreBytes(moved[r - 1]);
+    EXPECT_EQ(Changed(), expected);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(InsertFixture, AtRankTenOnlyTheLastEntryChanges) {
+    GameOver(ModeFrantic, 150);
+    ASSERT_EQ(G.HighScoreRank, 10);
+    before = Snapshot(folder.path);
+    InsertHighScore("Zed");
+    const FolderSnapshot expected = {{"scorefr10.qvx", ScoreBytes(150)},
+                                     {"scorenamefr10.qvx", "Zed\r\n"}};
+    EXPECT_EQ(Changed(), expected);
+}
+
+TEST_F(InsertFixture, AMissingNameFileMovesDownAsItsMessage) {
+    const std::string missing = NameFilePath(ModeMarathon, 3);
+    std::filesystem::remove(missing);
+    GameOver(ModeMarathon, 950);
+    ASSERT_EQ(G.HighScoreRank, 2);
+    before = Snapshot(folder.path);
+    InsertHighScore("  Bo  ");
+
+    FolderSnapshot expected;
+    expected["scorenamema2.qvx"] = "  Bo  \r\n";
+    expected["scorenamema3.qvx"] = "scorema-2\r\n";
+    expected["scorenamema4.qvx"] = "file missing or corrupt - " + missing + "\r\n";
+    for (int r = 5; r <= 10; ++r)
+        expected[NameName(ModeMarathon, r)] = "scorema-" + std::to_string(r - 1) + "\r\n";
+    const double moved[10] = {1000, 950, 900, 800, 700, 600, 500, 400, 300, 200};
+    for (int r = 2; r <= 10; ++r) expected[ScoreName(ModeMarathon, r)] = ScoreBytes(moved[r - 1]);
+    EXPECT_EQ(Changed(), expected);
+}
+
+TEST_F(InsertFixture, ScoreFilesKeepTheirBytesBeyondTheFirstEight) {
+    WriteBytes(ScoreFilePath(ModeRelaxed, 4), ScoreBytes(700) + "extra bytes");
+    GameOver(ModeRelaxed, 750);
+    ASSERT_EQ(G.HighScoreRank, 4);
+    InsertHighScore("Cy");
+    EXPECT_EQ(ReadBytes(ScoreFilePath(ModeRelaxed, 4)), ScoreBytes(750) + "extra bytes");
+    EXPECT_EQ(ReadBytes(ScoreFilePath(ModeRelaxed, 5)), ScoreBytes(700));
+}
+
+TEST_F(InsertFixture, EmptyNameIsAnEmptyLineAndNoRankInsertsNothing) {
+    GameOver(ModeNormal, 650);
+    InsertHighScore("");
+    EXPECT_EQ(ReadBytes(NameFilePath(ModeNormal, 5)), "\r\n");
+    EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 5)), "");
+
+    GameOver(ModeNormal, 1); // the latest check found no place
+    before = Snapshot(folder.path);
+    InsertHighScore("Late");
+    EXPECT_TRUE(Changed().empty());
+}
+
+TEST_F(InsertFixture, ATableChangedSinceTheCheckGetsTheEntryInItsPlace) {
+    GameOver(ModeNormal, 650); // rank 5 now
+    ASSERT_EQ(G.HighScoreRank, 5);
+    WriteTable(ModeNormal, std::vector<double>(10, 100), RankNames("v")); // then a reset
+    InsertHighScore("Di");
+    EXPECT_EQ(G.HighScoreRank, 1);
+    EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), "Di");
+    EXPECT_EQ(DecodeScore(ReadBytes(ScoreFilePath(ModeNormal, 1))), 650);
+    EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 2)), "v1");
+}
+
+// ---------------------------------------------------------------------------
+// ResetHighScores
+// ---------------------------------------------------------------------------
+
+TEST_F(InsertFixture, ResetWritesTheDefaultEntryIntoAllEightyFiles) {
+    WriteBytes(ScoreFilePath(ModeFrantic, 9), ScoreBytes(5) + "keep");
+    NormalScores[1] = 12345;
+    answer = platform::MsgAnswer::Yes;
+    ResetHighScores();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Reset Scores");
+    EXPECT_EQ(messages[0].text, "Are you sure you want to reset your high scores?");
+    EXPECT_EQ(messages[0].buttons, platform::MsgButtons::YesNo);
+
+    for (int32_t mode = 0; mode < 4; ++mode)
+        for (int r = 1; r <= 10; ++r) {
+            const std::string tail = (mode == ModeFrantic && r == 9) ? "keep" : "";
+            EXPECT_EQ(ReadBytes(ScoreFilePath(mode, r)), ScoreBytes(100) + tail);
+            EXPECT_EQ(ReadBytes(NameFilePath(mode, r)), "Vintro Games\r\n");
+        }
+    // The tables in memory are left as they were.
+    EXPECT_EQ(NormalScores[1], 12345);
+}
+
+TEST_F(InsertFixture, ResetAnsweredNoWritesNothing) {
+    before = Snapshot(folder.path);
+    answer = platform::MsgAnswer::No;
+    ResetHighScores();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1].title, "Glintwick");
+    EXPECT_EQ(messages[1].text, "Whew.  That was close.  I didn't reset the scores.");
+    EXPECT_EQ(messages[1].buttons, platform::MsgButtons::Ok);
+    EXPECT_TRUE(Changed().empty());
+}
+
+} // namespace

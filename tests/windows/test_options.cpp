@@ -1,0 +1,175 @@
+// The options window under the offscreen platform: its layout, the music
+// slider's volume table, the effects switch and OK, Reset Scores, and that
+// the one window keeps its state when hidden and shown again.
+#include "MediaPlayer.h"
+#include "MusicPlayer.h"
+#include "OptionsWindow.h"
+#include "ScriptedServices.h"
+#include "SoundFixtures.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "options_window_tests";
+    static char* argv[] = {name, nullptr};
+    // Kept to the end of the process: input devices made by QTest are torn
+    // down with the application and must not outlive it.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+class OptionsTest : public ::testing::Test {
+  protected:
+    ScriptedWorld world;
+    fixtures::TempFolder folder;
+
+    void SetUp() override {
+        App();
+        platform::SetMediaAudioSink("fakesink sync=true");
+        G.SoundOn = True;
+    }
+    void TearDown() override { Music.reset(); }
+
+    // A music player with a long track playing, as after InitSound.
+    void StartMusic() {
+        std::filesystem::create_directories(folder.Path() / "music");
+        fixtures::WriteToneWav(folder.Path() / "music" / "t.wav", 440, 0.5, 5.0);
+        Music = std::make_unique<MusicPlayer>();
+        Music->InitDXAudio();
+        Music->AddDirectory((folder.Path() / "music").string());
+        Music->StartBackground();
+        ASSERT_TRUE(Music->Background());
+    }
+};
+
+TEST_F(OptionsTest, WindowLayoutAndCaptions) {
+    OptionsWindow w;
+    EXPECT_EQ(w.size(), QSize(240, 168));
+    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w.windowFlags() & Qt::WindowType_Mask, Qt::Tool); // not in the task bar
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(192, 255, 192));
+    EXPECT_EQ(w.windowTitle(), "Options Menu");
+
+    struct Control {
+        QWidget* widget;
+        QRect geometry;
+        const char* caption;
+    };
+    const Control controls[] = {
+        {w.Label2, {0, 0, 81, 25}, "Music Volume"},
+        {w.Label1, {80, 0, 81, 25}, "Sound Effects Volume"},
+        {w.VolSlider, {16, 32, 42, 121}, nullptr},
+        {w.fxSlider, {80, 32, 42, 121}, nullptr},
+        {w.Label3, {128, 40, 17, 17}, "On"},
+        {w.Label4, {128, 128, 25, 17}, "Off"},
+        {w.Command1, {152, 48, 81, 25}, "Reset Scores"},
+        {w.OKButton, {152, 112, 81, 25}, "OK"},
+    };
+    for (const Control& c : controls) {
+        EXPECT_EQ(c.widget->geometry(), c.geometry) << c.widget->metaObject()->className();
+        if (!c.caption) continue;
+        const auto* label = qobject_cast<QLabel*>(c.widget);
+        const auto* button = qobject_cast<QPushButton*>(c.widget);
+        EXPECT_EQ(label ? label->text() : button->text(), c.caption);
+    }
+    // Both sliders have their minimum at the top.
+    EXPECT_EQ(w.VolSlider->orientation(), Qt::Vertical);
+    EXPECT_EQ(w.VolSlider->minimum(), 0);
+    EXPECT_EQ(w.VolSlider->maximum(), 20);
+    EXPECT_EQ(w.VolSlider->value(), 10);
+    EXPECT_TRUE(w.VolSlider->invertedAppearance());
+    EXPECT_EQ(w.fxSlider->maximum(), 1);
+    EXPECT_EQ(w.fxSlider->value(), 0);
+    EXPECT_TRUE(w.fxSlider->invertedAppearance());
+}
+
+TEST_F(OptionsTest, MusicSliderSetsTheVolumeOfThePlayingTrackAndTheNext) {
+    StartMusic();
+    OptionsWindow w;
+    const std::pair<int, int32_t> table[] = {{0, 0},      {1, -90},    {5, -450},   {10, -900},
+                                             {15, -1350}, {19, -1710}, {20, -10000}};
+    for (const auto& [position, volume] : table) {
+        w.VolSlider->setValue(position == 10 ? 9 : position); // make each step a change
+        w.VolSlider->setValue(position);
+        EXPECT_EQ(G.MusicVolume, volume) << position;
+        EXPECT_EQ(Music->Background()->Volume, volume) << position;
+    }
+    // Dragged to the bottom: silence at once; one step up gives -1710.
+    w.VolSlider->triggerAction(QAbstractSlider::SliderToMinimum);
+    w.VolSlider->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(Music->Background()->OutputGain, 0.0);
+    w.VolSlider->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(G.MusicVolume, -1710);
+}
+
+TEST_F(OptionsTest, MusicSliderWithoutMusicOnlyChangesMusicVolume) {
+    Music = std::make_unique<MusicPlayer>();
+    Music->InitDXAudio();
+    OptionsWindow w;
+    w.VolSlider->setValue(15);
+    EXPECT_EQ(G.MusicVolume, -1350);
+    EXPECT_EQ(Music->Level(), 0);
+    EXPECT_FALSE(Music->Background());
+}
+
+TEST_F(OptionsTest, EffectsSwitchAndOk) {
+    OptionsWindow w;
+    w.ShowModeless();
+    ASSERT_TRUE(w.isVisible());
+    w.fxSlider->setValue(1);
+    EXPECT_EQ(G.SoundOn, False);
+    w.fxSlider->setValue(0);
+    EXPECT_EQ(G.SoundOn, True);
+
+    // Play Sound switched the effects off; the slider still says "On".
+    G.SoundOn = False;
+    QTest::mouseClick(w.OKButton, Qt::LeftButton);
+    EXPECT_EQ(G.SoundOn, True);
+    EXPECT_FALSE(w.isVisible());
+
+    // Slider at "Off", effects switched on by the menu: OK switches them off.
+    w.ShowModeless();
+    w.fxSlider->setValue(1);
+    G.SoundOn = True;
+    QTest::mouseClick(w.OKButton, Qt::LeftButton);
+    EXPECT_EQ(G.SoundOn, False);
+}
+
+TEST_F(OptionsTest, ResetScoresRunsTheResetOnce) {
+    OptionsWindow w;
+    w.ShowModeless();
+    QTest::mouseClick(w.Command1, Qt::LeftButton); // not wired yet: nothing happens
+    int resets = 0;
+    w.OnResetScores = [&] { ++resets; };
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_EQ(resets, 1);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(OptionsTest, TheOneWindowIsCentredAndKeepsItsStateWhenShownAgain) {
+    OptionsWindow& w = TheOptionsWindow();
+    w.ShowModeless();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((w.frameGeometry().center() - screen.center()).manhattanLength(), 2);
+    w.VolSlider->setValue(17);
+    w.fxSlider->setValue(1);
+    QTest::mouseClick(w.OKButton, Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+
+    TheOptionsWindow().ShowModeless();
+    EXPECT_EQ(&TheOptionsWindow(), &w);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.VolSlider->value(), 17);
+    EXPECT_EQ(w.fxSlider->value(), 1);
+    w.hide();
+}
+
+} // namespace

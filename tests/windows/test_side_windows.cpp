@@ -1,0 +1,363 @@
+// The side windows: name entry, high score table, start window, about and
+// how-to-play, driven through their controls.
+#include "AboutWindow.h"
+#include "GameState.h"
+#include "HighScoreTable.h"
+#include "HighScoresWindow.h"
+#include "HowToPlayWindow.h"
+#include "NameEntryWindow.h"
+#include "ScoreTableFixtures.h"
+#include "SideWindowSupport.h"
+#include "StartWindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct WindowFixture : ::testing::Test {
+    TempProgramFolder folder;
+    void SetUp() override {
+        ResetAllVariables();
+        G.AppPath = folder.path;
+        SetNameEntryOpener(ShowNameEntryWindow);
+    }
+    void TearDown() override {
+        SetNameEntryOpener({});
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    }
+    static bool IsFramelessTool(QWidget& w) {
+        return w.windowType() == Qt::Tool && (w.windowFlags() & Qt::FramelessWindowHint);
+    }
+};
+
+// (QtTest's QTRY_ and QVERIFY macros report to QtTest, not to this test
+// runner: waits use QTest::qWaitFor with a gtest check instead.)
+std::string Text(QLabel* label) {
+    return label->text().toStdString();
+}
+
+// ---------------------------------------------------------------------------
+// Name entry
+// ---------------------------------------------------------------------------
+
+TEST_F(WindowFixture, NameEntryEnterInTheBoxEntersTheCutNameOnce) {
+    WriteTable(ModeNormal, {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100}, RankNames("n"));
+    G.GameMode = ModeNormal;
+    G.Score = 1500;
+    CheckHighScore();
+    NameEntryWindow& entry = TheNameEntryWindow();
+    ASSERT_TRUE(entry.isVisible());
+    EXPECT_TRUE(IsFramelessTool(entry));
+    EXPECT_EQ(entry.size(), QSize(313, 69));
+    EXPECT_EQ(entry.focusWidget(), entry.txtUserName);
+
+    entry.txtUserName->clear();
+    QTest::keyClicks(entry.txtUserName, "abcdefghijklmnopqrstu");
+    QTest::keyClick(entry.txtUserName, Qt::Key_Return);
+
+    EXPECT_EQ(ReadBytes(NameFilePath(ModeNormal, 1)), "abcdefghijklmno\r\n");
+    EXPECT_EQ(ReadBytes(NameFilePath(ModeNormal, 2)), "n1\r\n"); // entered once only
+    EXPECT_FALSE(entry.isVisible());
+    EXPECT_EQ(entry.txtUserName->text(), "abcdefghijklmnopqrstu"); // kept for next time
+    HighScoresWindow& table = TheHighScoresWindow();
+    EXPECT_TRUE(table.isVisible());
+    EXPECT_EQ(Text(table.Entry[ModeNormal][1]), " 1 -- abcdefghijklmno -- 1500");
+}
+
+TEST_F(WindowFixture, NameEntryOkKeepsTheNameAsTyped) {
+    struct Case {
+        QString typed;
+        std::string stored;
+        bool enterOnButton;
+    } cases[] = {
+        {"exactly 15 char", "exactly 15 char", false},
+        {"  Bo  ", "  Bo  ", true},
+        {"", "", false},
+        {"<b>x</b>", "<b>x</b>", true},
+        {"0123456789abcdef", "0123456789abcde", false},
+    };
+    NameEntryWindow& entry = TheNameEntryWindow();
+    for (const Case& c : cases) {
+        WriteTable(ModeFrantic, std::vector<double>(10, 100),
+                   std::vector<std::string>(10, "Vintro Games"));
+        G.GameMode = ModeFrantic;
+        G.Score = 500;
+        CheckHighScore();
+        ASSERT_TRUE(entry.isVisible());
+        entry.txtUserName->setText(c.typed);
+        if (c.enterOnButton) {
+            entry.cmdOK->setFocus();
+            QTest::keyClick(entry.cmdOK, Qt::Key_Enter);
+        } else {
+            QTest::mouseClick(entry.cmdOK, Qt::LeftButton);
+        }
+        EXPECT_EQ(ReadBytes(NameFilePath(ModeFrantic, 1)), c.stored + "\r\n");
+        EXPECT_EQ(ReadBytes(NameFilePath(ModeFrantic, 2)), "Vintro Games\r\n");
+        EXPECT_FALSE(entry.isVisible());
+        EXPECT_EQ(Text(TheHighScoresWindow().Entry[ModeFrantic][1]),
+                  " 1 -- " + c.stored + " -- 500");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// High score table
+// ---------------------------------------------------------------------------
+
+TEST(ScoreText, WholeNumberHalfToEvenInFull) {
+    struct Case {
+        double score;
+        const char* text;
+    } cases[] = {
+        {100, "100"},
+        {40000, "40000"},
+        {123456789012345.0, "123456789012345"},
+        {2.5, "2"},
+        {3.5, "4"},
+        {-2.5, "-2"},
+        {0.49, "0"},
+        {-0.4, "0"},
+        {1e20, "100000000000000000000"},
+        {NAN, "NaN"},
+        {INFINITY, "Infinity"},
+        {-INFINITY, "-Infinity"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WholeScoreText(c.score), c.text) << c.score;
+    const std::string huge = WholeScoreText(1e300);
+    EXPECT_EQ(huge.size(), 301u);
+    EXPECT_EQ(huge.find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_EQ(std::strtod(huge.c_str(), nullptr), 1e300);
+    EXPECT_EQ(HighScoreEntryText(3, "", 100), " 3 --  -- 100");
+    EXPECT_EQ(HighScoreEntryText(10, "Al", 45000), "10 -- Al -- 45000");
+}
+
+TEST_F(WindowFixture, HighScoreTableShowsTheFilesAsTheyAre) {
+    std::vector<std::string> names = RankNames("a");
+    names[2] = "";
+    WriteTable(ModeNormal, {50000, 45000, 40000, 30000, 20000, 10000, 5000, 400, 300, 2.5}, names);
+    names = RankNames("f");
+    names[0] = "<img src=x>";
+    WriteTable(ModeFrantic, std::vector<double>(10, 100), names);
+    WriteTable(ModeRelaxed, std::vector<double>(10, 100), RankNames("r"));
+    std::filesystem::remove(NameFilePath(ModeRelaxed, 2));
+    WriteTable(ModeMarathon, std::vector<double>(10, 1e300), RankNames("m"));
+
+    ShowHighScoresWindow();
+    HighScoresWindow& table = TheHighScoresWindow();
+    EXPECT_TRUE(IsFramelessTool(table));
+    EXPECT_EQ(table.size(), QSize(484, 602));
+    EXPECT_EQ(Text(table.Entry[ModeNormal][1]), " 1 -- a1 -- 50000");
+    EXPECT_EQ(Text(table.Entry[ModeNormal][3]), " 3 --  -- 40000");
+    EXPECT_EQ(Text(table.Entry[ModeNormal][10]), "10 -- a10 -- 2");
+    EXPECT_EQ(Text(table.Entry[ModeFrantic][1]), " 1 -- <img src=x> -- 100");
+    EXPECT_EQ(Text(table.Entry[ModeRelaxed][2]),
+              " 2 -- file missing or corrupt - " + NameFilePath(ModeRelaxed, 2) + " -- 100");
+    EXPECT_EQ(Text(table.Entry[ModeMarathon][7]), " 7 -- m7 -- " + WholeScoreText(1e300));
+
+    // Places and headings: Normal top left, Frantic top right, Relaxed
+    // bottom left, Marathon bottom right; every label shows plain text.
+    EXPECT_EQ(table.Entry[ModeNormal][1]->geometry(), QRect(8, 64, 225, 17));
+    EXPECT_EQ(table.Entry[ModeFrantic][10]->geometry(), QRect(240, 280, 225, 17));
+    EXPECT_EQ(table.Entry[ModeRelaxed][1]->geometry(), QRect(8, 328, 225, 17));
+    EXPECT_EQ(table.Entry[ModeMarathon][10]->geometry(), QRect(240, 544, 225, 17));
+    EXPECT_EQ(table.Entry[ModeMarathon][1]->objectName(), "m1");
+    EXPECT_EQ(table.Entry[ModeRelaxed][10]->objectName(), "Label30");
+    EXPECT_EQ(table.Heading[ModeRelaxed]->text(), "Relaxing:");
+    EXPECT_EQ(table.Heading[ModeMarathon]->geometry().topLeft(), QPoint(240, 304));
+    for (int mode = 0; mode < 4; ++mode)
+        for (int rank = 1; rank <= 10; ++rank)
+            EXPECT_EQ(table.Entry[mode][rank]->textFormat(), Qt::PlainText);
+}
+
+TEST_F(WindowFixture, HighScoreTableRefillsOnShowingAndRepaint) {
+    WriteTable(ModeMarathon, std::vector<double>(10, 100), RankNames("m"));
+    ShowHighScoresWindow();
+    HighScoresWindow& table = TheHighScoresWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    QTest::mouseClick(table.OKButton, Qt::LeftButton);
+    EXPECT_FALSE(table.isVisible());
+
+    // Deleted while hidden: shown at the next opening.
+    std::filesystem::remove(NameFilePath(ModeMarathon, 4));
+    ShowHighScoresWindow();
+    EXPECT_EQ(Text(table.Entry[ModeMarathon][4]),
+              " 4 -- file missing or corrupt - " + NameFilePath(ModeMarathon, 4) + " -- 100");
+    // Changed while shown: a repaint fills it again.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    WriteBytes(ScoreFilePath(ModeMarathon, 5), ScoreBytes(777));
+    table.update();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Text(table.Entry[ModeMarathon][5]) == " 5 -- m5 -- 777"; }));
+}
+
+// ---------------------------------------------------------------------------
+// Start window
+// ---------------------------------------------------------------------------
+
+TEST_F(WindowFixture, StartWindowOptionsGiveTheirModes) {
+    StartWindow& welcome = TheStartWindow();
+    int starts = 0;
+    int32_t modeAtStart = -1;
+    welcome.SetOnStart([&] {
+        ++starts;
+        modeAtStart = G.GameMode;
+        EXPECT_FALSE(welcome.IsOpen());
+    });
+    welcome.ShowAtProgramStart();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
+    EXPECT_EQ(welcome.size(), QSize(527, 315));
+    EXPECT_TRUE(welcome.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(welcome.windowTitle(), "Vintro Games Presents...");
+
+    struct Case {
+        QRadioButton* button;
+        int top;
+        int32_t mode;
+    } cases[] = {
+        {welcome.Option3, 128, 3},
+        {welcome.Option4, 168, 2},
+        {welcome.Option2, 96, 1},
+        {welcome.Option1, 64, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.button->geometry().topLeft(), QPoint(328, c.top));
+        QTest::mouseClick(c.button, Qt::LeftButton, {}, QPoint(8, 12));
+        EXPECT_TRUE(c.button->isChecked());
+        EXPECT_EQ(G.GameMode, c.mode); // at once, before Start
+    }
+    // Start without a change: Normal.
+    QTest::mouseClick(welcome.OKButton, Qt::LeftButton);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(modeAtStart, ModeNormal);
+
+    // New Game: modal, returns at once, the last choice still selected.
+    QTest::mouseClick(welcome.Option3, Qt::LeftButton, {}, QPoint(8, 12));
+    G.GameMode = ModeNormal; // Start takes the mode from the selected button
+    welcome.hide();
+    welcome.ShowModalForNewGame();
+    EXPECT_TRUE(welcome.IsOpen());
+    EXPECT_EQ(QApplication::activeModalWidget(), &welcome);
+    EXPECT_TRUE(welcome.Option3->isChecked());
+    QTest::mouseClick(welcome.OKButton, Qt::LeftButton);
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(modeAtStart, ModeMarathon);
+    EXPECT_FALSE(welcome.IsOpen());
+}
+
+TEST_F(WindowFixture, StartWindowTooltipsAndFocus) {
+    StartWindow& welcome = TheStartWindow();
+    welcome.ShowAtProgramStart();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
+    EXPECT_EQ(welcome.focusWidget(), welcome.OKButton);
+
+    // Tab order: Start, Learn to Play, then the options as Normal,
+    // Marathon, Frantic, Relaxed (Tab itself stops only at the selected
+    // option of the group).
+    std::vector<QWidget*> order;
+    QWidget* w = welcome.OKButton;
+    do {
+        if (w->focusPolicy() != Qt::NoFocus) order.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != welcome.OKButton);
+    const std::vector<QWidget*> expected = {welcome.OKButton, welcome.Command2, welcome.Option1,
+                                            welcome.Option3,  welcome.Option2,  welcome.Option4};
+    EXPECT_EQ(order, expected);
+
+    struct Tip {
+        QWidget* control;
+        const char* text;
+    } tips[] = {
+        {welcome.Option1, "Match 3 to earn points and time to match more."},
+        {welcome.Option2, "Fast matching mode, start with 10 seconds and it goes down from there."},
+        {welcome.Option3, "You will have 3 minutes to score as much as you can."},
+        {welcome.Option4, "No time limit, just matching"},
+        {welcome.Command2, "Learn to play, it only takes a minute or two."},
+    };
+    for (const Tip& t : tips) EXPECT_EQ(t.control->toolTip(), t.text);
+
+    // A tooltip shows while another window of the program is active.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(welcome.isActiveWindow());
+    QTest::mouseMove(welcome.Option2, QPoint(8, 12));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), tips[1].text);
+    QToolTip::hideText();
+}
+
+// ---------------------------------------------------------------------------
+// How to play and about
+// ---------------------------------------------------------------------------
+
+TEST_F(WindowFixture, LearnIsModalOverTheStartWindowAndModelessFromTheMenu) {
+    StartWindow& welcome = TheStartWindow();
+    welcome.ShowAtProgramStart();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
+    QTest::mouseClick(welcome.Option4, Qt::LeftButton, {}, QPoint(8, 12));
+    QTest::mouseClick(welcome.Command2, Qt::LeftButton);
+
+    HowToPlayWindow& learn = TheHowToPlayWindow();
+    QPointer<HowToPlayWindow> same(&learn);
+    EXPECT_TRUE(learn.isVisible());
+    EXPECT_TRUE(IsFramelessTool(learn));
+    EXPECT_EQ(learn.size(), QSize(512, 512));
+    EXPECT_EQ(learn.windowModality(), Qt::WindowModal);
+    EXPECT_EQ(learn.parentWidget(), &welcome);
+    EXPECT_TRUE(welcome.isVisible()); // the start window stays as it was
+    EXPECT_TRUE(welcome.Option4->isChecked());
+
+    QTest::mouseClick(learn.OKButton, Qt::LeftButton);
+    EXPECT_FALSE(learn.isVisible());
+    EXPECT_TRUE(welcome.isVisible());
+    EXPECT_EQ(G.GameMode, ModeRelaxed);
+
+    welcome.hide();
+    ShowHowToPlayWindow();
+    ASSERT_FALSE(same.isNull()); // hidden, never destroyed
+    EXPECT_EQ(&TheHowToPlayWindow(), same.data());
+    EXPECT_TRUE(learn.isVisible());
+    EXPECT_EQ(learn.windowModality(), Qt::NonModal);
+    EXPECT_EQ(learn.parentWidget(), nullptr);
+}
+
+TEST_F(WindowFixture, AboutClosesOnEnterAndEscapeAndIsBuiltAgain) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        ShowAboutWindow();
+        QPointer<AboutWindow> about(TheAboutWindow());
+        ASSERT_FALSE(about.isNull());
+        EXPECT_EQ(about->windowTitle(), "About Glintwick");
+        EXPECT_EQ(about->lblVersion->text(), "Version 1.0.0");
+        EXPECT_EQ(about->lblTitle->text(), "Glintwick");
+        EXPECT_EQ(about->size(), QSize(382, 206));
+        QTest::keyClick(about.data(), key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(about.isNull()) << key;
+        EXPECT_EQ(TheAboutWindow(), nullptr);
+    }
+}
+
+TEST_F(WindowFixture, MissingPicturesGetPlainStandIns) {
+    // No images folder here: every picture is drawn as a stand-in.
+    const QPixmap stand =
+        PictureOrPlaceholder("Nope.png", QSize(120, 30), Qt::green, Qt::white, "Start");
+    EXPECT_EQ(stand.size(), QSize(120, 30));
+    EXPECT_EQ(stand.toImage().pixelColor(1, 1), QColor(Qt::green));
+    std::filesystem::create_directory(folder.File("images"));
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(folder.File("images/Nope.png"))));
+    const QPixmap found =
+        PictureOrPlaceholder("Nope.png", QSize(120, 30), Qt::green, Qt::white, "Start");
+    EXPECT_EQ(found.size(), QSize(4, 4));
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+#include "EffectSounds.h"
+
+#include "Synth.h"
+
+#include <cmath>
+#include <functional>
+
+namespace assets {
+
+namespace {
+
+using namespace synth;
+
+constexpr double Rate = EffectRate;
+constexpr double PeakDb = -1.5;
+
+struct Partial {
+    double ratio, amp, decay; // decay in seconds of this partial's own fade; 0 = none
+};
+
+Signal Blank(double seconds) {
+    return Signal(static_cast<size_t>(seconds * Rate), 0.0);
+}
+
+// Adds a tone starting at `start` seconds whose pitch glides exponentially
+// from hz0 to hz1 over `glide` seconds; `env` shapes the whole tone.
+void AddTone(Signal& s, double start, double hz0, double hz1, double glide,
+             const std::vector<Partial>& partials, const std::function<double(double)>& env) {
+    // Each partial's own fade is a per-sample factor, kept as a running product.
+    std::vector<double> fade(partials.size(), 1.0), step(partials.size(), 1.0);
+    for (size_t k = 0; k < partials.size(); ++k)
+        if (partials[k].decay > 0) step[k] = std::exp(-1.0 / (partials[k].decay * Rate));
+    const double glideStep = glide > 0 ? std::pow(hz1 / hz0, 1.0 / (glide * Rate)) : 1.0;
+    double phase = 0, hz = hz0;
+    const size_t first = static_cast<size_t>(start * Rate);
+    for (size_t i = first; i < s.size(); ++i) {
+        const double t = (i - first) / Rate;
+        const double e = env(t);
+        if (e < 1e-6 && t > 0.01) break; // the tone has died away
+        double v = 0;
+        for (size_t k = 0; k < partials.size(); ++k) {
+            if (hz * partials[k].ratio < Rate / 2)
+                v += partials[k].amp * fade[k] * Sine(phase * partials[k].ratio);
+            fade[k] *= step[k];
+        }
+        s[i] += v * e;
+        phase += hz / Rate;
+        if (t < glide) hz *= glideStep;
+    }
+}
+
+// Noise through a low-pass whose cutoff moves from hz0 to hz1 over the
+// sound, shaped by env.
+void AddNoise(Signal& s, double start, uint32_t seed, double hz0, double hz1,
+              const std::function<double(double)>& env) {
+    Noise noise(seed);
+    LowPass lp, lp2;
+    const size_t first = static_cast<size_t>(start * Rate);
+    const double len = (s.size() - first) / Rate;
+    for (size_t i = first; i < s.size(); ++i) {
+        const double t = (i - first) / Rate;
+        const double hz = hz0 * std::pow(hz1 / hz0, t / len);
+        lp.SetCutoff(hz, Rate);
+        lp2.SetCutoff(hz, Rate);
+        s[i] += lp2.Step(lp.Step(noise.Next())) * env(t);
+    }
+}
+
+const std::vector<Partial> Bell = {
+    {1.0, 1.0, 0}, {2.0, 0.45, 0.18}, {3.01, 0.22, 0.09}, {4.17, 0.14, 0.05}, {5.43, 0.08, 0.03}};
+const std::vector<Partial> Soft = {{1.0, 1.0, 0}, {2.0, 0.18, 0}, {3.0, 0.12, 0}};
+const std::vector<Partial> Hollow = {{1.0, 1.0, 0}, {3.0, 0.30, 0}, {5.0, 0.12, 0}, {7.0, 0.05, 0}};
+
+std::vector<Partial> Brass(int n) {
+    std::vector<Partial> p;
+    for (int k = 1; k <= n; ++k) p.push_back({double(k), 1.0 / k, 0.35 / std::sqrt(double(k))});
+    return p;
+}
+
+// Short percussive sounds peak at PeakDb; sustained tones, which sound much
+// louder at the same peak, are set lower by `trimDb` so the set is balanced.
+std::vector<int16_t> Done(Signal s, double fadeOutMs = 12, double trimDb = 0) {
+    return FinishEffect(std::move(s), EffectRate, 1.5, fadeOutMs, PeakDb - trimDb);
+}
+
+// A short bright tick.
+std::vector<int16_t> Select() {
+    Signal s = Blank(0.11);
+    AddTone(s, 0, NoteHz(100), NoteHz(100), 0, {{1, 1, 0}, {1.5, 0.35, 0.02}},
+            [](double t) { return Pluck(t, 0.001, 0.022); });
+    AddNoise(s, 0, 11, 9000, 4000, [](double t) { return 0.25 * Pluck(t, 0.0005, 0.004); });
+    return Done(s, 8);
+}
+
+// A dull, low buzz that sags a little.
+std::vector<int16_t> BadSwap() {
+    Signal s = Blank(0.34);
+    auto env = [](double t) { return Gate(t, 0.006, 0.34, 0.08); };
+    const std::vector<Partial> buzz = Brass(14);
+    AddTone(s, 0, 110, 92, 0.3, buzz, env);
+    AddTone(s, 0, 116.5, 97, 0.3, buzz, env);
+    // Dull it with a gentle low-pass.
+    LowPass lp;
+    lp.SetCutoff(900, Rate);
+    for (double& v : s) v = lp.Step(v);
+    return Done(s, 30);
+}
+
+// Bell notes at the given MIDI pitches, `step` seconds apart.
+Signal Chime(const std::vector<double>& notes, double step, double ring, double length) {
+    Signal s = Blank(length);
+    for (size_t i = 0; i < notes.size(); ++i) {
+        const double hz = NoteHz(notes[i]);
+        AddTone(s, step * i, hz, hz, 0, Bell, [ring](double t) { return Pluck(t, 0.002, ring); });
+    }
+    return s;
+}
+
+std::vector<int16_t> GotSet() {
+    return Done(Chime({84, 91}, 0.06, 0.14, 0.45), 40);
+}
+
+std::vector<int16_t> GotSetBig() {
+    Signal s = Chime({84, 88, 91, 96}, 0.055, 0.22, 0.95);
+    // A high shimmer over the top.
+    AddTone(s, 0.16, NoteHz(103), NoteHz(103), 0, {{1, 0.25, 0}, {2.01, 0.1, 0}},
+            [](double t) { return Pluck(t, 0.05, 0.2) * (0.6 + 0.4 * Sine(t * 14)); });
+    return Done(s, 60);
+}
+
+// Combo n (2..7): the same two-note figure, a whole tone higher each step.
+std::vector<int16_t> Combo(int n) {
+    const double root = 79 + 2 * (n - 2);
+    Signal s = Chime({root, root + 7, root + 12}, 0.045, 0.12, 0.42);
+    return Done(s, 40);
+}
+
+// A short brass fanfare: three pickup notes and a held chord.
+std::vector<int16_t> Excellent() {
+    Signal s = Blank(1.45);
+    const std::vector<Partial> brass = Brass(12);
+    const double notes[] = {67, 72, 76};
+    for (int i = 0; i < 3; ++i) {
+        const double hz = NoteHz(notes[i]);
+        AddTone(s, 0.12 * i, hz, hz, 0, brass, [](double t) { return Gate(t, 0.012, 0.11, 0.03); });
+    }
+    for (double note : {72.0, 76.0, 79.0, 84.0}) {
+        const double hz = NoteHz(note);
+        AddTone(s, 0.36, hz, hz, 0, brass, [](double t) {
+            const double vibrato = 1.0 + 0.04 * Sine(t * 5.5) * std::min(1.0, t * 3);
+            return 0.55 * Gate(t, 0.02, 1.09, 0.45) * vibrato;
+        });
+    }
+    LowPass lp;
+    lp.SetCutoff(3500, Rate);
+    for (double& v : s) v = lp.Step(v);
+    return Done(s, 80);
+}
+
+// A soft thud: a falling low tone with a puff of dull noise.
+std::vector<int16_t> GemDrop() {
+    Signal s = Blank(0.24);
+    AddTone(s, 0, 160, 55, 0.09, {{1, 1, 0}, {2, 0.2, 0.02}},
+            [](double t) { return Pluck(t, 0.003, 0.055); });
+    AddNoise(s, 0, 23, 900, 200, [](double t) { return 0.5 * Pluck(t, 0.002, 0.02); });
+    return Done(s, 40);
+}
+
+// A burst: noise whose brightness falls away, a rumble, scattered crackles.
+std::vector<int16_t> Explode() {
+    Signal s = Blank(1.6);
+    AddNoise(s, 0, 37, 7000, 150, [](double t) { return 2.2 * Pluck(t, 0.004, 0.32); });
+    AddTone(s, 0, 70, 32, 0.8, {{1, 1, 0}, {1.5, 0.3, 0.2}},
+            [](double t) { return 0.8 * Pluck(t, 0.01, 0.4); });
+    Noise pick(91);
+    for (int k = 0; k < 40; ++k) {
+        const double at = 0.02 + 0.9 * (pick.Next() * 0.5 + 0.5) * (pick.Next() * 0.5 + 0.5);
+        const double amp = 0.25 + 0.2 * pick.Next();
+        const size_t i0 = static_cast<size_t>(at * Rate);
+        for (size_t i = 0; i < 300 && i0 + i < s.size(); ++i)
+            s[i0 + i] += amp * std::exp(-(double)i / 40.0) * pick.Next() * std::exp(-at / 0.5);
+    }
+    return Done(s, 200);
+}
+
+// A falling minor phrase, ending low and slow.
+std::vector<int16_t> GameOver() {
+    Signal s = Blank(1.9);
+    const double notes[] = {67, 63, 60, 55};
+    for (int i = 0; i < 4; ++i) {
+        const double hz = NoteHz(notes[i]);
+        const bool last = i == 3;
+        const double len = last ? 0.85 : 0.3;
+        AddTone(s, 0.32 * i, hz, last ? hz * 0.94 : hz, last ? 0.8 : 0, Hollow,
+                [len](double t) { return Gate(t, 0.015, len, len * 0.5); });
+    }
+    return Done(s, 100, 7);
+}
+
+// A short plain beep.
+std::vector<int16_t> TimerBeep() {
+    Signal s = Blank(0.12);
+    AddTone(s, 0, 1000, 1000, 0, {{1, 1, 0}, {2, 0.08, 0}},
+            [](double t) { return Gate(t, 0.004, 0.12, 0.02); });
+    return Done(s, 6, 7);
+}
+
+// A rising major phrase that rings out.
+std::vector<int16_t> GameOverLevel() {
+    Signal s = Blank(1.5);
+    const double notes[] = {72, 76, 79, 84, 88};
+    for (int i = 0; i < 5; ++i) {
+        const double hz = NoteHz(notes[i]);
+        const double ring = i == 4 ? 0.45 : 0.25;
+        AddTone(s, 0.1 * i, hz, hz, 0, Bell, [ring](double t) { return Pluck(t, 0.003, ring); });
+        AddTone(s, 0.1 * i, hz, hz, 0, Soft,
+                [](double t) { return 0.3 * Gate(t, 0.01, 0.6, 0.3); });
+    }
+    return Done(s, 150);
+}
+
+} // namespace
+
+std::vector<NamedSound> MakeSoundEffects() {
+    std::vector<NamedSound> out = {
+        {"select.wav", Select()},
+        {"badswap.wav", BadSwap()},
+        {"gotset.wav", GotSet()},
+        {"gotsetbig.wav", GotSetBig()},
+    };
+    for (int n = 2; n <= 7; ++n) out.push_back({"combo" + std::to_string(n) + ".wav", Combo(n)});
+    out.push_back({"excellent.wav", Excellent()});
+    out.push_back({"gemdrop.wav", GemDrop()});
+    out.push_back({"explode.wav", Explode()});
+    out.push_back({"gameover.wav", GameOver()});
+    out.push_back({"timerbeep.wav", TimerBeep()});
+    out.push_back({"gameoverlevel.wav", GameOverLevel()});
+    return out;
+}
+
+} // namespace assets

@@ -1,0 +1,97 @@
+#include "AboutWindow.h"
+
+#include "SideWindowSupport.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+#ifndef SPARKFALL_VERSION_MAJOR
+#define SPARKFALL_VERSION_MAJOR 1
+#define SPARKFALL_VERSION_MINOR 0
+#define SPARKFALL_VERSION_PATCH 0
+#endif
+
+namespace {
+
+constexpr const char* AppTitle = "Glintwick";
+constexpr int VersionMajor = SPARKFALL_VERSION_MAJOR;
+constexpr int VersionMinor = SPARKFALL_VERSION_MINOR;
+constexpr int VersionRevision = SPARKFALL_VERSION_PATCH;
+
+QPointer<AboutWindow>& OpenAbout() {
+    static QPointer<AboutWindow> window;
+    return window;
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName("AboutWindow");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(382, 206);
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName("picIcon");
+    picIcon->setGeometry(8, 8, 132, 132);
+    picIcon->setAlignment(Qt::AlignCenter);
+    picIcon->setPixmap(PictureOrPlaceholder("AboutLogo.png", QSize(128, 128), QColor(0, 0, 64),
+                                            Qt::white, AppTitle));
+
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName("lblTitle");
+    lblTitle->setGeometry(160, 40, 187, 64);
+    lblTitle->setTextFormat(Qt::PlainText);
+    QFont titleFont("Arial");
+    titleFont.setPointSizeF(14.25);
+    lblTitle->setFont(titleFont);
+    QPalette black = lblTitle->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    lblTitle->setPalette(black);
+
+    lblVersion = new QLabel(this);
+    lblVersion->setObjectName("lblVersion");
+    lblVersion->setGeometry(160, 128, 187, 15);
+    lblVersion->setTextFormat(Qt::PlainText);
+
+    lblDisclaimer = new QLabel("Warning: ... this game is addictive.", this);
+    lblDisclaimer->setObjectName("lblDisclaimer");
+    lblDisclaimer->setGeometry(17, 175, 258, 23);
+    lblDisclaimer->setTextFormat(Qt::PlainText);
+
+    cmdOK = new QPushButton("OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setGeometry(283, 175, 84, 23);
+    cmdOK->setDefault(true); // Enter; Escape rejects, which closes too
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Each time it is built:
+    setWindowTitle(QString("About ") + AppTitle);
+    lblVersion->setText(
+        QString("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
+    lblTitle->setText(AppTitle);
+}
+
+void AboutWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(QRect(6, 163, 372, 1), QColor(128, 128, 128));
+    painter.fillRect(QRect(7, 164, 371, 2), Qt::white);
+}
+
+AboutWindow* TheAboutWindow() {
+    return OpenAbout().data();
+}
+
+void ShowAboutWindow() {
+    QPointer<AboutWindow>& window = OpenAbout();
+    if (!window) {
+        window = new AboutWindow;
+        CenterOnScreen(window);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

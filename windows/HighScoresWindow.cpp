@@ -1,0 +1,141 @@
+#include "HighScoresWindow.h"
+
+#include "GameState.h"
+#include "HighScoreTable.h"
+#include "SideWindowSupport.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+struct TablePlace {
+    const char* heading;
+    const char* headingName;
+    int left, top; // of the heading; entries start 24 pixels lower
+};
+
+// By game mode: Normal top left, Frantic top right, Relaxed bottom left,
+// Marathon bottom right.
+constexpr TablePlace Places[4] = {
+    {"Normal:", "Label32", 8, 40},
+    {"Frantic:", "Label33", 240, 40},
+    {"Relaxing:", "Label34", 8, 304},
+    {"Marathon:", "Label31", 240, 304},
+};
+
+QString EntryLabelName(int mode, int rank) {
+    if (mode == ModeMarathon) return QString("m%1").arg(rank);
+    return QString("Label%1").arg(10 * mode + rank);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect place,
+                  const QFont& font, const QColor& colour) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(place);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QFont Verdana(double points, bool bold, bool italic) {
+    QFont font("Verdana");
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+} // namespace
+
+HighScoresWindow::HighScoresWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName("HighScoresWindow");
+    setFixedSize(484, 602);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0, 128, 0));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    Label99 = MakeLabel(this, "Label99", "High Scores:", QRect(8, 0, 465, 33),
+                        Verdana(20.25, true, true), QColor(192, 255, 192));
+    Label99->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const QFont bold = Verdana(9.75, true, false);
+    for (int mode = 0; mode < 4; ++mode) {
+        const TablePlace& p = Places[mode];
+        Heading[mode] = MakeLabel(this, p.headingName, p.heading, QRect(p.left, p.top, 225, 17),
+                                  bold, QColor(0, 0, 255));
+        Entry[mode][0] = nullptr;
+        for (int rank = 1; rank <= 10; ++rank)
+            Entry[mode][rank] =
+                MakeLabel(this, EntryLabelName(mode, rank), QString(),
+                          QRect(p.left, p.top + 24 * rank, 225, 17), bold, Qt::white);
+    }
+    OKButton = new QPushButton("OK", this);
+    OKButton->setObjectName("OKButton");
+    OKButton->setGeometry(208, 568, 81, 25);
+    connect(OKButton, &QPushButton::clicked, this, &HighScoresWindow::OKButtonClick);
+
+    FillHighScoreTable(); // on load
+}
+
+void HighScoresWindow::ShowTables() {
+    if (!shownBefore_) {
+        CenterOnScreen(this);
+        shownBefore_ = true;
+    }
+    FillHighScoreTable(); // every showing shows the files as they are now
+    show();
+    raise();
+    activateWindow();
+}
+
+void HighScoresWindow::FillHighScoreTable() {
+    if (filling_) return;
+    filling_ = true;
+    ++fills_;
+    for (int32_t mode = 0; mode < 4; ++mode) {
+        std::array<std::string, 11> names;
+        ReadHighScoreTable(mode, names);
+        const double* table = ScoreTable(mode);
+        for (int rank = 1; rank <= 10; ++rank)
+            Entry[mode][rank]->setText(
+                QString::fromStdString(HighScoreEntryText(rank, names[rank], table[rank])));
+    }
+    filling_ = false;
+}
+
+bool HighScoresWindow::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) FillHighScoreTable();
+    return QWidget::event(e);
+}
+
+void HighScoresWindow::paintEvent(QPaintEvent*) {
+    // The background is filled by the window itself; a repaint refills the
+    // labels from the files (unchanged texts cause no further repaint).
+    FillHighScoreTable();
+}
+
+void HighScoresWindow::OKButtonClick() {
+    FillHighScoreTable();
+    hide();
+}
+
+HighScoresWindow& TheHighScoresWindow() {
+    static QPointer<HighScoresWindow> window;
+    if (!window) window = new HighScoresWindow;
+    return *window;
+}
+
+void ShowHighScoresWindow() {
+    TheHighScoresWindow().ShowTables();
+}

@@ -1,0 +1,44 @@
+// The high score window: the four top-ten tables side by side, read from the
+// score and name files every time it is filled (on load, on activation, on
+// every repaint and on OK). Modeless; hidden, not destroyed.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+class HighScoresWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit HighScoresWindow(QWidget* parent = nullptr);
+
+    // Shows the window (centred the first time) without waiting.
+    void ShowTables();
+    // Reads the 80 files and sets the 40 entry labels. A fill asked for
+    // while one runs is skipped: fills never nest.
+    void FillHighScoreTable();
+
+    QLabel* Label99;
+    QLabel* Heading[4];   // Label32, Label33, Label34, Label31 by game mode
+    QLabel* Entry[4][11]; // by game mode and rank 1..10
+    QPushButton* OKButton;
+
+    int FillCount() const { return fills_; }
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void OKButtonClick();
+    bool filling_ = false;
+    bool shownBefore_ = false;
+    int fills_ = 0;
+};
+
+// The one high score window, created on first use.
+HighScoresWindow& TheHighScoresWindow();
+// Opens it without waiting (menu, name entry).
+void ShowHighScoresWindow();

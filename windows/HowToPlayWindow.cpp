@@ -1,0 +1,89 @@
+#include "HowToPlayWindow.h"
+
+#include "SideWindowSupport.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+constexpr Qt::WindowFlags LearnFlags = Qt::Tool | Qt::FramelessWindowHint;
+
+// A plain stand-in for the how-to-play picture: its heading and texts.
+QPixmap LearnPlaceholder() {
+    QPixmap picture =
+        PlaceholderPicture(QSize(512, 512), QColor(0, 20, 0), QColor(0, 220, 0), QString());
+    QPainter painter(&picture);
+    painter.setPen(QColor(0, 220, 0));
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPointSize(14);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 16, 512, 40), Qt::AlignCenter, "The object is to match 3 of a kind");
+    font.setPointSize(9);
+    painter.setFont(font);
+    const char* texts[3] = {
+        "Look for two pieces to exchange to match 3 in a row:\nup, down, right, left",
+        ("Click on one of the two pieces, then click on the other.  You may hold the button and "
+         "drag the pointer to the other piece, also."),
+        "The pieces change places and you score points!"};
+    for (int i = 0; i < 3; ++i)
+        painter.drawText(QRect(8 + 168 * i, 260, 160, 180), Qt::AlignHCenter | Qt::TextWordWrap,
+                         texts[i]);
+    return picture;
+}
+
+} // namespace
+
+HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QWidget(parent, LearnFlags) {
+    setObjectName("HowToPlayWindow");
+    setFixedSize(512, 512);
+
+    Image4 = new QLabel(this);
+    Image4->setObjectName("Image4");
+    Image4->setGeometry(0, 0, 512, 512);
+    QPixmap picture = LoadPicture("Learn.png");
+    Image4->setPixmap(picture.isNull() ? LearnPlaceholder() : picture);
+
+    OKButton = new QPushButton("OK", this);
+    OKButton->setObjectName("OKButton");
+    OKButton->setGeometry(400, 480, 81, 25);
+    QPalette palette = OKButton->palette();
+    palette.setColor(QPalette::Button, QColor(128, 255, 128));
+    OKButton->setPalette(palette);
+    connect(OKButton, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void HowToPlayWindow::ShowModeless() {
+    Present(nullptr, Qt::NonModal);
+}
+
+void HowToPlayWindow::ShowModalOver(QWidget* owner) {
+    Present(owner ? owner->window() : nullptr, owner ? Qt::WindowModal : Qt::NonModal);
+}
+
+void HowToPlayWindow::Present(QWidget* owner, Qt::WindowModality modality) {
+    // Owner and modality can only change while the window is hidden.
+    if (parentWidget() != owner || windowModality() != modality) {
+        hide();
+        setParent(owner, LearnFlags);
+        setWindowModality(modality);
+    }
+    ShowSideWindow(this, shownBefore_, OKButton);
+}
+
+HowToPlayWindow& TheHowToPlayWindow() {
+    static QPointer<HowToPlayWindow> window;
+    if (!window) window = new HowToPlayWindow;
+    return *window;
+}
+
+void ShowHowToPlayWindow() {
+    TheHowToPlayWindow().ShowModeless();
+}
+
+void ShowHowToPlayWindowOver(QWidget* owner) {
+    TheHowToPlayWindow().ShowModalOver(owner);
+}

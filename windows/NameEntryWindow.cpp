@@ -1,0 +1,94 @@
+#include "NameEntryWindow.h"
+
+#include "HighScoreTable.h"
+#include "HighScoresWindow.h"
+#include "SideWindowSupport.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+void SetColours(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = w->palette();
+    palette.setColor(role, colour);
+    w->setPalette(palette);
+}
+
+} // namespace
+
+NameEntryWindow::NameEntryWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName("NameEntryWindow");
+    setFixedSize(313, 69);
+    SetColours(this, QPalette::Window, QColor(128, 0, 0));
+    setAutoFillBackground(true);
+
+    Label1 = new QLabel("You got a HIGH SCORE!!!", this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(24, 8, 273, 25);
+    Label1->setTextFormat(Qt::PlainText);
+    QFont big("Verdana");
+    big.setPointSizeF(15.75);
+    Label1->setFont(big);
+    SetColours(Label1, QPalette::WindowText, QColor(0, 255, 0));
+
+    lblLabels = new QLabel("Enter Your Name:", this);
+    lblLabels->setObjectName("lblLabels");
+    lblLabels->setGeometry(0, 48, 88, 17);
+    lblLabels->setTextFormat(Qt::PlainText);
+    lblLabels->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SetColours(lblLabels, QPalette::WindowText, Qt::white);
+
+    txtUserName = new QLineEdit(this);
+    txtUserName->setObjectName("txtUserName");
+    txtUserName->setGeometry(88, 40, 155, 23);
+
+    cmdOK = new QPushButton("OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setGeometry(248, 40, 60, 26);
+    cmdOK->setDefault(true);
+    SetColours(cmdOK, QPalette::Button, QColor(224, 224, 224));
+    connect(cmdOK, &QPushButton::clicked, this, &NameEntryWindow::cmdOKClick);
+
+    setTabOrder(txtUserName, cmdOK);
+}
+
+void NameEntryWindow::ShowForEntry() {
+    ShowSideWindow(this, shownBefore_, txtUserName);
+}
+
+void NameEntryWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        cmdOK->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void NameEntryWindow::cmdOKClick() {
+    InsertHighScore(CutName(txtUserName->text().toStdString()));
+    hide();
+    ShowHighScoresWindow();
+}
+
+std::string CutName(const std::string& name) {
+    const QList<uint> characters = QString::fromStdString(name).toUcs4();
+    if (characters.size() <= MaxNameLength) return name;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                             MaxNameLength)
+        .toStdString();
+}
+
+NameEntryWindow& TheNameEntryWindow() {
+    static QPointer<NameEntryWindow> window;
+    if (!window) window = new NameEntryWindow;
+    return *window;
+}
+
+void ShowNameEntryWindow() {
+    TheNameEntryWindow().ShowForEntry();
+}

@@ -1,0 +1,116 @@
+#include "OptionsWindow.h"
+
+#include "GameState.h"
+#include "MusicPlayer.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+
+namespace {
+
+constexpr int MusicSliderSilent = 20;
+
+QLabel* MakeLabel(QWidget* parent, const char* caption, QRect geometry) {
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setGeometry(geometry);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* caption, QRect geometry) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setGeometry(geometry);
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: rgb(255, 192, 192); border: 1px solid rgb(96, 96, 96); }"
+        "QPushButton:pressed { background-color: rgb(224, 160, 160); }"));
+    return button;
+}
+
+// Vertical slider with its minimum at the top.
+QSlider* MakeSlider(QWidget* parent, int maximum, int position, QRect geometry) {
+    auto* slider = new QSlider(Qt::Vertical, parent);
+    slider->setRange(0, maximum);
+    slider->setValue(position);
+    slider->setInvertedAppearance(true);
+    slider->setInvertedControls(true);
+    slider->setGeometry(geometry);
+    return slider;
+}
+
+} // namespace
+
+int32_t MusicVolumeForSlider(int position) {
+    if (position == MusicSliderSilent) return -10000;
+    return position * -90;
+}
+
+OptionsWindow::OptionsWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+    setWindowTitle(QStringLiteral("Options Menu"));
+    setFixedSize(240, 168);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(192, 255, 192));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    Label2 = MakeLabel(this, "Music Volume", QRect(0, 0, 81, 25));
+    Label1 = MakeLabel(this, "Sound Effects Volume", QRect(80, 0, 81, 25));
+    VolSlider = MakeSlider(this, MusicSliderSilent, 10, QRect(16, 32, 42, 121));
+    fxSlider = MakeSlider(this, 1, 0, QRect(80, 32, 42, 121));
+    Label3 = MakeLabel(this, "On", QRect(128, 40, 17, 17));
+    Label4 = MakeLabel(this, "Off", QRect(128, 128, 25, 17));
+    Command1 = MakeButton(this, "Reset Scores", QRect(152, 48, 81, 25));
+    OKButton = MakeButton(this, "OK", QRect(152, 112, 81, 25));
+    Label1->setWordWrap(true);
+
+    connect(VolSlider, &QSlider::valueChanged, this, &OptionsWindow::VolSliderChanged);
+    connect(fxSlider, &QSlider::valueChanged, this, &OptionsWindow::fxSliderChanged);
+    connect(OKButton, &QPushButton::clicked, this, &OptionsWindow::OKButtonClick);
+    connect(Command1, &QPushButton::clicked, this, &OptionsWindow::Command1Click);
+}
+
+void OptionsWindow::ShowModeless() {
+    if (!centred_) CentreOnScreen();
+    show();
+    raise();
+    activateWindow();
+}
+
+void OptionsWindow::CentreOnScreen() {
+    centred_ = true;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+// ---- Handlers -----------------------------------------------------------
+
+void OptionsWindow::VolSliderChanged(int position) {
+    G.MusicVolume = MusicVolumeForSlider(position);
+    if (Music) Music->BackgroundVolume(G.MusicVolume);
+}
+
+void OptionsWindow::fxSliderChanged(int position) {
+    G.SoundOn = position == 0 ? True : False;
+}
+
+void OptionsWindow::OKButtonClick() {
+    G.SoundOn = fxSlider->value() == 0 ? True : False;
+    hide();
+}
+
+void OptionsWindow::Command1Click() {
+    if (OnResetScores) OnResetScores();
+}
+
+OptionsWindow& TheOptionsWindow() {
+    // Lives until the program ends; hidden, never destroyed.
+    static OptionsWindow* window = new OptionsWindow;
+    return *window;
+}

@@ -1,0 +1,170 @@
+#include "StartWindow.h"
+
+#include "GameState.h"
+#include "HowToPlayWindow.h"
+#include "SideWindowSupport.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QRadioButton>
+
+namespace {
+
+const QColor Navy(0, 0, 64);
+
+struct OptionPlace {
+    const char* name;
+    int32_t mode;
+    int top, height;
+    const char* tip;
+    const char* modeName;
+};
+
+// In screen order, top to bottom.
+constexpr OptionPlace Options[4] = {
+    {"Option1", ModeNormal, 64, 25, "Match 3 to earn points and time to match more.", "Normal"},
+    {"Option2", ModeFrantic, 96, 25,
+     "Fast matching mode, start with 10 seconds and it goes down from there.", "Frantic"},
+    {"Option3", ModeMarathon, 128, 29, "You will have 3 minutes to score as much as you can.",
+     "Marathon"},
+    {"Option4", ModeRelaxed, 168, 25, "No time limit, just matching", "Relaxed"},
+};
+
+// The artwork, or when it is missing a plain navy stand-in that still names
+// the modes beside their buttons.
+QPixmap WelcomePicture() {
+    QPixmap picture = LoadPicture("Welcome.png");
+    if (picture.isNull()) {
+        picture = PlaceholderPicture(QSize(512, 300), Navy, Qt::white, QString());
+        QPainter painter(&picture);
+        QFont font = painter.font();
+        font.setPointSize(20);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(16, 100, 280, 60), Qt::AlignCenter, "Sparkfall");
+        font.setPointSize(10);
+        painter.setFont(font);
+        painter.drawText(QPoint(312, 40), "Select a game mode");
+        painter.setPen(QColor(255, 64, 64));
+        for (const OptionPlace& o : Options)
+            painter.drawText(QPoint(344, o.top - 8 + o.height / 2 + 5), o.modeName);
+    }
+    return picture;
+}
+
+} // namespace
+
+StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName("StartWindow");
+    setWindowTitle("Vintro Games Presents...");
+    setFixedSize(527, 315);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(8, 8, 512, 300);
+    Image1->setPixmap(WelcomePicture());
+
+    options_ = new QButtonGroup(this);
+    QRadioButton* buttons[4];
+    for (int i = 0; i < 4; ++i) {
+        const OptionPlace& o = Options[i];
+        auto* b = new QRadioButton(this);
+        b->setObjectName(o.name);
+        b->setGeometry(328, o.top, 17, o.height);
+        b->setToolTip(o.tip);
+        QPalette p = b->palette();
+        p.setColor(QPalette::Window, Navy);
+        p.setColor(QPalette::Button, Navy);
+        b->setPalette(p);
+        b->setBackgroundRole(QPalette::Window);
+        b->setAutoFillBackground(true);
+        options_->addButton(b, o.mode);
+        buttons[i] = b;
+    }
+    Option1 = buttons[0];
+    Option2 = buttons[1];
+    Option3 = buttons[2];
+    Option4 = buttons[3];
+    Option1->setChecked(true);
+    // A click (or an arrow key) on an option sets the mode at once.
+    connect(options_, &QButtonGroup::idToggled, this, [](int mode, bool on) {
+        if (on) G.GameMode = mode;
+    });
+
+    Command2 =
+        new PictureButton(PictureOrPlaceholder("ButtonLearn.png", QSize(120, 30), QColor(0, 160, 0),
+                                               Qt::white, "Learn to Play"),
+                          this);
+    Command2->setObjectName("Command2");
+    Command2->setText("Learn to Play");
+    Command2->setToolTip("Learn to play, it only takes a minute or two.");
+    Command2->setGeometry(272, 280, 121, 25);
+    connect(Command2, &QAbstractButton::clicked, this, &StartWindow::Command2Click);
+
+    OKButton = new PictureButton(PictureOrPlaceholder("ButtonStart.png", QSize(120, 30),
+                                                      QColor(0, 160, 0), Qt::white, "Start"),
+                                 this);
+    OKButton->setObjectName("OKButton");
+    OKButton->setText("Start");
+    OKButton->setGeometry(408, 280, 89, 25);
+    connect(OKButton, &QAbstractButton::clicked, this, &StartWindow::OKButtonClick);
+
+    setTabOrder(OKButton, Command2);
+    setTabOrder(Command2, Option1);
+    setTabOrder(Option1, Option3);
+    setTabOrder(Option3, Option2);
+    setTabOrder(Option2, Option4);
+}
+
+void StartWindow::SetOnStart(std::function<void()> onStart) {
+    onStart_ = std::move(onStart);
+}
+
+void StartWindow::ShowAtProgramStart() {
+    if (isVisible()) return;
+    setWindowModality(Qt::NonModal);
+    ShowWithFocus();
+}
+
+void StartWindow::ShowModalForNewGame() {
+    if (isVisible()) return;
+    setWindowModality(Qt::ApplicationModal);
+    ShowWithFocus();
+}
+
+bool StartWindow::IsOpen() const {
+    return isVisible();
+}
+
+int32_t StartWindow::SelectedMode() const {
+    const int id = options_->checkedId();
+    return id < 0 ? ModeNormal : id;
+}
+
+void StartWindow::ShowWithFocus() {
+    ShowSideWindow(this, shownBefore_, OKButton);
+}
+
+void StartWindow::OKButtonClick() {
+    hide();
+    G.GameMode = SelectedMode();
+    if (onStart_) onStart_();
+}
+
+void StartWindow::Command2Click() {
+    ShowHowToPlayWindowOver(this);
+}
+
+StartWindow& TheStartWindow() {
+    static QPointer<StartWindow> window;
+    if (!window) window = new StartWindow;
+    return *window;
+}

@@ -1,0 +1,51 @@
+// The start window: the first window of the program, where the player picks
+// one of the four game modes and starts; New Game shows it again, modal over
+// the game. Hidden, never destroyed, so the last choice stays selected.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class QButtonGroup;
+class QLabel;
+class QRadioButton;
+class PictureButton;
+
+class StartWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit StartWindow(QWidget* parent = nullptr);
+
+    // Called after Start has hidden the window and set GameMode.
+    void SetOnStart(std::function<void()> onStart);
+    // Shows it as the program's first window.
+    void ShowAtProgramStart();
+    // Shows it modal over every other window of the program. Returns at
+    // once; Start hides it and calls the start callback.
+    void ShowModalForNewGame();
+    bool IsOpen() const;
+
+    // The mode of the selected option button.
+    int32_t SelectedMode() const;
+
+    QLabel* Image1;
+    QRadioButton* Option1;   // Normal, 0
+    QRadioButton* Option2;   // Frantic, 1
+    QRadioButton* Option3;   // Marathon, 3
+    QRadioButton* Option4;   // Relaxed, 2
+    PictureButton* Command2; // Learn to Play
+    PictureButton* OKButton; // Start
+
+  private:
+    void ShowWithFocus();
+    void OKButtonClick();
+    void Command2Click();
+
+    QButtonGroup* options_;
+    std::function<void()> onStart_;
+    bool shownBefore_ = false;
+};
+
+// The one start window, created on first use.
+StartWindow& TheStartWindow();
