@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -80,6 +81,37 @@ PictureBox::PictureBox(MainWindow* owner) : QWidget(owner), owner_(owner) {
     // Moves are reported with or without a button held, as the board's
     // handlers expect.
     setMouseTracking(true);
+    // The keys of the board go here whenever the main window is active.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+// Arrows move the keyboard cursor; Space, Enter and Return press the gem
+// under it (a held key presses once).
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    int dx = 0, dy = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat()) owner_->RunHandler([] { wiring::KeyboardSelect(); });
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    owner_->RunHandler([dx, dy] { wiring::KeyboardArrow(dx, dy); });
 }
 
 void PictureBox::FrameChanged(int x, int y, int w, int h) {
@@ -240,6 +272,7 @@ void MainWindow::Load() {
             icon.addFile(QString::fromStdString(platform::JoinPath(images, name)));
         setWindowIcon(icon);
         show();
+        boardView->setFocus();
         // While loading, the window is fitted around the picture area once
         // and keeps that size.
         adjustSize();

@@ -8,6 +8,7 @@
 #include "HighScoreTable.h"
 #include "HighScoresWindow.h"
 #include "HowToPlayWindow.h"
+#include "KeyboardInput.h"
 #include "LevelEnd.h"
 #include "ModesAndClock.h"
 #include "MusicPlayer.h"
@@ -94,6 +95,7 @@ void PlayForeground(const std::string& fileName) {
 }
 
 void BoardMouseDown(float x, float y) {
+    HideKeyboardCursor();
     ::BoardMouseDown(x, y);
 }
 void BoardMouseMove(float x, float y) {
@@ -106,7 +108,13 @@ void BoardClick() {
     ::BoardClick();
 }
 void MenuHintClick() {
-    ::MenuHintClick();
+    KeyboardHint();
+}
+void KeyboardArrow(int dx, int dy) {
+    ::KeyboardArrow(dx, dy);
+}
+void KeyboardSelect() {
+    ::KeyboardSelect();
 }
 
 void CheckHighScore() {

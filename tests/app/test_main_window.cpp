@@ -7,6 +7,7 @@
 #include "GameState.h"
 #include "HighScoresWindow.h"
 #include "HowToPlayWindow.h"
+#include "KeyboardInput.h"
 #include "LevelEnd.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
@@ -384,6 +385,45 @@ TEST_F(WindowFixture, PressAndClickReachTheBoardInPictureCoordinates) {
     QTest::mouseClick(window->boardView, Qt::RightButton, {}, QPoint(100, 200));
     EXPECT_EQ(G.GameState, StateIdle) << "any button: a press on the selected gem deselects it";
     EXPECT_EQ(G.BoardClicked, True);
+}
+
+// The keys on the board: the first arrow shows the cursor, arrows stop at
+// the edge, Space and Enter press the gem under the cursor like clicks, a
+// mouse press hides the cursor, and Hint moves it to the hinted gem.
+TEST_F(WindowFixture, KeysPlayTheBoardLikeClicks) {
+    Load();
+    FramesUntilIdle();
+    ResetKeyboardCursor();
+    QWidget* board = window->boardView;
+    EXPECT_EQ(board->focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(board, Qt::Key_Up);
+    ASSERT_TRUE(Cursor().Shown);
+    for (int i = 0; i < 6; ++i) QTest::keyClick(board, Qt::Key_Left);
+    EXPECT_EQ(Cursor().X, 0) << "stops at the left edge";
+    EXPECT_EQ(Cursor().Y, 3);
+
+    QTest::keyClick(board, Qt::Key_Space);
+    EXPECT_EQ(G.GameState, StateSelected);
+    EXPECT_EQ(G.FirstGem, G.Board[0][3].GemIndex);
+    QTest::keyClick(board, Qt::Key_Space);
+    EXPECT_EQ(G.GameState, StateIdle) << "the second press on the same gem deselects it";
+
+    QTest::keyClick(board, Qt::Key_Return);
+    QTest::keyClick(board, Qt::Key_Down);
+    QTest::keyClick(board, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(G.GameState, StateSwapping);
+    EXPECT_EQ(G.FirstGem, G.Board[0][3].GemIndex);
+    EXPECT_EQ(G.SecondGem, G.Board[0][4].GemIndex);
+    for (int i = 0; i < 200 && G.GameState != StateIdle; ++i) window->RunOneFrame();
+    ASSERT_EQ(G.GameState, StateIdle) << "the swap ends (sliding back when it makes no run)";
+
+    QTest::mousePress(board, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_FALSE(Cursor().Shown) << "a mouse press hides the cursor";
+    QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(300, 300));
+    window->mnuHint->trigger(); // a new board always holds a move
+    ASSERT_EQ(G.GameState, StateSelected);
+    EXPECT_TRUE(Cursor().Shown);
+    EXPECT_EQ(G.Board[Cursor().X][Cursor().Y].GemIndex, G.FirstGem);
 }
 
 TEST_F(WindowFixture, HintActsOnlyInStates1And3) {
