@@ -3,6 +3,7 @@
 #include "BoardSetup.h"
 #include "Frame.h"
 #include "GameState.h"
+#include "LookingAway.h"
 #include "Wiring.h"
 
 void (*LevelEndHighScoreCheck)() = nullptr;
@@ -45,7 +46,8 @@ void ShowLevelEnd() {
         G.LevelEndWaiting = True;
         G.LevelEndShownAt = now;
     }
-    if (now - G.LevelEndShownAt < LevelEndIgnoreClicks) {
+    // While the player looks away the half second does not count.
+    if (LookingAway().Away || now - G.LevelEndShownAt < LevelEndIgnoreClicks) {
         G.BoardClicked = False;
         return;
     }

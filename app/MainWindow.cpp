@@ -10,8 +10,10 @@
 #include "Wiring.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
@@ -175,6 +177,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     ClockTimer->setInterval(100);
     connect(ClockTimer, &QTimer::timeout, this, &MainWindow::ClockTimerTick);
 
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this] { FollowThePlayersAttention(); });
+
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::FrameTimer_Timer);
@@ -272,6 +277,7 @@ void MainWindow::Load() {
             icon.addFile(QString::fromStdString(platform::JoinPath(images, name)));
         setWindowIcon(icon);
         show();
+        activateWindow();
         boardView->setFocus();
         // While loading, the window is fitted around the picture area once
         // and keeps that size.
@@ -405,6 +411,7 @@ void MainWindow::BeginNewGame() {
     NewGameReset();
     StartNewBoard();
     StartFrames();
+    activateWindow(); // the start window has gone: play goes on here
 }
 
 void MainWindow::mnuPlaySound_Click() {
@@ -423,6 +430,20 @@ void MainWindow::mnuHint_Click() {
 
 // ---------------------------------------------------------------------------
 // Shut-down: the window never refuses to close.
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) FollowThePlayersAttention();
+    QMainWindow::changeEvent(event);
+}
+
+// Without a window manager no window of the game may ever be active; the
+// game then counts as looked away from only once it has been active.
+void MainWindow::FollowThePlayersAttention() {
+    const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    if (active) beenActive_ = true;
+    const bool away = isMinimized() || (beenActive_ && !active);
+    RunHandler([away] { away ? wiring::PlayerLooksAway() : wiring::PlayerLooksBack(); });
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();

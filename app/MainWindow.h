@@ -91,6 +91,7 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void BuildMenus();
@@ -100,6 +101,8 @@ class MainWindow : public QMainWindow {
     void ArmFrameTimer();
     void StartFrames();
     void StopPlay(const std::string& description);
+    // Minimised, or no window of the game active: the clock holds.
+    void FollowThePlayersAttention();
 
     void mnuNewGame_Click();
     void BeginNewGame();
@@ -112,4 +115,5 @@ class MainWindow : public QMainWindow {
     bool framesStarted_ = false;
     bool playStopped_ = false;
     bool closing_ = false;
+    bool beenActive_ = false;
 };

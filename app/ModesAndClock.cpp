@@ -1,6 +1,7 @@
 #include "ModesAndClock.h"
 
 #include "GameState.h"
+#include "LookingAway.h"
 #include "Wiring.h"
 
 std::function<void(const std::string& fileName)> ForegroundSound;
@@ -61,6 +62,12 @@ void ClockTick() {
     // Pause is chosen again; menus and board presses go on working.
     if (G.Paused) {
         G.Clock = G.PauseClock;
+        G.PauseHeld = True;
+        return;
+    }
+    // The player looking away holds the clock and the frame the same way.
+    if (LookingAway().Away) {
+        G.Clock = LookingAway().HeldClock;
         G.PauseHeld = True;
         return;
     }

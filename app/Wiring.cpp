@@ -10,6 +10,7 @@
 #include "HowToPlayWindow.h"
 #include "KeyboardInput.h"
 #include "LevelEnd.h"
+#include "LookingAway.h"
 #include "ModesAndClock.h"
 #include "MusicPlayer.h"
 #include "NameEntryWindow.h"
@@ -109,6 +110,12 @@ void BoardClick() {
 }
 void MenuHintClick() {
     KeyboardHint();
+}
+void PlayerLooksAway() {
+    ::PlayerLooksAway();
+}
+void PlayerLooksBack() {
+    ::PlayerLooksBack();
 }
 void KeyboardArrow(int dx, int dy) {
     ::KeyboardArrow(dx, dy);

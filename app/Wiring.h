@@ -44,6 +44,10 @@ void BoardMouseMove(float x, float y);
 void BoardMouseUp();
 void BoardClick();
 void MenuHintClick();
+// The main window minimised or no window of the game active, and back.
+void PlayerLooksAway();
+void PlayerLooksBack();
+
 // The keyboard on boardView: arrows move the cursor, Space and Enter press
 // the gem under it.
 void KeyboardArrow(int dx, int dy);

@@ -111,7 +111,7 @@ void OptionsWindow::fxSliderChanged(int position) {
 
 void OptionsWindow::OKButtonClick() {
     G.SoundOn = fxSlider->value() == 0 ? True : False;
-    hide();
+    HideSideWindow(this);
 }
 
 void OptionsWindow::Command1Click() {

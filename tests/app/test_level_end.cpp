@@ -5,6 +5,7 @@
 #include "Frame.h"
 #include "GameState.h"
 #include "LevelEnd.h"
+#include "LookingAway.h"
 #include "ProgramFolder.h"
 #include "ScriptedServices.h"
 #include "StatusBand.h"
@@ -196,6 +197,37 @@ TEST_F(LevelEndFixture, GameOverChecksTheScoreOnceAndWaitsAnew) {
     Frame(0.0);
     Frame(0.6);
     EXPECT_EQ(HighScoreChecks, 2);
+}
+
+// The half second of a game-over screen counts only while the player sees
+// it: looking away before or after it was first shown stops the count.
+TEST_F(LevelEndFixture, TheHalfSecondCountsOnlyWhileSeen) {
+    ResetLookingAway();
+    EndBoard(false);
+    Frame(0.0);
+    Frame(0.2);
+    PlayerLooksAway();
+    for (int i = 0; i < 50; ++i) Frame(0.1, i % 5 == 0);
+    EXPECT_EQ(HighScoreChecks, 0) << "nothing happens while away";
+    PlayerLooksBack();
+    Frame(0.2);
+    EXPECT_EQ(HighScoreChecks, 0) << "0.4 s seen so far";
+    Frame(0.2);
+    EXPECT_EQ(HighScoreChecks, 1);
+
+    // Away before the screen first shows: the whole half second comes after.
+    NewGameReset();
+    StartNewBoard();
+    PlayerLooksAway();
+    EndBoard(false);
+    Frame(0.0);
+    Frame(3.0);
+    PlayerLooksBack();
+    Frame(0.4);
+    EXPECT_EQ(HighScoreChecks, 1);
+    Frame(0.2);
+    EXPECT_EQ(HighScoreChecks, 2);
+    ResetLookingAway();
 }
 
 } // namespace

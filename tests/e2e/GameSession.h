@@ -30,6 +30,7 @@ class GameSession {
     void Start();
     Child& Game() { return game_; }
     const Desktop& Screen() const { return desktop_; }
+    Environment DisplayEnv() const { return server_->Env(); } // for other X clients
     std::string GameLog() const;
 
     // The start window: wait for it, pick a mode, press Start.
