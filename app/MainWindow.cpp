@@ -432,15 +432,17 @@ void MainWindow::mnuHint_Click() {
 // Shut-down: the window never refuses to close.
 
 void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) FollowThePlayersAttention();
+    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange)
+        FollowThePlayersAttention();
     QMainWindow::changeEvent(event);
 }
 
-// Without a window manager no window of the game may ever be active; the
-// game then counts as looked away from only once it has been active.
+// Without a window manager the main window may never become active; the
+// game then counts as looked away from only once the main window has been
+// active (and the player has seen it).
 void MainWindow::FollowThePlayersAttention() {
     const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
-    if (active) beenActive_ = true;
+    if (isActiveWindow()) beenActive_ = true;
     const bool away = isMinimized() || (beenActive_ && !active);
     RunHandler([away] { away ? wiring::PlayerLooksAway() : wiring::PlayerLooksBack(); });
 }
