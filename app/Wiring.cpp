@@ -8,7 +8,7 @@
 #include "HighScoreTable.h"
 #include "HighScoresWindow.h"
 #include "HowToPlayWindow.h"
-#include "LevelEnd.h"
+#include "LevelEndScreen.h"
 #include "ModesAndClock.h"
 #include "MusicPlayer.h"
 #include "NameEntryWindow.h"
@@ -48,7 +48,7 @@ void InstallGameHooks() {
     InstallDrawingHooks();
     Hooks.MusicPoll = ::MusicPoll;
     InstallMechanicsHandlers();
-    Hooks.StateHandler[StateLevelEnd] = ShowLevelEnd;
+    Hooks.StateHandler[Index(PlayState::LevelEnd)] = ShowLevelEnd;
     ForegroundSound = PlayForeground;
     LevelEndHighScoreCheck = CheckHighScore;
     SetNameEntryOpener(ShowNameEntryWindow);
