@@ -509,6 +509,10 @@ const std::vector<Rect>& Surface::CopyChangedFrom(const Surface& src) {
     Flush();
     Impl& list = *src.d_;
     std::vector<Rect>& copied = d_->copied;
+    copied.clear();
+    // Nothing drawn since the last copy into this unchanged picture.
+    if (list.deferred && list.count == 0 && list.shownTo == this && list.shownAt == d_->version)
+        return copied;
     // Two lists that each begin by covering the whole picture differ only
     // where their differing steps draw; anything else needs the whole picture.
     const bool comparable = list.deferred && list.coversFirst && list.shownCoversFirst &&
