@@ -131,6 +131,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
+    wiring::SetMainWindowForSideWindows(this);
     boardView = new PictureBox(this);
     setCentralWidget(boardView);
     BuildMenus();

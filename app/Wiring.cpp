@@ -14,6 +14,7 @@
 #include "NameEntryWindow.h"
 #include "OptionsWindow.h"
 #include "PointerInput.h"
+#include "SideWindowSupport.h"
 #include "SoundEffects.h"
 #include "StartWindow.h"
 #include "StatusBand.h"
@@ -136,6 +137,9 @@ void ShowHowToPlayWindow() {
 }
 void ShowAboutWindow() {
     ::ShowAboutWindow();
+}
+void SetMainWindowForSideWindows(QWidget* main) {
+    ::SetMainWindowForSideWindows(main);
 }
 
 } // namespace wiring
