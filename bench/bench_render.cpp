@@ -64,7 +64,11 @@ struct Scene {
     QTemporaryDir dir;
     struct Target : IPresentTarget {
         long reports = 0;
-        void FrameChanged(int, int, int, int) override { ++reports; }
+        double pixels = 0;
+        void FrameChanged(int, int, int w, int h) override {
+            ++reports;
+            pixels += static_cast<double>(w) * h;
+        }
     } target;
 
     Scene() {
@@ -137,6 +141,32 @@ void BM_FrameIdle(benchmark::State& state) {
     state.counters["reports"] = static_cast<double>(scene.target.reports);
 }
 BENCHMARK(BM_FrameIdle);
+
+// A swap: two neighbouring gems slide 4 pixels a frame past each other, the
+// target under each, while the gauge runs down. Only their places change.
+void BM_FrameSwap(benchmark::State& state) {
+    Scene scene;
+    G.GameState = StateSwapping;
+    CGem& a = G.Gems[27];
+    CGem& b = G.Gems[28];
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 16;
+        a.XPos = static_cast<int16_t>(64 * 3 + 4 * step);
+        b.XPos = static_cast<int16_t>(64 * 4 - 4 * step);
+        G.Clock -= 0.02f;
+        if (G.Clock < 1) G.Clock = 50;
+        DrawBackground();
+        DrawTarget(27);
+        DrawTarget(28);
+        DrawBoard();
+        DrawStatus();
+        PresentFrame();
+    }
+    state.counters["pixels"] = benchmark::Counter(static_cast<double>(scene.target.pixels),
+                                                  benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FrameSwap);
 
 // Every gem turns to another frame each time: most of the picture changes.
 void BM_FrameAllGemsChange(benchmark::State& state) {

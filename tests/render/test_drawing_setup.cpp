@@ -121,7 +121,9 @@ TEST_F(DrawingSetup, ReleaseAllAfterAHalfDoneSetUp) {
     EXPECT_EQ(SoundReleases, 2);
 }
 
-TEST_F(DrawingSetup, PresentReportsOnlyTheChangedRectangle) {
+// The reported rectangles cover the changed pixels in tiles of a few pixels,
+// not the whole picture.
+TEST_F(DrawingSetup, PresentReportsOnlyTheChangedParts) {
     InitDirectDraw();
     RecordingTarget target;
     SetPresentTarget(&target);
@@ -135,27 +137,47 @@ TEST_F(DrawingSetup, PresentReportsOnlyTheChangedRectangle) {
     PresentFrame();
     EXPECT_EQ(target.reports.size(), 1u) << "an unchanged frame is reported";
 
+    const auto covered = [&](const platform::Rect& box) {
+        int64_t area = 0;
+        for (const platform::Rect& r : target.reports) {
+            area += int64_t{r.Width()} * r.Height();
+            for (int y = box.Top; y < box.Bottom; ++y)
+                for (int x = box.Left; x < box.Right; ++x) {
+                    bool inside = false;
+                    for (const platform::Rect& q : target.reports)
+                        inside =
+                            inside || (x >= q.Left && x < q.Right && y >= q.Top && y < q.Bottom);
+                    if (!inside) return int64_t{-1};
+                }
+        }
+        return area;
+    };
     struct Case {
         platform::Rect box;
     } cases[] = {
         {{100, 200, 110, 205}}, {{0, 0, 1, 1}}, {{511, 575, 512, 576}}, {{3, 570, 500, 571}}};
     for (const Case& c : cases) {
+        const int64_t boxArea = int64_t{c.box.Width()} * c.box.Height();
+        // Grown to whole tiles of 8 pixels, a box spans at most 7 more
+        // pixels on each axis.
+        const int64_t tiled = int64_t{c.box.Width() + 14} * (c.box.Height() + 14);
         DrawBackground();
         Back().SetForeColor(0x0000ff);
         Back().SetFillColor(0x0000ff);
         Back().DrawBox(c.box.Left, c.box.Top, c.box.Right, c.box.Bottom);
         target.reports.clear();
         PresentFrame(); // the box appears
-        ASSERT_EQ(target.reports.size(), 1u);
-        EXPECT_TRUE(SameRect(target.reports[0], c.box))
-            << target.reports[0].Left << "," << target.reports[0].Top << ","
-            << target.reports[0].Right << "," << target.reports[0].Bottom;
+        ASSERT_FALSE(target.reports.empty());
+        const int64_t shown = covered(c.box);
+        EXPECT_GE(shown, boxArea) << "the box appears inside the reports";
+        EXPECT_LE(shown, tiled);
         EXPECT_TRUE(PrimaryEqualsBackBuffer());
         DrawBackground();
         target.reports.clear();
         PresentFrame(); // and goes again
-        ASSERT_EQ(target.reports.size(), 1u);
-        EXPECT_TRUE(SameRect(target.reports[0], c.box));
+        const int64_t gone = covered(c.box);
+        EXPECT_GE(gone, boxArea);
+        EXPECT_LE(gone, tiled);
         EXPECT_TRUE(PrimaryEqualsBackBuffer());
     }
 }
