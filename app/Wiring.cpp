@@ -2,14 +2,15 @@
 
 #include "AboutWindow.h"
 #include "BackBuffer.h"
+#include "Clock.h"
+#include "Counters.h"
 #include "Frame.h"
 #include "GameState.h"
 #include "GemMotion.h"
 #include "HighScoreTable.h"
 #include "HighScoresWindow.h"
 #include "HowToPlayWindow.h"
-#include "LevelEnd.h"
-#include "ModesAndClock.h"
+#include "LevelEndScreen.h"
 #include "MusicPlayer.h"
 #include "NameEntryWindow.h"
 #include "OptionsWindow.h"
@@ -49,7 +50,7 @@ void InstallGameHooks() {
     InstallDrawingHooks();
     Hooks.MusicPoll = ::MusicPoll;
     InstallMechanicsHandlers();
-    Hooks.StateHandler[StateLevelEnd] = ShowLevelEnd;
+    Hooks.StateHandler[Index(PlayState::LevelEnd)] = ShowLevelEnd;
     ForegroundSound = PlayForeground;
     LevelEndHighScoreCheck = CheckHighScore;
     SetNameEntryOpener(ShowNameEntryWindow);

@@ -1,6 +1,7 @@
 #include "BackBuffer.h"
 
 #include "BoardDrawing.h"
+#include "BoardSetup.h"
 #include "Frame.h"
 #include "GameState.h"
 #include "MessageBox.h"
@@ -114,11 +115,7 @@ void ReleaseAll() {
     D.CooperativeLevelSet = false;
     D.DirectXRoot = false;
     if (ReleaseSoundObjects) ReleaseSoundObjects();
-    G.MatchList.Clear();
-    G.FallList.Clear();
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) G.Board[x][y].Gem = nullptr;
-    for (CGem& gem : G.Gems) gem = CGem{};
+    ClearBoard();
 }
 
 void SetPresentTarget(IPresentTarget* target) {

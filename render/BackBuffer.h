@@ -31,7 +31,7 @@ void DrawBackground();
 void PresentFrame();
 
 // Releases the drawing objects, then the sound objects (ReleaseSoundObjects),
-// then empties the work lists and the gem references of the board.
+// then empties the board (ClearBoard).
 void ReleaseAll();
 
 void SetPresentTarget(IPresentTarget* target);

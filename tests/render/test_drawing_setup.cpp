@@ -1,6 +1,7 @@
 #include "BoardDrawing.h"
 #include "DrawingFixtures.h"
 #include "Frame.h"
+#include "WritableGame.h"
 
 #include <QFile>
 
@@ -44,8 +45,9 @@ TEST_F(DrawingSetup, MissingPictureShowsOneMessageAndSkipsTheRest) {
     struct Case {
         std::string* path;
         bool board, sheet;
-    } cases[] = {
-        {&G.BoardPath, false, false}, {&G.GemSheetPath, true, false}, {&G.TargetPath, true, true}};
+    } cases[] = {{&TG.BoardPath, false, false},
+                 {&TG.GemSheetPath, true, false},
+                 {&TG.TargetPath, true, true}};
     for (const Case& c : cases) {
         ReleaseAll();
         messages.clear();
@@ -73,10 +75,10 @@ TEST_F(DrawingSetup, MissingPictureShowsOneMessageAndSkipsTheRest) {
 }
 
 TEST_F(DrawingSetup, DrawingWithAMissingSurfaceThrows) {
-    ASSERT_TRUE(QFile::remove(QString::fromStdString(G.TargetPath)));
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(TG.TargetPath)));
     InitDirectDraw();
     ParkAllGems();
-    G.GameState = StateSelected;
+    TG.GameState = PlayState::Selected;
     DrawBackground();
     EXPECT_NO_THROW(DrawBoard());
     EXPECT_THROW(DrawTarget(0), std::runtime_error);
@@ -94,11 +96,11 @@ DrawingObjects SeenBySound;
 int SoundReleases = 0;
 
 TEST_F(DrawingSetup, ReleaseAllAfterAHalfDoneSetUp) {
-    ASSERT_TRUE(QFile::remove(QString::fromStdString(G.GemSheetPath)));
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(TG.GemSheetPath)));
     InitDirectDraw();
     ParkAllGems();
-    G.MatchList.Add(3);
-    G.FallList.Add(4);
+    TG.MatchList.Add(3);
+    TG.FallList.Add(4);
     SoundReleases = 0;
     ReleaseSoundObjects = [] {
         SeenBySound = CurrentDrawingObjects();
@@ -109,10 +111,10 @@ TEST_F(DrawingSetup, ReleaseAllAfterAHalfDoneSetUp) {
     EXPECT_EQ(SoundReleases, 1);
     EXPECT_FALSE(SeenBySound.DirectXRoot || SeenBySound.DirectDrawObject);
     EXPECT_FALSE(SeenBySound.PrimarySurface || SeenBySound.BackBuffer || SeenBySound.BoardSurface);
-    EXPECT_EQ(G.MatchList.Count(), 0);
-    EXPECT_EQ(G.FallList.Count(), 0);
+    EXPECT_EQ(TG.MatchList.Count(), 0);
+    EXPECT_EQ(TG.FallList.Count(), 0);
     for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y) EXPECT_EQ(G.Board[x][y].Gem, nullptr);
+        for (int y = 0; y < 8; ++y) EXPECT_EQ(TG.Board[x][y].Gem, nullptr);
     // A frame after the release reports an error instead of crashing.
     EXPECT_THROW(DrawBoard(), std::runtime_error);
     ReleaseAll();
@@ -187,14 +189,14 @@ TEST_F(DrawingSetup, InstalledHooksDrawAndPresentAFrame) {
     SetPresentTarget(&target);
     BuildBoard({"01234567", "12345670", "23456701", "34567012", "45670123", "56701234", "67012345",
                 "70123456"});
-    G.GameState = StateSelected;
-    G.FirstGem = 9;
-    G.Clock = G.ClockMax = 50;
+    TG.GameState = PlayState::Selected;
+    TG.FirstGem = 9;
+    TG.Clock = TG.ClockMax = 50;
     RunFrame();
     Hooks = FrameHooks{};
     ASSERT_EQ(target.reports.size(), 1u);
     EXPECT_TRUE(PrimaryEqualsBackBuffer());
-    EXPECT_EQ(G.TargetTick, 1); // the target was drawn
+    EXPECT_EQ(TG.TargetTick, 1); // the target was drawn
     // A gem pixel, and the status band's gauge frame.
     EXPECT_EQ(DecodeSheet(At(64 * 3 + 20, 64 * 2 + 1)), std::make_pair(20, 64 * 5 + 1));
     EXPECT_EQ(At(492, 525), 0x00f000u);
