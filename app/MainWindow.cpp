@@ -169,7 +169,7 @@ void MainWindow::BuildMenus() {
     mnuQuit = AddItem(mnuGame, "mnuQuit", "&Quit", Qt::CTRL | Qt::Key_Q);
 
     // A top-level item without a submenu that acts on its own click.
-    mnuOptions = bar->addAction("Options");
+    mnuOptions = bar->addAction("&Options");
     mnuOptions->setObjectName("mnuOptions");
 
     mnuHelp = bar->addMenu("&Help");
@@ -392,6 +392,10 @@ void MainWindow::mnuHint_Click() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
+    ShutDown();
+}
+
+void MainWindow::ShutDown() {
     if (closing_) return;
     closing_ = true;
     G.QuitRequested = True;

@@ -252,6 +252,8 @@ void EffectMixer::Open() {
     // A WAV file whose data chunk is cut short is refused like any other
     // unreadable file, instead of loading whatever part of it is there.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    // The program handles its own quit signals; SDL must not take them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     {
         std::lock_guard<std::mutex> lock(impl_->deviceLock);
         std::string why;

@@ -121,7 +121,7 @@ TEST_F(WindowFixture, MenuBarInItsOrderWithCountersAtTheRight) {
     const QList<QAction*> top = window->menuBar()->actions();
     ASSERT_EQ(top.size(), 3);
     EXPECT_EQ(top[0]->text(), "&Game");
-    EXPECT_EQ(top[1]->text(), "Options");
+    EXPECT_EQ(top[1]->text(), "&Options"); // Alt+O opens it from the keyboard
     EXPECT_EQ(top[1]->menu(), nullptr) << "Options acts on its own click";
     EXPECT_EQ(top[2]->text(), "&Help");
     ExpectItems(window->mnuGame, {{"mnuNewGame", "&New Game", "F2"},
