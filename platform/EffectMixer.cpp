@@ -203,6 +203,8 @@ struct EffectMixer::Impl {
             Check();
             lock.lock();
         }
+        // SDL keeps its error text per thread; this thread's goes with it.
+        SDL_TLSCleanup();
     }
 
     void StopWatching() {
