@@ -26,7 +26,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int SampleRate = 44100;
 constexpr int Channels = 1;
 constexpr int BytesPerFrame = Channels * static_cast<int>(sizeof(int16_t));
-constexpr int ChunkFrames = 512;
+// Frames the mixer makes per block; the sound server wakes it this often.
+int ChunkFrames = DefaultEffectChunkFrames;
 // Used unless the environment names a driver (SDL reads SDL_AUDIODRIVER).
 constexpr const char* PreferredDrivers = "pipewire,pulseaudio,alsa";
 // The foreground sound has channel 0; the sound in slot s has channel s + 1.
@@ -110,6 +111,10 @@ Sound ReadInDeviceFormat(SDL_RWops* file) {
 }
 
 } // namespace
+
+void SetEffectChunkFrames(int frames) {
+    ChunkFrames = frames > 0 ? frames : DefaultEffectChunkFrames;
+}
 
 int MixerVolumeFromHundredthsDb(int32_t hundredthsDb) {
     return static_cast<int>(std::lround(GainFromHundredthsDb(hundredthsDb) * MIX_MAX_VOLUME));

@@ -70,6 +70,11 @@ class EffectMixer {
     std::unique_ptr<Impl> impl_;
 };
 
+// The size of the mixer's blocks in frames for devices opened from now on;
+// 0 restores the default. For measurements.
+constexpr int DefaultEffectChunkFrames = 512;
+void SetEffectChunkFrames(int frames);
+
 // Mixer volume (0..128) for an attenuation in hundredths of a decibel.
 int MixerVolumeFromHundredthsDb(int32_t hundredthsDb);
 

@@ -133,6 +133,10 @@ class PrivateSoundServer {
     }
 
     const std::string& Folder() const { return dir_; }
+    // The server's PulseAudio socket (pipewire-pulse's under PipeWire).
+    std::string PulseAddress() const { return "unix:" + dir_ + "/pulse/native"; }
+    // The processes of the server (not the bus), for measuring their CPU.
+    const std::vector<pid_t>& ServerPids() const { return servers_; }
 
     // The variables that lead a client to this server and nowhere else.
     std::vector<std::pair<std::string, std::string>> ClientEnvironment() const {
@@ -202,8 +206,6 @@ class PrivateSoundServer {
     }
 
   private:
-    std::string PulseAddress() const { return "unix:" + dir_ + "/pulse/native"; }
-
     bool WriteWirePlumberConfig(std::string& why) {
         const std::filesystem::path config = std::filesystem::path(dir_) / "config" / "wireplumber";
         std::error_code ec;
