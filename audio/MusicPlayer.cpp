@@ -85,7 +85,7 @@ MusicPlayer::~MusicPlayer() {
     StopBackground();
 }
 
-Bool16 MusicPlayer::BackgroundPaused() const {
+bool MusicPlayer::BackgroundPaused() const {
     return BackgroundIsPaused;
 }
 
@@ -197,7 +197,7 @@ void MusicPlayer::PlayBackground(const std::string& File) {
 void MusicPlayer::PauseBackground() {
     Ignoring([&] {
         if (!HasBackground() || BackgroundIsPaused) return;
-        BackgroundIsPaused = True;
+        BackgroundIsPaused = true;
         BackgroundGraph->Pause();
     });
 }
@@ -205,7 +205,7 @@ void MusicPlayer::PauseBackground() {
 void MusicPlayer::ResumeBackground() {
     Ignoring([&] {
         if (!HasBackground() || !BackgroundIsPaused) return;
-        BackgroundIsPaused = False;
+        BackgroundIsPaused = false;
         BackgroundGraph->Run();
     });
 }
@@ -227,12 +227,12 @@ void MusicPlayer::StopBackground() {
     });
 }
 
-Bool16 MusicPlayer::BackgroundIsStopped() {
-    Bool16 stopped = False;
+bool MusicPlayer::BackgroundIsStopped() {
+    bool stopped = false;
     Ignoring([&] {
         if (!HasBackground()) return;
         BackgroundEventCode = CompletionCode(*BackgroundGraph);
-        stopped = BackgroundEventCode != EventNone ? True : False;
+        stopped = BackgroundEventCode != EventNone ? true : false;
     });
     return stopped;
 }
@@ -248,7 +248,7 @@ void MusicPlayer::PlayForeground(const std::string& AudioFile) {
             Effects->Stop();
             ForegroundEffect = AudioFile;
             ForegroundEffectStarted = false;
-            ForegroundStartPending = True;
+            ForegroundStartPending = true;
             return;
         }
         const std::string path = SoundPath("sounds", AudioFile);
@@ -258,7 +258,7 @@ void MusicPlayer::PlayForeground(const std::string& AudioFile) {
         platform::MediaPlayer& graph = ForegroundChannel();
         if (!graph.Open(path)) return;
         graph.SetVolume(ForegroundVolume);
-        ForegroundStartPending = True;
+        ForegroundStartPending = true;
     });
 }
 
@@ -288,16 +288,16 @@ void MusicPlayer::StopForeground() {
     });
 }
 
-Bool16 MusicPlayer::ForegroundIsStopped() {
-    Bool16 stopped = False;
+bool MusicPlayer::ForegroundIsStopped() {
+    bool stopped = false;
     Ignoring([&] {
         if (!ForegroundEffect.empty()) {
-            stopped = ForegroundEffectStarted && Effects && !Effects->Playing() ? True : False;
+            stopped = ForegroundEffectStarted && Effects && !Effects->Playing();
             return;
         }
         if (!ForegroundGraph || !ForegroundGraph->IsOpen()) return;
         ForegroundEventCode = CompletionCode(*ForegroundGraph);
-        stopped = ForegroundEventCode != EventNone ? True : False;
+        stopped = ForegroundEventCode != EventNone ? true : false;
     });
     return stopped;
 }
@@ -335,7 +335,7 @@ void MusicPlayer::ReplaceFinishedTrack() {
 void MusicPlayer::Poll() {
     Ignoring([&] {
         if (!ForegroundStartPending) return;
-        ForegroundStartPending = False;
+        ForegroundStartPending = false;
         if (!ForegroundEffect.empty()) {
             if (Effects) Effects->Play(ForegroundEffect);
             ForegroundEffectStarted = true;
@@ -357,11 +357,11 @@ void MusicPlayer::Poll() {
 
 int32_t MusicPlayer::InitDXAudio() {
     Ignoring([&] {
-        G.MusicVolume = -900;
+        SetMusicVolume(-900);
         PlayList.assign(1, std::string());
         Unplayable.assign(1, false);
         BackgroundLevel = 0;
-        ForegroundStartPending = False;
+        ForegroundStartPending = false;
     });
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "ScriptedServices.h"
 #include "SoundEffects.h"
 #include "SoundFixtures.h"
+#include "WritableGame.h"
 
 #include <benchmark/benchmark.h>
 #include <pulse/error.h>
@@ -98,8 +99,8 @@ struct GameSound {
         unsetenv("SDL_AUDIODRIVER");
         platform::SetEffectChunkFrames(frames);
         platform::SetMediaAudioSink("");
-        G.AppPath = folder.Str();
-        G.SoundOn = True;
+        TG.AppPath = folder.Str();
+        TG.SoundOn = true;
         InitSound(); // no music folder content: silent until a benchmark starts a track
         kind = k;
         chunk = frames;
@@ -324,7 +325,7 @@ void BM_MusicCpu(benchmark::State& state) {
     const char* tracks[] = {nullptr, "track.wav", "track.mp3"};
     const char* track = tracks[state.range(0)];
     state.SetLabel(track ? track : "no music");
-    G.MusicVolume = -900;
+    TG.MusicVolume = -900;
     if (track) Music->PlayBackground((Sound().folder.Path() / track).string());
     std::this_thread::sleep_for(500ms);
     double cpu = 0, serverCpu = 0, wall = 0;

@@ -29,7 +29,6 @@ class NameEntryWindow : public QWidget {
 
   private:
     void cmdOKClick();
-    bool shownBefore_ = false;
 };
 
 // The longest name kept.

@@ -12,6 +12,7 @@
 #include "ScriptedServices.h"
 #include "SoundEffects.h"
 #include "SoundFixtures.h"
+#include "WritableGame.h"
 
 #include <gtest/gtest.h>
 
@@ -148,8 +149,8 @@ class SoundServerTest : public ::testing::TestWithParam<Kind> {
         fixtures::WriteToneWav(sounds / "timerbeep.wav", BeepHz, FileAmplitude, 0.6);
         fixtures::WriteToneWav(sounds / "gemdrop.wav", PauseHz, FileAmplitude, 0.6);
         fixtures::WriteToneWav(folder.Path() / "music" / "track.wav", MusicHz, FileAmplitude, 20.0);
-        G.AppPath = folder.Str();
-        G.SoundOn = True;
+        TG.AppPath = folder.Str();
+        TG.SoundOn = true;
         platform::SetMediaAudioSink(""); // the desktop's normal output
     }
     void TearDown() override {
@@ -207,12 +208,12 @@ TEST_P(SoundServerTest, EffectMusicAndBeepAreHeardAtTheirLevelsUnderTheGamesName
     EXPECT_EQ(game, 2);
 
     RunFrames(800ms);
-    G.MusicVolume = -10000;
-    Music->BackgroundVolume(G.MusicVolume);
+    TG.MusicVolume = -10000;
+    Music->BackgroundVolume(TG.MusicVolume);
     Music->PlayForeground("timerbeep.wav");
     RunFrames(1000ms);
     // Effects off: neither the warning beep nor the pause sound is heard.
-    G.SoundOn = False;
+    TG.SoundOn = false;
     Music->PlayForeground("timerbeep.wav");
     RunFrames(100ms);
     Music->PlayForeground("gemdrop.wav");

@@ -69,8 +69,14 @@ class QuitSignal : public ::testing::TestWithParam<SignalCase> {
         if (showing == Showing::Swap) {
             const auto moves = WinningMoves(board);
             ASSERT_FALSE(moves.empty()) << board.Text();
-            ASSERT_TRUE(s.PlayByClicks(moves.front()));
-            ASSERT_TRUE(s.WaitForMotion(board)) << "the swap did not start";
+            // Two presses, again while the game still ignores them: whichever
+            // of the two gems ends up selected, the next press swaps them.
+            const Move m = moves.front();
+            ASSERT_TRUE(PollUntil(Millis(10000), [&] {
+                s.Screen().Click(s.CellCentre(m.a));
+                s.Screen().Click(s.CellCentre(m.b));
+                return s.WaitForMotion(board, Millis(1500));
+            })) << "the swap did not start";
         } else if (showing == Showing::OptionsAndMessage) {
             s.Key("alt+o");
             const auto options = s.WaitForWindowSized({240, 168}, Millis(10000));
