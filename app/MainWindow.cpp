@@ -31,6 +31,8 @@ namespace {
 constexpr int PictureWidth = 512;
 constexpr int PictureHeight = 576;
 constexpr std::chrono::milliseconds FrameInterval{FrameTicks};
+// How long the sound set-up waits for the first frame to be painted.
+constexpr int SoundWaitLimit = 250;
 
 // The injected clock that the game's rules read, in seconds.
 double Now() {
@@ -101,6 +103,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         else
             painter.fillRect(r, Qt::black);
     }
+    if (picture) owner_->PicturePainted();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
@@ -252,13 +255,43 @@ void MainWindow::Load() {
             move(frame.topLeft());
         }
     });
-    StartUpStep([] { wiring::InitSound(); });
     StartUpStep([] { wiring::InitDirectDraw(); });
     StartUpStep([] { NewBoard(); });
     StartUpStep([this] {
         RestartFrameLoop();
-        StartFrames();
+        RunFirstFrame();
     });
+    // Opening the sound device and the music takes longer than everything
+    // above; it waits until the first board frame is on the screen, or until
+    // anything could ask for a sound, whichever comes first (see
+    // BringUpSound). A window that is never painted gets it after a while.
+    soundPending_ = true;
+    QTimer::singleShot(SoundWaitLimit, this, [this] { BringUpSound(); });
+}
+
+// The first frame of the first board, run at once so that the window shows
+// the board while the sound comes up. It is a drop-in frame: it asks for no
+// sound, and the frames after it wait for the sound.
+void MainWindow::RunFirstFrame() {
+    lastFrameStart_ = std::chrono::steady_clock::now();
+    framesStarted_ = true;
+    Guarded(RunFrame);
+}
+
+void MainWindow::PicturePainted() {
+    // Queued, so that the painted picture is handed to the window system
+    // before the sound set-up holds the thread.
+    if (soundPending_) QTimer::singleShot(0, this, [this] { BringUpSound(); });
+}
+
+// Sound effects and music, then the frames. Called before every frame, menu
+// command, mouse event and clock tick, so that no handler runs before it;
+// it does its work once.
+void MainWindow::BringUpSound() {
+    if (!soundPending_ || closing_) return;
+    soundPending_ = false;
+    StartUpStep([] { wiring::InitSound(); });
+    if (!playStopped_) StartFrames();
 }
 
 // ---------------------------------------------------------------------------
@@ -330,6 +363,11 @@ void MainWindow::RunOneFrame() {
 }
 
 void MainWindow::RunHandler(const std::function<void()>& handler) {
+    BringUpSound();
+    Guarded(handler);
+}
+
+void MainWindow::Guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
