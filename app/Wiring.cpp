@@ -2,6 +2,8 @@
 
 #include "AboutWindow.h"
 #include "BackBuffer.h"
+#include "Clock.h"
+#include "Counters.h"
 #include "Frame.h"
 #include "GameState.h"
 #include "GemMotion.h"
@@ -9,9 +11,7 @@
 #include "HighScoresWindow.h"
 #include "HowToPlayWindow.h"
 #include "KeyboardInput.h"
-#include "LevelEnd.h"
-#include "LookingAway.h"
-#include "ModesAndClock.h"
+#include "LevelEndScreen.h"
 #include "MusicPlayer.h"
 #include "NameEntryWindow.h"
 #include "OptionsWindow.h"
@@ -51,7 +51,7 @@ void InstallGameHooks() {
     InstallDrawingHooks();
     Hooks.MusicPoll = ::MusicPoll;
     InstallMechanicsHandlers();
-    Hooks.StateHandler[StateLevelEnd] = ShowLevelEnd;
+    Hooks.StateHandler[Index(PlayState::LevelEnd)] = ShowLevelEnd;
     ForegroundSound = PlayForeground;
     LevelEndHighScoreCheck = CheckHighScore;
     SetNameEntryOpener(ShowNameEntryWindow);
@@ -116,6 +116,7 @@ void PlayerLooksAway() {
 }
 void PlayerLooksBack() {
     ::PlayerLooksBack();
+    LevelEndSeenAgain();
 }
 void KeyboardArrow(int dx, int dy) {
     ::KeyboardArrow(dx, dy);

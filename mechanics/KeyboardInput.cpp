@@ -7,10 +7,12 @@
 
 namespace {
 
-KeyboardCursor State;
-
 constexpr int CellSize = 64;
 constexpr int LastCell = 7;
+
+InputPart& In() {
+    return MutableInput();
+}
 
 int16_t Clamp(int v) {
     return static_cast<int16_t>(std::clamp(v, 0, LastCell));
@@ -18,31 +20,27 @@ int16_t Clamp(int v) {
 
 // While a gem is selected a freshly shown cursor starts on it.
 void ShowAtSelection() {
-    if (G.GameState == StateSelected && G.FirstGem >= 0 && G.FirstGem < 64) {
-        State.X = Clamp(G.Gems[G.FirstGem].XCoord);
-        State.Y = Clamp(G.Gems[G.FirstGem].YCoord);
+    if (G.GameState == PlayState::Selected && G.FirstGem >= 0 && G.FirstGem < 64) {
+        In().CursorX = Clamp(G.Gems[G.FirstGem].XCoord);
+        In().CursorY = Clamp(G.Gems[G.FirstGem].YCoord);
     }
-    State.Shown = true;
+    In().CursorShown = true;
 }
 
 } // namespace
 
-const KeyboardCursor& Cursor() {
-    return State;
-}
-
 void KeyboardArrow(int dx, int dy) {
-    if (!State.Shown) {
+    if (!G.CursorShown) {
         ShowAtSelection();
         return;
     }
-    State.X = Clamp(State.X + dx);
-    State.Y = Clamp(State.Y + dy);
+    In().CursorX = Clamp(G.CursorX + dx);
+    In().CursorY = Clamp(G.CursorY + dy);
 }
 
 void KeyboardSelect() {
-    const float x = static_cast<float>(State.X * CellSize + CellSize / 2);
-    const float y = static_cast<float>(State.Y * CellSize + CellSize / 2);
+    const float x = static_cast<float>(G.CursorX * CellSize + CellSize / 2);
+    const float y = static_cast<float>(G.CursorY * CellSize + CellSize / 2);
     BoardMouseDown(x, y);
     BoardMouseUp();
     BoardClick();
@@ -50,14 +48,9 @@ void KeyboardSelect() {
 
 void KeyboardHint() {
     MenuHintClick();
-    // Only a hint that selected a gem moves the cursor.
-    if (G.GameState == StateSelected) ShowAtSelection();
+    if (G.GameState == PlayState::Selected) ShowAtSelection();
 }
 
 void HideKeyboardCursor() {
-    State.Shown = false;
-}
-
-void ResetKeyboardCursor() {
-    State = KeyboardCursor{};
+    In().CursorShown = false;
 }

@@ -2,7 +2,6 @@
 
 #include "BackBuffer.h"
 #include "GameState.h"
-#include "KeyboardInput.h"
 
 #include <stdexcept>
 #include <string>
@@ -49,12 +48,11 @@ void DrawGemCut(platform::Surface& back, const platform::Surface& sheet, const C
 
 // The keyboard cursor over the gems, where it is shown.
 void DrawCursorOver(platform::Surface& back) {
-    const KeyboardCursor& c = Cursor();
-    if (!c.Shown) return;
+    if (!G.CursorShown) return;
     platform::Rect source;
     const platform::Surface& picture = RequireCursorPicture(source);
-    const platform::Rect dst{GemSize * c.X, GemSize * c.Y, GemSize * c.X + GemSize,
-                             GemSize * c.Y + GemSize};
+    const platform::Rect dst{GemSize * G.CursorX, GemSize * G.CursorY,
+                             GemSize * G.CursorX + GemSize, GemSize * G.CursorY + GemSize};
     back.Blt(dst, picture, source, true);
 }
 
@@ -87,11 +85,7 @@ void DrawTarget(int16_t gem) {
         throw std::runtime_error("Gem number " + std::to_string(gem) + " is out of range");
     const CGem& g = G.Gems[gem];
     const platform::Rect dst{g.XPos, g.YPos, g.XPos + GemSize, g.YPos + GemSize};
-    if (++G.TargetTick >= 3) {
-        G.TargetTick = 0;
-        if (++G.TargetFrame > 5) G.TargetFrame = 0;
-    }
-    const int32_t frame = G.GameState == StateSelected ? G.TargetFrame : 0;
+    const int32_t frame = G.GameState == PlayState::Selected ? G.TargetFrame : 0;
     const platform::Rect source{GemSize * frame, 0, GemSize * frame + GemSize, GemSize};
     RequireBackBuffer().Blt(dst, RequireTarget(), source, true);
 }

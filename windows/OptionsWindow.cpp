@@ -101,16 +101,16 @@ void OptionsWindow::CentreOnScreen() {
 // ---- Handlers -----------------------------------------------------------
 
 void OptionsWindow::VolSliderChanged(int position) {
-    G.MusicVolume = MusicVolumeForSlider(position);
+    SetMusicVolume(MusicVolumeForSlider(position));
     if (Music) Music->BackgroundVolume(G.MusicVolume);
 }
 
 void OptionsWindow::fxSliderChanged(int position) {
-    G.SoundOn = position == 0 ? True : False;
+    SetSoundOn(position == 0);
 }
 
 void OptionsWindow::OKButtonClick() {
-    G.SoundOn = fxSlider->value() == 0 ? True : False;
+    SetSoundOn(fxSlider->value() == 0);
     HideSideWindow(this);
 }
 

@@ -98,7 +98,7 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     Image1->installEventFilter(this);
     // A click (or an arrow key) on an option sets the mode at once.
     connect(options_, &QButtonGroup::idToggled, this, [](int mode, bool on) {
-        if (on) G.GameMode = mode;
+        if (on) SetGameMode(mode);
     });
 
     Command2 =
@@ -174,7 +174,7 @@ void StartWindow::ShowWithFocus() {
 
 void StartWindow::OKButtonClick() {
     hide();
-    G.GameMode = SelectedMode();
+    SetGameMode(SelectedMode());
     if (onStart_) onStart_();
 }
 

@@ -3,6 +3,8 @@
 // errors in a frame, closing, and the absence of a display.
 #include "AboutWindow.h"
 #include "BackBuffer.h"
+#include "Clock.h"
+#include "Counters.h"
 #include "Frame.h"
 #include "GameState.h"
 #include "HighScoresWindow.h"
@@ -11,13 +13,13 @@
 #include "LevelEnd.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
-#include "ModesAndClock.h"
 #include "NameEntryWindow.h"
 #include "OptionsWindow.h"
 #include "ProgramFolder.h"
 #include "ScriptedServices.h"
 #include "SideWindowSupport.h"
 #include "StartWindow.h"
+#include "WritableGame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,8 +53,16 @@ QApplication& App() {
     return *qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
-// Runs the application's event loop for at most `ms` milliseconds.
+// Runs the application's event loop for at most `ms` milliseconds. The
+// scripted clock, which the frame pacing and the clock tick read, moves on a
+// millisecond with every millisecond timer tick meanwhile.
 int RunEventLoop(int ms) {
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticks, &QTimer::timeout, [] {
+        if (auto* clock = dynamic_cast<FakeClock*>(Svc.Clock)) clock->Advance(0.001);
+    });
+    ticks.start(1);
     QTimer::singleShot(ms, &App(), [] { QCoreApplication::exit(99); });
     return App().exec();
 }
@@ -70,7 +80,7 @@ struct WindowFixture : ::testing::Test {
             messages.push_back(r);
             return platform::MsgAnswer::Ok;
         });
-        G.AppPath = folder.Str();
+        TG.AppPath = folder.Str();
         window = std::make_unique<MainWindow>();
     }
     void TearDown() override {
@@ -95,8 +105,8 @@ struct WindowFixture : ::testing::Test {
         return true;
     }
     void FramesUntilIdle() {
-        for (int i = 0; i < 200 && G.GameState == StateDropIn; ++i) window->RunOneFrame();
-        ASSERT_EQ(G.GameState, StateIdle);
+        for (int i = 0; i < 200 && TG.GameState == PlayState::DropIn; ++i) window->RunOneFrame();
+        ASSERT_EQ(TG.GameState, PlayState::Idle);
     }
 };
 
@@ -154,9 +164,9 @@ TEST_F(WindowFixture, MenuBarInItsOrderWithCountersAtTheRight) {
     EXPECT_EQ(window->mnuScore->text(), "0");
     EXPECT_EQ(window->mnuCount->text(), "1");
     EXPECT_EQ(window->mnuMatchCount->text(), "17");
-    G.GameMode = ModeMarathon;
-    G.MatchesMade = 3;
-    G.Score = 1200000;
+    TG.GameMode = ModeMarathon;
+    TG.MatchesMade = 3;
+    TG.Score = 1200000;
     window->ClockTimerTick();
     EXPECT_EQ(window->mnuScore->text(), "1200000");
     EXPECT_EQ(window->mnuCount->text(), "Marathon");
@@ -172,7 +182,7 @@ TEST_F(WindowFixture, MenusStayBesideTheCountersAsTheyChange) {
     window->menuBar()->setFont(font);
     Load();
     for (double score : {0.0, 120.0, 9999999.0}) {
-        G.Score = score;
+        TG.Score = score;
         window->ClockTimerTick();
         QCoreApplication::processEvents();
         const QWidget* overflow = window->menuBar()->findChild<QWidget*>("qt_menubar_ext_button");
@@ -202,23 +212,24 @@ TEST_F(WindowFixture, PictureAreaIsExactly512By576UnderTheMenuBar) {
     EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(WindowFixture, NewGameActsOnlyInStates1_3And9) {
+TEST_F(WindowFixture, NewGameActsOnlyWhenIdleSelectedOrAtTheLevelEnd) {
     Load();
-    for (int32_t state = 0; state <= 9; ++state) {
-        G.GameState = state;
-        G.Score = 4350;
-        G.Level = 3;
-        G.MatchesMade = 7;
-        G.LevelComplete = state == StateLevelEnd ? True : False;
+    for (PlayState state : AllPlayStates) {
+        TG.GameState = state;
+        TG.Score = 4350;
+        TG.Level = 3;
+        TG.MatchesMade = 7;
+        TG.LevelComplete = state == PlayState::LevelEnd ? true : false;
         const bool shown = ChooseNewGame();
-        const bool acts = state == StateIdle || state == StateSelected || state == StateLevelEnd;
+        const bool acts = state == PlayState::Idle || state == PlayState::Selected ||
+                          state == PlayState::LevelEnd;
         EXPECT_EQ(shown, acts) << "state " << state;
-        EXPECT_EQ(G.GameState, acts ? StateDropIn : state) << "state " << state;
-        EXPECT_EQ(G.Score, acts ? 0 : 4350) << "state " << state;
-        EXPECT_EQ(G.Level, acts ? 1 : 3) << "state " << state;
-        EXPECT_EQ(G.MatchesMade, acts ? 0 : 7) << "state " << state;
+        EXPECT_EQ(TG.GameState, acts ? PlayState::DropIn : state) << "state " << state;
+        EXPECT_EQ(TG.Score, acts ? 0 : 4350) << "state " << state;
+        EXPECT_EQ(TG.Level, acts ? 1 : 3) << "state " << state;
+        EXPECT_EQ(TG.MatchesMade, acts ? 0 : 7) << "state " << state;
         if (acts) {
-            EXPECT_EQ(G.LevelComplete, False);
+            EXPECT_EQ(TG.LevelComplete, false);
         }
     }
 }
@@ -232,21 +243,21 @@ TEST_F(WindowFixture, NewGameHoldsTheFramesUntilStartAndUsesTheChosenMode) {
     FramesUntilIdle();
     FramesRun = 0;
     Hooks.DrawBackground = [] { ++FramesRun; };
-    G.Score = 900;
+    TG.Score = 900;
     window->mnuNewGame->trigger();
     ASSERT_TRUE(TheStartWindow().IsOpen());
     EXPECT_EQ(TheStartWindow().windowModality(), Qt::ApplicationModal);
     RunEventLoop(200);
     EXPECT_EQ(FramesRun, 0) << "no frame while the start window is open";
-    EXPECT_EQ(G.Score, 900) << "nothing is reset before Start";
+    EXPECT_EQ(TG.Score, 900) << "nothing is reset before Start";
     TheStartWindow().Option3->click(); // Marathon
     TheStartWindow().OKButton->click();
     EXPECT_FALSE(TheStartWindow().IsOpen());
-    EXPECT_EQ(G.GameMode, ModeMarathon);
-    EXPECT_EQ(G.Level, 18);
-    EXPECT_FLOAT_EQ(G.Clock, 180.0f);
-    EXPECT_EQ(G.Score, 0);
-    EXPECT_EQ(G.GameState, StateDropIn);
+    EXPECT_EQ(TG.GameMode, ModeMarathon);
+    EXPECT_EQ(TG.Level, 18);
+    EXPECT_FLOAT_EQ(TG.Clock, 180.0f);
+    EXPECT_EQ(TG.Score, 0);
+    EXPECT_EQ(TG.GameState, PlayState::DropIn);
     RunEventLoop(200);
     EXPECT_GE(FramesRun, 5) << "the new board drops in";
     TheStartWindow().Option1->click();
@@ -257,10 +268,10 @@ TEST_F(WindowFixture, NewGameHoldsTheFramesUntilStartAndUsesTheChosenMode) {
 TEST_F(WindowFixture, GameOverOpensTheNameEntryAfterTheHalfSecond) {
     Load();
     FramesUntilIdle();
-    G.Score = 5000;
-    G.LevelComplete = False;
-    G.ClockRunning = False;
-    G.GameState = StateLevelEnd;
+    TG.Score = 5000;
+    TG.LevelComplete = false;
+    TG.ClockRunning = false;
+    TG.GameState = PlayState::LevelEnd;
     window->RunOneFrame();
     world.clock.Advance(0.3);
     window->RunOneFrame();
@@ -268,8 +279,8 @@ TEST_F(WindowFixture, GameOverOpensTheNameEntryAfterTheHalfSecond) {
     world.clock.Advance(0.3);
     window->RunOneFrame();
     EXPECT_TRUE(TheNameEntryWindow().isVisible());
-    EXPECT_EQ(G.HighScoreRank, 1);
-    EXPECT_EQ(G.GameState, StateLevelEnd);
+    EXPECT_EQ(TG.HighScoreRank, 1);
+    EXPECT_EQ(TG.GameState, PlayState::LevelEnd);
     TheNameEntryWindow().hide();
 }
 
@@ -292,9 +303,9 @@ TEST_F(WindowFixture, SideWindowsOpenFromTheMenusWithoutWaiting) {
         ASSERT_NE(opened, nullptr) << c.item->objectName().toStdString();
         EXPECT_TRUE(opened->isVisible()) << c.item->objectName().toStdString();
         EXPECT_EQ(opened->windowModality(), Qt::NonModal) << c.item->objectName().toStdString();
-        const int16_t dropFrame = G.DropFrame;
+        const int16_t dropFrame = TG.DropFrame;
         window->RunOneFrame();
-        EXPECT_NE(G.DropFrame, dropFrame) << "the frames go on";
+        EXPECT_NE(TG.DropFrame, dropFrame) << "the frames go on";
         opened->hide();
     }
 }
@@ -326,16 +337,16 @@ TEST_F(WindowFixture, BoardPressesWorkWhilePaused) {
     FramesUntilIdle();
     window->mnuPause->trigger();
     window->ClockTimerTick();
-    ASSERT_EQ(G.PauseHeld, True);
+    ASSERT_EQ(TG.PauseHeld, true);
     QTest::mouseClick(window->boardView, Qt::LeftButton, {}, QPoint(300, 40));
-    EXPECT_EQ(G.GameState, StateSelected);
-    EXPECT_EQ(G.FirstGem, G.Board[4][0].GemIndex);
-    const int16_t spin = G.Gems[G.FirstGem].RotFrame;
+    EXPECT_EQ(TG.GameState, PlayState::Selected);
+    EXPECT_EQ(TG.FirstGem, TG.Board[4][0].GemIndex);
+    const int16_t spin = TG.Gems[TG.FirstGem].RotFrame;
     window->RunOneFrame();
-    EXPECT_EQ(G.Gems[G.FirstGem].RotFrame, spin) << "nothing moves while paused";
+    EXPECT_EQ(TG.Gems[TG.FirstGem].RotFrame, spin) << "nothing moves while paused";
     window->mnuPause->trigger();
     window->RunOneFrame();
-    EXPECT_NE(G.Gems[G.FirstGem].RotFrame, spin) << "the selected gem spins once play goes on";
+    EXPECT_NE(TG.Gems[TG.FirstGem].RotFrame, spin) << "the selected gem spins once play goes on";
 }
 
 TEST_F(WindowFixture, NewGameEndsAPause) {
@@ -343,48 +354,49 @@ TEST_F(WindowFixture, NewGameEndsAPause) {
     FramesUntilIdle();
     window->mnuPause->trigger();
     window->ClockTimerTick();
-    ASSERT_EQ(G.PauseHeld, True);
+    ASSERT_EQ(TG.PauseHeld, true);
     ASSERT_TRUE(window->mnuPause->isChecked());
     ASSERT_TRUE(ChooseNewGame());
-    EXPECT_EQ(G.Paused, False);
-    EXPECT_EQ(G.PauseHeld, False);
+    EXPECT_EQ(TG.Paused, false);
+    EXPECT_EQ(TG.PauseHeld, false);
     EXPECT_FALSE(window->mnuPause->isChecked());
     window->RunOneFrame();
-    EXPECT_EQ(G.DropFrame, 1) << "the new board runs";
+    EXPECT_EQ(TG.DropFrame, 1) << "the new board runs";
 }
 
 TEST_F(WindowFixture, PlaySoundAndPauseKeepFlagAndCheckMarkTogether) {
     Load();
     window->mnuPlaySound->trigger();
-    EXPECT_EQ(G.SoundOn, False);
+    EXPECT_EQ(TG.SoundOn, false);
     EXPECT_FALSE(window->mnuPlaySound->isChecked());
     window->mnuPlaySound->trigger();
-    EXPECT_EQ(G.SoundOn, True);
+    EXPECT_EQ(TG.SoundOn, true);
     EXPECT_TRUE(window->mnuPlaySound->isChecked());
 
-    for (Bool16 expected : {True, False, True}) {
+    for (bool expected : {true, false, true}) {
         window->mnuPause->trigger();
-        EXPECT_EQ(G.Paused, expected);
-        EXPECT_EQ(window->mnuPause->isChecked(), expected != False);
+        EXPECT_EQ(TG.Paused, expected);
+        EXPECT_EQ(window->mnuPause->isChecked(), expected != false);
     }
 }
 
 TEST_F(WindowFixture, PressAndClickReachTheBoardInPictureCoordinates) {
     Load();
     FramesUntilIdle();
-    G.BoardClicked = False;
+    TG.BoardClicked = false;
     QTest::mousePress(window->boardView, Qt::LeftButton, {}, QPoint(100, 200));
-    EXPECT_EQ(G.GameState, StateSelected);
-    EXPECT_EQ(G.FirstGem, G.Board[1][3].GemIndex) << "column 1, row 3";
-    EXPECT_EQ(G.MouseIsDown, True);
+    EXPECT_EQ(TG.GameState, PlayState::Selected);
+    EXPECT_EQ(TG.FirstGem, TG.Board[1][3].GemIndex) << "column 1, row 3";
+    EXPECT_EQ(TG.MouseIsDown, true);
     QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, QPoint(100, 200));
-    EXPECT_EQ(G.MouseIsDown, False);
-    EXPECT_EQ(G.BoardClicked, True);
+    EXPECT_EQ(TG.MouseIsDown, false);
+    EXPECT_EQ(TG.BoardClicked, true);
 
-    G.BoardClicked = False;
+    TG.BoardClicked = false;
     QTest::mouseClick(window->boardView, Qt::RightButton, {}, QPoint(100, 200));
-    EXPECT_EQ(G.GameState, StateIdle) << "any button: a press on the selected gem deselects it";
-    EXPECT_EQ(G.BoardClicked, True);
+    EXPECT_EQ(TG.GameState, PlayState::Idle)
+        << "any button: a press on the selected gem deselects it";
+    EXPECT_EQ(TG.BoardClicked, true);
 }
 
 // The keys on the board: the first arrow shows the cursor, arrows stop at
@@ -393,49 +405,50 @@ TEST_F(WindowFixture, PressAndClickReachTheBoardInPictureCoordinates) {
 TEST_F(WindowFixture, KeysPlayTheBoardLikeClicks) {
     Load();
     FramesUntilIdle();
-    ResetKeyboardCursor();
+    TG.CursorX = TG.CursorY = 3;
+    TG.CursorShown = false;
     QWidget* board = window->boardView;
     EXPECT_EQ(board->focusPolicy(), Qt::StrongFocus);
     QTest::keyClick(board, Qt::Key_Up);
-    ASSERT_TRUE(Cursor().Shown);
+    ASSERT_TRUE(G.CursorShown);
     for (int i = 0; i < 6; ++i) QTest::keyClick(board, Qt::Key_Left);
-    EXPECT_EQ(Cursor().X, 0) << "stops at the left edge";
-    EXPECT_EQ(Cursor().Y, 3);
+    EXPECT_EQ(G.CursorX, 0) << "stops at the left edge";
+    EXPECT_EQ(G.CursorY, 3);
 
     QTest::keyClick(board, Qt::Key_Space);
-    EXPECT_EQ(G.GameState, StateSelected);
+    EXPECT_EQ(G.GameState, PlayState::Selected);
     EXPECT_EQ(G.FirstGem, G.Board[0][3].GemIndex);
     QTest::keyClick(board, Qt::Key_Space);
-    EXPECT_EQ(G.GameState, StateIdle) << "the second press on the same gem deselects it";
+    EXPECT_EQ(G.GameState, PlayState::Idle) << "the second press on the same gem deselects it";
 
     QTest::keyClick(board, Qt::Key_Return);
     QTest::keyClick(board, Qt::Key_Down);
     QTest::keyClick(board, Qt::Key_Enter, Qt::KeypadModifier);
-    ASSERT_EQ(G.GameState, StateSwapping);
+    ASSERT_EQ(G.GameState, PlayState::Swapping);
     EXPECT_EQ(G.FirstGem, G.Board[0][3].GemIndex);
     EXPECT_EQ(G.SecondGem, G.Board[0][4].GemIndex);
-    for (int i = 0; i < 200 && G.GameState != StateIdle; ++i) window->RunOneFrame();
-    ASSERT_EQ(G.GameState, StateIdle) << "the swap ends (sliding back when it makes no run)";
+    for (int i = 0; i < 200 && G.GameState != PlayState::Idle; ++i) window->RunOneFrame();
+    ASSERT_EQ(G.GameState, PlayState::Idle) << "the swap ends (sliding back when it makes no run)";
 
     QTest::mousePress(board, Qt::LeftButton, {}, QPoint(300, 300));
-    EXPECT_FALSE(Cursor().Shown) << "a mouse press hides the cursor";
+    EXPECT_FALSE(G.CursorShown) << "a mouse press hides the cursor";
     QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(300, 300));
     window->mnuHint->trigger(); // a new board always holds a move
-    ASSERT_EQ(G.GameState, StateSelected);
-    EXPECT_TRUE(Cursor().Shown);
-    EXPECT_EQ(G.Board[Cursor().X][Cursor().Y].GemIndex, G.FirstGem);
+    ASSERT_EQ(G.GameState, PlayState::Selected);
+    EXPECT_TRUE(G.CursorShown);
+    EXPECT_EQ(G.Board[G.CursorX][G.CursorY].GemIndex, G.FirstGem);
 }
 
-TEST_F(WindowFixture, HintActsOnlyInStates1And3) {
+TEST_F(WindowFixture, HintActsOnlyWhenIdleOrSelected) {
     Load();
     FramesUntilIdle();
-    for (int32_t state = 0; state <= 9; ++state) {
-        G.GameState = state;
-        G.SelectCount = 0;
+    for (PlayState state : AllPlayStates) {
+        TG.GameState = state;
+        TG.SelectCount = 0;
         window->mnuHint->trigger();
-        const bool acts = state == StateIdle || state == StateSelected;
-        EXPECT_EQ(G.GameState, acts ? StateSelected : state) << "state " << state;
-        EXPECT_EQ(G.SelectCount, acts ? 1 : 0) << "state " << state;
+        const bool acts = state == PlayState::Idle || state == PlayState::Selected;
+        EXPECT_EQ(TG.GameState, acts ? PlayState::Selected : state) << "state " << state;
+        EXPECT_EQ(TG.SelectCount, acts ? 1 : 0) << "state " << state;
     }
 }
 
@@ -490,35 +503,38 @@ TEST_F(WindowFixture, AMissingPictureStopsPlayAtTheFirstFrameWithoutACrash) {
     EXPECT_TRUE(window->isVisible());
 }
 
-std::vector<std::chrono::steady_clock::time_point> FrameStarts;
+std::vector<double> FrameStarts;
 
-TEST_F(WindowFixture, FramesBeginNoEarlierThan21MsApart) {
+// The frame timer's pacing reads the injected clock: a timer that fires
+// early runs no frame, a late one runs its frame at once. Loading has run
+// the first frame.
+TEST_F(WindowFixture, FramesBeginNoEarlierThan21MsApartOnTheGameClock) {
+    const double start = world.clock.seconds;
     Load();
     FrameStarts.clear();
-    Hooks.DrawBackground = [] { FrameStarts.push_back(std::chrono::steady_clock::now()); };
-    RunEventLoop(700);
-    ASSERT_GE(FrameStarts.size(), 20u);
-    std::vector<double> intervals;
-    for (size_t i = 1; i < FrameStarts.size(); ++i)
-        intervals.push_back(
-            std::chrono::duration<double, std::milli>(FrameStarts[i] - FrameStarts[i - 1]).count());
-    std::sort(intervals.begin(), intervals.end());
-    EXPECT_GE(intervals.front(), 21.0);
-    std::printf("frame intervals: %zu, min %.3f ms, median %.3f ms\n", intervals.size(),
-                intervals.front(), intervals[intervals.size() / 2]);
+    Hooks.DrawBackground = [] { FrameStarts.push_back(Svc.Clock->Seconds()); };
+    const double after[] = {0.0200, 0.0011, 0.0211, 0.0500, 0.0005, 0.0200};
+    for (double a : after) {
+        world.clock.seconds += a;
+        window->FrameTimer_Timer();
+    }
+    ASSERT_EQ(FrameStarts.size(), 3u);
+    EXPECT_DOUBLE_EQ(FrameStarts[0], start + 0.0211);
+    EXPECT_DOUBLE_EQ(FrameStarts[1], start + 0.0422);
+    EXPECT_DOUBLE_EQ(FrameStarts[2], start + 0.0922);
 }
 
 TEST_F(WindowFixture, QuitClosesTheWindowAndEndsTheLoopWithStatus0) {
     Load();
     QTimer::singleShot(50, window.get(), [this] { window->mnuQuit->trigger(); });
     EXPECT_EQ(RunEventLoop(3000), 0);
-    EXPECT_EQ(G.QuitRequested, True);
+    EXPECT_EQ(TG.QuitRequested, true);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(PrimarySurfaceImage(), nullptr) << "the drawing objects are released";
     EXPECT_EQ(Svc.Effects, nullptr) << "and the sound effects";
-    const int16_t dropFrame = G.DropFrame;
+    const int16_t dropFrame = TG.DropFrame;
     EXPECT_EQ(RunEventLoop(100), 99);
-    EXPECT_EQ(G.DropFrame, dropFrame) << "no frame runs after closing";
+    EXPECT_EQ(TG.DropFrame, dropFrame) << "no frame runs after closing";
 }
 
 long ResidentKiB() {
@@ -573,7 +589,7 @@ TEST_F(WindowFixture, AThousandNewGamesLeaveStackAndMemoryUnchanged) {
         ASSERT_TRUE(ChooseNewGame());
         InNewGame = false;
         QCoreApplication::processEvents(); // the event loop turns between games, as in play
-        ASSERT_EQ(G.GameState, StateDropIn);
+        ASSERT_EQ(TG.GameState, PlayState::DropIn);
     }
     const size_t heapAfter = HeapInUse();
     EXPECT_FALSE(Nested);

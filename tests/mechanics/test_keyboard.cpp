@@ -10,21 +10,16 @@ namespace {
 struct Keyboard : MechanicsTest {
     void SetUp() override {
         MechanicsTest::SetUp();
-        ResetKeyboardCursor();
         BuildOver({"........", "........", "........", "........", "........", "........",
                    "........", "........"});
-        G.GameState = StateIdle;
+        TG.GameState = PlayState::Idle;
     }
-    void TearDown() override {
-        ResetKeyboardCursor();
-        MechanicsTest::TearDown();
-    }
-    static std::pair<int, int> At() { return {Cursor().X, Cursor().Y}; }
+    static std::pair<int, int> At() { return {G.CursorX, G.CursorY}; }
     // Moves the cursor (shown) onto cell (x, y) with arrows alone.
     static void MoveTo(int x, int y) {
-        if (!Cursor().Shown) KeyboardArrow(1, 0);
-        while (Cursor().X != x) KeyboardArrow(x > Cursor().X ? 1 : -1, 0);
-        while (Cursor().Y != y) KeyboardArrow(0, y > Cursor().Y ? 1 : -1);
+        if (!G.CursorShown) KeyboardArrow(1, 0);
+        while (G.CursorX != x) KeyboardArrow(x > G.CursorX ? 1 : -1, 0);
+        while (G.CursorY != y) KeyboardArrow(0, y > G.CursorY ? 1 : -1);
     }
     static void ClickCell(int x, int y) {
         BoardMouseDown(static_cast<float>(64 * x + 20), static_cast<float>(64 * y + 40));
@@ -34,9 +29,9 @@ struct Keyboard : MechanicsTest {
 };
 
 TEST_F(Keyboard, FirstArrowShowsTheCursorThenArrowsMoveItAndStopAtTheEdges) {
-    EXPECT_FALSE(Cursor().Shown);
+    EXPECT_FALSE(G.CursorShown);
     KeyboardArrow(1, 0);
-    EXPECT_TRUE(Cursor().Shown);
+    EXPECT_TRUE(G.CursorShown);
     EXPECT_EQ(At(), std::make_pair(3, 3)) << "the first key only shows the cursor";
 
     const struct {
@@ -51,7 +46,7 @@ TEST_F(Keyboard, FirstArrowShowsTheCursorThenArrowsMoveItAndStopAtTheEdges) {
         EXPECT_EQ(At(), w.end) << w.dx << "," << w.dy << " x" << w.presses;
     }
     HideKeyboardCursor();
-    EXPECT_FALSE(Cursor().Shown);
+    EXPECT_FALSE(G.CursorShown);
     KeyboardArrow(0, -1);
     EXPECT_EQ(At(), std::make_pair(6, 7)) << "a hidden cursor keeps its cell";
 }
@@ -63,14 +58,14 @@ TEST_F(Keyboard, KeysDoWhatClicksOnTheSameCellsDo) {
     const struct {
         const char* name;
         Cells presses;
-        int32_t state;
+        PlayState state;
     } cases[] = {
-        {"select", {{2, 2}}, StateSelected},
-        {"select and deselect", {{2, 2}, {2, 2}}, StateIdle},
-        {"swap with the right neighbour", {{2, 2}, {3, 2}}, StateSwapping},
-        {"swap with the gem above", {{5, 5}, {5, 4}}, StateSwapping},
-        {"refused: two cells away", {{1, 1}, {3, 1}}, StateIdle},
-        {"refused: diagonal", {{4, 4}, {5, 5}}, StateIdle},
+        {"select", {{2, 2}}, PlayState::Selected},
+        {"select and deselect", {{2, 2}, {2, 2}}, PlayState::Idle},
+        {"swap with the right neighbour", {{2, 2}, {3, 2}}, PlayState::Swapping},
+        {"swap with the gem above", {{5, 5}, {5, 4}}, PlayState::Swapping},
+        {"refused: two cells away", {{1, 1}, {3, 1}}, PlayState::Idle},
+        {"refused: diagonal", {{4, 4}, {5, 5}}, PlayState::Idle},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -100,19 +95,19 @@ TEST_F(Keyboard, SpaceActsOnTheCursorsCellWhileHiddenAndOnlyInTheGemStates) {
     MoveTo(6, 1);
     HideKeyboardCursor();
     KeyboardSelect();
-    EXPECT_EQ(G.GameState, StateSelected);
+    EXPECT_EQ(G.GameState, PlayState::Selected);
     EXPECT_EQ(G.FirstGem, GemAtCell(6, 1));
 
-    for (int32_t state : {StateDropIn, StateSwapping, StateClearing, StateFalling, StateShaking,
-                          StateFlying, StateLevelEnd}) {
+    for (PlayState state : {PlayState::DropIn, PlayState::Swapping, PlayState::Clearing, PlayState::Falling, PlayState::Shaking,
+                          PlayState::Flying, PlayState::LevelEnd}) {
         SetUp();
-        G.GameState = state;
+        TG.GameState = state;
         const BoardSnapshot before = TakeSnapshot();
         KeyboardSelect();
         EXPECT_EQ(G.GameState, state);
         EXPECT_TRUE(TakeSnapshot() == before) << state;
         EXPECT_TRUE(Played().empty()) << state;
-        EXPECT_EQ(G.BoardClicked, True) << "a press counts as a click on the board";
+        EXPECT_EQ(G.BoardClicked, true) << "a press counts as a click on the board";
     }
 }
 
@@ -120,11 +115,11 @@ TEST_F(Keyboard, HintPutsTheShownCursorOnTheHintedGem) {
     // One move: (2,1) up into row 0 completes "000".
     BuildOver({"00......", "..0.....", "........", "........", "........", "........", "........",
                "........"});
-    G.GameState = StateIdle;
+    TG.GameState = PlayState::Idle;
     KeyboardHint();
-    ASSERT_EQ(G.GameState, StateSelected);
-    EXPECT_TRUE(Cursor().Shown);
-    EXPECT_EQ(GemAtCell(Cursor().X, Cursor().Y), G.FirstGem);
+    ASSERT_EQ(G.GameState, PlayState::Selected);
+    EXPECT_TRUE(G.CursorShown);
+    EXPECT_EQ(GemAtCell(G.CursorX, G.CursorY), G.FirstGem);
     EXPECT_EQ(Played(), std::vector<int16_t>{EffectSelect});
 
     // The hinted gem and one key on its partner make the move.
@@ -132,19 +127,19 @@ TEST_F(Keyboard, HintPutsTheShownCursorOnTheHintedGem) {
     const int partnerY = hinted.YCoord == 1 ? 0 : 1;
     MoveTo(2, partnerY);
     KeyboardSelect();
-    EXPECT_EQ(G.GameState, StateSwapping);
+    EXPECT_EQ(G.GameState, PlayState::Swapping);
 
     // No move on the board: the hint does nothing and the cursor stays hidden.
     SetUp();
     KeyboardHint();
-    EXPECT_EQ(G.GameState, StateIdle);
-    EXPECT_FALSE(Cursor().Shown);
+    EXPECT_EQ(G.GameState, PlayState::Idle);
+    EXPECT_FALSE(G.CursorShown);
 }
 
 TEST_F(Keyboard, ACursorShownWhileAGemIsSelectedStartsOnThatGem) {
     ClickCell(5, 6);
     KeyboardArrow(0, 1);
-    EXPECT_TRUE(Cursor().Shown);
+    EXPECT_TRUE(G.CursorShown);
     EXPECT_EQ(At(), std::make_pair(5, 6));
 }
 

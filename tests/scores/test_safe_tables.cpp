@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "ScoreFileStore.h"
 #include "ScoreTableFixtures.h"
+#include "WritableGame.h"
 
 #include <chrono>
 #include <csignal>
@@ -105,7 +106,7 @@ struct SafeTablesFixture : ::testing::Test {
 
     void SetUp() override {
         ResetAllVariables();
-        G.AppPath = folder.path;
+        TG.AppPath = folder.path;
         SetNameEntryOpener([] {});
         platform::SetMessageHandler([this](const platform::MessageRequest& r) {
             messages.push_back(r);
@@ -159,10 +160,10 @@ struct SafeTablesFixture : ::testing::Test {
 
 TEST_F(SafeTablesFixture, KilledInsertionLeavesEachTableOldOrNew) {
     LayOutTables();
-    G.GameMode = ModeNormal;
-    G.Score = 925; // rank 2: name files 2..10 and all score files change
+    TG.GameMode = ModeNormal;
+    TG.Score = 925; // rank 2: name files 2..10 and all score files change
     CheckHighScore();
-    ASSERT_EQ(G.HighScoreRank, 2);
+    ASSERT_EQ(TG.HighScoreRank, 2);
     const auto insert = [] { InsertHighScore("Killed?"); };
 
     const FolderSnapshot before = Snapshot(folder.path);
@@ -262,10 +263,10 @@ TEST_F(SafeTablesFixture, TwoInsertersAtOnceBothGetTheirEntries) {
                 char go;
                 (void)!read(barrier[0], &go, 1); // returns when the parent closes its end
                 for (int i = 0; i < 5; ++i) {
-                    G.GameMode = ModeNormal;
-                    G.Score = 200.0 + 10 * i + copy + round;
+                    TG.GameMode = ModeNormal;
+                    TG.Score = 200.0 + 10 * i + copy + round;
                     CheckHighScore();
-                    InsertHighScore("p" + WholeScoreText(G.Score));
+                    InsertHighScore("p" + WholeScoreText(TG.Score));
                 }
                 _exit(messages.empty() ? 0 : 1);
             }
@@ -307,10 +308,10 @@ TEST_F(SafeTablesFixture, ReadOnlyFolderGivesOneMessageAndKeepsEveryFile) {
         const int probe = open(folder.File("probe").c_str(), O_CREAT | O_WRONLY, 0644);
         if (probe >= 0) _exit(3);
         std::string out;
-        G.GameMode = ModeFrantic;
-        G.Score = 5000;
+        TG.GameMode = ModeFrantic;
+        TG.Score = 5000;
         CheckHighScore();
-        out += "rank " + std::to_string(G.HighScoreRank) + " lowest " +
+        out += "rank " + std::to_string(TG.HighScoreRank) + " lowest " +
                WholeScoreText(FranticScores[10]) + "\n";
         InsertHighScore("Nobody");
         out += "insert " + std::to_string(messages.size()) + " " +

@@ -9,6 +9,7 @@
 #include "ScoreTableFixtures.h"
 #include "SideWindowSupport.h"
 #include "StartWindow.h"
+#include "WritableGame.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,7 +27,7 @@ struct KeysFixture : ::testing::Test {
     TempProgramFolder folder;
     void SetUp() override {
         ResetAllVariables();
-        G.AppPath = folder.path;
+        TG.AppPath = folder.path;
     }
     void TearDown() override {
         SetMainWindowForSideWindows(nullptr);

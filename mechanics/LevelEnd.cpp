@@ -3,8 +3,9 @@
 #include "BoardSetup.h"
 #include "Frame.h"
 #include "GameState.h"
-#include "LookingAway.h"
-#include "Wiring.h"
+#include "PointerInput.h"
+
+#include <algorithm>
 
 void (*LevelEndHighScoreCheck)() = nullptr;
 
@@ -12,15 +13,6 @@ namespace {
 
 double Now() {
     return Svc.Clock ? Svc.Clock->Seconds() : 0.0;
-}
-
-void DrawScreen() {
-    const std::string scoreText = "Score: " + wiring::ScoreToText(G.Score);
-    const wiring::TextSize size = wiring::MeasureText(scoreText);
-    for (const LevelEndLine& line : LevelEndLines(scoreText, size.Width, size.Height)) {
-        wiring::DrawTextAt(line.X + 2, line.Y + 2, line.Text, LevelEndShadowColour);
-        wiring::DrawTextAt(line.X, line.Y, line.Text, LevelEndTextColour);
-    }
 }
 
 } // namespace
@@ -37,40 +29,43 @@ std::vector<LevelEndLine> LevelEndLines(const std::string& scoreText, int scoreW
     return lines;
 }
 
-void ShowLevelEnd() {
-    DrawScreen();
-
+void LevelEndStep() {
     // The first half second: clicks made before or during it do not count.
     const double now = Now();
-    if (!G.LevelEndWaiting) {
-        G.LevelEndWaiting = True;
-        G.LevelEndShownAt = now;
+    PlayPart& play = MutablePlay();
+    if (!play.LevelEndWaiting) {
+        play.LevelEndWaiting = true;
+        play.LevelEndShownAt = now;
     }
     // While the player looks away the half second does not count.
-    if (LookingAway().Away || now - G.LevelEndShownAt < LevelEndIgnoreClicks) {
-        G.BoardClicked = False;
+    if (G.LookingAway || now - play.LevelEndShownAt < LevelEndIgnoreClicks) {
+        TakeBoardClick();
         return;
     }
 
     if (!G.LevelComplete && !G.HighScoreChecked) {
-        G.HighScoreChecked = True;
+        MutableScore().HighScoreChecked = true;
         if (LevelEndHighScoreCheck) LevelEndHighScoreCheck();
     }
 
-    if (!G.BoardClicked) return;
-    G.BoardClicked = False;
+    if (!TakeBoardClick()) return;
     if (G.LevelComplete) {
-        G.LevelComplete = False;
+        MutableScore().LevelComplete = false;
         StartNewBoard();
     } else {
         // Game over: the next frame shows the same screen and waits anew.
-        G.LevelEndWaiting = False;
+        play.LevelEndWaiting = false;
     }
+}
+
+void LevelEndSeenAgain() {
+    PlayPart& play = MutablePlay();
+    if (!play.LevelEndWaiting || G.LookingAway) return;
+    play.LevelEndShownAt += Now() - std::max(G.LookingAwaySince, play.LevelEndShownAt);
 }
 
 void StartNewBoard() {
     NewBoard();
-    G.LevelEndWaiting = False;
-    G.BoardClicked = False;
+    TakeBoardClick();
     RestartFrameLoop();
 }
