@@ -71,7 +71,7 @@ void ReleaseAll() {
 
 const QImage* PrimaryImage() {
     const platform::Surface* primary = PrimarySurfaceImage();
-    return primary ? &primary->Image() : nullptr;
+    return primary ? &primary->Pixels() : nullptr;
 }
 
 void SetPresentTarget(std::function<void(int, int, int, int)> changed) {
