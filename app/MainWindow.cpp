@@ -34,6 +34,11 @@ constexpr std::chrono::milliseconds FrameInterval{FrameTicks};
 // How long the sound set-up waits for the first frame to be painted.
 constexpr int SoundWaitLimit = 250;
 
+// The injected clock that the game's rules read, in seconds.
+double Now() {
+    return Svc.Clock ? Svc.Clock->Seconds() : 0.0;
+}
+
 void ShowError(const std::string& description) {
     platform::ShowMessage("This is uncalled-for!", "Some error has occurred!\n" + description,
                           platform::MsgIcon::Exclamation);
@@ -268,8 +273,7 @@ void MainWindow::Load() {
 // the board while the sound comes up. It is a drop-in frame: it asks for no
 // sound, and the frames after it wait for the sound.
 void MainWindow::RunFirstFrame() {
-    lastFrameStart_ = std::chrono::steady_clock::now();
-    framesStarted_ = true;
+    pacer_.Begin(Now());
     Guarded(RunFrame);
 }
 
@@ -325,20 +329,13 @@ void MainWindow::StartFrames() {
 // Arms the single-shot frame timer for the rest of the 21 ms since the last
 // frame began (at once before the first frame or when they have passed).
 void MainWindow::ArmFrameTimer() {
-    using namespace std::chrono;
-    milliseconds wait{0};
-    if (framesStarted_) {
-        wait = ceil<milliseconds>(lastFrameStart_ + FrameInterval - steady_clock::now());
-        if (wait.count() < 0) wait = milliseconds{0};
-    }
-    frameTimer_.start(wait);
+    frameTimer_.start(std::chrono::milliseconds{pacer_.WaitMs(Now())});
 }
 
 void MainWindow::FrameTimer_Timer() {
-    using namespace std::chrono;
     if (G.QuitRequested || playStopped_) return;
     // A timer that fires early is armed again for the rest of the interval.
-    if (framesStarted_ && steady_clock::now() < lastFrameStart_ + FrameInterval) {
+    if (!pacer_.Due(Now())) {
         ArmFrameTimer();
         return;
     }
@@ -354,8 +351,7 @@ void MainWindow::FrameTimer_Timer() {
     // The next frame is armed as this one begins, so that its 21 ms count
     // from the start of this frame without rounding to whole milliseconds; a
     // frame that takes longer is followed at once.
-    lastFrameStart_ = steady_clock::now();
-    framesStarted_ = true;
+    pacer_.Begin(Now());
     frameTimer_.start(FrameInterval);
     RunOneFrame();
     if (playStopped_ || G.QuitRequested) frameTimer_.stop();

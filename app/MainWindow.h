@@ -2,6 +2,8 @@
 // ClockTimer, the frame timer, and the start-up and shut-down sequences.
 #pragma once
 
+#include "Frame.h"
+
 #include <QMainWindow>
 #include <QTimer>
 #include <QWidget>
@@ -56,6 +58,10 @@ class MainWindow : public QMainWindow {
     void RunOneFrame();
     bool PlayStopped() const { return playStopped_; }
 
+    // The single-shot frame timer's slot: runs a frame when the pacer says it
+    // is due on the injected clock, otherwise arms the timer for the rest.
+    void FrameTimer_Timer();
+
     // ClockTimer, every 100 ms: the counters, then the clock tick.
     void ClockTimerTick();
 
@@ -100,7 +106,6 @@ class MainWindow : public QMainWindow {
     void BuildMenus();
     void BuildCounters();
     void ShowCounters(const CounterCaptions& captions);
-    void FrameTimer_Timer();
     void ArmFrameTimer();
     void StartFrames();
     void StopPlay(const std::string& description);
@@ -115,8 +120,7 @@ class MainWindow : public QMainWindow {
     void mnuHint_Click();
 
     QTimer frameTimer_;
-    std::chrono::steady_clock::time_point lastFrameStart_{};
-    bool framesStarted_ = false;
+    FramePacer pacer_;
     bool playStopped_ = false;
     bool closing_ = false;
     bool soundPending_ = false; // the first frame is up, the sound not yet

@@ -5,14 +5,15 @@
 #   bench/report.sh
 # Environment: PLAY_MINUTES (default 6; 0 leaves out the real-play memory
 # reading, which takes that many minutes), SOUND=0 leaves out the sound
-# figures of bench_audio (about two minutes against private sound servers).
+# figures of bench_audio (private PipeWire and PulseAudio servers).
 # Figures: CPU of the game while a simple player makes moves and on an idle
 # board, against a bare window repainting a changing 512 x 576 picture at the
 # same rate with and without Qt::WA_OpaquePaintEvent (all three under one
 # Xvfb, 10 s each); the game's effect thread; peak RSS; start to the first
 # painted board frame; resident memory over minutes 2 to 6 of real play; the
-# effect latency and the quiet device's CPU at a null sink; and what one
-# frame costs to compose and present.
+# latency of a sound effect at a null sink (also the first one after 1.5 s
+# of quiet) and the CPU of the effect thread while no effect plays, under
+# PipeWire and PulseAudio; and what one frame costs to compose and present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/bench
@@ -28,7 +29,8 @@ frames=$("$build/bench/bench_render" --benchmark_filter='Memcpy|FrameIdle|FrameS
 sound=""
 if [[ ${SOUND:-1} != 0 ]]; then
     sound=$(env -u SDL_AUDIODRIVER "$build/bench/bench_audio" \
-        --benchmark_filter='EffectLatency|EffectIdleCpu' --benchmark_format=csv 2>/dev/null || true)
+        --benchmark_filter="EffectLatency/[01]/512|EffectIdleCpu/[01]/512" 2>/dev/null |
+        grep '^BM_' || true)
 fi
 rss=""
 if (( play_minutes > 0 )); then
@@ -49,18 +51,19 @@ counter() { # <benchmark> <counter>
     awk -v n="$1" -v c="$2" '$1 == n {for (i = 1; i <= NF; ++i) if ($i ~ "^" c "=") {
         sub("^" c "=", "", $i); print $i}}' <<<"$frames"
 }
-# CSV rows of bench_audio: the named counters of every row whose name matches.
-sound_rows() { # <name regex> <counter>...
-    [[ -n $sound ]] || return 0
-    awk -F, -v re="$1" -v want="${*:2}" '
-        /^name,/ { for (i = 1; i <= NF; ++i) col[$i] = i; next }
-        $1 ~ re {
-            name = $1; gsub(/"/, "", name); label = $(col["label"]); gsub(/"/, "", label)
-            out = ""; n = split(want, w, " ")
-            for (k = 1; k <= n; ++k) out = out (k > 1 ? " " : "") sprintf("%.1f", $(col[w[k]]))
-            if ($(col["error_occurred"]) == "true") out = "skipped: " $(col["error_message"])
-            print name "|" label "|" out
-        }' <<<"$sound"
+# Sound, under each private server: counters of a benchmark line, or why it
+# did not run.
+sound_counter() {
+    local line
+    line=$(grep "^BM_$1/" <<<"$sound" | head -1)
+    if [[ -z $line ]]; then echo "not run"; return; fi
+    if grep -q 'ERROR OCCURRED' <<<"$line"; then
+        sed "s/.*ERROR OCCURRED: '\(.*\)'.*/\1/" <<<"$line"
+        return
+    fi
+    local out="" c
+    for c in "${@:2}"; do out+="$(sed -n "s/.* $c=\([0-9.]*\).*/\1/p" <<<"$line" | xargs printf '%.1f') "; done
+    echo "${out% }"
 }
 
 game_idle=$(num "$idle" 'idle game CPU') bare_idle=$(num "$idle" 'bare window CPU')
@@ -81,11 +84,6 @@ row "CPU on an idle board, %" "$game_idle ($(ratio "$game_idle" "$bare_idle")x)"
     "<= 0.5x bare"
 row "of which the effect thread (idle), %" "$(num "$idle" 'game effect thread CPU')" "-" \
     "<= 0.3 while no effect plays"
-while IFS='|' read -r name label value; do
-    read -r p srv <<<"$value"
-    [[ $value == skipped* ]] || value="process $p, server $srv"
-    row "quiet effect device, null sink, % ($label)" "$value" "-" "<= 0.3 (process)"
-done < <(sound_rows 'EffectIdleCpu' process_cpu_percent server_cpu_percent)
 row "peak RSS, MB" "$(pick "$idle" 'peak RSS game' | awk '{print $1}')" \
     "$(pick "$idle" 'peak RSS game' | awk '{print $5}')" "<= 1.5x bare (40 MB)"
 row "start to first board frame (painted), ms" "$(pick "$idle" 'game first frame' | awk '{print $1}')" \
@@ -96,9 +94,17 @@ if [[ -n $rss ]]; then
     row "resident memory in real play, minutes 2-$play_minutes" \
         "$(sed -n 's/.*growth \([-+0-9]* kB\).*/\1/p' <<<"$rss")" "-" "< 256 kB (< 1 MB over 30 min)"
 fi
-while IFS='|' read -r name label value; do
-    row "effect latency, null sink, ms ($label)" "$value" "-" "p99 <= 21 (median p99 max)"
-done < <(sound_rows 'EffectLatency' median_ms p99_ms max_ms)
+if [[ -n $sound ]]; then
+    for server in 0:PipeWire 1:PulseAudio; do
+        n=${server%%:*} name=${server#*:}
+        row "effect latency, $name, ms (median p99)" \
+            "$(sound_counter "EffectLatency/$n/512/0" median_ms p99_ms)" "-" "p99 <= 21"
+        row "  first effect after 1.5 s quiet (median p99)" \
+            "$(sound_counter "EffectLatency/$n/512/1" median_ms p99_ms)" "-" "p99 <= 21"
+        row "effect thread, no effect playing, $name, %" \
+            "$(sound_counter "EffectIdleCpu/$n/512" process_cpu_percent)" "-" "<= 0.3"
+    done
+fi
 row "frame intervals, idle, ms (min median p99)" \
     "$(pick "$idle" 'game frames [0-9]*' | awk '{print $2, $4, $6}')" \
     "$(pick "$idle" 'bare frames [0-9]*' | awk '{print $2, $4, $6}')" "min >= 21"
