@@ -6,7 +6,8 @@
 # Qt window repainting a changing 512 x 576 picture at the same rate (under
 # one Xvfb, 10 s each), frame intervals, time to first frame and peak RSS
 # against the bare window, composing a frame hot and cold against a memcpy of
-# the picture, and the latency of a sound effect at a null sink.
+# the picture, and the latency of a sound effect at a null sink and the CPU
+# of the effect thread while no effect plays, under PipeWire and PulseAudio.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/bench
@@ -18,9 +19,8 @@ play=$(bench/idle_cpu.sh "$build" play)
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 frames=$("$build/bench/bench_render" --benchmark_filter='Memcpy|FrameIdle|AllGemsChange' \
     2>/dev/null | grep '^BM_' || true)
-sound=$("$build/bench/bench_audio" --benchmark_filter='EffectLatency' --benchmark_format=csv \
-    2>/dev/null | grep '^"' || true)
-
+sound=$("$build/bench/bench_audio" \
+    --benchmark_filter="EffectLatency/[01]/512|EffectIdleCpu/[01]/512" 2>/dev/null | grep '^BM_' || true)
 pick() { sed -n "s/^$2 *//p" <<<"$1" | head -1; }
 cpu() { sed -n "s/^$2 game CPU *\([0-9.]*\).*/\1/p" <<<"$1"; }
 bare() { sed -n 's/^bare window CPU *\([0-9.]*\).*/\1/p' <<<"$1"; }
@@ -56,7 +56,26 @@ row "memcpy of 512x576x4 bytes, us" "$(ns BM_MemcpyPicture)" "floor"
 row "idle frame (repeats skipped), us" "$(ns BM_FrameIdle)" "<= 4x memcpy"
 row "frame with every gem changed, hot, us" "$(ns BM_FrameAllGemsChange)" "<= 4x memcpy"
 row "frame with every gem changed, cold, us" "$(ns BM_FrameAllGemsChangeCold)" "-"
-if [[ -n $sound ]]; then
-    row "effect latency to a null sink, ms" \
-        "$(awk -F, '$1 ~ /EffectLatency/ {printf "%.1f (mean)", $3}' <<<"$sound")" "<= 21"
-fi
+# Sound, under each private server: a counter of a benchmark line, or why
+# it did not run.
+counter() {
+    local line
+    line=$(grep "^BM_$1/" <<<"$sound" | head -1)
+    if [[ -z $line ]]; then echo "not run"; return; fi
+    if grep -q 'ERROR OCCURRED' <<<"$line"; then
+        sed "s/.*ERROR OCCURRED: '\(.*\)'.*/\1/" <<<"$line"
+        return
+    fi
+    local out="" c
+    for c in "${@:2}"; do out+="$(sed -n "s/.* $c=\([0-9.]*\).*/\1/p" <<<"$line" | xargs printf '%.1f') "; done
+    echo "${out% }"
+}
+for server in 0:PipeWire 1:PulseAudio; do
+    n=${server%%:*} name=${server#*:}
+    row "effect latency, $name, ms (median p99)" "$(counter "EffectLatency/$n/512/0" median_ms p99_ms)" \
+        "p99 <= 21"
+    row "  first effect after 1.5 s quiet (median p99)" \
+        "$(counter "EffectLatency/$n/512/1" median_ms p99_ms)" "p99 <= 21"
+    row "effect thread, no effect playing, $name, %" "$(counter "EffectIdleCpu/$n/512" process_cpu_percent)" \
+        "<= 0.3"
+done

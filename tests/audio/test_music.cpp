@@ -75,24 +75,40 @@ TEST_F(MusicTest, MissingOrEmptyFolderLeavesTheGameSilent) {
     EXPECT_FALSE(music.BackgroundIsStopped());
 }
 
-TEST_F(MusicTest, EachOfTheFourKindsPlaysToItsEnd) {
+// One chain plays every kind to its end, one file after another, and
+// carries on after a file that fails.
+TEST_F(MusicTest, EachOfTheFourKindsPlaysToItsEndThroughOneReusedChain) {
     platform::SetMediaAudioSink("fakesink sync=false");
     fixtures::WriteToneWav(MusicFile("t.wav"), 440, 0.5, 0.3);
     fixtures::WriteMidi(MusicFile("t.mid"));
     ASSERT_TRUE(fixtures::EncodeTone(MusicFile("t.mp3"), "lamemp3enc"));
     ASSERT_TRUE(fixtures::EncodeTone(MusicFile("t.wma"), "avenc_wmav2 ! asfmux"));
-    for (const char* name : {"t.wav", "t.mid", "t.mp3", "t.wma"}) {
-        platform::MediaPlayer player;
-        ASSERT_TRUE(player.Open(MusicFile(name).string())) << name;
-        player.Run();
-        auto result = platform::MediaPlayer::Completion::Playing;
-        const auto deadline = Clock::now() + 5s;
-        while (result == platform::MediaPlayer::Completion::Playing && Clock::now() < deadline) {
-            std::this_thread::sleep_for(5ms);
-            result = player.Poll();
+    fixtures::WriteGarbage(MusicFile("broken.mp3"));
+    using Completion = platform::MediaPlayer::Completion;
+    const struct {
+        const char* name;
+        Completion end;
+    } files[] = {{"t.wav", Completion::Ended},       {"t.mid", Completion::Ended},
+                 {"broken.mp3", Completion::Failed}, {"t.mp3", Completion::Ended},
+                 {"t.wma", Completion::Ended},       {"t.wav", Completion::Ended}};
+    const int chains = platform::MediaPlayer::ChainsBuilt();
+    platform::MediaPlayer player;
+    for (const auto& f : files) {
+        auto result = Completion::Playing;
+        if (player.Open(MusicFile(f.name).string())) {
+            player.Run();
+            const auto deadline = Clock::now() + 5s;
+            while (result == Completion::Playing && Clock::now() < deadline) {
+                std::this_thread::sleep_for(5ms);
+                result = player.Poll();
+            }
+        } else {
+            result = Completion::Failed;
         }
-        EXPECT_EQ(result, platform::MediaPlayer::Completion::Ended) << name;
+        EXPECT_EQ(result, f.end) << f.name;
+        EXPECT_FALSE(player.OutputFailed()) << f.name;
     }
+    EXPECT_EQ(platform::MediaPlayer::ChainsBuilt() - chains, 1);
 }
 
 TEST_F(MusicTest, TrackIsChosenAtRandomFromTheCosmeticStream) {
@@ -111,6 +127,7 @@ TEST_F(MusicTest, TrackIsChosenAtRandomFromTheCosmeticStream) {
 
 TEST_F(MusicTest, OneFilePlayListIsPlayedAgainEachTimeItEnds) {
     fixtures::WriteToneWav(MusicFile("only.wav"), 440, 0.5, 0.15);
+    const int chains = platform::MediaPlayer::ChainsBuilt();
     music.AddDirectory((folder.Path() / "music").string());
     music.StartBackground();
     int ends = 0;
@@ -124,6 +141,7 @@ TEST_F(MusicTest, OneFilePlayListIsPlayedAgainEachTimeItEnds) {
         EXPECT_FALSE(music.BackgroundIsStopped());
     }
     EXPECT_EQ(ends, 3);
+    EXPECT_EQ(platform::MediaPlayer::ChainsBuilt() - chains, 1) << "a new chain per track";
 }
 
 // An unplayable file must not silence the music for the rest of the run:
@@ -143,6 +161,20 @@ TEST_F(MusicTest, UnplayableTrackIsSkippedForTheRestOfTheRun) {
         music.Poll();
         EXPECT_EQ(PlayingFile(), MusicFile("b-good.wav").string());
     }
+}
+
+// A track that fails because the output cannot be opened is not held
+// against the file: it is tried again until the output works.
+TEST_F(MusicTest, TrackWaitsForAFailedOutputAndPlaysOnceItWorks) {
+    platform::SetMediaAudioSink("pulsesink server=unix:/nonexistent"); // no server there
+    fixtures::WriteToneWav(MusicFile("only.wav"), 440, 0.5, 2.0);
+    music.AddDirectory((folder.Path() / "music").string());
+    music.StartBackground();
+    ASSERT_TRUE(PollUntil(music, [&] { return music.WaitingForOutput(); }));
+    EXPECT_FALSE(music.Background());
+    platform::SetMediaAudioSink("fakesink sync=true"); // the output is back
+    ASSERT_TRUE(PollUntil(music, [&] { return PlayingFile() == MusicFile("only.wav").string(); }));
+    EXPECT_FALSE(music.WaitingForOutput());
 }
 
 TEST_F(MusicTest, GivesUpQuietlyWhenNoFileOfTheListPlays) {
