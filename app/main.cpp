@@ -5,9 +5,13 @@
 #include "QuitSignals.h"
 #include "Wiring.h"
 
+#include "GameState.h"
+
 #include <QApplication>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
 
 namespace {
@@ -42,9 +46,29 @@ bool DisplayAvailable() {
     return wayland && *wayland;
 }
 
+// "--seed N" makes the games repeatable: the first game's boards and new
+// gems come from seed N, the next game's from N + 1, and so on. False when
+// the option is malformed.
+bool ReadSeedOption(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seed") != 0) continue;
+        if (i + 1 >= argc) return false;
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long seed = std::strtoull(argv[i + 1], &end, 10);
+        if (errno != 0 || end == argv[i + 1] || *end != '\0' || argv[i + 1][0] == '-') return false;
+        SetGameSeed(seed);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!ReadSeedOption(argc, argv)) {
+        std::fprintf(stderr, "usage: sparkfall [--seed N]   (N a whole number from 0)\n");
+        return 2;
+    }
     quitsignals::Install();
     if (!DisplayAvailable()) {
         std::fprintf(stderr, "Sparkfall needs a graphical display, and none could be opened "
