@@ -42,9 +42,14 @@ namespace wiring {
 
 void UseSystemServices() {
     static platform::SystemClock clock;
-    static platform::SystemRandom random(clock);
+    static platform::SystemRandom game;
+    static platform::SystemRandom cosmetic;
     if (!Svc.Clock) Svc.Clock = &clock;
-    if (!Svc.Random) Svc.Random = &random;
+    if (!Svc.Random) Svc.Random = &game;
+    if (!Svc.Cosmetic) {
+        cosmetic.Seed(platform::SeedFromTimeOfDay(*Svc.Clock));
+        Svc.Cosmetic = &cosmetic;
+    }
 }
 
 void InstallGameHooks() {
@@ -72,7 +77,7 @@ void ReleaseAll() {
 
 const QImage* PrimaryImage() {
     const platform::Surface* primary = PrimarySurfaceImage();
-    return primary ? &primary->Image() : nullptr;
+    return primary ? &primary->Pixels() : nullptr;
 }
 
 void SetPresentTarget(std::function<void(int, int, int, int)> changed) {

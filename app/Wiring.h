@@ -14,7 +14,7 @@ class QWidget;
 namespace wiring {
 
 // Set-up and shut-down.
-void UseSystemServices(); // real clock and random source, unless already set
+void UseSystemServices(); // real clock and random streams, unless already set
 void InstallGameHooks();  // frame hooks, state handlers, flow hooks
 void SetMainFont();       // "Arial", 26: the font of the board's texts
 void InitSound();         // effects and music

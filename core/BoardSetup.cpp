@@ -14,6 +14,10 @@ int16_t GemTypeAt(int16_t x, int16_t y) {
     return G.Board[x][y].GemType;
 }
 
+int16_t RandomGemKind() {
+    return static_cast<int16_t>(Rnd() * static_cast<float>(G.NumGemTypes));
+}
+
 int16_t GemTypesForLevel(int16_t level) {
     if (level <= 5) return 4;
     if (level <= 10) return 5;
@@ -23,10 +27,6 @@ int16_t GemTypesForLevel(int16_t level) {
 }
 
 namespace {
-
-int16_t RandomType() {
-    return static_cast<int16_t>(Rnd() * static_cast<float>(G.NumGemTypes));
-}
 
 void ResetBoardCounters() {
     MutableInput().SelectCount = 0;
@@ -43,7 +43,7 @@ void SetClockForMode() {
 void FillRandomly() {
     for (int16_t y = 0; y < 8; ++y)
         for (int16_t x = 0; x < 8; ++x) {
-            B().Board[x][y].GemType = RandomType();
+            B().Board[x][y].GemType = RandomGemKind();
             B().Board[x][y].GemIndex = static_cast<int16_t>(8 * y + x);
         }
 }
@@ -60,7 +60,7 @@ template <typename CellAt> bool BreakRunsInLine(CellAt cell) {
                 changed = true;
                 const int16_t old = type;
                 do {
-                    type = RandomType();
+                    type = RandomGemKind();
                 } while (type == old);
                 count = 1;
                 previous = type;
@@ -106,7 +106,6 @@ void NewBoard() {
     ResetBoardCounters();
     SetClockForMode();
     MutableScore().NumGemTypes = GemTypesForLevel(G.Level);
-    Randomize();
     FillRandomly();
     for (;;) {
         const bool changed = BreakRuns();
@@ -119,6 +118,7 @@ void NewBoard() {
 }
 
 void NewGameReset() {
+    SeedGameStream();
     ScorePart& s = MutableScore();
     s.Score = 0;
     s.MatchesMade = 0;

@@ -30,7 +30,11 @@ struct Objects {
     bool CooperativeLevelSet = false;
     bool Clipper = false;
     bool ClipperAttached = false;
-    std::unique_ptr<platform::Surface> PrimarySurface;
+    // The window shows the back buffer itself: composing only the changed
+    // parts leaves the rest of the last frame in place, and paints happen
+    // between frames, so a second picture to copy into would only hold the
+    // same pixels again.
+    bool PrimarySurface = false;
     std::unique_ptr<platform::Surface> BackBuffer;
     std::unique_ptr<platform::Surface> BoardSurface;
     std::unique_ptr<platform::Surface> GemSheetSurface;
@@ -54,8 +58,8 @@ void CreateDrawingObject() {
 }
 
 void CreateSurfaces() {
-    D.PrimarySurface = std::make_unique<platform::Surface>(BackBufferWidth, BackBufferHeight);
     D.BackBuffer = std::make_unique<platform::Surface>(BackBufferWidth, BackBufferHeight);
+    D.PrimarySurface = true;
     // Only the parts of a frame whose drawing steps differ from the last
     // presented frame are then composed and copied.
     D.BackBuffer->SetDeferred(true);
@@ -116,13 +120,13 @@ void DrawBackground() {
 }
 
 void PresentFrame() {
-    platform::Surface& primary = Require(D.PrimarySurface, "The primary picture");
-    for (const platform::Rect& r : primary.CopyChangedFrom(RequireBackBuffer()))
+    if (!D.PrimarySurface) throw std::runtime_error("The primary picture has not been created");
+    for (const platform::Rect& r : RequireBackBuffer().ComposeChanges())
         if (PresentTarget) PresentTarget->FrameChanged(r.Left, r.Top, r.Width(), r.Height());
 }
 
 void ReleaseAll() {
-    D.PrimarySurface.reset();
+    D.PrimarySurface = false;
     D.BackBuffer.reset();
     D.BoardSurface.reset();
     D.GemSheetSurface.reset();
@@ -142,7 +146,7 @@ void SetPresentTarget(IPresentTarget* target) {
 }
 
 const platform::Surface* PrimarySurfaceImage() {
-    return D.PrimarySurface.get();
+    return D.PrimarySurface ? D.BackBuffer.get() : nullptr;
 }
 
 platform::Surface* BackBufferSurface() {
@@ -160,7 +164,7 @@ void InstallDrawingHooks() {
 
 DrawingObjects CurrentDrawingObjects() {
     return {D.DirectXRoot,        D.DirectDrawObject,      D.CooperativeLevelSet,
-            D.ClipperAttached,    D.PrimarySurface.get(),  D.BackBuffer.get(),
+            D.ClipperAttached,    PrimarySurfaceImage(),   D.BackBuffer.get(),
             D.BoardSurface.get(), D.GemSheetSurface.get(), D.TargetSurface.get()};
 }
 

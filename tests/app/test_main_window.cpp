@@ -7,6 +7,7 @@
 #include "Counters.h"
 #include "Frame.h"
 #include "GameState.h"
+#include "HiddenWindows.h"
 #include "HighScoresWindow.h"
 #include "HowToPlayWindow.h"
 #include "KeyboardInput.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -522,6 +524,40 @@ TEST_F(WindowFixture, FramesBeginNoEarlierThan21MsApartOnTheGameClock) {
     EXPECT_DOUBLE_EQ(FrameStarts[0], start + 0.0211);
     EXPECT_DOUBLE_EQ(FrameStarts[1], start + 0.0422);
     EXPECT_DOUBLE_EQ(FrameStarts[2], start + 0.0922);
+}
+
+// A hidden side window gives back its window-system window (and with it the
+// backing store of its pixels); shown again it is made anew and keeps its
+// contents. The main window and pop-up menus are left alone.
+TEST(HiddenWindows, AreReleasedAndComeBackWithTheirState) {
+    App();
+    QWidget main;
+    std::unique_ptr<QObject> watch(ReleaseHiddenWindowStores(&main));
+    QWidget side;
+    auto* name = new QLineEdit(&side);
+    side.resize(300, 200);
+    side.show();
+    name->setText("Soak");
+    main.show();
+    ASSERT_TRUE(side.testAttribute(Qt::WA_WState_Created));
+
+    side.hide();
+    main.hide();
+    QMenu menu;
+    menu.addAction("item");
+    menu.popup(QPoint(10, 10));
+    menu.hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !side.testAttribute(Qt::WA_WState_Created); }, 2000))
+        << "the hidden side window keeps its window";
+    EXPECT_TRUE(main.testAttribute(Qt::WA_WState_Created)) << "the main window is kept";
+    EXPECT_TRUE(menu.testAttribute(Qt::WA_WState_Created)) << "pop-ups are kept";
+
+    side.show();
+    EXPECT_TRUE(side.isVisible());
+    EXPECT_TRUE(side.testAttribute(Qt::WA_WState_Created));
+    EXPECT_EQ(side.size(), QSize(300, 200));
+    EXPECT_EQ(name->text(), "Soak");
+    side.hide();
 }
 
 TEST_F(WindowFixture, QuitClosesTheWindowAndEndsTheLoopWithStatus0) {
