@@ -142,6 +142,9 @@ void ShowStartWindowForNewGame(std::function<void()> onStart) {
     TheStartWindow().SetOnStart(std::move(onStart));
     TheStartWindow().ShowModalForNewGame();
 }
+void PressStart(int32_t mode) {
+    TheStartWindow().StartWith(mode);
+}
 bool StartWindowOpen() {
     return TheStartWindow().IsOpen();
 }

@@ -61,6 +61,8 @@ void CheckHighScore();
 void ShowStartWindowAtProgramStart(std::function<void()> onStart);
 void ShowStartWindowForNewGame(std::function<void()> onStart);
 bool StartWindowOpen();
+// Chooses the mode in the open start window and presses its Start.
+void PressStart(int32_t mode);
 void ShowHighScoresWindow();
 void ShowOptionsWindow();
 void ShowHowToPlayWindow();

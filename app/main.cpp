@@ -8,6 +8,7 @@
 #include "GameState.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -62,11 +63,37 @@ bool ReadSeedOption(int argc, char** argv) {
     return true;
 }
 
+// "--start MODE" presses Start in the start window as soon as it shows,
+// with that mode chosen (normal, frantic, marathon or relaxed): for scripts
+// and for tests on displays that take no input from outside. -1 when the
+// option is absent, -2 when it is malformed.
+int ReadStartOption(int argc, char** argv) {
+    const struct {
+        const char* name;
+        int mode;
+    } modes[] = {{"normal", ModeNormal},
+                 {"frantic", ModeFrantic},
+                 {"marathon", ModeMarathon},
+                 {"relaxed", ModeRelaxed}};
+    int chosen = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--start") != 0) continue;
+        if (i + 1 >= argc) return -2;
+        chosen = -2;
+        for (const auto& m : modes)
+            if (std::strcmp(argv[i + 1], m.name) == 0) chosen = m.mode;
+        if (chosen == -2) return -2;
+    }
+    return chosen;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!ReadSeedOption(argc, argv)) {
-        std::fprintf(stderr, "usage: sparkfall [--seed N]   (N a whole number from 0)\n");
+    const int startMode = ReadStartOption(argc, argv);
+    if (!ReadSeedOption(argc, argv) || startMode == -2) {
+        std::fprintf(stderr, "usage: sparkfall [--seed N] [--start normal|frantic|marathon|"
+                             "relaxed]   (N a whole number from 0)\n");
         return 2;
     }
     quitsignals::Install();
@@ -80,5 +107,7 @@ int main(int argc, char** argv) {
     ReleaseHiddenWindowStores(&main);
     quitsignals::ListenInEventLoop([&main] { main.ShutDown(); });
     wiring::ShowStartWindowAtProgramStart([&main] { main.Load(); });
+    if (startMode >= 0)
+        QTimer::singleShot(0, &main, [startMode] { wiring::PressStart(startMode); });
     return app.exec();
 }

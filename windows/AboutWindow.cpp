@@ -67,6 +67,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     cmdOK->setGeometry(283, 175, 84, 23);
     cmdOK->setDefault(true); // Enter; Escape rejects, which closes too
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    FitCaptionsWhenShown(this);
 
     // Each time it is built:
     setWindowTitle(QString("About ") + AppTitle);

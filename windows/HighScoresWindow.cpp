@@ -5,6 +5,7 @@
 #include "SideWindowSupport.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -85,6 +86,7 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
     OKButton->setGeometry(208, 568, 81, 25);
     connect(OKButton, &QPushButton::clicked, this, &HighScoresWindow::OKButtonClick);
     AnswerEnterAndEscape(this, OKButton);
+    FitCaptionsWhenShown(this);
 
     FillHighScoreTable(); // on load
 }
@@ -108,8 +110,8 @@ void HighScoresWindow::FillHighScoreTable() {
         ReadHighScoreTable(mode, names);
         const double* table = ScoreTable(mode);
         for (int rank = 1; rank <= 10; ++rank)
-            Entry[mode][rank]->setText(
-                QString::fromStdString(HighScoreEntryText(rank, names[rank], table[rank])));
+            SetHighScoreEntry(Entry[mode][rank],
+                              HighScoreEntryText(rank, names[rank], table[rank]));
     }
     filling_ = false;
 }
@@ -128,6 +130,14 @@ void HighScoresWindow::paintEvent(QPaintEvent*) {
 void HighScoresWindow::OKButtonClick() {
     FillHighScoreTable();
     HideSideWindow(this);
+}
+
+void SetHighScoreEntry(QLabel* line, const std::string& text) {
+    const QString whole = QString::fromStdString(text);
+    const QFontMetrics fm(line->font());
+    const QString shown = fm.elidedText(whole, Qt::ElideRight, line->contentsRect().width());
+    line->setText(shown);
+    line->setToolTip(shown == whole ? QString() : whole);
 }
 
 HighScoresWindow& TheHighScoresWindow() {

@@ -41,3 +41,7 @@ class HighScoresWindow : public QWidget {
 HighScoresWindow& TheHighScoresWindow();
 // Opens it without waiting (menu, name entry).
 void ShowHighScoresWindow();
+
+// Shows an entry's text in its line of the table; a text too long for the
+// line is cut short with an ellipsis and shown whole in the line's tooltip.
+void SetHighScoreEntry(QLabel* line, const std::string& text);

@@ -55,6 +55,7 @@ HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QWidget(parent, LearnFlags) 
     OKButton->setPalette(palette);
     connect(OKButton, &QPushButton::clicked, this, [this] { HideSideWindow(this); });
     AnswerEnterAndEscape(this, OKButton);
+    FitCaptionsWhenShown(this);
 }
 
 void HowToPlayWindow::ShowModeless() {

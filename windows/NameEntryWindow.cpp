@@ -55,6 +55,7 @@ NameEntryWindow::NameEntryWindow(QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &NameEntryWindow::cmdOKClick);
 
     setTabOrder(txtUserName, cmdOK);
+    FitCaptionsWhenShown(this);
 }
 
 void NameEntryWindow::ShowForEntry() {

@@ -76,6 +76,7 @@ OptionsWindow::OptionsWindow(QWidget* parent)
     connect(OKButton, &QPushButton::clicked, this, &OptionsWindow::OKButtonClick);
     connect(Command1, &QPushButton::clicked, this, &OptionsWindow::Command1Click);
     AnswerEnterAndEscape(this, OKButton);
+    FitCaptionsWhenShown(this);
     setTabOrder(VolSlider, fxSlider);
     setTabOrder(fxSlider, Command1);
     setTabOrder(Command1, OKButton);

@@ -3,14 +3,18 @@
 #include "HighScoreTable.h"
 #include "ProgramFolder.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QWidget>
 
@@ -77,7 +81,77 @@ class EnterAndEscape : public QObject {
     QAbstractButton* close_;
 };
 
+// The room a control gives its caption, as the walk over the captions
+// measures it.
+QRect CaptionRoom(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const int m = label->margin();
+        return label->contentsRect().adjusted(m, m, -m, -m);
+    }
+    auto* button = static_cast<QPushButton*>(w);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+}
+
+int CaptionFlags(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) |
+               Qt::TextShowMnemonic;
+    return Qt::AlignCenter | Qt::TextShowMnemonic;
+}
+
+bool Fits(QWidget* w, const QString& text, const QFont& font) {
+    const QRect room = CaptionRoom(w);
+    return room.contains(QFontMetrics(font).boundingRect(room, CaptionFlags(w), text));
+}
+
+// The font the control was made with: its own when it was given one, else
+// the one it inherits now.
+QFont DesignFont(QWidget* w) {
+    if (!w->property("captionFitted").toBool()) {
+        w->setProperty("captionFitted", true);
+        if (w->testAttribute(Qt::WA_SetFont)) w->setProperty("designFont", w->font());
+    }
+    const QVariant own = w->property("designFont");
+    if (own.isValid()) return own.value<QFont>();
+    return w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
+}
+
+void FitCaption(QWidget* w, const QString& text) {
+    if (text.isEmpty()) return;
+    const QFont design = DesignFont(w);
+    QFont font = design;
+    for (double points = design.pointSizeF(); points > 6.0 && !Fits(w, text, font); points -= 0.25)
+        font.setPointSizeF(points - 0.25);
+    if (font == w->font()) return;
+    w->setFont(font);
+}
+
+class FitOnShow : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) FitCaptions(static_cast<QWidget*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
+
+void FitCaptions(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->pixmap().isNull()) FitCaption(label, label->text());
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        FitCaption(button, button->text());
+}
+
+void FitCaptionsWhenShown(QWidget* window) {
+    window->installEventFilter(new FitOnShow(window));
+}
 
 void SetMainWindowForSideWindows(QWidget* main) {
     MainWindowPointer() = main;

@@ -32,6 +32,13 @@ void HideSideWindow(QWidget* window);
 // player (the name entry) never opens alone on the desktop.
 void RestoreMainWindow();
 
+// Every label and text button of the window gets the largest font, up to its
+// own (or the one it inherits), at which its whole caption fits the room it
+// has; done each time the window is shown, so that a platform or scale
+// whose fonts are larger than the layout's still shows every caption whole.
+void FitCaptionsWhenShown(QWidget* window);
+void FitCaptions(QWidget* window);
+
 // The keys of a side window: Escape presses closeButton; Enter and Return
 // press the push button that has the focus, or closeButton when the focus is
 // on anything else (a slider, a picture). Space presses the focused button

@@ -96,6 +96,7 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     Option4 = buttons[3];
     Option1->setChecked(true);
     Image1->installEventFilter(this);
+    FitCaptionsWhenShown(this);
     // A click (or an arrow key) on an option sets the mode at once.
     connect(options_, &QButtonGroup::idToggled, this, [](int mode, bool on) {
         if (on) SetGameMode(mode);
@@ -161,6 +162,12 @@ void StartWindow::ShowModalForNewGame() {
 
 bool StartWindow::IsOpen() const {
     return isVisible();
+}
+
+void StartWindow::StartWith(int32_t mode) {
+    if (!isVisible()) return;
+    if (QAbstractButton* b = options_->button(mode)) b->setChecked(true);
+    OKButton->click();
 }
 
 int32_t StartWindow::SelectedMode() const {

@@ -26,6 +26,9 @@ class StartWindow : public QWidget {
     void ShowModalForNewGame();
     bool IsOpen() const;
 
+    // Selects the option of the mode and presses Start, when the window is open.
+    void StartWith(int32_t mode);
+
     // The mode of the selected option button.
     int32_t SelectedMode() const;
 

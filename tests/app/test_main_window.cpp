@@ -3,6 +3,7 @@
 // errors in a frame, closing, and the absence of a display.
 #include "AboutWindow.h"
 #include "BackBuffer.h"
+#include "CaptionFit.h"
 #include "Clock.h"
 #include "Counters.h"
 #include "Frame.h"
@@ -439,6 +440,28 @@ TEST_F(WindowFixture, KeysPlayTheBoardLikeClicks) {
     ASSERT_EQ(G.GameState, PlayState::Selected);
     EXPECT_TRUE(G.CursorShown);
     EXPECT_EQ(G.Board[G.CursorX][G.CursorY].GemIndex, G.FirstGem);
+}
+
+// The counters in the menu bar show their whole captions, at the platform's
+// default font and at a larger desktop font, with the largest numbers a
+// game is likely to reach.
+TEST_F(WindowFixture, EveryCaptionOfTheMainWindowShowsWhole) {
+    Load();
+    const QFont saved = QApplication::font();
+    for (int points : {0, 11}) {
+        if (points > 0) {
+            QFont font = saved;
+            font.setPointSize(points);
+            QApplication::setFont(font);
+        }
+        TG.Score = 98765432;
+        TG.Level = 99;
+        window->ClockTimerTick();
+        QCoreApplication::processEvents();
+        const auto faults = CaptionsThatDoNotFit(window.get());
+        EXPECT_TRUE(faults.empty()) << points << " pt:\n" << Describe(faults);
+    }
+    QApplication::setFont(saved);
 }
 
 TEST_F(WindowFixture, HintActsOnlyWhenIdleOrSelected) {

@@ -41,8 +41,10 @@ struct WindowFixture : ::testing::Test {
 
 // (QtTest's QTRY_ and QVERIFY macros report to QtTest, not to this test
 // runner: waits use QTest::qWaitFor with a gtest check instead.)
+// A line's whole text: a line too long for its place shows it shortened and
+// carries the whole text in its tooltip.
 std::string Text(QLabel* label) {
-    return label->text().toStdString();
+    return (label->toolTip().isEmpty() ? label->text() : label->toolTip()).toStdString();
 }
 
 // ---------------------------------------------------------------------------
@@ -161,6 +163,8 @@ TEST_F(WindowFixture, HighScoreTableShowsTheFilesAsTheyAre) {
     EXPECT_EQ(Text(table.Entry[ModeRelaxed][2]),
               " 2 -- file missing or corrupt - " + NameFilePath(ModeRelaxed, 2) + " -- 100");
     EXPECT_EQ(Text(table.Entry[ModeMarathon][7]), " 7 -- m7 -- " + WholeScoreText(1e300));
+    EXPECT_TRUE(table.Entry[ModeMarathon][7]->text().endsWith(QChar(0x2026)))
+        << "a 301-digit score is shortened to its line";
 
     // Places and headings: Normal top left, Frantic top right, Relaxed
     // bottom left, Marathon bottom right; every label shows plain text.

@@ -1,0 +1,180 @@
+// The game as a native Wayland client: Weston runs headless with its pixman
+// renderer in a private runtime folder, the game runs on it with Qt's Wayland
+// platform, and Weston's screenshooter shows the start window's artwork and,
+// with Start pressed, the board at rest. Weston and the game are stopped by
+// their PIDs.
+#include "BoardReader.h"
+#include "E2eDisplay.h"
+#include "TempFolder.h"
+
+#include <QImage>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+
+using namespace e2e;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ProgramSource() {
+    if (const char* dir = std::getenv("SPARKFALL_PROGRAM_DIR")) return dir;
+    return E2E_PROGRAM_DIR;
+}
+
+class Wayland : public ::testing::Test {
+  protected:
+    TempFolder runtime; // mkdtemp: mode 0700, as a runtime folder must be
+    TempFolder work;
+    fs::path program = work.Path() / "bin";
+    Child weston;
+    const std::string socket = "wayland-sparkfall";
+
+    void TearDown() override {
+        if (HasFailure() && !last.isNull())
+            last.save(
+                QString::fromStdString(std::string(E2E_OUTPUT_DIR) + "/e2e-failure-Wayland.png"));
+    }
+
+    void SetUp() override {
+        fs::create_directories(program);
+        fs::copy_file(fs::path(ProgramSource()) / "sparkfall", program / "sparkfall");
+        for (const char* folder : {"images", "sounds", "music"})
+            fs::copy(fs::path(ProgramSource()) / folder, program / folder,
+                     fs::copy_options::recursive);
+        SpawnOptions options;
+        options.env = Env();
+        options.stdoutPath = (work.Path() / "weston.log").string();
+        options.stderrPath = options.stdoutPath;
+        weston = Child({"weston", "--backend=headless-backend.so", "--use-pixman", "--width=1024",
+                        "--height=768", "--socket=" + socket, "--debug", "--idle-time=0"},
+                       options);
+        ASSERT_TRUE(PollUntil(Millis(15000), [&] { return fs::exists(runtime.Path() / socket); }))
+            << "weston did not open its socket";
+    }
+
+    Environment Env() const {
+        Environment env = Environment::Inherited();
+        env.Set("XDG_RUNTIME_DIR", runtime.Str());
+        env.Set("WAYLAND_DISPLAY", socket);
+        env.Unset("DISPLAY"); // nothing to fall back to: Wayland or nothing
+        env.Set("QT_QPA_PLATFORM", "wayland");
+        env.Set("SDL_AUDIODRIVER", "dummy");
+        env.Set("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=0");
+        return env;
+    }
+
+    Child StartGame(const std::vector<std::string>& options) {
+        SpawnOptions spawn;
+        spawn.env = Env();
+        spawn.stdoutPath = (work.Path() / "game.log").string();
+        spawn.stderrPath = spawn.stdoutPath;
+        spawn.workingDir = work.Str();
+        std::vector<std::string> argv{(program / "sparkfall").string()};
+        argv.insert(argv.end(), options.begin(), options.end());
+        return Child(argv, spawn);
+    }
+
+    // Weston's screenshooter writes wayland-screenshot-<time>.png into its
+    // working folder.
+    mutable QImage last; // the latest picture, kept for a failure
+    QImage Screenshot() const {
+        const fs::path folder = work.Path() / "shots";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        SpawnOptions spawn;
+        spawn.env = Env();
+        spawn.workingDir = folder.string();
+        Child shooter({"weston-screenshooter"}, spawn);
+        const auto st = shooter.WaitExit(Millis(10000));
+        if (!st) return {};
+        for (const auto& entry : fs::directory_iterator(folder))
+            return last = QImage(QString::fromStdString(entry.path().string()))
+                              .convertToFormat(QImage::Format_RGB888);
+        return {};
+    }
+};
+
+// Where the picture stands in the shot, to the pixel (nine tenths of it
+// alike), or nothing.
+std::optional<QPoint> Find(const QImage& shot, const QImage& picture) {
+    const QImage p = picture.convertToFormat(QImage::Format_RGB888);
+    auto near = [&](QPoint at, QPoint in) {
+        const QRgb a = shot.pixel(at + in), b = p.pixel(in);
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                   std::abs(qBlue(a) - qBlue(b)) <=
+               6;
+    };
+    const QPoint probes[] = {{0, 0},
+                             {p.width() - 1, 0},
+                             {p.width() / 2, p.height() / 2},
+                             {0, p.height() - 1},
+                             {p.width() - 1, p.height() - 1}};
+    for (int y = 0; y + p.height() <= shot.height(); ++y)
+        for (int x = 0; x + p.width() <= shot.width(); ++x) {
+            const QPoint at(x, y);
+            bool all = true;
+            for (const QPoint& in : probes) all = all && near(at, in);
+            if (!all) continue;
+            int off = 0;
+            for (int py = 0; py < p.height(); py += 3)
+                for (int px = 0; px < p.width(); px += 3) off += !near(at, {px, py});
+            // The option buttons and the two buttons cover a few per cent of it.
+            if (off * 100 < 10 * (p.width() / 3) * (p.height() / 3)) return at;
+        }
+    return std::nullopt;
+}
+
+std::string Log(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(Wayland, TheGameRunsNativelyAndShowsItsStartWindowAndBoard) {
+    const QImage welcome(QString::fromStdString((program / "images" / "Welcome.png").string()));
+    ASSERT_FALSE(welcome.isNull());
+    {
+        Child game = StartGame({});
+        std::optional<QPoint> found;
+        PollUntil(
+            Millis(30000),
+            [&] {
+                const QImage shot = Screenshot();
+                found = shot.isNull() ? std::nullopt : Find(shot, welcome);
+                return found.has_value();
+            },
+            Millis(200));
+        EXPECT_TRUE(found.has_value()) << "no start window on the Wayland screen\n"
+                                       << Log(work.Path() / "game.log");
+        ASSERT_EQ(kill(game.Pid(), SIGTERM), 0);
+        const auto status = game.WaitExit(Millis(5000));
+        ASSERT_TRUE(status.has_value()) << "the game did not end on SIGTERM";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    }
+
+    // Start pressed at once: the board of a Relaxed game at rest.
+    GemSheet sheet;
+    ASSERT_TRUE(sheet.Load((program / "images" / "gemsheet1024x512.bmp").string()));
+    Child game = StartGame({"--start", "relaxed"});
+    std::optional<QPoint> board;
+    PollUntil(
+        Millis(30000),
+        [&] {
+            const QImage shot = Screenshot();
+            if (shot.isNull()) return false;
+            board = LocateBoard(shot, shot.rect(), sheet);
+            return board.has_value();
+        },
+        Millis(200));
+    EXPECT_TRUE(board.has_value()) << "no board at rest on the Wayland screen\n"
+                                   << Log(work.Path() / "game.log");
+    game.Stop();
+    weston.Stop();
+}
+
+} // namespace
