@@ -10,6 +10,7 @@
 #include "HighScoreTable.h"
 #include "HighScoresWindow.h"
 #include "HowToPlayWindow.h"
+#include "KeyboardInput.h"
 #include "LevelEndScreen.h"
 #include "MusicPlayer.h"
 #include "NameEntryWindow.h"
@@ -76,7 +77,7 @@ void ReleaseAll() {
 
 const QImage* PrimaryImage() {
     const platform::Surface* primary = PrimarySurfaceImage();
-    return primary ? &primary->Image() : nullptr;
+    return primary ? &primary->Pixels() : nullptr;
 }
 
 void SetPresentTarget(std::function<void(int, int, int, int)> changed) {
@@ -100,6 +101,7 @@ void PlayForeground(const std::string& fileName) {
 }
 
 void BoardMouseDown(float x, float y) {
+    HideKeyboardCursor();
     ::BoardMouseDown(x, y);
 }
 void BoardMouseMove(float x, float y) {
@@ -112,7 +114,20 @@ void BoardClick() {
     ::BoardClick();
 }
 void MenuHintClick() {
-    ::MenuHintClick();
+    KeyboardHint();
+}
+void PlayerLooksAway() {
+    ::PlayerLooksAway();
+}
+void PlayerLooksBack() {
+    ::PlayerLooksBack();
+    LevelEndSeenAgain();
+}
+void KeyboardArrow(int dx, int dy) {
+    ::KeyboardArrow(dx, dy);
+}
+void KeyboardSelect() {
+    ::KeyboardSelect();
 }
 
 void CheckHighScore() {

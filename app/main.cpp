@@ -1,5 +1,6 @@
 // Sparkfall: opens the start window, whose Start button loads the main
 // window. Without a display the program says so and ends with status 1.
+#include "HiddenWindows.h"
 #include "MainWindow.h"
 #include "QuitSignals.h"
 #include "Wiring.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     MainWindow main;
+    ReleaseHiddenWindowStores(&main);
     quitsignals::ListenInEventLoop([&main] { main.ShutDown(); });
     wiring::ShowStartWindowAtProgramStart([&main] { main.Load(); });
     return app.exec();

@@ -108,7 +108,7 @@ void OptionsWindow::fxSliderChanged(int position) {
 
 void OptionsWindow::OKButtonClick() {
     SetSoundOn(fxSlider->value() == 0);
-    hide();
+    HideSideWindow(this);
 }
 
 void OptionsWindow::Command1Click() {
