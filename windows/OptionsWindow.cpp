@@ -92,10 +92,7 @@ void OptionsWindow::ShowModeless() {
 
 void OptionsWindow::CentreOnScreen() {
     centred_ = true;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    CenterOnScreen(this);
 }
 
 // ---- Handlers -----------------------------------------------------------
@@ -111,7 +108,7 @@ void OptionsWindow::fxSliderChanged(int position) {
 
 void OptionsWindow::OKButtonClick() {
     SetSoundOn(fxSlider->value() == 0);
-    hide();
+    HideSideWindow(this);
 }
 
 void OptionsWindow::Command1Click() {

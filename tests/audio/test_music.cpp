@@ -71,7 +71,7 @@ TEST_F(MusicTest, MissingOrEmptyFolderLeavesTheGameSilent) {
     music.Poll();
     EXPECT_EQ(music.Tracks().size(), 1u);
     EXPECT_FALSE(music.Background());
-    EXPECT_EQ(world.random.calls, 0);
+    EXPECT_EQ(world.cosmetic.calls, 0);
     EXPECT_FALSE(music.BackgroundIsStopped());
 }
 
@@ -111,13 +111,13 @@ TEST_F(MusicTest, EachOfTheFourKindsPlaysToItsEndThroughOneReusedChain) {
     EXPECT_EQ(platform::MediaPlayer::ChainsBuilt() - chains, 1);
 }
 
-TEST_F(MusicTest, TrackIsChosenAtRandomFromAFreshSeed) {
+TEST_F(MusicTest, TrackIsChosenAtRandomFromTheCosmeticStream) {
     for (const char* name : {"1.wav", "2.wav", "3.wav", "4.wav"})
         fixtures::WriteToneWav(MusicFile(name), 440, 0.5, 2.0);
     music.AddDirectory((folder.Path() / "music").string());
-    world.random.script = {0.74f}; // whole part of 0.74 * 4, plus 1: the third
+    world.cosmetic.script = {0.74f}; // whole part of 0.74 * 4, plus 1: the third
     music.StartBackground();
-    EXPECT_EQ(world.random.reseeds, 1);
+    EXPECT_EQ(world.random.calls, 0) << "the game stream is left alone";
     EXPECT_EQ(PlayingFile(), MusicFile("3.wav").string());
     const auto bg = music.Background();
     ASSERT_TRUE(bg);
@@ -151,7 +151,7 @@ TEST_F(MusicTest, UnplayableTrackIsSkippedForTheRestOfTheRun) {
     fixtures::WriteGarbage(MusicFile("a-broken.mp3"));
     fixtures::WriteToneWav(MusicFile("b-good.wav"), 440, 0.5, 0.1);
     music.AddDirectory((folder.Path() / "music").string());
-    world.random.script = {0.0f, 0.0f, 0.0f, 0.0f}; // always the first candidate
+    world.cosmetic.script = {0.0f, 0.0f, 0.0f, 0.0f}; // always the first candidate
     music.StartBackground();
     ASSERT_TRUE(
         PollUntil(music, [&] { return PlayingFile() == MusicFile("b-good.wav").string(); }));
@@ -184,11 +184,11 @@ TEST_F(MusicTest, GivesUpQuietlyWhenNoFileOfTheListPlays) {
     music.AddDirectory((folder.Path() / "music").string());
     music.StartBackground();
     ASSERT_TRUE(PollUntil(music, [&] { return !music.Background(); }));
-    const int draws = world.random.calls;
+    const int draws = world.cosmetic.calls;
     EXPECT_LE(draws, 3);
     for (int frame = 0; frame < 20; ++frame) music.Poll();
     EXPECT_FALSE(music.Background());
-    EXPECT_EQ(world.random.calls, draws);
+    EXPECT_EQ(world.cosmetic.calls, draws);
 }
 
 TEST_F(MusicTest, BackgroundVolumeIsLimitedToSilenceAndFullVolume) {

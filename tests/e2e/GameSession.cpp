@@ -223,8 +223,10 @@ bool GameSession::Select(QPoint cell, Millis timeout) {
         [&] {
             const QImage before = CellCrop(Shot(), cell);
             desktop_.Click(CellCentre(cell));
+            // Long enough for a few pictures of the screen on a busy machine:
+            // a second press on a gem that did spin would put it down again.
             return PollUntil(
-                Millis(1000), [&] { return DifferingPixels(CellCrop(Shot(), cell), before) > 0; },
+                Millis(3000), [&] { return DifferingPixels(CellCrop(Shot(), cell), before) > 0; },
                 Millis(0));
         },
         Millis(0));

@@ -37,6 +37,7 @@ class GameSession {
     void Start();
     Child& Game() { return game_; }
     const Desktop& Screen() const { return desktop_; }
+    Environment DisplayEnv() const { return server_->Env(); } // for other X clients
     std::string GameLog() const;
 
     // The start window: wait for it, pick a mode, press Start.
@@ -66,7 +67,7 @@ class GameSession {
 
     // Presses a cell and waits until it spins; presses again while the game
     // still ignores the mouse (the drop-in runs on a little after it looks done).
-    bool Select(QPoint cell, Millis timeout = Millis(8000));
+    bool Select(QPoint cell, Millis timeout = Millis(12000));
     bool PlayByClicks(const Move& move);
     bool PlayByDrag(const Move& move);
     void Key(const std::string& keys) const { desktop_.Key(main_.id, keys); }
