@@ -8,6 +8,7 @@
 #include "LevelEnd.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
+#include "SideWindowSupport.h"
 #include "Wiring.h"
 
 #include <QAction>
@@ -288,11 +289,7 @@ void MainWindow::Load() {
         // and keeps that size.
         adjustSize();
         setFixedSize(size());
-        if (QScreen* s = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        CenterOnScreen(this);
     });
     StartUpStep([] { wiring::InitDirectDraw(); });
     StartUpStep([] { NewBoard(); });

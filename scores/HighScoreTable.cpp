@@ -1,5 +1,6 @@
 #include "HighScoreTable.h"
 
+#include "ApplicationTitle.h"
 #include "GameState.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
@@ -18,8 +19,6 @@ double MarathonScores[11];
 HighScoreEntry EntryToMake;
 
 namespace {
-
-constexpr const char* AppTitle = "Glintwick";
 
 std::function<void()>& NameEntryOpener() {
     static std::function<void()> opener;
@@ -187,7 +186,7 @@ template <typename BuildChanges> std::string CommitUnderLock(BuildChanges build)
 }
 
 void ReportFolderNotWritable(const std::string& what, const std::string& reason) {
-    platform::ShowMessage(AppTitle,
+    platform::ShowMessage(ApplicationTitle,
                           what + " The folder " + HighScoreFolder() + " cannot be written (" +
                               reason + ").",
                           platform::MsgIcon::Exclamation);
@@ -358,8 +357,9 @@ void ResetHighScores() {
         platform::ShowMessage("Reset Scores", "Are you sure you want to reset your high scores?",
                               MsgIcon::None, MsgButtons::YesNo);
     if (answer != MsgAnswer::Yes) {
-        platform::ShowMessage(AppTitle, "Whew.  That was close.  I didn't reset the scores.",
-                              MsgIcon::None, MsgButtons::Ok);
+        platform::ShowMessage(ApplicationTitle,
+                              "Whew.  That was close.  I didn't reset the scores.", MsgIcon::None,
+                              MsgButtons::Ok);
         return;
     }
     const std::string error = CommitUnderLock(ResetChanges);

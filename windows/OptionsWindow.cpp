@@ -93,10 +93,7 @@ void OptionsWindow::ShowModeless() {
 
 void OptionsWindow::CentreOnScreen() {
     centred_ = true;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    CenterOnScreen(this);
 }
 
 // ---- Handlers -----------------------------------------------------------

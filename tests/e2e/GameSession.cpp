@@ -103,6 +103,7 @@ void GameSession::Start() {
     for (const char* v : {"SPARKFALL_PROGRAM_DIR", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                           "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_FONT_DPI", "QT_STYLE_OVERRIDE"})
         options.env.Unset(v);
+    for (const auto& [name, value] : environment_) options.env.Set(name, value);
     options.stdoutPath = (temp_.Path() / "game.log").string();
     options.stderrPath = options.stdoutPath;
     options.workingDir = temp_.Path().string();

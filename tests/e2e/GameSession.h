@@ -10,6 +10,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace e2e {
 
@@ -27,6 +30,10 @@ class GameSession {
     // Writes all 40 entries of the four tables (before Start).
     void SeedScores(double score, const std::string& name) const;
 
+    // A variable for the game's environment, over the defaults (before Start).
+    void SetEnvironment(const std::string& name, const std::string& value) {
+        environment_.emplace_back(name, value);
+    }
     void Start();
     Child& Game() { return game_; }
     const Desktop& Screen() const { return desktop_; }
@@ -77,6 +84,7 @@ class GameSession {
     std::unique_ptr<XServer> server_;
     Desktop desktop_;
     GemSheet sheet_;
+    std::vector<std::pair<std::string, std::string>> environment_;
     Child game_; // declared last: stopped first
     Window main_;
     QPoint origin_;
