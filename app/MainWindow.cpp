@@ -229,6 +229,7 @@ void MainWindow::Load() {
         G.GemSheetPath = platform::JoinPath(images, "gemsheet1024x512.bmp");
         G.TargetPath = platform::JoinPath(images, "Target.bmp");
     });
+    StartUpStep([] { wiring::WriteFirstHighScoreTable(); });
     StartUpStep([this] { boardView->setFixedSize(PictureWidth, PictureHeight); });
     StartUpStep([] { wiring::SetMainFont(); });
     StartUpStep([] { G.GameState = StateLoading; });

@@ -111,6 +111,9 @@ void MenuHintClick() {
 void CheckHighScore() {
     ::CheckHighScore();
 }
+void WriteFirstHighScoreTable() {
+    WriteFirstTableIfNone();
+}
 
 void ShowStartWindowAtProgramStart(std::function<void()> onStart) {
     TheStartWindow().SetOnStart(std::move(onStart));

@@ -45,6 +45,8 @@ void MenuHintClick();
 
 // The score check after a game over.
 void CheckHighScore();
+// The default table, when the score folder holds none yet.
+void WriteFirstHighScoreTable();
 
 // Side windows. The start window runs onStart when its Start button is
 // pressed; for New Game it is shown application-modal without a nested loop.

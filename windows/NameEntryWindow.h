@@ -29,12 +29,14 @@ class NameEntryWindow : public QWidget {
 
   private:
     void cmdOKClick();
+    void KeepToTheLongestName(const QString& text);
     bool shownBefore_ = false;
 };
 
-// The longest name kept.
+// The longest name kept, in characters (code points).
 constexpr int MaxNameLength = 15;
-// The name's first 15 characters; nothing else changed.
+// The name's first 15 characters, never half of one; nothing else changed.
+QString CutName(const QString& name);
 std::string CutName(const std::string& name);
 
 // The one name entry window, created on first use.

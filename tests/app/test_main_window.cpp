@@ -17,6 +17,7 @@
 #include "ScriptedServices.h"
 #include "SideWindowSupport.h"
 #include "StartWindow.h"
+#include "Wiring.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +35,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -270,6 +273,53 @@ TEST_F(WindowFixture, GameOverOpensTheNameEntryAfterTheHalfSecond) {
     EXPECT_EQ(G.HighScoreRank, 1);
     EXPECT_EQ(G.GameState, StateLevelEnd);
     TheNameEntryWindow().hide();
+}
+
+// Start-up in a program folder without score files writes the default
+// table, which the high score window shows in all 40 rows, and a first high
+// score moves those entries down: no file ever holds the text shown for a
+// missing file. A folder holding any score file is left as it is.
+TEST_F(WindowFixture, StartUpWritesTheFirstTableOnlyIntoAFolderWithoutOne) {
+    const auto scoreFiles = [](const std::string& dir) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            if (entry.path().extension() == ".qvx") {
+                std::ifstream in(entry.path(), std::ios::binary);
+                files[entry.path().filename().string()] =
+                    std::string(std::istreambuf_iterator<char>(in), {});
+            }
+        return files;
+    };
+    Load();
+    ASSERT_EQ(scoreFiles(folder.Str()).size(), 80u);
+    window->mnuHighScores->trigger();
+    HighScoresWindow& table = TheHighScoresWindow();
+    for (int mode = 0; mode < 4; ++mode)
+        for (int rank = 1; rank <= 10; ++rank)
+            EXPECT_EQ(table.Entry[mode][rank]->text().toStdString(),
+                      (rank < 10 ? " " : "") + std::to_string(rank) + " -- Vintro Games -- 100");
+    table.hide();
+
+    G.GameMode = ModeFrantic;
+    G.Score = 5000;
+    wiring::CheckHighScore();
+    ASSERT_TRUE(TheNameEntryWindow().isVisible());
+    TheNameEntryWindow().cmdOK->click();
+    const auto files = scoreFiles(folder.Str());
+    EXPECT_EQ(files.at("scorenamefr2.qvx"), "Vintro Games\r\n");
+    for (const auto& [name, bytes] : files)
+        EXPECT_EQ(bytes.find("missing"), std::string::npos) << name;
+    TheHighScoresWindow().hide();
+
+    // Another program folder, holding one damaged name file only.
+    ProgramFolder damaged;
+    { std::ofstream(damaged.Str() + "/scorenamere4.qvx", std::ios::binary) << "\xff\xfe\x00"; }
+    const auto before = scoreFiles(damaged.Str());
+    window.reset();
+    G.AppPath = damaged.Str();
+    window = std::make_unique<MainWindow>();
+    Load();
+    EXPECT_EQ(scoreFiles(damaged.Str()), before);
 }
 
 // High Scores, Options, How to play and About open their windows without

@@ -137,7 +137,7 @@ TEST(SpoiledScoreTable, AllTenNaNStillTakeANewScore) {
     EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), "Robust");
 }
 
-TEST(SpoiledScoreTable, MissingScoreFilesReadAsZeroAndAreCreated) {
+TEST(SpoiledScoreTable, MissingScoreFilesReadAsZeroAndAreNotCreated) {
     RecordsFolder f;
     for (int r = 1; r <= 10; ++r) fs::remove(ScoreFilePath(ModeFrantic, r));
     G.GameMode = ModeFrantic;
@@ -146,7 +146,7 @@ TEST(SpoiledScoreTable, MissingScoreFilesReadAsZeroAndAreCreated) {
     EXPECT_EQ(G.HighScoreRank, 1);
     for (int r = 1; r <= 10; ++r) {
         EXPECT_EQ(FranticScores[r], 0);
-        EXPECT_TRUE(fs::exists(ScoreFilePath(ModeFrantic, r)));
+        EXPECT_FALSE(fs::exists(ScoreFilePath(ModeFrantic, r)));
     }
 }
 
