@@ -131,6 +131,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
+    wiring::SetMainWindowForSideWindows(this);
     boardView = new PictureBox(this);
     setCentralWidget(boardView);
     BuildMenus();
@@ -169,7 +170,7 @@ void MainWindow::BuildMenus() {
     mnuQuit = AddItem(mnuGame, "mnuQuit", "&Quit", Qt::CTRL | Qt::Key_Q);
 
     // A top-level item without a submenu that acts on its own click.
-    mnuOptions = bar->addAction("Options");
+    mnuOptions = bar->addAction("&Options");
     mnuOptions->setObjectName("mnuOptions");
 
     mnuHelp = bar->addMenu("&Help");
@@ -217,22 +218,18 @@ void MainWindow::Load() {
     ClockTimer->start();
 
     StartUpStep([this] {
-        G.Level = 1;
-        G.SoundOn = True;
+        NewGameReset();
+        SetSoundOn(true);
         mnuPlaySound->setChecked(true);
     });
     StartUpStep([] {
         // The program folder, unless a caller (a test) has chosen one.
-        if (G.AppPath.empty()) G.AppPath = platform::ProgramFolder();
-        const std::string images = platform::JoinPath(G.AppPath, "images");
-        G.BoardPath = platform::JoinPath(images, "Board.bmp");
-        G.GemSheetPath = platform::JoinPath(images, "gemsheet1024x512.bmp");
-        G.TargetPath = platform::JoinPath(images, "Target.bmp");
+        SetProgramFolder(G.AppPath.empty() ? platform::ProgramFolder() : G.AppPath);
     });
     StartUpStep([] { wiring::WriteFirstHighScoreTable(); });
     StartUpStep([this] { boardView->setFixedSize(PictureWidth, PictureHeight); });
     StartUpStep([] { wiring::SetMainFont(); });
-    StartUpStep([] { G.GameState = StateLoading; });
+    StartUpStep([] { BeginLoading(); });
     StartUpStep([this] {
         QIcon icon;
         const std::string images = platform::JoinPath(G.AppPath, "images");
@@ -254,7 +251,6 @@ void MainWindow::Load() {
     StartUpStep([] { wiring::InitDirectDraw(); });
     StartUpStep([] { NewBoard(); });
     StartUpStep([this] {
-        G.LevelEndWaiting = False;
         RestartFrameLoop();
         StartFrames();
     });
@@ -359,8 +355,9 @@ void MainWindow::StopPlay(const std::string& description) {
 // Menu items
 
 void MainWindow::mnuNewGame_Click() {
-    const int32_t state = G.GameState;
-    if (state != StateIdle && state != StateSelected && state != StateLevelEnd) return;
+    const PlayState state = G.GameState;
+    if (state != PlayState::Idle && state != PlayState::Selected && state != PlayState::LevelEnd)
+        return;
     // The start window, modal over the game; its Start begins the new game.
     wiring::ShowStartWindowForNewGame([this] { BeginNewGame(); });
 }
@@ -375,17 +372,18 @@ void MainWindow::BeginNewGame() {
 }
 
 void MainWindow::mnuPlaySound_Click() {
-    G.SoundOn = G.SoundOn ? False : True;
-    mnuPlaySound->setChecked(G.SoundOn != False);
+    SetSoundOn(!G.SoundOn);
+    mnuPlaySound->setChecked(G.SoundOn);
 }
 
 void MainWindow::mnuPause_Click() {
     PauseMenu();
-    mnuPause->setChecked(G.Paused != False);
+    mnuPause->setChecked(G.Paused);
 }
 
 void MainWindow::mnuHint_Click() {
-    if (G.GameState == StateIdle || G.GameState == StateSelected) wiring::MenuHintClick();
+    if (G.GameState == PlayState::Idle || G.GameState == PlayState::Selected)
+        wiring::MenuHintClick();
 }
 
 // ---------------------------------------------------------------------------
@@ -393,9 +391,13 @@ void MainWindow::mnuHint_Click() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
+    ShutDown();
+}
+
+void MainWindow::ShutDown() {
     if (closing_) return;
     closing_ = true;
-    G.QuitRequested = True;
+    RequestQuit();
     frameTimer_.stop();
     ClockTimer->stop();
     wiring::ReleaseAll();

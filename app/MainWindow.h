@@ -59,6 +59,11 @@ class MainWindow : public QMainWindow {
     // like an error in a frame.
     void RunHandler(const std::function<void()>& handler);
 
+    // The shut-down sequence of Quit, the close box and the quit signals:
+    // the timers stop, drawing and sound are released and the event loop
+    // ends with status 0. Runs once.
+    void ShutDown();
+
     // Controls, named as the game names them.
     PictureBox* boardView = nullptr;
     QTimer* ClockTimer = nullptr;

@@ -8,12 +8,13 @@
 #include "HighScoreTable.h"
 #include "HighScoresWindow.h"
 #include "HowToPlayWindow.h"
-#include "LevelEnd.h"
+#include "LevelEndScreen.h"
 #include "ModesAndClock.h"
 #include "MusicPlayer.h"
 #include "NameEntryWindow.h"
 #include "OptionsWindow.h"
 #include "PointerInput.h"
+#include "SideWindowSupport.h"
 #include "SoundEffects.h"
 #include "StartWindow.h"
 #include "StatusBand.h"
@@ -48,7 +49,7 @@ void InstallGameHooks() {
     InstallDrawingHooks();
     Hooks.MusicPoll = ::MusicPoll;
     InstallMechanicsHandlers();
-    Hooks.StateHandler[StateLevelEnd] = ShowLevelEnd;
+    Hooks.StateHandler[Index(PlayState::LevelEnd)] = ShowLevelEnd;
     ForegroundSound = PlayForeground;
     LevelEndHighScoreCheck = CheckHighScore;
     SetNameEntryOpener(ShowNameEntryWindow);
@@ -139,6 +140,9 @@ void ShowHowToPlayWindow() {
 }
 void ShowAboutWindow() {
     ::ShowAboutWindow();
+}
+void SetMainWindowForSideWindows(QWidget* main) {
+    ::SetMainWindowForSideWindows(main);
 }
 
 } // namespace wiring

@@ -9,6 +9,7 @@
 #include <string>
 
 class QImage;
+class QWidget;
 
 namespace wiring {
 
@@ -57,5 +58,7 @@ void ShowHighScoresWindow();
 void ShowOptionsWindow();
 void ShowHowToPlayWindow();
 void ShowAboutWindow();
+// The window the side windows open over.
+void SetMainWindowForSideWindows(QWidget* main);
 
 } // namespace wiring

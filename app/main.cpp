@@ -1,6 +1,7 @@
 // Sparkfall: opens the start window, whose Start button loads the main
 // window. Without a display the program says so and ends with status 1.
 #include "MainWindow.h"
+#include "QuitSignals.h"
 #include "Wiring.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ bool DisplayAvailable() {
 } // namespace
 
 int main(int argc, char** argv) {
+    quitsignals::Install();
     if (!DisplayAvailable()) {
         std::fprintf(stderr, "Sparkfall needs a graphical display, and none could be opened "
                              "(DISPLAY and WAYLAND_DISPLAY name none that answers).\n");
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     MainWindow main;
+    quitsignals::ListenInEventLoop([&main] { main.ShutDown(); });
     wiring::ShowStartWindowAtProgramStart([&main] { main.Load(); });
     return app.exec();
 }

@@ -77,7 +77,7 @@ MusicPlayer::~MusicPlayer() {
     StopBackground();
 }
 
-Bool16 MusicPlayer::BackgroundPaused() const {
+bool MusicPlayer::BackgroundPaused() const {
     return BackgroundIsPaused;
 }
 
@@ -160,7 +160,7 @@ void MusicPlayer::PlayBackground(const std::string& File) {
 void MusicPlayer::PauseBackground() {
     Ignoring([&] {
         if (!BackgroundGraph || BackgroundIsPaused) return;
-        BackgroundIsPaused = True;
+        BackgroundIsPaused = true;
         BackgroundGraph->Pause();
     });
 }
@@ -168,7 +168,7 @@ void MusicPlayer::PauseBackground() {
 void MusicPlayer::ResumeBackground() {
     Ignoring([&] {
         if (!BackgroundGraph || !BackgroundIsPaused) return;
-        BackgroundIsPaused = False;
+        BackgroundIsPaused = false;
         BackgroundGraph->Run();
     });
 }
@@ -190,12 +190,12 @@ void MusicPlayer::StopBackground() {
     });
 }
 
-Bool16 MusicPlayer::BackgroundIsStopped() {
-    Bool16 stopped = False;
+bool MusicPlayer::BackgroundIsStopped() {
+    bool stopped = false;
     Ignoring([&] {
         if (!BackgroundGraph) return;
         BackgroundEventCode = CompletionCode(*BackgroundGraph);
-        stopped = BackgroundEventCode != EventNone ? True : False;
+        stopped = BackgroundEventCode != EventNone ? true : false;
     });
     return stopped;
 }
@@ -212,7 +212,7 @@ void MusicPlayer::PlayForeground(const std::string& AudioFile) {
         // state; the new one starts at the next Poll.
         ForegroundGraph = std::move(graph);
         ForegroundGraph->SetVolume(ForegroundVolume);
-        ForegroundStartPending = True;
+        ForegroundStartPending = true;
     });
 }
 
@@ -236,12 +236,12 @@ void MusicPlayer::StopForeground() {
     });
 }
 
-Bool16 MusicPlayer::ForegroundIsStopped() {
-    Bool16 stopped = False;
+bool MusicPlayer::ForegroundIsStopped() {
+    bool stopped = false;
     Ignoring([&] {
         if (!ForegroundGraph) return;
         ForegroundEventCode = CompletionCode(*ForegroundGraph);
-        stopped = ForegroundEventCode != EventNone ? True : False;
+        stopped = ForegroundEventCode != EventNone ? true : false;
     });
     return stopped;
 }
@@ -252,7 +252,7 @@ void MusicPlayer::Poll() {
     Ignoring([&] {
         if (!ForegroundStartPending) return;
         if (ForegroundGraph) ForegroundGraph->Run();
-        ForegroundStartPending = False;
+        ForegroundStartPending = false;
     });
     Ignoring([&] {
         if (!BackgroundGraph) return;
@@ -269,11 +269,11 @@ void MusicPlayer::Poll() {
 
 int32_t MusicPlayer::InitDXAudio() {
     Ignoring([&] {
-        G.MusicVolume = -900;
+        SetMusicVolume(-900);
         PlayList.assign(1, std::string());
         Unplayable.assign(1, false);
         BackgroundLevel = 0;
-        ForegroundStartPending = False;
+        ForegroundStartPending = false;
     });
     return 0;
 }

@@ -25,7 +25,7 @@ class MusicPlayer {
     MusicPlayer(const MusicPlayer&) = delete;
     MusicPlayer& operator=(const MusicPlayer&) = delete;
 
-    Bool16 BackgroundPaused() const;
+    bool BackgroundPaused() const;
     void AddDirectory(const std::string& path);
     void AddFile(const std::string& path);
     void StartBackground();
@@ -39,8 +39,8 @@ class MusicPlayer {
     void Poll();
     int32_t InitDXAudio();
     void PlayForeground2(const std::string& AudioFile);
-    Bool16 ForegroundIsStopped();
-    Bool16 BackgroundIsStopped();
+    bool ForegroundIsStopped();
+    bool BackgroundIsStopped();
 
     // Read-only views for the options window, measurements and tests.
     struct TrackView {
@@ -53,7 +53,7 @@ class MusicPlayer {
     std::optional<TrackView> Foreground() const;
     const std::vector<std::string>& Tracks() const { return PlayList; } // [0] is a placeholder
     int32_t Level() const { return BackgroundLevel; }
-    bool ForegroundPending() const { return ForegroundStartPending != False; }
+    bool ForegroundPending() const { return ForegroundStartPending != false; }
 
   private:
     void MarkUnplayable(size_t index);
@@ -63,10 +63,10 @@ class MusicPlayer {
     std::unique_ptr<platform::MediaPlayer> ForegroundGraph;
     int32_t BackgroundEventCode = 0;
     int32_t ForegroundEventCode = 0;
-    Bool16 BackgroundIsPaused = False;
+    bool BackgroundIsPaused = false;
     int32_t BackgroundLevel = 0;
     std::vector<std::string> PlayList{std::string()};
-    Bool16 ForegroundStartPending = False;
+    bool ForegroundStartPending = false;
     // Play-list entries that failed to play; later choices skip them.
     std::vector<bool> Unplayable{false};
     size_t BackgroundIndex = 0; // entry of the current track, 0 for none

@@ -13,6 +13,7 @@
 #include "ScriptedServices.h"
 #include "SoundEffects.h"
 #include "SoundFixtures.h"
+#include "WritableGame.h"
 
 #include <benchmark/benchmark.h>
 #include <pulse/error.h>
@@ -54,8 +55,8 @@ struct SoundWorld {
         fixtures::WriteToneWav(folder.Path() / "sounds" / "select.wav", 1000, 0.5, 0.05);
         fixtures::WriteToneWav(folder.Path() / "track.wav", 440, 0.5, 30.0);
         fixtures::EncodeTone(folder.Path() / "track.mp3", "lamemp3enc", 30.0);
-        G.AppPath = folder.Str();
-        G.SoundOn = True;
+        TG.AppPath = folder.Str();
+        TG.SoundOn = true;
         InitSound(); // no music folder content: silent until a benchmark starts a track
         ready = EffectDevice().IsOpen();
     }
@@ -236,7 +237,7 @@ void BM_MusicCpu(benchmark::State& state) {
     const char* tracks[] = {nullptr, "track.wav", "track.mp3"};
     const char* track = tracks[state.range(0)];
     state.SetLabel(track ? track : "no music");
-    G.MusicVolume = -900;
+    TG.MusicVolume = -900;
     if (track) Music->PlayBackground((World().folder.Path() / track).string());
     std::this_thread::sleep_for(500ms);
     double cpu = 0, serverCpu = 0, wall = 0;

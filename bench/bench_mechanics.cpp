@@ -5,6 +5,7 @@
 #include "Hint.h"
 #include "MatchingAndScoring.h"
 #include "ScriptedServices.h"
+#include "WritableGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,11 +24,11 @@ void BM_FindMatches(benchmark::State& state) {
     ScriptedWorld world;
     BuildBoard(state.range(0) ? WithRuns : Stuck);
     for (auto _ : state) {
-        EmptyList(G.MatchList);
-        benchmark::DoNotOptimize(FindMatches(G.MatchList));
+        EmptyList(TG.MatchList);
+        benchmark::DoNotOptimize(FindMatches(TG.MatchList));
     }
-    state.counters["listed"] = G.MatchList.Count();
-    state.counters["capacity"] = static_cast<double>(G.MatchList.Capacity());
+    state.counters["listed"] = TG.MatchList.Count();
+    state.counters["capacity"] = static_cast<double>(TG.MatchList.Capacity());
 }
 BENCHMARK(BM_FindMatches)->Arg(0)->Arg(1);
 
@@ -49,7 +50,7 @@ BENCHMARK(BM_MoveIsPossible);
 void BM_FindHint(benchmark::State& state) {
     ScriptedWorld world;
     if (state.range(0)) {
-        G.Level = 1;
+        TG.Level = 1;
         NewBoard();
     } else {
         BuildBoard(Stuck);
@@ -63,31 +64,31 @@ BENCHMARK(BM_FindHint)->Arg(0)->Arg(1);
 // again for every cycle.
 void BM_ClearAndFallCycle(benchmark::State& state) {
     ScriptedWorld world;
-    G.Level = 1;
-    G.NumGemTypes = 4;
-    G.GameMode = ModeRelaxed;
+    TG.Level = 1;
+    TG.NumGemTypes = 4;
+    TG.GameMode = ModeRelaxed;
     const std::vector<const char*> rows = {"01230123", "23012301", "01230123", "23012301",
                                            "01230123", "23444301", "01230123", "23012301"};
     long frames = 0;
     for (auto _ : state) {
         BuildBoard(rows);
-        EmptyList(G.MatchList);
-        FindMatches(G.MatchList);
-        G.GameState = StateClearing;
-        G.MatchesMade = 0;
-        while (G.GameState == StateClearing) {
+        EmptyList(TG.MatchList);
+        FindMatches(TG.MatchList);
+        TG.GameState = PlayState::Clearing;
+        TG.MatchesMade = 0;
+        while (TG.GameState == PlayState::Clearing) {
             AnimateClear();
             ++frames;
         }
-        while (G.GameState == StateFalling) {
+        while (TG.GameState == PlayState::Falling) {
             AnimateFall();
             ++frames;
         }
-        benchmark::DoNotOptimize(G.GameState);
+        benchmark::DoNotOptimize(TG.GameState);
     }
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["capacity"] = static_cast<double>(G.FallList.Capacity());
+    state.counters["capacity"] = static_cast<double>(TG.FallList.Capacity());
 }
 BENCHMARK(BM_ClearAndFallCycle);
 
@@ -96,10 +97,10 @@ BENCHMARK(BM_ClearAndFallCycle);
 // A whole new board: counters, clock, fill, breaking runs, placing the gems.
 void BM_NewBoard(benchmark::State& state) {
     ScriptedWorld world;
-    G.Level = static_cast<int16_t>(state.range(0));
+    TG.Level = static_cast<int16_t>(state.range(0));
     for (auto _ : state) {
         NewBoard();
-        benchmark::DoNotOptimize(G.Gems[63].GemType);
+        benchmark::DoNotOptimize(TG.Gems[63].GemType);
     }
 }
 BENCHMARK(BM_NewBoard)->Arg(1)->Arg(26);

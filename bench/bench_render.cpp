@@ -11,6 +11,7 @@
 #include "ProgramFolder.h"
 #include "StatusBand.h"
 #include "Surface.h"
+#include "WritableGame.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -63,18 +64,22 @@ struct Scene {
     QTemporaryDir dir;
     struct Target : IPresentTarget {
         long reports = 0;
-        void FrameChanged(int, int, int, int) override { ++reports; }
+        double pixels = 0;
+        void FrameChanged(int, int, int w, int h) override {
+            ++reports;
+            pixels += static_cast<double>(w) * h;
+        }
     } target;
 
     Scene() {
         ResetAllVariables();
-        G.AppPath = dir.path().toStdString();
-        G.BoardPath = platform::JoinPath(G.AppPath, "Board.bmp");
-        G.GemSheetPath = platform::JoinPath(G.AppPath, "gemsheet1024x512.bmp");
-        G.TargetPath = platform::JoinPath(G.AppPath, "Target.bmp");
-        Picture(512, 576, BoardPixel).save(QString::fromStdString(G.BoardPath), "BMP");
-        Picture(1024, 512, GemPixel).save(QString::fromStdString(G.GemSheetPath), "BMP");
-        Picture(384, 64, TargetPixel).save(QString::fromStdString(G.TargetPath), "BMP");
+        TG.AppPath = dir.path().toStdString();
+        TG.BoardPath = platform::JoinPath(TG.AppPath, "Board.bmp");
+        TG.GemSheetPath = platform::JoinPath(TG.AppPath, "gemsheet1024x512.bmp");
+        TG.TargetPath = platform::JoinPath(TG.AppPath, "Target.bmp");
+        Picture(512, 576, BoardPixel).save(QString::fromStdString(TG.BoardPath), "BMP");
+        Picture(1024, 512, GemPixel).save(QString::fromStdString(TG.GemSheetPath), "BMP");
+        Picture(384, 64, TargetPixel).save(QString::fromStdString(TG.TargetPath), "BMP");
         platform::SetMessageHandler([](const platform::MessageRequest& r) {
             std::fprintf(stderr, "%s: %s\n", r.title.c_str(), r.text.c_str());
             std::exit(1);
@@ -84,7 +89,7 @@ struct Scene {
         SetMainFont("Arial", 26);
         SetPresentTarget(&target);
         for (int16_t i = 0; i < 64; ++i) {
-            CGem& g = G.Gems[i];
+            CGem& g = TG.Gems[i];
             g.GemID = i;
             g.GemType = static_cast<int16_t>((i * 5 + i / 8) % 7);
             g.SourceTop = static_cast<int16_t>(64 * g.GemType);
@@ -92,12 +97,12 @@ struct Scene {
             g.YCoord = static_cast<int16_t>(i / 8);
             g.XPos = static_cast<int16_t>(64 * g.XCoord);
             g.YPos = static_cast<int16_t>(64 * g.YCoord);
-            G.Board[g.XCoord][g.YCoord] = BoardCell{&g, i, g.GemType};
+            TG.Board[g.XCoord][g.YCoord] = BoardCell{&g, i, g.GemType};
         }
-        G.GameState = StateIdle;
-        G.Score = 123450;
-        G.Level = 7;
-        G.Clock = G.ClockMax = 50;
+        TG.GameState = PlayState::Idle;
+        TG.Score = 123450;
+        TG.Level = 7;
+        TG.Clock = TG.ClockMax = 50;
     }
     ~Scene() {
         SetPresentTarget(nullptr);
@@ -129,13 +134,39 @@ BENCHMARK(BM_MemcpyPicture);
 void BM_FrameIdle(benchmark::State& state) {
     Scene scene;
     for (auto _ : state) {
-        G.Clock -= 0.02f;
-        if (G.Clock < 1) G.Clock = 50;
+        TG.Clock -= 0.02f;
+        if (TG.Clock < 1) TG.Clock = 50;
         ComposeAndPresent();
     }
     state.counters["reports"] = static_cast<double>(scene.target.reports);
 }
 BENCHMARK(BM_FrameIdle);
+
+// A swap: two neighbouring gems slide 4 pixels a frame past each other, the
+// target under each, while the gauge runs down. Only their places change.
+void BM_FrameSwap(benchmark::State& state) {
+    Scene scene;
+    G.GameState = StateSwapping;
+    CGem& a = G.Gems[27];
+    CGem& b = G.Gems[28];
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 16;
+        a.XPos = static_cast<int16_t>(64 * 3 + 4 * step);
+        b.XPos = static_cast<int16_t>(64 * 4 - 4 * step);
+        G.Clock -= 0.02f;
+        if (G.Clock < 1) G.Clock = 50;
+        DrawBackground();
+        DrawTarget(27);
+        DrawTarget(28);
+        DrawBoard();
+        DrawStatus();
+        PresentFrame();
+    }
+    state.counters["pixels"] = benchmark::Counter(static_cast<double>(scene.target.pixels),
+                                                  benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FrameSwap);
 
 // Every gem turns to another frame each time: most of the picture changes.
 void BM_FrameAllGemsChange(benchmark::State& state) {
@@ -143,7 +174,7 @@ void BM_FrameAllGemsChange(benchmark::State& state) {
     int16_t frame = 0;
     for (auto _ : state) {
         frame = static_cast<int16_t>((frame + 1) % 16);
-        for (CGem& g : G.Gems) g.RotFrame = frame;
+        for (CGem& g : TG.Gems) g.RotFrame = frame;
         ComposeAndPresent();
     }
 }
@@ -161,7 +192,7 @@ void BM_FrameAllGemsChangeCold(benchmark::State& state) {
         for (size_t i = 0; i < flood.size(); i += 64) flood[i] = static_cast<uint8_t>(i + frame);
         benchmark::DoNotOptimize(flood.data());
         frame = static_cast<int16_t>((frame + 1) % 16);
-        for (CGem& g : G.Gems) g.RotFrame = frame;
+        for (CGem& g : TG.Gems) g.RotFrame = frame;
         state.ResumeTiming();
         ComposeAndPresent();
     }

@@ -13,6 +13,7 @@
 #include "MainWindow.h"
 #include "MatchingAndScoring.h"
 #include "PointerInput.h"
+#include "WritableGame.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -55,14 +56,14 @@ template <size_t... I> void WrapSteps(std::index_sequence<I...>) {
 
 // Swaps the types of two cells of the board and back.
 void SwapTypes(int ax, int ay, int bx, int by) {
-    std::swap(G.Board[ax][ay].GemType, G.Board[bx][by].GemType);
+    std::swap(TG.Board[ax][ay].GemType, TG.Board[bx][by].GemType);
 }
 
 // One move through the board's own mouse handlers: the hint selects a gem,
 // then a press on the neighbour whose swap makes a run.
 void PlayOneMove() {
-    if (G.GameState == StateLevelEnd) {
-        if (G.LevelComplete) {
+    if (TG.GameState == PlayState::LevelEnd) {
+        if (TG.LevelComplete) {
             BoardClick();
         } else {
             NewGameReset();
@@ -71,10 +72,10 @@ void PlayOneMove() {
         }
         return;
     }
-    if (G.GameState != StateIdle) return;
+    if (TG.GameState != PlayState::Idle) return;
     MenuHintClick();
-    if (G.GameState != StateSelected) return;
-    const CGem& g = G.Gems[G.FirstGem];
+    if (TG.GameState != PlayState::Selected) return;
+    const CGem& g = TG.Gems[TG.FirstGem];
     const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     for (const auto& d : steps) {
         const int x = g.XCoord + d[0], y = g.YCoord + d[1];
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
             "game first frame %.1f ms after start\n",
             std::chrono::duration<double, std::milli>(Log.starts.front() - ProcessStart).count());
     Log.Print("game");
-    std::printf("game state %d at the end (1 is idle)\n", static_cast<int>(G.GameState));
+    std::printf("game state %d at the end (1 is idle)\n", static_cast<int>(TG.GameState));
     for (const Step& s : Steps)
         if (s.calls) std::printf("  %-15s %7.1f us a frame\n", s.name, s.micros / s.calls);
     return status;

@@ -1,6 +1,13 @@
 #include "BoardSetup.h"
 
+#include "Clock.h"
 #include "GameState.h"
+
+namespace {
+BoardPart& B() {
+    return MutableBoard();
+}
+} // namespace
 
 int16_t GemTypeAt(int16_t x, int16_t y) {
     if (x < 0 || x > 7 || y < 0 || y > 7) return -1;
@@ -22,51 +29,22 @@ int16_t RandomType() {
 }
 
 void ResetBoardCounters() {
-    G.SelectCount = 0;
-    G.SwapFrame = 0;
-    G.ClearFrame = 0;
-    G.FallFrame = 0;
-    G.ShakeFrame = 0;
-    G.FlightFrame = 0;
-    G.DropFrame = 0;
-    G.TargetFrame = 0;
-    G.ComboCount = 0;
-    G.SwapCount = 0;
-    G.TargetTick = 0;
-    G.HighScoreChecked = False;
+    MutableInput().SelectCount = 0;
+    MutableAnimation() = AnimationPart{};
+    MutableScore().ComboCount = 0;
+    MutableScore().HighScoreChecked = false;
 }
 
 void SetClockForMode() {
-    G.ClockMax = 50.0f;
-    switch (G.GameMode) {
-    case ModeNormal:
-        G.Clock = G.Level <= 5 ? 50.0f : 21.0f;
-        G.ClockRunning = True;
-        break;
-    case ModeFrantic:
-        G.Clock = 10.0f;
-        G.ClockMax = 10.0f;
-        G.ClockRunning = True;
-        break;
-    case ModeRelaxed:
-        G.ClockRunning = False;
-        break;
-    case ModeMarathon:
-        G.Clock = 180.0f;
-        G.ClockMax = 180.0f;
-        G.ClockRunning = True;
-        G.Level = 18;
-        break;
-    default:
-        break;
-    }
+    if (G.GameMode == ModeMarathon) MutableScore().Level = 18;
+    SetClockForNewBoard(G.GameMode, G.Level);
 }
 
 void FillRandomly() {
     for (int16_t y = 0; y < 8; ++y)
         for (int16_t x = 0; x < 8; ++x) {
-            G.Board[x][y].GemType = RandomType();
-            G.Board[x][y].GemIndex = static_cast<int16_t>(8 * y + x);
+            B().Board[x][y].GemType = RandomType();
+            B().Board[x][y].GemIndex = static_cast<int16_t>(8 * y + x);
         }
 }
 
@@ -98,9 +76,9 @@ template <typename CellAt> bool BreakRunsInLine(CellAt cell) {
 bool BreakRuns() {
     bool changed = false;
     for (int16_t y = 0; y < 8; ++y)
-        changed |= BreakRunsInLine([y](int16_t x) -> int16_t& { return G.Board[x][y].GemType; });
+        changed |= BreakRunsInLine([y](int16_t x) -> int16_t& { return B().Board[x][y].GemType; });
     for (int16_t x = 0; x < 8; ++x)
-        changed |= BreakRunsInLine([x](int16_t y) -> int16_t& { return G.Board[x][y].GemType; });
+        changed |= BreakRunsInLine([x](int16_t y) -> int16_t& { return B().Board[x][y].GemType; });
     return changed;
 }
 
@@ -108,7 +86,7 @@ void PlaceGems() {
     for (int16_t y = 0; y < 8; ++y)
         for (int16_t x = 0; x < 8; ++x) {
             const int16_t i = static_cast<int16_t>(8 * y + x);
-            CGem& g = G.Gems[i];
+            CGem& g = B().Gems[i];
             g = CGem{};
             g.GemID = i;
             g.GemType = G.Board[x][y].GemType;
@@ -118,7 +96,7 @@ void PlaceGems() {
             g.XPos = static_cast<int16_t>(64 * x);
             g.YPos = static_cast<int16_t>(64 * y - 512);
             g.Speed = y;
-            G.Board[x][y].Gem = &g;
+            B().Board[x][y].Gem = &g;
         }
 }
 
@@ -127,7 +105,7 @@ void PlaceGems() {
 void NewBoard() {
     ResetBoardCounters();
     SetClockForMode();
-    G.NumGemTypes = GemTypesForLevel(G.Level);
+    MutableScore().NumGemTypes = GemTypesForLevel(G.Level);
     Randomize();
     FillRandomly();
     for (;;) {
@@ -141,15 +119,25 @@ void NewBoard() {
 }
 
 void NewGameReset() {
-    G.Score = 0;
-    G.MatchesMade = 0;
-    G.Level = 1;
-    G.LevelComplete = False;
+    ScorePart& s = MutableScore();
+    s.Score = 0;
+    s.MatchesMade = 0;
+    s.Level = 1;
+    s.LevelComplete = false;
+}
+
+void ClearBoard() {
+    BoardPart& b = B();
+    b.MatchList.Clear();
+    b.FallList.Clear();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) b.Board[x][y].Gem = nullptr;
+    for (CGem& gem : b.Gems) gem = CGem{};
 }
 
 void DropInGems() {
     bool falling = false;
-    for (CGem& g : G.Gems) {
+    for (CGem& g : B().Gems) {
         const int target = g.YCoord * 64;
         if (g.YPos < target) {
             g.YPos = static_cast<int16_t>(g.YPos + g.Speed + 13);
@@ -158,10 +146,11 @@ void DropInGems() {
             g.YPos = static_cast<int16_t>(target);
         }
     }
-    if (++G.DropFrame > 32) {
-        G.DropFrame = 0;
+    AnimationPart& a = MutableAnimation();
+    if (++a.DropFrame > 32) {
+        a.DropFrame = 0;
         for (const CGem& g : G.Gems) falling |= g.YPos < g.YCoord * 64;
-        if (!falling) G.GameState = StateIdle;
+        if (!falling) MutablePlay().GameState = PlayState::Idle;
     }
 }
 

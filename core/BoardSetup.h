@@ -16,8 +16,12 @@ void NewBoard();
 // Score, matches, level and completion back to a new game's values.
 void NewGameReset();
 
-// State-2 handler: the gems of a new board drop into place.
+// The drop-in handler: the gems of a new board drop into place.
 void DropInGems();
+
+// Empties the work lists and every gem record and cell reference (at
+// shut-down, once the drawing objects are gone).
+void ClearBoard();
 
 // True when some swap of two neighbours makes a run of three.
 bool MoveIsPossible();

@@ -9,40 +9,65 @@ namespace {
 void Call(void (*hook)()) {
     if (hook) hook();
 }
+// The target animation moves on with every target shown, whether or not a
+// drawing layer is plugged in.
+void ShowTarget(int16_t gem) {
+    AdvanceTarget();
+    if (Hooks.DrawTarget) Hooks.DrawTarget(gem);
+}
+
 } // namespace
 
 void RestartFrameLoop() {
-    G.GameState = StateDropIn;
-    G.QuitRequested = False;
-    G.FrameAborted = True;
+    PlayPart& play = MutablePlay();
+    play.GameState = PlayState::DropIn;
+    play.QuitRequested = false;
+    play.FrameAborted = true;
+    play.LevelEndWaiting = false;
+}
+
+void BeginLoading() {
+    MutablePlay().GameState = PlayState::Loading;
+}
+
+void RequestQuit() {
+    MutablePlay().QuitRequested = true;
+}
+
+void AdvanceTarget() {
+    AnimationPart& a = MutableAnimation();
+    if (++a.TargetTick >= 3) {
+        a.TargetTick = 0;
+        if (++a.TargetFrame > 5) a.TargetFrame = 0;
+    }
 }
 
 void RunFrame() {
     // While the pause holds the clock nothing moves and nothing is redrawn.
     if (G.PauseHeld) return;
 
-    G.FrameAborted = False;
-    G.FrameStartTick = Svc.Clock ? Svc.Clock->TickCount() : 0;
+    MutablePlay().FrameAborted = false;
+    MutablePlay().FrameStartTick = Svc.Clock ? Svc.Clock->TickCount() : 0;
     Call(Hooks.DrawBackground);
     Call(Hooks.MusicPoll);
 
-    const int32_t state = G.GameState;
-    if (state == StateDropIn) {
+    const PlayState state = G.GameState;
+    if (state == PlayState::DropIn) {
         DropInGems();
-    } else if (state >= StateSelected && state <= StateLevelEnd) {
-        Call(Hooks.StateHandler[state]);
+    } else if (state >= PlayState::Selected && state <= PlayState::LevelEnd) {
+        Call(Hooks.StateHandler[Index(state)]);
     }
     // A handler that made a new board ends this frame; the next frame is the
     // first of the new board.
     if (G.FrameAborted) return;
-    if (Hooks.DrawTarget && (state == StateSelected || state == StateSwapping)) {
-        Hooks.DrawTarget(G.FirstGem);
-        if (state == StateSwapping) Hooks.DrawTarget(G.SecondGem);
+    if (state == PlayState::Selected || state == PlayState::Swapping) {
+        ShowTarget(G.FirstGem);
+        if (state == PlayState::Swapping) ShowTarget(G.SecondGem);
     }
 
     // The level-end screen shows the board picture and its own texts only.
-    if (G.GameState != StateLevelEnd) {
-        Call(G.GameState == StateClearing ? Hooks.DrawBoardShrinking : Hooks.DrawBoard);
+    if (G.GameState != PlayState::LevelEnd) {
+        Call(G.GameState == PlayState::Clearing ? Hooks.DrawBoardShrinking : Hooks.DrawBoard);
         Call(Hooks.DrawStatus);
     }
     Call(Hooks.PresentFrame);

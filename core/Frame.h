@@ -4,6 +4,8 @@
 // hooks so that the core needs no GUI library.
 #pragma once
 
+#include "GameState.h"
+
 #include <cstdint>
 
 struct FrameHooks {
@@ -14,7 +16,7 @@ struct FrameHooks {
     void (*DrawBoardShrinking)() = nullptr;
     void (*DrawStatus)() = nullptr;
     void (*PresentFrame)() = nullptr;
-    void (*StateHandler[10])() = {};
+    void (*StateHandler[PlayStateCount])() = {};
 };
 extern FrameHooks Hooks;
 
@@ -22,11 +24,23 @@ extern FrameHooks Hooks;
 // the previous one began.
 constexpr uint32_t FrameTicks = 21;
 
-// Starts (or restarts) play on a freshly made board: state 2, no quit. A
-// handler that calls it during a frame abandons the rest of that frame.
+// Starts (or restarts) play on a freshly made board: the gems drop in, no
+// quit, no level-end wait. A handler that calls it during a frame abandons
+// the rest of that frame.
 void RestartFrameLoop();
 
-// Runs one frame: steps 1 to 8 (reading the tick counter, background, music
-// poll, state handler, target, gems, status, present). Pacing and the check
-// of QuitRequested are left to the caller's timer.
+// Back to the state before the first board (the program's start-up).
+void BeginLoading();
+
+// The window is closing: no further frame runs.
+void RequestQuit();
+
+// Runs one frame: reads the tick counter, draws the background, polls the
+// music, runs the handler of the play state, advances the target animation,
+// draws the target, the gems and the status band and presents the picture.
+// Pacing and the check of QuitRequested are left to the caller's timer.
 void RunFrame();
+
+// One step of the target's six-frame animation: a frame every third call.
+// The frame calls it once for each target it shows.
+void AdvanceTarget();

@@ -1,10 +1,41 @@
 #include "GameState.h"
 
-GameVars G;
+namespace game_storage {
+GameVars Game;
+} // namespace game_storage
+
 Services Svc;
 
 void ResetAllVariables() {
-    G = GameVars{};
+    game_storage::Game = GameVars{};
+}
+
+const char* PlayStateName(PlayState s) {
+    static constexpr const char* Names[PlayStateCount] = {
+        "Loading",  "Idle",    "DropIn",  "Selected", "Swapping",
+        "Clearing", "Falling", "Shaking", "Flying",   "LevelEnd"};
+    return Index(s) < PlayStateCount ? Names[Index(s)] : "?";
+}
+
+void SetGameMode(int32_t mode) {
+    game_storage::Game.GameMode = mode;
+}
+
+void SetSoundOn(bool on) {
+    game_storage::Game.SoundOn = on;
+}
+
+void SetMusicVolume(int32_t hundredthsOfDecibel) {
+    game_storage::Game.MusicVolume = hundredthsOfDecibel;
+}
+
+void SetProgramFolder(const std::string& folder) {
+    PathsPart& paths = game_storage::Game;
+    paths.AppPath = folder;
+    const std::string images = platform::JoinPath(folder, "images");
+    paths.BoardPath = platform::JoinPath(images, "Board.bmp");
+    paths.GemSheetPath = platform::JoinPath(images, "gemsheet1024x512.bmp");
+    paths.TargetPath = platform::JoinPath(images, "Target.bmp");
 }
 
 void Randomize() {

@@ -1,18 +1,18 @@
-// The game's one set of variables: gem records, board, work lists and every
-// counter and flag of play. Plain data; every module reads and writes it in
-// place on the window's thread.
+// The game's variables: gem records, board, work lists and every counter and
+// flag of play, as plain data split into parts by owner. Everyone reads the
+// whole state through the const view G; each part is written only by the
+// files named above it, through its Mutable... accessor, so that
+// "grep -rn MutableClock" lists everything that changes the clock. Windows,
+// drawing and sound change the game only by calling the owners' functions.
 #pragma once
 
+#include "JoinPath.h"
 #include "PlatformServices.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-using Bool16 = int16_t;
-constexpr Bool16 True = -1;
-constexpr Bool16 False = 0;
-
 // One gem. Field order is the record's slot order.
 struct CGem {
     int16_t GemID = 0;
@@ -56,21 +56,30 @@ class GemList {
     std::vector<int16_t> items_;
 };
 
-// Play states.
-enum : int32_t {
-    StateLoading = 0,
-    StateIdle = 1,
-    StateDropIn = 2,
-    StateSelected = 3,
-    StateSwapping = 4,
-    StateClearing = 5,
-    StateFalling = 6,
-    StateShaking = 7,
-    StateFlying = 8,
-    StateLevelEnd = 9,
+// Play states. The frame runs the handler of the current one.
+enum class PlayState : int32_t {
+    Loading,  // before the first board
+    Idle,     // waiting for the player to pick a gem
+    DropIn,   // the gems of a new board drop into place
+    Selected, // one gem picked and spinning
+    Swapping, // two gems change places (or slide back)
+    Clearing, // the gems of the runs shrink away
+    Falling,  // the gems above the holes and the new ones fall
+    Shaking,  // the board shakes before it breaks up
+    Flying,   // the gems fly off the board
+    LevelEnd, // the level-won or game-over screen
 };
+constexpr size_t PlayStateCount = static_cast<size_t>(PlayState::LevelEnd) + 1;
 
-// Game modes.
+constexpr size_t Index(PlayState s) {
+    return static_cast<size_t>(s);
+}
+
+// The name of a state, for messages and test output.
+const char* PlayStateName(PlayState s);
+
+// Game modes. The number is stored in the score files and is the index of
+// the mode's table.
 enum : int32_t { ModeNormal = 0, ModeFrantic = 1, ModeRelaxed = 2, ModeMarathon = 3 };
 
 // Sound effect identifiers, in the order the files are loaded.
@@ -94,47 +103,72 @@ enum : int16_t {
     EffectCount
 };
 
-struct GameVars {
+// The board: gem records, cells and the two work lists. Written by the
+// board set-up (core/BoardSetup) and the gem mechanics (mechanics/).
+struct BoardPart {
     CGem Gems[64];
     BoardCell Board[8][8]; // Board[x][y]
     GemList MatchList;
     GemList FallList;
+};
 
-    // Play control
-    int32_t GameState = StateLoading;
-    int32_t GameMode = ModeNormal;
-    Bool16 QuitRequested = False;
-    Bool16 SoundOn = False;
+// The play state and the frame's own bookkeeping. Written by the frame
+// (core/Frame) and the state handlers, which move play on.
+struct PlayPart {
+    PlayState GameState = PlayState::Loading;
+    bool QuitRequested = false;
+    bool FrameAborted = false; // a handler restarted the loop mid-frame
+    uint32_t FrameStartTick = 0;
+    // The level-end screen keeps the time it was first shown and whether it
+    // is waiting for its half second to pass.
+    double LevelEndShownAt = 0;
+    bool LevelEndWaiting = false;
+};
 
-    // Score and progress
+// Score and progress. Written by scoring (mechanics/MatchingAndScoring),
+// reset for a new game or board by core/BoardSetup, and by the level end.
+struct ScorePart {
     double Score = 0;
     int16_t Level = 0;
     int16_t MatchesMade = 0;
     int16_t NumGemTypes = 0;
-    Bool16 LevelComplete = False;
-    Bool16 LevelUpSound = False;
-    Bool16 HighScoreChecked = False;
-    int16_t HighScoreRank = 0;
+    bool LevelComplete = false;
+    bool LevelUpSound = false;
+    bool HighScoreChecked = false;
     int16_t ComboCount = 0;
+};
 
-    // Clock
+// The rank a finished game earned in its table. Written by the score tables
+// (scores/HighScoreTable).
+struct RecordsPart {
+    int16_t HighScoreRank = 0;
+};
+
+// The clock of the modes. Written by the clock rules.
+struct ClockPart {
     float Clock = 0;
     float ClockMax = 0;
-    Bool16 ClockRunning = False;
+    bool ClockRunning = false;
     float TimeBonus = 0;
     float LastClockTick = 0;
     float LastBeep = 0;
-    Bool16 Paused = False;
+    bool Paused = false;
     float PauseClock = 0;
+    bool PauseHeld = false; // the pause holds the frame
+};
 
-    // Selection and input
+// Selection and pointer input. Written by mechanics/PointerInput (a new
+// board clears the selection count).
+struct InputPart {
     int16_t FirstGem = 0;
     int16_t SecondGem = 0;
     int16_t SelectCount = 0;
-    Bool16 MouseIsDown = False;
-    Bool16 BoardClicked = False;
+    bool MouseIsDown = false;
+    bool BoardClicked = false;
+};
 
-    // Animation counters
+// Animation counters. Written by the frame's handlers; reset by a new board.
+struct AnimationPart {
     int16_t DropFrame = 0;
     int16_t SwapCount = 0;
     int16_t SwapFrame = 0;
@@ -144,27 +178,74 @@ struct GameVars {
     int16_t FlightFrame = 0;
     int16_t TargetTick = 0;
     int16_t TargetFrame = 0;
+};
 
+// The player's choices. Written only by the Set... functions below.
+struct SettingsPart {
+    int32_t GameMode = ModeNormal;
+    bool SoundOn = false;
     // Music volume in hundredths of a decibel (0 full, -10000 silent)
     int32_t MusicVolume = 0;
+};
 
-    // Folder of the program and the three picture paths
+// The program's folder and the three picture paths. Written only by
+// SetProgramFolder.
+struct PathsPart {
     std::string AppPath;
     std::string BoardPath;
     std::string GemSheetPath;
     std::string TargetPath;
-
-    // Waits that other designs run as nested loops are states the frame
-    // checks: the pause holds the frame while PauseHeld; the level-end screen
-    // keeps the time it was first shown and whether its half second is over.
-    Bool16 PauseHeld = False;
-    double LevelEndShownAt = 0;
-    Bool16 LevelEndWaiting = False; // the screen has been shown, waiting
-    Bool16 FrameAborted = False;    // a handler restarted the loop mid-frame
-    uint32_t FrameStartTick = 0;
 };
 
-extern GameVars G;
+struct GameVars : BoardPart,
+                  PlayPart,
+                  ScorePart,
+                  RecordsPart,
+                  ClockPart,
+                  InputPart,
+                  AnimationPart,
+                  SettingsPart,
+                  PathsPart {};
+
+namespace game_storage {
+// The one instance. Use G to read and the accessors below to write.
+extern GameVars Game;
+} // namespace game_storage
+
+// The read-only view of the game that every module uses.
+inline const GameVars& G = game_storage::Game;
+
+// Write access to one part, for its owners only (see each part).
+inline BoardPart& MutableBoard() {
+    return game_storage::Game;
+}
+inline PlayPart& MutablePlay() {
+    return game_storage::Game;
+}
+inline ScorePart& MutableScore() {
+    return game_storage::Game;
+}
+inline RecordsPart& MutableRecords() {
+    return game_storage::Game;
+}
+inline ClockPart& MutableClock() {
+    return game_storage::Game;
+}
+inline InputPart& MutableInput() {
+    return game_storage::Game;
+}
+inline AnimationPart& MutableAnimation() {
+    return game_storage::Game;
+}
+
+// The settings, changed by the start window, the options window and the
+// Play Sound menu item.
+void SetGameMode(int32_t mode);
+void SetSoundOn(bool on);
+void SetMusicVolume(int32_t hundredthsOfDecibel);
+
+// Sets the program's folder and the picture paths inside it (images/).
+void SetProgramFolder(const std::string& folder);
 
 // Resets every variable to its program-start value (tests call it between
 // cases). The gem lists keep their capacity.

@@ -11,6 +11,7 @@
 #include "HighScoreTable.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
+#include "WritableGame.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -36,7 +37,7 @@ bool SameBits(double a, double b) {
 }
 
 void Put(const std::string& name, const std::string& bytes) {
-    fuzz::WriteWholeFile(platform::JoinPath(G.AppPath, name),
+    fuzz::WriteWholeFile(platform::JoinPath(TG.AppPath, name),
                          reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
@@ -62,7 +63,7 @@ void FillFolder(FuzzedDataProvider& in, int32_t mode) {
 }
 
 void CheckNoTemporaries() {
-    DIR* dir = ::opendir(G.AppPath.c_str());
+    DIR* dir = ::opendir(TG.AppPath.c_str());
     if (!dir) Fail("folder vanished");
     while (const dirent* e = ::readdir(dir)) {
         const std::string name = e->d_name;
@@ -85,8 +86,8 @@ void CheckRank(double score, const double* table) {
     int16_t expected = NoHighScoreRank;
     for (int16_t r = 10; r >= 1; --r)
         if (score > table[r] || std::isnan(table[r])) expected = r; // NaN is no score
-    if (G.HighScoreRank != expected)
-        Fail("rank is not the first strictly lower entry", G.HighScoreRank);
+    if (TG.HighScoreRank != expected)
+        Fail("rank is not the first strictly lower entry", TG.HighScoreRank);
 }
 
 void CheckInsertion(int32_t mode, int16_t rank, double score, const double* before) {
@@ -113,8 +114,8 @@ void Setup() {
     static bool done = false;
     if (done) return;
     done = true;
-    G.AppPath = fuzz::ScratchFolder() + "/program";
-    ::mkdir(G.AppPath.c_str(), 0700);
+    TG.AppPath = fuzz::ScratchFolder() + "/program";
+    ::mkdir(TG.AppPath.c_str(), 0700);
     platform::SetMessageHandler([](const platform::MessageRequest& m) {
         if (m.title == "Reset Scores") return platform::MsgAnswer::Yes;
         std::fprintf(stderr, "unexpected message: %s: %s\n", m.title.c_str(), m.text.c_str());
@@ -127,7 +128,7 @@ void Setup() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Setup();
-    fuzz::EmptyFolder(G.AppPath);
+    fuzz::EmptyFolder(TG.AppPath);
     FuzzedDataProvider in(data, size);
     const int32_t mode = in.ConsumeIntegralInRange<int32_t>(0, 3);
     const bool reset = in.ConsumeIntegralInRange(0, 15) == 0;
@@ -143,13 +144,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     bool opened = false;
     SetNameEntryOpener([&] { opened = true; });
-    G.GameMode = mode;
-    G.Score = score;
+    TG.GameMode = mode;
+    TG.Score = score;
     CheckHighScore();
     CheckRank(score, before);
-    if (opened != (G.HighScoreRank != NoHighScoreRank)) Fail("name window and rank disagree");
+    if (opened != (TG.HighScoreRank != NoHighScoreRank)) Fail("name window and rank disagree");
     if (opened) {
-        const int16_t rank = G.HighScoreRank;
+        const int16_t rank = TG.HighScoreRank;
         InsertHighScore(EnteredName);
         CheckInsertion(mode, rank, score, before);
         CheckNoTemporaries();

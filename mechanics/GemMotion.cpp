@@ -1,6 +1,7 @@
 #include "GemMotion.h"
 
 #include "BoardSetup.h"
+#include "Clock.h"
 #include "Frame.h"
 #include "GameState.h"
 #include "MatchingAndScoring.h"
@@ -25,8 +26,18 @@ int16_t I16(int v) {
     return static_cast<int16_t>(v);
 }
 
+BoardPart& B() {
+    return MutableBoard();
+}
+AnimationPart& A() {
+    return MutableAnimation();
+}
+void Enter(PlayState s) {
+    MutablePlay().GameState = s;
+}
+
 void PutOnBoard(CGem& g) {
-    BoardCell& cell = G.Board[g.XCoord][g.YCoord];
+    BoardCell& cell = B().Board[g.XCoord][g.YCoord];
     cell.GemType = g.GemType;
     cell.GemIndex = g.GemID;
     cell.Gem = &g;
@@ -35,20 +46,24 @@ void PutOnBoard(CGem& g) {
 } // namespace
 
 // ---------------------------------------------------------------------------
-// State 3: the selected gem spins through its 16 frames.
+// The selected gem spins through its 16 frames.
 
 void SpinSelectedGem() {
-    CGem& g = G.Gems[G.FirstGem];
+    CGem& g = B().Gems[G.FirstGem];
     g.RotFrame = I16(g.RotFrame + 1);
     if (g.RotFrame > 15) g.RotFrame = 0;
 }
 
+void StopSpin(int16_t gem) {
+    B().Gems[gem].RotFrame = 0;
+}
+
 // ---------------------------------------------------------------------------
-// State 4: the swap and the swap back.
+// The swap and the swap back.
 
 void SetSwapDirections(int16_t first, int16_t second) {
-    CGem& a = G.Gems[first];
-    CGem& b = G.Gems[second];
+    CGem& a = B().Gems[first];
+    CGem& b = B().Gems[second];
     a.XDirection = a.YDirection = 0;
     b.XDirection = b.YDirection = 0;
     if (a.XCoord == b.XCoord) {
@@ -76,42 +91,42 @@ void CommitSwapped(CGem& g) {
 } // namespace
 
 void AnimateSwap() {
-    SlideOneStep(G.Gems[G.FirstGem]);
-    SlideOneStep(G.Gems[G.SecondGem]);
-    G.SwapFrame = I16(G.SwapFrame + 1);
-    if (G.SwapFrame < SwapFrames) return;
+    SlideOneStep(B().Gems[G.FirstGem]);
+    SlideOneStep(B().Gems[G.SecondGem]);
+    A().SwapFrame = I16(A().SwapFrame + 1);
+    if (A().SwapFrame < SwapFrames) return;
 
-    G.SwapFrame = 0;
-    CommitSwapped(G.Gems[G.FirstGem]);
-    CommitSwapped(G.Gems[G.SecondGem]);
+    A().SwapFrame = 0;
+    CommitSwapped(B().Gems[G.FirstGem]);
+    CommitSwapped(B().Gems[G.SecondGem]);
 
-    if (G.SwapCount != 0) { // the slide back has landed
-        G.SwapCount = 0;
-        G.GameState = StateIdle;
+    if (A().SwapCount != 0) { // the slide back has landed
+        A().SwapCount = 0;
+        Enter(PlayState::Idle);
         return;
     }
-    G.SwapCount = 2;
+    A().SwapCount = 2;
     if (MatchExists()) {
-        G.SwapCount = 0;
-        EmptyList(G.MatchList);
-        FindMatches(G.MatchList);
+        A().SwapCount = 0;
+        EmptyList(B().MatchList);
+        FindMatches(B().MatchList);
         ApplySwapScore();
-        G.GameState = StateClearing;
+        Enter(PlayState::Clearing);
     } else {
         PlayEffect(EffectBadSwap);
         SetSwapDirections(G.FirstGem, G.SecondGem);
-        G.GameState = StateSwapping;
+        Enter(PlayState::Swapping);
     }
 }
 
 // ---------------------------------------------------------------------------
-// State 5: the listed gems shrink away; then the clear is scored, the gems
+// The clear: the listed gems shrink away; then the clear is scored, the gems
 // get new kinds and wait above their columns for the fall.
 
 namespace {
 
 bool CellEmpty(int x, int y) {
-    return G.Board[x][y].GemType == -1;
+    return B().Board[x][y].GemType == -1;
 }
 
 // Empty cells of column x in rows from..to.
@@ -127,8 +142,8 @@ int16_t RandomKind() {
 
 void GiveNewKinds() {
     int16_t previous = 0;
-    for (int p = 1; p <= G.MatchList.Count(); ++p) {
-        CGem& g = G.Gems[G.MatchList.Item(p)];
+    for (int p = 1; p <= B().MatchList.Count(); ++p) {
+        CGem& g = B().Gems[B().MatchList.Item(p)];
         Randomize();
         g.ShrinkStep = 0;
         do {
@@ -140,57 +155,57 @@ void GiveNewKinds() {
 }
 
 void ParkNewGems() {
-    for (int p = 1; p <= G.MatchList.Count(); ++p) {
-        CGem& g = G.Gems[G.MatchList.Item(p)];
+    for (int p = 1; p <= B().MatchList.Count(); ++p) {
+        CGem& g = B().Gems[B().MatchList.Item(p)];
         g.YPos = I16(-CellSize * EmptyCells(g.XCoord, 0, g.YCoord));
     }
-    for (int p = 1; p <= G.MatchList.Count(); ++p) {
-        CGem& g = G.Gems[G.MatchList.Item(p)];
+    for (int p = 1; p <= B().MatchList.Count(); ++p) {
+        CGem& g = B().Gems[B().MatchList.Item(p)];
         g.YDest = I16(EmptyCells(g.XCoord, g.YCoord + 1, 7));
     }
 }
 
 // Every gem above a hole, listed once by the nearest hole below it.
 void CollectSurvivors() {
-    EmptyList(G.FallList);
-    for (int p = 1; p <= G.MatchList.Count(); ++p) {
-        const CGem& hole = G.Gems[G.MatchList.Item(p)];
+    EmptyList(B().FallList);
+    for (int p = 1; p <= B().MatchList.Count(); ++p) {
+        const CGem& hole = B().Gems[B().MatchList.Item(p)];
         for (int y = hole.YCoord - 1; y >= 0 && !CellEmpty(hole.XCoord, y); --y)
-            G.FallList.Add(G.Board[hole.XCoord][y].GemIndex);
+            B().FallList.Add(B().Board[hole.XCoord][y].GemIndex);
     }
-    for (int p = 1; p <= G.FallList.Count(); ++p) {
-        CGem& g = G.Gems[G.FallList.Item(p)];
+    for (int p = 1; p <= B().FallList.Count(); ++p) {
+        CGem& g = B().Gems[B().FallList.Item(p)];
         g.YDest = I16(g.YCoord + EmptyCells(g.XCoord, g.YCoord + 1, 7));
     }
-    for (int p = 1; p <= G.MatchList.Count(); ++p) G.FallList.Add(G.MatchList.Item(p));
+    for (int p = 1; p <= B().MatchList.Count(); ++p) B().FallList.Add(B().MatchList.Item(p));
 }
 
 } // namespace
 
 void AnimateClear() {
-    for (int p = 1; p <= G.MatchList.Count(); ++p) {
-        CGem& g = G.Gems[G.MatchList.Item(p)];
+    for (int p = 1; p <= B().MatchList.Count(); ++p) {
+        CGem& g = B().Gems[B().MatchList.Item(p)];
         g.ShrinkStep = I16(g.ShrinkStep + ShrinkPerFrame);
     }
-    G.ClearFrame = I16(G.ClearFrame + 1);
-    if (G.ClearFrame < ClearFrames) return;
+    A().ClearFrame = I16(A().ClearFrame + 1);
+    if (A().ClearFrame < ClearFrames) return;
 
     ApplyClearKindBonus();
-    G.ClearFrame = 0;
+    A().ClearFrame = 0;
     ApplyClearChainBonus();
-    for (int p = 1; p <= G.MatchList.Count(); ++p) {
-        const CGem& g = G.Gems[G.MatchList.Item(p)];
-        G.Board[g.XCoord][g.YCoord].GemType = -1;
+    for (int p = 1; p <= B().MatchList.Count(); ++p) {
+        const CGem& g = B().Gems[B().MatchList.Item(p)];
+        B().Board[g.XCoord][g.YCoord].GemType = -1;
     }
     GiveNewKinds();
     ParkNewGems();
     CollectSurvivors();
-    G.GameState = StateFalling;
+    Enter(PlayState::Falling);
     ProgressAfterClear();
 }
 
 // ---------------------------------------------------------------------------
-// State 6: the gems above the holes and the new gems fall at 13 pixels per
+// The fall: the gems above the holes and the new gems fall at 13 pixels per
 // frame; every fourth frame checks whether all have landed.
 
 namespace {
@@ -200,16 +215,16 @@ bool Landed(const CGem& g) {
 }
 
 bool AllLanded() {
-    for (int p = 1; p <= G.FallList.Count(); ++p)
-        if (!Landed(G.Gems[G.FallList.Item(p)])) return false;
+    for (int p = 1; p <= B().FallList.Count(); ++p)
+        if (!Landed(B().Gems[B().FallList.Item(p)])) return false;
     return true;
 }
 
 } // namespace
 
 void AnimateFall() {
-    for (int p = 1; p <= G.FallList.Count(); ++p) {
-        CGem& g = G.Gems[G.FallList.Item(p)];
+    for (int p = 1; p <= B().FallList.Count(); ++p) {
+        CGem& g = B().Gems[B().FallList.Item(p)];
         if (g.YPos < CellSize * g.YDest - 1) {
             g.YPos = I16(g.YPos + FallStep);
         } else {
@@ -217,30 +232,30 @@ void AnimateFall() {
             g.YCoord = g.YDest;
         }
     }
-    G.FallFrame = I16(G.FallFrame + 1);
-    if (G.FallFrame < FallCheckEvery) return;
-    G.FallFrame = 0;
+    A().FallFrame = I16(A().FallFrame + 1);
+    if (A().FallFrame < FallCheckEvery) return;
+    A().FallFrame = 0;
     if (!AllLanded()) return;
 
     PlayEffect(EffectGemDrop);
-    for (int p = 1; p <= G.FallList.Count(); ++p) {
-        CGem& g = G.Gems[G.FallList.Item(p)];
+    for (int p = 1; p <= B().FallList.Count(); ++p) {
+        CGem& g = B().Gems[B().FallList.Item(p)];
         g.YDest = 0;
         PutOnBoard(g);
     }
-    EmptyList(G.MatchList);
-    if (FindMatches(G.MatchList)) {
-        G.GameState = StateClearing;
+    EmptyList(B().MatchList);
+    if (FindMatches(B().MatchList)) {
+        Enter(PlayState::Clearing);
     } else if (MoveIsPossible()) {
-        G.GameState = StateIdle;
+        Enter(PlayState::Idle);
     } else {
-        G.ClockRunning = False;
-        G.GameState = StateShaking;
+        StopClock();
+        Enter(PlayState::Shaking);
     }
 }
 
 // ---------------------------------------------------------------------------
-// State 7: the board shakes for 51 frames, then every gem is launched.
+// The shake: the board shakes for 51 frames, then every gem is launched.
 
 namespace {
 
@@ -276,18 +291,18 @@ void LaunchGem(CGem& g) {
 
 void ShakeBoard() {
     Randomize();
-    for (CGem& g : G.Gems) JitterGem(g);
-    G.ShakeFrame = I16(G.ShakeFrame + 1);
-    if (G.ShakeFrame < ShakeFrames) return;
+    for (CGem& g : B().Gems) JitterGem(g);
+    A().ShakeFrame = I16(A().ShakeFrame + 1);
+    if (A().ShakeFrame < ShakeFrames) return;
 
-    G.ShakeFrame = 0;
-    for (CGem& g : G.Gems) LaunchGem(g);
+    A().ShakeFrame = 0;
+    for (CGem& g : B().Gems) LaunchGem(g);
     PlayEffect(G.LevelUpSound ? EffectGameOverLevel : EffectExplode);
-    G.GameState = StateFlying;
+    Enter(PlayState::Flying);
 }
 
 // ---------------------------------------------------------------------------
-// State 8: the gems fly off along their paths for 64 frames. The height is
+// The flight: the gems fly off along their paths for 64 frames. The height is
 // measured from the bottom of the picture, so the board is seen upside down.
 
 namespace {
@@ -300,34 +315,34 @@ int16_t RoundHalfEven(float v) {
 } // namespace
 
 void AnimateExplosion() {
-    const float t = static_cast<float>(G.FlightFrame);
-    for (CGem& g : G.Gems) {
+    const float t = static_cast<float>(A().FlightFrame);
+    for (CGem& g : B().Gems) {
         const float a = g.Angle * std::numbers::pi_v<float> / 180.0f;
         const float dx = FlightX(t, a, g.Velocity);
         const float dy = FlightY(t, a, g.Velocity);
         g.XPos = RoundHalfEven(g.XInitial + dx);
         g.YPos = RoundHalfEven(PictureHeight - dy - g.YInitial);
     }
-    G.FlightFrame = I16(G.FlightFrame + 1);
-    if (G.FlightFrame < FlightFrames) return;
+    A().FlightFrame = I16(A().FlightFrame + 1);
+    if (A().FlightFrame < FlightFrames) return;
 
-    G.FlightFrame = 0;
+    A().FlightFrame = 0;
     if (G.LevelUpSound) {
         PlayEffect(EffectExcellent);
-        G.LevelUpSound = False;
+        MutableScore().LevelUpSound = false;
     } else {
         PlayEffect(EffectGameOver);
     }
-    G.GameState = StateLevelEnd;
+    Enter(PlayState::LevelEnd);
 }
 
 // ---------------------------------------------------------------------------
 
 void InstallMechanicsHandlers() {
-    Hooks.StateHandler[StateSelected] = SpinSelectedGem;
-    Hooks.StateHandler[StateSwapping] = AnimateSwap;
-    Hooks.StateHandler[StateClearing] = AnimateClear;
-    Hooks.StateHandler[StateFalling] = AnimateFall;
-    Hooks.StateHandler[StateShaking] = ShakeBoard;
-    Hooks.StateHandler[StateFlying] = AnimateExplosion;
+    Hooks.StateHandler[Index(PlayState::Selected)] = SpinSelectedGem;
+    Hooks.StateHandler[Index(PlayState::Swapping)] = AnimateSwap;
+    Hooks.StateHandler[Index(PlayState::Clearing)] = AnimateClear;
+    Hooks.StateHandler[Index(PlayState::Falling)] = AnimateFall;
+    Hooks.StateHandler[Index(PlayState::Shaking)] = ShakeBoard;
+    Hooks.StateHandler[Index(PlayState::Flying)] = AnimateExplosion;
 }

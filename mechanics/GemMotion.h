@@ -1,11 +1,14 @@
 // The play-state handlers of the gem mechanics, one call per frame each:
-// the spin of the selected gem (state 3), the swap (4), the clearing (5), the
-// fall (6), the shake (7) and the flight of the gems (8).
+// the spin of the selected gem, the swap, the clearing, the fall, the shake
+// and the flight of the gems.
 #pragma once
 
 #include <cstdint>
 
 void SpinSelectedGem();
+
+// The gem stops spinning and shows its first frame.
+void StopSpin(int16_t gem);
 
 // Points the two gems at each other's cell (unit steps -1, 0, +1).
 void SetSwapDirections(int16_t first, int16_t second);
@@ -16,5 +19,5 @@ void AnimateFall();
 void ShakeBoard();
 void AnimateExplosion();
 
-// Puts the handlers above into Hooks.StateHandler[3..8].
+// Puts the handlers above into the frame's handler table.
 void InstallMechanicsHandlers();

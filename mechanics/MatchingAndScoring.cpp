@@ -1,5 +1,7 @@
 #include "MatchingAndScoring.h"
 
+#include "Clock.h"
+
 #include <cmath>
 
 void EmptyList(GemList& list) {
@@ -102,16 +104,16 @@ bool FindMatches(GemList& list) {
 
 void AddTypeBonus(int16_t kind) {
     static constexpr int16_t Bonus[8] = {0, 85, 95, 95, 100, 90, 85, 90};
-    if (kind >= 0 && kind < 8) G.Score += Bonus[kind];
+    if (kind >= 0 && kind < 8) MutableScore().Score += Bonus[kind];
 }
 
 void ApplySwapScore() {
     if (G.MatchList.Count() > 4) {
         PlayEffect(EffectGotSetBig);
-        G.Score += 300;
+        MutableScore().Score += 300;
     } else {
         PlayEffect(EffectGotSet);
-        G.Score += 50;
+        MutableScore().Score += 50;
     }
 }
 
@@ -120,17 +122,22 @@ void ApplyClearKindBonus() {
     AddTypeBonus(G.Gems[last].GemType);
 }
 
+void ResetChain() {
+    MutableScore().ComboCount = 0;
+}
+
 void ApplyClearChainBonus() {
-    G.ComboCount = static_cast<int16_t>(G.ComboCount + 1);
-    if (G.ComboCount < 2) return;
-    if (G.ComboCount >= 8) {
+    ScorePart& s = MutableScore();
+    s.ComboCount = static_cast<int16_t>(s.ComboCount + 1);
+    if (s.ComboCount < 2) return;
+    if (s.ComboCount >= 8) {
         PlayEffect(EffectExcellent);
-        G.Score += 500;
+        s.Score += 500;
         return;
     }
     // EffectCombo2 .. EffectCombo7 follow each other.
-    PlayEffect(static_cast<int16_t>(EffectCombo2 + (G.ComboCount - 2)));
-    G.Score += 50;
+    PlayEffect(static_cast<int16_t>(EffectCombo2 + (s.ComboCount - 2)));
+    s.Score += 50;
 }
 
 // ---------------------------------------------------------------------------
@@ -138,48 +145,35 @@ void ApplyClearChainBonus() {
 
 namespace {
 
-void ClockShareOfClear() {
-    if (!G.ClockRunning) return;
-    G.TimeBonus = static_cast<float>(G.MatchList.Count());
-    if (G.GameMode == ModeNormal) {
-        G.Clock += G.TimeBonus;
-    } else if (G.GameMode == ModeFrantic) {
-        G.Clock += G.TimeBonus;
-        FranticAllowance();
-    }
+void EndBoard() {
+    MutablePlay().GameState = PlayState::Shaking;
+    StopClock();
 }
 
 void LevelWon() {
-    G.Level = static_cast<int16_t>(G.Level + 1);
-    G.MatchesMade = 0;
-    G.LevelUpSound = True;
-    G.GameState = StateShaking;
-    G.LevelComplete = True;
-    G.ClockRunning = False;
-    G.Score += 100.0 * G.Level;
+    ScorePart& s = MutableScore();
+    s.Level = static_cast<int16_t>(s.Level + 1);
+    s.MatchesMade = 0;
+    s.LevelUpSound = true;
+    s.LevelComplete = true;
+    EndBoard();
+    s.Score += 100.0 * s.Level;
 }
 
 } // namespace
 
 void ProgressAfterClear() {
-    G.MatchesMade = static_cast<int16_t>(G.MatchesMade + 1);
-    ClockShareOfClear();
+    ScorePart& s = MutableScore();
+    s.MatchesMade = static_cast<int16_t>(s.MatchesMade + 1);
+    AddClearTime(G.MatchList.Count(), G.GameMode, G.Level);
     if (G.GameMode == ModeMarathon) {
         if (G.Clock <= 0.0f) {
-            G.GameState = StateShaking;
-            G.ClockRunning = False;
-            G.LevelComplete = False;
+            EndBoard();
+            s.LevelComplete = false;
         }
         return;
     }
-    if (G.MatchesMade > 2 * G.Level + 14) LevelWon();
-}
-
-void FranticAllowance() {
-    double a = 10.0 - 0.3 * G.Level;
-    if (a < 5.0) a = 5.0;
-    G.ClockMax = static_cast<float>(a);
-    G.Clock = static_cast<float>(a);
+    if (s.MatchesMade > 2 * s.Level + 14) LevelWon();
 }
 
 // ---------------------------------------------------------------------------

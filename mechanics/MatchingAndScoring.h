@@ -26,6 +26,9 @@ void AddTypeBonus(int16_t kind);
 // more in MatchList, otherwise 50.
 void ApplySwapScore();
 
+// A new selection starts a new chain.
+void ResetChain();
+
 // The two halves of the score of one clear: the kind bonus of the last gem
 // listed in MatchList, and the chain bonus (one more clear in the chain).
 void ApplyClearKindBonus();
@@ -34,9 +37,6 @@ void ApplyClearChainBonus();
 // After a clear: the match counter, the time the clear gives, and the end of
 // a Marathon game or of a won level.
 void ProgressAfterClear();
-
-// Frantic: the clock and its cap become 10 - 0.3 x Level seconds, at least 5.
-void FranticAllowance();
 
 // Horizontal and vertical displacement after t frames of a flight launched
 // at angle a (radians) with speed v (pixels per frame); gravity 1.5.

@@ -4,38 +4,46 @@
 #include "GameState.h"
 #include "GemMotion.h"
 #include "Hint.h"
+#include "MatchingAndScoring.h"
 
 namespace {
 
+InputPart& In() {
+    return MutableInput();
+}
+void Enter(PlayState s) {
+    MutablePlay().GameState = s;
+}
+
 bool TakesGemInput() {
-    return G.GameState == StateIdle || G.GameState == StateSelected;
+    return G.GameState == PlayState::Idle || G.GameState == PlayState::Selected;
 }
 
 // A second gem was chosen while FirstGem is selected: swap with a neighbour,
 // otherwise cancel the selection with the refusal sound.
 void ChoosePartner(int16_t c) {
-    G.SecondGem = c;
+    In().SecondGem = c;
     if (AreNeighbours(G.FirstGem, G.SecondGem)) {
         SetSwapDirections(G.FirstGem, G.SecondGem);
-        G.GameState = StateSwapping;
+        Enter(PlayState::Swapping);
     } else {
-        G.GameState = StateIdle;
+        Enter(PlayState::Idle);
         PlayEffect(EffectBadSwap);
     }
 }
 
 void Select(int16_t c) {
-    G.ComboCount = 0;
-    G.FirstGem = c;
-    G.GameState = StateSelected;
-    G.SelectCount = 1;
+    ResetChain();
+    In().FirstGem = c;
+    Enter(PlayState::Selected);
+    In().SelectCount = 1;
     PlayEffect(EffectSelect);
 }
 
 } // namespace
 
 void BoardMouseDown(float x, float y) {
-    G.MouseIsDown = True;
+    In().MouseIsDown = true;
     if (!TakesGemInput()) return;
     const int16_t c = GemAtPoint(x, y);
     if (c == -1) return;
@@ -43,39 +51,45 @@ void BoardMouseDown(float x, float y) {
         Select(c);
         return;
     }
-    G.Gems[G.FirstGem].RotFrame = 0;
+    StopSpin(G.FirstGem);
     if (c == G.FirstGem)
-        G.GameState = StateIdle; // deselect, silently
+        Enter(PlayState::Idle); // deselect, silently
     else
         ChoosePartner(c);
-    G.SelectCount = 0;
+    In().SelectCount = 0;
 }
 
 void BoardMouseMove(float x, float y) {
-    if (G.GameState != StateSelected || !G.MouseIsDown) return;
+    if (G.GameState != PlayState::Selected || !G.MouseIsDown) return;
     const int16_t c = GemAtPoint(x, y);
     if (c == -1 || c == G.FirstGem) return;
-    G.Gems[G.FirstGem].RotFrame = 0;
+    StopSpin(G.FirstGem);
     ChoosePartner(c);
-    G.SelectCount = 0;
+    In().SelectCount = 0;
 }
 
 void BoardMouseUp() {
-    G.MouseIsDown = False;
+    In().MouseIsDown = false;
 }
 
 void BoardClick() {
-    G.BoardClicked = True;
+    In().BoardClicked = true;
+}
+
+bool TakeBoardClick() {
+    const bool clicked = G.BoardClicked;
+    In().BoardClicked = false;
+    return clicked;
 }
 
 void MenuHintClick() {
     if (!TakesGemInput()) return;
     const int16_t h = FindHint();
     if (h == -1) return; // no move on the board: nothing to show
-    if (h != G.FirstGem) G.Gems[G.FirstGem].RotFrame = 0;
+    if (h != G.FirstGem) StopSpin(G.FirstGem);
     PlayEffect(EffectSelect);
-    G.ComboCount = 0;
-    G.SelectCount = 1;
-    G.FirstGem = FindHint();
-    G.GameState = StateSelected;
+    ResetChain();
+    In().SelectCount = 1;
+    In().FirstGem = FindHint();
+    Enter(PlayState::Selected);
 }

@@ -9,6 +9,9 @@ void BoardMouseMove(float x, float y);
 void BoardMouseUp();
 void BoardClick();
 
+// Whether the board was clicked since the last call; forgets the click.
+bool TakeBoardClick();
+
 // Selects, on the player's behalf, a gem of a possible move (idle or
 // selected states only).
 void MenuHintClick();

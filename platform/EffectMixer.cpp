@@ -62,6 +62,8 @@ void EffectMixer::Open() {
     // A WAV file whose data chunk is cut short is refused like any other
     // unreadable file, instead of loading whatever part of it is there.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    // The program handles its own quit signals; SDL must not take them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error("No sound device is available: " + SdlError());
     if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Channels, ChunkFrames, nullptr, 0) != 0) {

@@ -12,10 +12,4 @@ std::string ProgramFolder() {
     return exe.parent_path().string();
 }
 
-std::string JoinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
-    if (folder.back() == '/') return folder + name;
-    return folder + "/" + name;
-}
-
 } // namespace platform

@@ -57,6 +57,8 @@ struct TextMask {
     int advance = 0;
     int height = 0;
     std::vector<Span> spans;
+    // The box around every span, relative to the top-left corner.
+    int left = 0, top = 0, right = 0, bottom = 0;
     uint64_t lastUse = 0;
 };
 
@@ -77,6 +79,7 @@ void RenderMask(TextMask& m) {
         painter.drawText(QPoint(margin, margin + metrics.ascent()), text);
     }
     m.spans.clear();
+    m.left = m.top = m.right = m.bottom = 0;
     for (int y = 0; y < mask.height(); ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(mask.constScanLine(y));
         for (int x = 0; x < mask.width();) {
@@ -86,7 +89,16 @@ void RenderMask(TextMask& m) {
             }
             const int start = x;
             while (x < mask.width() && row[x]) ++x;
-            m.spans.push_back({y - margin, start - margin, x - margin});
+            const TextMask::Span span{y - margin, start - margin, x - margin};
+            if (m.spans.empty()) {
+                m.left = span.x0;
+                m.top = span.y;
+                m.right = span.x1;
+            }
+            m.left = std::min(m.left, span.x0);
+            m.right = std::max(m.right, span.x1);
+            m.bottom = span.y + 1;
+            m.spans.push_back(span);
         }
     }
 }
@@ -113,25 +125,105 @@ const TextMask& MaskFor(const std::string& family, double pointSize, const std::
 }
 
 // Direct access to a picture's pixels for the shape and text drawing, with
-// clipping to the picture.
+// clipping to a rectangle of the picture.
 struct PixelView {
     uint32_t* bits;
     qsizetype stride; // in pixels
-    int width, height;
+    Rect clip;
 
     // x1..x2 inclusive.
     void FillSpan(int64_t x1, int64_t x2, int64_t y, uint32_t rgb) const {
-        if (y < 0 || y >= height) return;
-        x1 = std::max<int64_t>(x1, 0);
-        x2 = std::min<int64_t>(x2, width - 1);
+        if (y < clip.Top || y >= clip.Bottom) return;
+        x1 = std::max<int64_t>(x1, clip.Left);
+        x2 = std::min<int64_t>(x2, clip.Right - 1);
         if (x1 > x2) return;
         uint32_t* row = bits + y * stride;
         std::fill(row + x1, row + x2 + 1, ArgbFromRgb(rgb));
     }
     void Plot(int64_t x, int64_t y, uint32_t rgb) const {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        if (x < clip.Left || y < clip.Top || x >= clip.Right || y >= clip.Bottom) return;
         bits[y * stride + x] = ArgbFromRgb(rgb);
     }
+};
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const Rect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+                 std::min(a.Bottom, b.Bottom)};
+    return r.Empty() ? Rect{} : r;
+}
+
+// The part of the picture (0, 0, width, height) inside the given bounds,
+// which may lie anywhere.
+Rect ClampedRect(int64_t left, int64_t top, int64_t right, int64_t bottom, int width, int height) {
+    const auto clamp = [](int64_t v, int limit) {
+        return static_cast<int32_t>(std::clamp<int64_t>(v, 0, limit));
+    };
+    const Rect r{clamp(left, width), clamp(top, height), clamp(right, width),
+                 clamp(bottom, height)};
+    return r.Empty() ? Rect{} : r;
+}
+
+// The changed part of a frame as marks on a grid of small square tiles,
+// turned into a few rectangles that do not overlap: the runs of marked tiles
+// of each tile row, a run joined with the one below it when both span the
+// same columns.
+class ChangedTiles {
+  public:
+    static constexpr int Size = 8;
+
+    void Reset(int width, int height) {
+        width_ = width;
+        height_ = height;
+        cols_ = (width + Size - 1) / Size;
+        rows_ = (height + Size - 1) / Size;
+        marks_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), 0);
+    }
+    void Mark(const Rect& r) {
+        if (r.Empty()) return;
+        for (int ty = r.Top / Size; ty <= (r.Bottom - 1) / Size; ++ty)
+            std::fill_n(marks_.begin() + ty * cols_ + r.Left / Size,
+                        (r.Right - 1) / Size - r.Left / Size + 1, 1);
+    }
+    void MarkAll() { std::fill(marks_.begin(), marks_.end(), 1); }
+
+    void ToRects(std::vector<Rect>& out) {
+        out.clear();
+        open_.clear();
+        for (int ty = 0; ty < rows_; ++ty) {
+            next_.clear();
+            const uint8_t* row = marks_.data() + ty * cols_;
+            for (int tx = 0; tx < cols_;) {
+                if (!row[tx]) {
+                    ++tx;
+                    continue;
+                }
+                const int start = tx;
+                while (tx < cols_ && row[tx]) ++tx;
+                next_.push_back(Extend(out, start, tx, ty));
+            }
+            std::swap(open_, next_);
+        }
+    }
+
+  private:
+    // The rectangle for the run of tiles [start, end) in tile row ty: the one
+    // ending just above with the same columns, made a row taller, or a new one.
+    size_t Extend(std::vector<Rect>& out, int start, int end, int ty) {
+        const int32_t left = start * Size, right = std::min(end * Size, width_);
+        const int32_t bottom = std::min((ty + 1) * Size, height_);
+        for (size_t i : open_) {
+            if (out[i].Left == left && out[i].Right == right) {
+                out[i].Bottom = bottom;
+                return i;
+            }
+        }
+        out.push_back({left, ty * Size, right, bottom});
+        return out.size() - 1;
+    }
+
+    int width_ = 0, height_ = 0, cols_ = 0, rows_ = 0;
+    std::vector<uint8_t> marks_;
+    std::vector<size_t> open_, next_; // rectangles ending at the row above, and at this row
 };
 
 // Same-size copies of a rectangle of pixels, strides in pixels. The keyed
@@ -248,6 +340,9 @@ struct Surface::Impl {
     bool coversFirst = false, shownCoversFirst = false;
     const Surface* shownTo = nullptr;
     uint64_t shownAt = 0;
+    ChangedTiles tiles;           // the steps that differ from the shown list
+    std::vector<uint16_t> common; // lengths of common runs, for lining up two lists
+    std::vector<Rect> copied;     // what the last CopyChangedFrom into this copied
     bool keyed = false;
     bool transparentText = true;
     uint32_t fore = 0;
@@ -265,8 +360,9 @@ struct Surface::Impl {
                                                  static_cast<qsizetype>(y) * image.bytesPerLine());
     }
     ptrdiff_t Stride() const { return image.bytesPerLine() / 4; }
-    PixelView View() {
-        return {reinterpret_cast<uint32_t*>(image.bits()), Stride(), image.width(), image.height()};
+    Rect Whole() const { return {0, 0, image.width(), image.height()}; }
+    PixelView View(const Rect& clip) {
+        return {reinterpret_cast<uint32_t*>(image.bits()), Stride(), clip};
     }
 };
 
@@ -296,7 +392,10 @@ std::unique_ptr<Surface> Surface::FromBmp(const std::string& path) {
         throw std::runtime_error("The BMP picture \"" + path + "\" is cut short: " +
                                  std::to_string(missing) + " bytes of its pixels are missing");
     auto impl = std::make_unique<Impl>();
-    impl->image = loaded.convertToFormat(QImage::Format_RGB32);
+    // Converted in place where the reader already gave 32-bit pixels, so that
+    // no second copy of the picture is made.
+    impl->image = std::move(loaded);
+    impl->image.convertTo(QImage::Format_RGB32);
     return std::unique_ptr<Surface>(new Surface(std::move(impl)));
 }
 
@@ -331,7 +430,7 @@ bool Surface::HasColorKey() const {
 }
 
 void Surface::Blt(const Rect& dst, const Surface& src, const Rect& srcRect, bool keyed) {
-    if (!d_->deferred) return DoBlt(dst, src, srcRect, keyed);
+    if (!d_->deferred) return DoBlt(dst, src, srcRect, keyed, d_->Whole());
     src.Flush();
     const bool coversAll =
         dst.Left == 0 && dst.Top == 0 && dst.Right == Width() && dst.Bottom == Height() &&
@@ -350,44 +449,50 @@ void Surface::Blt(const Rect& dst, const Surface& src, const Rect& srcRect, bool
     op.keyed = keyed;
 }
 
-void Surface::DoBlt(const Rect& dst, const Surface& src, const Rect& srcRect, bool keyed) {
+void Surface::DoBlt(const Rect& dst, const Surface& src, const Rect& srcRect, bool keyed,
+                    const Rect& clip) {
     ++d_->version;
     if (!Inside(dst, Width(), Height()) || !Inside(srcRect, src.Width(), src.Height())) return;
     if (&src == this) return; // the game never copies a picture onto itself
+    const Rect part = Intersect(dst, clip);
+    if (part.Empty()) return;
     const Impl& from = *src.d_;
     const int dw = dst.Width(), dh = dst.Height();
     const int sw = srcRect.Width(), sh = srcRect.Height();
-    uint32_t* d = d_->Row(dst.Top) + dst.Left;
+    const int firstX = part.Left - dst.Left, firstY = part.Top - dst.Top;
+    const int w = part.Width(), h = part.Height();
+    uint32_t* d = d_->Row(part.Top) + part.Left;
     const ptrdiff_t dStride = d_->Stride();
     if (dw == sw && dh == sh) {
-        const uint32_t* s = from.Row(srcRect.Top) + srcRect.Left;
+        const uint32_t* s = from.Row(srcRect.Top + firstY) + srcRect.Left + firstX;
         if (!from.keyed) {
-            PlainCopy(d, dStride, s, from.Stride(), dw, dh);
+            PlainCopy(d, dStride, s, from.Stride(), w, h);
         } else if (keyed) {
-            KeyedCopy(d, dStride, s, from.Stride(), dw, dh);
+            KeyedCopy(d, dStride, s, from.Stride(), w, h);
         } else {
-            OpaqueCopy(d, dStride, s, from.Stride(), dw, dh);
+            OpaqueCopy(d, dStride, s, from.Stride(), w, h);
         }
         return;
     }
     // Nearest neighbour: each destination pixel takes the source pixel under
-    // its centre.
+    // its centre, wherever the clip cuts the copy.
     std::vector<int32_t>& map = d_->columnMap;
-    map.resize(static_cast<size_t>(dw));
-    for (int x = 0; x < dw; ++x)
-        map[static_cast<size_t>(x)] =
-            srcRect.Left + static_cast<int32_t>((int64_t{2} * x + 1) * sw / (int64_t{2} * dw));
-    for (int y = 0; y < dh; ++y, d += dStride) {
+    map.resize(static_cast<size_t>(w));
+    for (int i = 0; i < w; ++i)
+        map[static_cast<size_t>(i)] =
+            srcRect.Left +
+            static_cast<int32_t>((int64_t{2} * (firstX + i) + 1) * sw / (int64_t{2} * dw));
+    for (int y = firstY; y < firstY + h; ++y, d += dStride) {
         const int sy =
             srcRect.Top + static_cast<int>((int64_t{2} * y + 1) * sh / (int64_t{2} * dh));
         const uint32_t* s = from.Row(sy);
         if (keyed && from.keyed) {
-            for (int x = 0; x < dw; ++x) {
+            for (int x = 0; x < w; ++x) {
                 const uint32_t p = s[map[static_cast<size_t>(x)]];
                 d[x] = p ? p : d[x];
             }
         } else {
-            for (int x = 0; x < dw; ++x) d[x] = s[map[static_cast<size_t>(x)]] | OpaqueAlpha;
+            for (int x = 0; x < w; ++x) d[x] = s[map[static_cast<size_t>(x)]] | OpaqueAlpha;
         }
     }
 }
@@ -397,21 +502,39 @@ void Surface::BltFast(int32_t x, int32_t y, const Surface& src, const Rect& srcR
     Blt(dst, src, srcRect, keyed);
 }
 
-Rect Surface::CopyChangedFrom(const Surface& src) {
+const std::vector<Rect>& Surface::CopyChangedFrom(const Surface& src) {
     const int w = Width(), h = Height();
     if (src.Width() != w || src.Height() != h)
         throw std::runtime_error("Cannot present a picture of another size");
     Flush();
     Impl& list = *src.d_;
-    if (list.deferred && src.RepeatsShownList(*this)) {
-        // This picture already holds what the list would draw.
-        if (list.done > 0) src.Flush();
-        list.count = list.done = 0;
-        list.coversFirst = false;
-        return {};
+    std::vector<Rect>& copied = d_->copied;
+    copied.clear();
+    // Nothing drawn since the last copy into this unchanged picture.
+    if (list.deferred && list.count == 0 && list.shownTo == this && list.shownAt == d_->version)
+        return copied;
+    // Two lists that each begin by covering the whole picture differ only
+    // where their differing steps draw; anything else needs the whole picture.
+    const bool comparable = list.deferred && list.coversFirst && list.shownCoversFirst &&
+                            list.shownTo == this && list.shownAt == d_->version;
+    if (comparable) {
+        src.ListChangedParts(copied);
+        if (list.done > 0) {
+            // Read part way: the list is being carried out in full anyway.
+            src.Flush();
+        } else {
+            auto* self = const_cast<Surface*>(&src); // the pixels are a cache of the list
+            for (const Rect& part : copied) self->ComposeIn(part);
+            list.done = list.count;
+        }
+    } else {
+        src.Flush();
+        copied.assign(1, d_->Whole());
     }
-    src.Flush();
-    const Rect changed = CopyDifferences(src);
+    for (const Rect& r : copied)
+        PlainCopy(d_->Row(r.Top) + r.Left, d_->Stride(), list.Row(r.Top) + r.Left, list.Stride(),
+                  r.Width(), r.Height());
+    if (!copied.empty()) ++d_->version;
     if (list.deferred) {
         std::swap(list.ops, list.shown);
         list.shownCount = list.count;
@@ -421,32 +544,12 @@ Rect Surface::CopyChangedFrom(const Surface& src) {
         list.shownTo = this;
         list.shownAt = d_->version;
     }
-    return changed;
+    return copied;
 }
 
-Rect Surface::CopyDifferences(const Surface& src) {
-    const int w = Width(), h = Height();
-    const Impl& from = *src.d_;
-    const Impl& to = *d_;
-    int top = -1, bottom = -1, left = w, right = -1;
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* s = from.Row(y);
-        const uint32_t* d = to.Row(y);
-        if (std::memcmp(s, d, static_cast<size_t>(w) * 4) == 0) continue;
-        if (top < 0) top = y;
-        bottom = y;
-        int l = 0;
-        while (l < left && s[l] == d[l]) ++l;
-        left = std::min(left, l);
-        int r = w - 1;
-        while (r > right && s[r] == d[r]) --r;
-        right = std::max(right, r);
-    }
-    if (top < 0) return {};
-    ++d_->version;
-    PlainCopy(d_->Row(top) + left, d_->Stride(), from.Row(top) + left, from.Stride(),
-              right - left + 1, bottom - top + 1);
-    return {left, top, right + 1, bottom + 1};
+void Surface::DrawLastPresentedOn(Surface& target) const {
+    const Impl& list = *d_;
+    for (size_t i = 0; i < list.shownCount; ++i) target.Execute(list.shown[i], target.d_->Whole());
 }
 
 void Surface::SetFontTransparency(bool transparent) {
@@ -467,7 +570,7 @@ void Surface::SetFont(const std::string& family, double pointSize) {
 }
 
 void Surface::DrawText(int32_t x, int32_t y, const std::string& text) {
-    if (!d_->deferred) return DoText(x, y, text);
+    if (!d_->deferred) return DoText(x, y, text, d_->Whole());
     Op& op = Record();
     op.kind = Op::Text;
     op.x1 = x;
@@ -480,10 +583,10 @@ void Surface::DrawText(int32_t x, int32_t y, const std::string& text) {
     op.text.assign(text);
 }
 
-void Surface::DoText(int32_t x, int32_t y, const std::string& text) {
+void Surface::DoText(int32_t x, int32_t y, const std::string& text, const Rect& clip) {
     ++d_->version;
     const TextMask& m = MaskFor(d_->fontFamily, d_->fontSize, text);
-    const PixelView view = d_->View();
+    const PixelView view = d_->View(clip);
     if (!d_->transparentText) {
         // An opaque background is the text's cell in the fill colour.
         for (int row = 0; row < m.height; ++row)
@@ -495,7 +598,7 @@ void Surface::DoText(int32_t x, int32_t y, const std::string& text) {
 }
 
 void Surface::DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    if (!d_->deferred) return DoBox(x1, y1, x2, y2);
+    if (!d_->deferred) return DoBox(x1, y1, x2, y2, d_->Whole());
     Op& op = Record();
     op.kind = Op::Box;
     op.x1 = x1;
@@ -506,13 +609,13 @@ void Surface::DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     op.fill = d_->fill;
 }
 
-void Surface::DoBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void Surface::DoBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Rect& clip) {
     ++d_->version;
     if (x2 <= x1 || y2 <= y1) return;
-    const PixelView view = d_->View();
+    const PixelView view = d_->View(clip);
     const int64_t right = int64_t{x2} - 1, bottom = int64_t{y2} - 1;
-    const int64_t firstRow = std::max<int64_t>(int64_t{y1}, 0);
-    const int64_t lastRow = std::min<int64_t>(bottom, view.height - 1);
+    const int64_t firstRow = std::max<int64_t>(int64_t{y1}, clip.Top);
+    const int64_t lastRow = std::min<int64_t>(bottom, clip.Bottom - 1);
     for (int64_t y = std::max<int64_t>(firstRow, int64_t{y1} + 1); y <= lastRow && y < bottom; ++y)
         view.FillSpan(int64_t{x1} + 1, right - 1, y, d_->fill);
     view.FillSpan(x1, right, y1, d_->fore);
@@ -524,7 +627,7 @@ void Surface::DoBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    if (!d_->deferred) return DoLine(x1, y1, x2, y2);
+    if (!d_->deferred) return DoLine(x1, y1, x2, y2, d_->Whole());
     Op& op = Record();
     op.kind = Op::Line;
     op.x1 = x1;
@@ -534,9 +637,9 @@ void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     op.fore = d_->fore;
 }
 
-void Surface::DoLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void Surface::DoLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Rect& clip) {
     ++d_->version;
-    const PixelView view = d_->View();
+    const PixelView view = d_->View(clip);
     if (y1 == y2) {
         view.FillSpan(std::min(x1, x2), std::max(x1, x2), y1, d_->fore);
         return;
@@ -576,14 +679,20 @@ void Surface::SetDeferred(bool deferred) {
 void Surface::Flush() const {
     Impl& list = *d_;
     auto* self = const_cast<Surface*>(this); // the pixels are a cache of the list
-    while (list.done < list.count) self->Execute(list.ops[list.done++]);
+    const Rect whole = list.Whole();
+    while (list.done < list.count) self->Execute(list.ops[list.done++], whole);
+}
+
+void Surface::ComposeIn(const Rect& part) {
+    const Impl& list = *d_;
+    for (size_t i = 0; i < list.count; ++i) Execute(list.ops[i], part);
 }
 
 Surface::Op& Surface::Record() {
     Impl& list = *d_;
     // A picture drawn on again and again without being read (or covered)
     // would list without end: past a frame's worth, carry the list out and
-    // start a new one, which then cannot count as a repeat.
+    // start a new one, which then cannot be compared with the shown one.
     constexpr size_t MaxListed = 4096;
     if (list.count >= MaxListed) {
         Flush();
@@ -607,7 +716,7 @@ Surface::Op& Surface::Record() {
     return op;
 }
 
-void Surface::Execute(const Op& op) {
+void Surface::Execute(const Op& op, const Rect& clip) {
     Impl& d = *d_;
     const uint32_t fore = d.fore, fill = d.fill;
     const bool transparent = d.transparentText;
@@ -615,7 +724,7 @@ void Surface::Execute(const Op& op) {
     switch (op.kind) {
     case Op::Copy:
         op.src->Flush();
-        DoBlt(op.dst, *op.src, op.srcRect, op.keyed);
+        DoBlt(op.dst, *op.src, op.srcRect, op.keyed, clip);
         return;
     case Op::Text: {
         const std::string family = d.fontFamily;
@@ -624,18 +733,18 @@ void Surface::Execute(const Op& op) {
         d.fill = op.fill;
         d.transparentText = op.transparent;
         d.fontSize = op.fontSize;
-        DoText(op.x1, op.y1, op.text);
+        DoText(op.x1, op.y1, op.text, clip);
         d.fontFamily = family;
         break;
     }
     case Op::Box:
         d.fore = op.fore;
         d.fill = op.fill;
-        DoBox(op.x1, op.y1, op.x2, op.y2);
+        DoBox(op.x1, op.y1, op.x2, op.y2, clip);
         break;
     case Op::Line:
         d.fore = op.fore;
-        DoLine(op.x1, op.y1, op.x2, op.y2);
+        DoLine(op.x1, op.y1, op.x2, op.y2, clip);
         break;
     }
     d.fore = fore;
@@ -644,14 +753,104 @@ void Surface::Execute(const Op& op) {
     d.fontSize = fontSize;
 }
 
-bool Surface::RepeatsShownList(const Surface& target) const {
-    const Impl& list = *d_;
-    if (!list.coversFirst || !list.shownCoversFirst || list.shownTo != &target ||
-        list.shownAt != target.d_->version || list.count != list.shownCount)
-        return false;
-    for (size_t i = 0; i < list.count; ++i)
-        if (!(list.ops[i] == list.shown[i])) return false;
-    return true;
+Rect Surface::Footprint(const Op& op) const {
+    const int w = Width(), h = Height();
+    switch (op.kind) {
+    case Op::Copy:
+        if (op.src == this || !Inside(op.dst, w, h) ||
+            !Inside(op.srcRect, op.src->Width(), op.src->Height()))
+            return {};
+        return op.dst;
+    case Op::Text: {
+        const TextMask& m = MaskFor(op.family, op.fontSize, op.text);
+        int64_t left = m.left, top = m.top, right = m.right, bottom = m.bottom;
+        if (!op.transparent && m.advance > 0 && m.height > 0) {
+            left = std::min<int64_t>(left, 0);
+            top = std::min<int64_t>(top, 0);
+            right = std::max<int64_t>(right, m.advance);
+            bottom = std::max<int64_t>(bottom, m.height);
+        }
+        if (right <= left || bottom <= top) return {};
+        return ClampedRect(op.x1 + left, op.y1 + top, op.x1 + right, op.y1 + bottom, w, h);
+    }
+    case Op::Box:
+        if (op.x2 <= op.x1 || op.y2 <= op.y1) return {};
+        return ClampedRect(op.x1, op.y1, op.x2, op.y2, w, h);
+    case Op::Line:
+        return ClampedRect(std::min(op.x1, op.x2), std::min(op.y1, op.y2),
+                           int64_t{std::max(op.x1, op.x2)} + 1, int64_t{std::max(op.y1, op.y2)} + 1,
+                           w, h);
+    }
+    return {};
+}
+
+void Surface::MarkChangedPair(const Op& was, const Op& now) {
+    ChangedTiles& tiles = d_->tiles;
+    // A box that only grew or shrank at its right edge (the time gauge) moves
+    // its right outline; the columns between the two edges are what changed.
+    if (was.kind == Op::Box && now.kind == Op::Box && was.x1 == now.x1 && was.y1 == now.y1 &&
+        was.y2 == now.y2 && was.fore == now.fore && was.fill == now.fill && was.x2 > was.x1 &&
+        now.x2 > now.x1 && was.y2 > was.y1) {
+        tiles.Mark(ClampedRect(int64_t{std::min(was.x2, now.x2)} - 1, was.y1,
+                               std::max(was.x2, now.x2), was.y2, Width(), Height()));
+        return;
+    }
+    tiles.Mark(Footprint(was));
+    tiles.Mark(Footprint(now));
+}
+
+void Surface::ListChangedParts(std::vector<Rect>& out) const {
+    auto* self = const_cast<Surface*>(this); // the marks are scratch space
+    Impl& list = *d_;
+    list.tiles.Reset(Width(), Height());
+    const Op* was = list.shown.data();
+    const Op* now = list.ops.data();
+    size_t n = list.shownCount, m = list.count;
+    // Steps alike at both ends draw the same; the steps in between are lined
+    // up one to one when both lists have as many, else by their longest run
+    // in common. A step without its equal on the other side is redrawn
+    // wherever it draws, so every pixel outside the marks is covered by the
+    // same steps in the same order in both lists.
+    while (n > 0 && m > 0 && *was == *now) {
+        ++was, ++now;
+        --n, --m;
+    }
+    while (n > 0 && m > 0 && was[n - 1] == now[m - 1]) --n, --m;
+    if (n == m) {
+        for (size_t i = 0; i < n; ++i)
+            if (!(was[i] == now[i])) self->MarkChangedPair(was[i], now[i]);
+    } else if (n * m <= 16384) {
+        self->MarkUnmatched(was, n, now, m);
+    } else {
+        for (size_t i = 0; i < n; ++i) list.tiles.Mark(Footprint(was[i]));
+        for (size_t j = 0; j < m; ++j) list.tiles.Mark(Footprint(now[j]));
+    }
+    list.tiles.ToRects(out);
+}
+
+void Surface::MarkUnmatched(const Op* was, size_t n, const Op* now, size_t m) {
+    // common[i][j]: the longest run in common of was[i..] and now[j..].
+    std::vector<uint16_t>& common = d_->common;
+    const size_t width = m + 1;
+    common.assign((n + 1) * width, 0);
+    for (size_t i = n; i-- > 0;)
+        for (size_t j = m; j-- > 0;)
+            common[i * width + j] =
+                was[i] == now[j] ? static_cast<uint16_t>(common[(i + 1) * width + j + 1] + 1)
+                                 : std::max(common[(i + 1) * width + j], common[i * width + j + 1]);
+    ChangedTiles& tiles = d_->tiles;
+    size_t i = 0, j = 0;
+    while (i < n && j < m) {
+        if (was[i] == now[j] && common[i * width + j] == common[(i + 1) * width + j + 1] + 1) {
+            ++i, ++j;
+        } else if (common[(i + 1) * width + j] >= common[i * width + j + 1]) {
+            tiles.Mark(Footprint(was[i++]));
+        } else {
+            tiles.Mark(Footprint(now[j++]));
+        }
+    }
+    for (; i < n; ++i) tiles.Mark(Footprint(was[i]));
+    for (; j < m; ++j) tiles.Mark(Footprint(now[j]));
 }
 
 } // namespace platform

@@ -11,9 +11,11 @@
 // keyed copy skips exactly the black pixels, at any scale.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QImage;
 
@@ -73,9 +75,16 @@ class Surface {
     // Same-size copy with its top-left corner at (x, y).
     void BltFast(int32_t x, int32_t y, const Surface& src, const Rect& srcRect, bool keyed);
 
-    // Makes this picture equal to src (same size) by copying only the part
-    // that differs; returns the rectangle that was copied, empty if none.
-    Rect CopyChangedFrom(const Surface& src);
+    // Makes this picture equal to src (same size) by copying only the parts
+    // that changed; returns those rectangles (they do not overlap), none when
+    // nothing changed. For a deferred src whose last list was copied here,
+    // only the parts where its new list differs from that one are composed
+    // and copied (see SetDeferred); otherwise the whole picture.
+    const std::vector<Rect>& CopyChangedFrom(const Surface& src);
+
+    // Carries out the whole list last copied by CopyChangedFrom onto target,
+    // without clipping: the frame composed in full, to check the parts.
+    void DrawLastPresentedOn(Surface& target) const;
 
     // Text and shape state: it stays set until changed.
     void SetFontTransparency(bool transparent);
@@ -98,11 +107,12 @@ class Surface {
     // and shapes are listed and carried out only when the picture is read
     // (its pixels, or a CopyChangedFrom from it). A list that begins by
     // covering the whole picture with an opaque copy does not depend on what
-    // was there before; when such a list is the same as the one whose result
-    // was last copied into the same target, and neither the target nor any
-    // source picture changed since, that copy would find nothing to do, so
-    // the list is not carried out at all. On an idle board most frames are
-    // such repeats.
+    // was there before. When such a list follows another one that was copied
+    // into the same target (and the target has not changed since), the two
+    // lists are compared step by step: a pixel that no differing step draws
+    // on gets the same steps in the same order, so it stays as it is. Only
+    // the parts that differing steps draw on, in small tiles, are composed
+    // and copied; an exact repeat composes and copies nothing.
     void SetDeferred(bool deferred);
 
   private:
@@ -110,14 +120,18 @@ class Surface {
     struct Op;
     explicit Surface(std::unique_ptr<Impl> impl);
     void Flush() const;
-    void Execute(const Op& op);
+    void ComposeIn(const Rect& part);
+    void Execute(const Op& op, const Rect& clip);
     Op& Record();
-    bool RepeatsShownList(const Surface& target) const;
-    Rect CopyDifferences(const Surface& src);
-    void DoBlt(const Rect& dst, const Surface& src, const Rect& srcRect, bool keyed);
-    void DoText(int32_t x, int32_t y, const std::string& text);
-    void DoBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-    void DoLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    Rect Footprint(const Op& op) const;
+    void ListChangedParts(std::vector<Rect>& out) const;
+    void MarkChangedPair(const Op& was, const Op& now);
+    void MarkUnmatched(const Op* was, size_t n, const Op* now, size_t m);
+    void DoBlt(const Rect& dst, const Surface& src, const Rect& srcRect, bool keyed,
+               const Rect& clip);
+    void DoText(int32_t x, int32_t y, const std::string& text, const Rect& clip);
+    void DoBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Rect& clip);
+    void DoLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Rect& clip);
     std::unique_ptr<Impl> d_;
 };
 

@@ -1,6 +1,7 @@
 #include "BackBuffer.h"
 
 #include "BoardDrawing.h"
+#include "BoardSetup.h"
 #include "Frame.h"
 #include "GameState.h"
 #include "MessageBox.h"
@@ -54,7 +55,8 @@ void CreateDrawingObject() {
 void CreateSurfaces() {
     D.PrimarySurface = std::make_unique<platform::Surface>(BackBufferWidth, BackBufferHeight);
     D.BackBuffer = std::make_unique<platform::Surface>(BackBufferWidth, BackBufferHeight);
-    // A frame that repeats the last one is then neither composed nor copied.
+    // Only the parts of a frame whose drawing steps differ from the last
+    // presented frame are then composed and copied.
     D.BackBuffer->SetDeferred(true);
     BackBufferRect = {0, 0, D.BackBuffer->Width(), D.BackBuffer->Height()};
 }
@@ -97,9 +99,8 @@ void DrawBackground() {
 
 void PresentFrame() {
     platform::Surface& primary = Require(D.PrimarySurface, "The primary picture");
-    const platform::Rect changed = primary.CopyChangedFrom(RequireBackBuffer());
-    if (!changed.Empty() && PresentTarget)
-        PresentTarget->FrameChanged(changed.Left, changed.Top, changed.Width(), changed.Height());
+    for (const platform::Rect& r : primary.CopyChangedFrom(RequireBackBuffer()))
+        if (PresentTarget) PresentTarget->FrameChanged(r.Left, r.Top, r.Width(), r.Height());
 }
 
 void ReleaseAll() {
@@ -114,11 +115,7 @@ void ReleaseAll() {
     D.CooperativeLevelSet = false;
     D.DirectXRoot = false;
     if (ReleaseSoundObjects) ReleaseSoundObjects();
-    G.MatchList.Clear();
-    G.FallList.Clear();
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) G.Board[x][y].Gem = nullptr;
-    for (CGem& gem : G.Gems) gem = CGem{};
+    ClearBoard();
 }
 
 void SetPresentTarget(IPresentTarget* target) {

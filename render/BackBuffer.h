@@ -5,8 +5,8 @@
 
 #include "Surface.h"
 
-// Receives the part of the primary picture that a frame changed, so that
-// only that part needs to reach the screen.
+// Receives the parts of the primary picture that a frame changed, one
+// rectangle at a time, so that only those need to reach the screen.
 struct IPresentTarget {
     virtual ~IPresentTarget() = default;
     virtual void FrameChanged(int x, int y, int w, int h) = 0;
@@ -25,12 +25,13 @@ void InitDirectDraw();
 // Copies the board picture over the whole back buffer, stretched to fit.
 void DrawBackground();
 
-// Copies the changed part of the back buffer into the primary picture and
-// reports that rectangle to the present target; nothing changed, no report.
+// Composes the parts of the back buffer whose drawing steps changed since
+// the last presented frame, copies them into the primary picture and reports
+// each rectangle to the present target; nothing changed, no report.
 void PresentFrame();
 
 // Releases the drawing objects, then the sound objects (ReleaseSoundObjects),
-// then empties the work lists and the gem references of the board.
+// then empties the board (ClearBoard).
 void ReleaseAll();
 
 void SetPresentTarget(IPresentTarget* target);

@@ -73,11 +73,7 @@ void DrawTarget(int16_t gem) {
         throw std::runtime_error("Gem number " + std::to_string(gem) + " is out of range");
     const CGem& g = G.Gems[gem];
     const platform::Rect dst{g.XPos, g.YPos, g.XPos + GemSize, g.YPos + GemSize};
-    if (++G.TargetTick >= 3) {
-        G.TargetTick = 0;
-        if (++G.TargetFrame > 5) G.TargetFrame = 0;
-    }
-    const int32_t frame = G.GameState == StateSelected ? G.TargetFrame : 0;
+    const int32_t frame = G.GameState == PlayState::Selected ? G.TargetFrame : 0;
     const platform::Rect source{GemSize * frame, 0, GemSize * frame + GemSize, GemSize};
     RequireBackBuffer().Blt(dst, RequireTarget(), source, true);
 }

@@ -7,5 +7,5 @@
 void DrawBoard();
 // As DrawBoard, each gem scaled into its square inset by its ShrinkStep.
 void DrawBoardShrinking();
-// The selection target on gem number gem (0..63), animated in state 3.
+// The selection target on gem number gem (0..63), animated while the gem is selected.
 void DrawTarget(int16_t gem);

@@ -173,7 +173,7 @@ std::vector<scorestore::FileChange> InsertionChanges(const std::string& folder, 
     // The table may have changed since the check (another copy of the game,
     // a reset): the rank is found again by the same rule, under the lock.
     const int16_t rank = FirstLowerRank(EntryToMake.Score, table);
-    G.HighScoreRank = rank;
+    MutableRecords().HighScoreRank = rank;
     if (rank == NoHighScoreRank) return {};
 
     for (int r = rank; r <= 10; ++r) {
@@ -384,11 +384,11 @@ void WriteFirstTableIfNone() {
 }
 
 void CheckHighScore() {
-    G.HighScoreRank = NoHighScoreRank;
+    MutableRecords().HighScoreRank = NoHighScoreRank;
     const int32_t mode = G.GameMode;
     if (!IsGameMode(mode)) return;
     ReadScoreTable(mode); // all ten, even when an early rank qualifies
-    G.HighScoreRank = FirstLowerRank(G.Score, ScoreTable(mode));
+    MutableRecords().HighScoreRank = FirstLowerRank(G.Score, ScoreTable(mode));
     if (G.HighScoreRank == NoHighScoreRank) return;
     EntryToMake = HighScoreEntry{G.Score, mode};
     if (NameEntryOpener()) NameEntryOpener()();

@@ -84,19 +84,19 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(208, 568, 81, 25);
     connect(OKButton, &QPushButton::clicked, this, &HighScoresWindow::OKButtonClick);
+    AnswerEnterAndEscape(this, OKButton);
 
     FillHighScoreTable(); // on load
 }
 
 void HighScoresWindow::ShowTables() {
-    if (!shownBefore_) {
-        CenterOnScreen(this);
-        shownBefore_ = true;
-    }
+    // Each opening comes up over the main window, wherever that is now.
+    if (!isVisible()) CentreOverMainWindow(this);
     FillHighScoreTable(); // every showing shows the files as they are now
     show();
     raise();
     activateWindow();
+    OKButton->setFocus();
 }
 
 void HighScoresWindow::FillHighScoreTable() {

@@ -34,7 +34,6 @@ class HighScoresWindow : public QWidget {
   private:
     void OKButtonClick();
     bool filling_ = false;
-    bool shownBefore_ = false;
     int fills_ = 0;
 };
 

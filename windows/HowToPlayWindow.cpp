@@ -54,6 +54,7 @@ HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QWidget(parent, LearnFlags) 
     palette.setColor(QPalette::Button, QColor(128, 255, 128));
     OKButton->setPalette(palette);
     connect(OKButton, &QPushButton::clicked, this, &QWidget::hide);
+    AnswerEnterAndEscape(this, OKButton);
 }
 
 void HowToPlayWindow::ShowModeless() {

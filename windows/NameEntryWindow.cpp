@@ -62,7 +62,14 @@ NameEntryWindow::NameEntryWindow(QWidget* parent)
 }
 
 void NameEntryWindow::ShowForEntry() {
-    ShowSideWindow(this, shownBefore_, txtUserName);
+    // Never alone on the desktop: the main window comes back first and the
+    // name window opens over it.
+    RestoreMainWindow();
+    CentreOverMainWindow(this);
+    show();
+    raise();
+    activateWindow();
+    txtUserName->setFocus();
 }
 
 void NameEntryWindow::keyPressEvent(QKeyEvent* event) {

@@ -30,7 +30,6 @@ class NameEntryWindow : public QWidget {
   private:
     void cmdOKClick();
     void KeepToTheLongestName(const QString& text);
-    bool shownBefore_ = false;
 };
 
 // The longest name kept, in characters (code points).

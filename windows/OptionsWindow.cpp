@@ -2,6 +2,7 @@
 
 #include "GameState.h"
 #include "MusicPlayer.h"
+#include "SideWindowSupport.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,7 +28,9 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, QRect geometry) {
     button->setGeometry(geometry);
     button->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: rgb(255, 192, 192); border: 1px solid rgb(96, 96, 96); }"
-        "QPushButton:pressed { background-color: rgb(224, 160, 160); }"));
+        "QPushButton:pressed { background-color: rgb(224, 160, 160); }"
+        // The keyboard focus shows as a heavier frame.
+        "QPushButton:focus { border: 2px solid rgb(0, 0, 0); }"));
     return button;
 }
 
@@ -72,13 +75,19 @@ OptionsWindow::OptionsWindow(QWidget* parent)
     connect(fxSlider, &QSlider::valueChanged, this, &OptionsWindow::fxSliderChanged);
     connect(OKButton, &QPushButton::clicked, this, &OptionsWindow::OKButtonClick);
     connect(Command1, &QPushButton::clicked, this, &OptionsWindow::Command1Click);
+    AnswerEnterAndEscape(this, OKButton);
+    setTabOrder(VolSlider, fxSlider);
+    setTabOrder(fxSlider, Command1);
+    setTabOrder(Command1, OKButton);
 }
 
 void OptionsWindow::ShowModeless() {
     if (!centred_) CentreOnScreen();
+    const bool wasOpen = isVisible();
     show();
     raise();
     activateWindow();
+    if (!wasOpen) OKButton->setFocus();
 }
 
 void OptionsWindow::CentreOnScreen() {
@@ -92,16 +101,16 @@ void OptionsWindow::CentreOnScreen() {
 // ---- Handlers -----------------------------------------------------------
 
 void OptionsWindow::VolSliderChanged(int position) {
-    G.MusicVolume = MusicVolumeForSlider(position);
+    SetMusicVolume(MusicVolumeForSlider(position));
     if (Music) Music->BackgroundVolume(G.MusicVolume);
 }
 
 void OptionsWindow::fxSliderChanged(int position) {
-    G.SoundOn = position == 0 ? True : False;
+    SetSoundOn(position == 0);
 }
 
 void OptionsWindow::OKButtonClick() {
-    G.SoundOn = fxSlider->value() == 0 ? True : False;
+    SetSoundOn(fxSlider->value() == 0);
     hide();
 }
 

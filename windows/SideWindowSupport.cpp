@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -29,6 +31,85 @@ void CenterOnScreen(QWidget* window) {
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+namespace {
+
+QPointer<QWidget>& MainWindowPointer() {
+    static QPointer<QWidget> main;
+    return main;
+}
+
+// Keeps a rectangle of the given size inside area, as far as it fits.
+QPoint InsideArea(QRect rect, const QRect& area) {
+    if (rect.right() > area.right()) rect.moveRight(area.right());
+    if (rect.bottom() > area.bottom()) rect.moveBottom(area.bottom());
+    if (rect.left() < area.left()) rect.moveLeft(area.left());
+    if (rect.top() < area.top()) rect.moveTop(area.top());
+    return rect.topLeft();
+}
+
+class EnterAndEscape : public QObject {
+  public:
+    EnterAndEscape(QWidget* window, QAbstractButton* closeButton)
+        : QObject(window), window_(window), close_(closeButton) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        if (key->key() == Qt::Key_Escape) {
+            close_->click();
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            auto* focused = qobject_cast<QPushButton*>(window_->focusWidget());
+            (focused && focused->isEnabled() ? static_cast<QAbstractButton*>(focused) : close_)
+                ->click();
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+    QAbstractButton* close_;
+};
+
+} // namespace
+
+void SetMainWindowForSideWindows(QWidget* main) {
+    MainWindowPointer() = main;
+}
+
+QWidget* MainWindowForSideWindows() {
+    return MainWindowPointer().data();
+}
+
+void CentreOverMainWindow(QWidget* window) {
+    QWidget* main = MainWindowForSideWindows();
+    if (!main || !main->isVisible() || main->isMinimized()) {
+        CenterOnScreen(window);
+        return;
+    }
+    QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (screen && window->screen() != screen) window->setScreen(screen);
+    // move() places the frame; the frame's centre goes on the main window's
+    // client centre, so that the title bar is covered no more than the size
+    // of the window needs.
+    QRect place(QPoint(0, 0), window->frameGeometry().size());
+    place.moveCenter(main->geometry().center());
+    window->move(screen ? InsideArea(place, screen->availableGeometry()) : place.topLeft());
+}
+
+void RestoreMainWindow() {
+    QWidget* main = MainWindowForSideWindows();
+    if (main && main->isMinimized()) main->showNormal();
+}
+
+void AnswerEnterAndEscape(QWidget* window, QAbstractButton* closeButton) {
+    window->installEventFilter(new EnterAndEscape(window, closeButton));
 }
 
 QString PicturePath(const QString& file) {

@@ -14,6 +14,25 @@ class QWidget;
 // Moves a top-level window to the centre of its screen's free area.
 void CenterOnScreen(QWidget* window);
 
+// The game's main window, over which side windows open (none until set).
+void SetMainWindowForSideWindows(QWidget* main);
+QWidget* MainWindowForSideWindows();
+
+// Moves a top-level window onto the main window's screen, its centre on the
+// centre of the main window's picture and menus, then inside the screen's
+// free area. Without a visible main window it is centred on its screen.
+void CentreOverMainWindow(QWidget* window);
+
+// Brings back a minimised main window, so that a window that needs the
+// player (the name entry) never opens alone on the desktop.
+void RestoreMainWindow();
+
+// The keys of a side window: Escape presses closeButton; Enter and Return
+// press the push button that has the focus, or closeButton when the focus is
+// on anything else (a slider, a picture). Space presses the focused button
+// as usual.
+void AnswerEnterAndEscape(QWidget* window, QAbstractButton* closeButton);
+
 // Shows a side window, centred the first time it is shown (shownBefore
 // records that), brought to the front with the keyboard focus on focus.
 void ShowSideWindow(QWidget* window, bool& shownBefore, QWidget* focus);

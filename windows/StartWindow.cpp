@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
@@ -94,9 +95,10 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     Option3 = buttons[2];
     Option4 = buttons[3];
     Option1->setChecked(true);
+    Image1->installEventFilter(this);
     // A click (or an arrow key) on an option sets the mode at once.
     connect(options_, &QButtonGroup::idToggled, this, [](int mode, bool on) {
-        if (on) G.GameMode = mode;
+        if (on) SetGameMode(mode);
     });
 
     Command2 =
@@ -122,6 +124,23 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     setTabOrder(Option1, Option3);
     setTabOrder(Option3, Option2);
     setTabOrder(Option2, Option4);
+}
+
+// The names stand in the picture right of their option buttons, as tall as
+// the buttons, out to the picture's right edge.
+bool StartWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != Image1 || event->type() != QEvent::MouseButtonPress)
+        return QWidget::eventFilter(watched, event);
+    const QPoint at = Image1->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint());
+    for (QAbstractButton* b : options_->buttons()) {
+        const QRect name(b->geometry().right() + 1, b->y(),
+                         Image1->geometry().right() - b->geometry().right(), b->height());
+        if (!name.contains(at)) continue;
+        b->setFocus(Qt::MouseFocusReason);
+        b->click();
+        return true;
+    }
+    return false;
 }
 
 void StartWindow::SetOnStart(std::function<void()> onStart) {
@@ -155,7 +174,7 @@ void StartWindow::ShowWithFocus() {
 
 void StartWindow::OKButtonClick() {
     hide();
-    G.GameMode = SelectedMode();
+    SetGameMode(SelectedMode());
     if (onStart_) onStart_();
 }
 

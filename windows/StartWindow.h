@@ -37,6 +37,10 @@ class StartWindow : public QWidget {
     PictureButton* Command2; // Learn to Play
     PictureButton* OKButton; // Start
 
+  protected:
+    // A press on a mode's name in the picture selects that mode.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void ShowWithFocus();
     void OKButtonClick();

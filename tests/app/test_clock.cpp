@@ -6,6 +6,7 @@
 #include "MatchingAndScoring.h"
 #include "ModesAndClock.h"
 #include "ScriptedServices.h"
+#include "WritableGame.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -27,7 +28,7 @@ struct ClockFixture : ::testing::Test {
     void SetUp() override {
         world.clock.seconds = 1000.0;
         ForegroundSound = [this](const std::string& file) {
-            sounds.push_back({world.clock.seconds, file, G.Clock});
+            sounds.push_back({world.clock.seconds, file, TG.Clock});
         };
     }
     void TearDown() override {
@@ -36,8 +37,8 @@ struct ClockFixture : ::testing::Test {
     }
 
     void StartBoard(int32_t mode, int16_t level) {
-        G.GameMode = mode;
-        G.Level = level;
+        TG.GameMode = mode;
+        TG.Level = level;
         NewBoard();
         RestartFrameLoop();
     }
@@ -72,10 +73,10 @@ TEST_F(ClockFixture, CountersInEveryMode) {
         {ModeMarathon, 18, 42, 777, "777", "Marathon", "42"},
     };
     for (const Case& c : cases) {
-        G.GameMode = c.mode;
-        G.Level = c.level;
-        G.MatchesMade = c.matches;
-        G.Score = c.score;
+        TG.GameMode = c.mode;
+        TG.Level = c.level;
+        TG.MatchesMade = c.matches;
+        TG.Score = c.score;
         const CounterCaptions t = CounterTexts();
         EXPECT_EQ(t.Score, c.scoreText) << "mode " << c.mode;
         EXPECT_EQ(t.Count, c.count) << "mode " << c.mode;
@@ -89,36 +90,36 @@ TEST_F(ClockFixture, ClockOfEachModeAtTheStartOfABoard) {
         int16_t level;
         float clock, clockMax;
         int16_t levelAfter;
-        Bool16 running;
+        bool running;
     } cases[] = {
-        {ModeNormal, 1, 50, 50, 1, True},      {ModeNormal, 5, 50, 50, 5, True},
-        {ModeNormal, 6, 21, 50, 6, True},      {ModeFrantic, 4, 10, 10, 4, True},
-        {ModeMarathon, 1, 180, 180, 18, True}, {ModeRelaxed, 3, 33, 50, 3, False},
+        {ModeNormal, 1, 50, 50, 1, true},      {ModeNormal, 5, 50, 50, 5, true},
+        {ModeNormal, 6, 21, 50, 6, true},      {ModeFrantic, 4, 10, 10, 4, true},
+        {ModeMarathon, 1, 180, 180, 18, true}, {ModeRelaxed, 3, 33, 50, 3, false},
     };
     for (const Case& c : cases) {
-        G.Clock = 33;
+        TG.Clock = 33;
         StartBoard(c.mode, c.level);
-        EXPECT_FLOAT_EQ(G.Clock, c.clock) << "mode " << c.mode << " level " << c.level;
-        EXPECT_FLOAT_EQ(G.ClockMax, c.clockMax);
-        EXPECT_EQ(G.Level, c.levelAfter);
-        EXPECT_EQ(G.ClockRunning, c.running);
+        EXPECT_FLOAT_EQ(TG.Clock, c.clock) << "mode " << c.mode << " level " << c.level;
+        EXPECT_FLOAT_EQ(TG.ClockMax, c.clockMax);
+        EXPECT_EQ(TG.Level, c.levelAfter);
+        EXPECT_EQ(TG.ClockRunning, c.running);
     }
 }
 
 TEST_F(ClockFixture, TimeAddedBeyondTheCapIsCutAtTheNextTick) {
     StartBoard(ModeNormal, 6);
     ClockTick();
-    G.Clock += 40; // a large clear at level 6: 20.9 + 40
+    TG.Clock += 40; // a large clear at level 6: 20.9 + 40
     ClockTick();
-    EXPECT_FLOAT_EQ(G.Clock, 50.0f);
+    EXPECT_FLOAT_EQ(TG.Clock, 50.0f);
     world.clock.Advance(0.1);
     ClockTick();
-    EXPECT_NEAR(G.Clock, 49.9f, 1e-4);
+    EXPECT_NEAR(TG.Clock, 49.9f, 1e-4);
 
     StartBoard(ModeFrantic, 1);
-    G.Clock = 12;
+    TG.Clock = 12;
     ClockTick();
-    EXPECT_FLOAT_EQ(G.Clock, 10.0f);
+    EXPECT_FLOAT_EQ(TG.Clock, 10.0f);
 }
 
 // A clear adds its gems' count in Normal mode and resets the clock to the
@@ -136,30 +137,30 @@ TEST_F(ClockFixture, TimeAClearGivesAndTheCapOfTheNextTick) {
     for (const Case& c : cases) {
         StartBoard(c.mode, c.level);
         ClockTick();
-        G.Clock = c.before;
-        G.MatchList.Clear();
-        for (int16_t gem : {3, 4, 5}) G.MatchList.Add(gem);
+        TG.Clock = c.before;
+        TG.MatchList.Clear();
+        for (int16_t gem : {3, 4, 5}) TG.MatchList.Add(gem);
         ProgressAfterClear();
         ClockTick(); // within the same 0.1 s: no step, only the cap
-        EXPECT_NEAR(G.Clock, c.after, 1e-4) << "mode " << c.mode << " level " << c.level;
-        EXPECT_NEAR(G.ClockMax, c.clockMax, 1e-4);
+        EXPECT_NEAR(TG.Clock, c.after, 1e-4) << "mode " << c.mode << " level " << c.level;
+        EXPECT_NEAR(TG.ClockMax, c.clockMax, 1e-4);
     }
 }
 
 TEST_F(ClockFixture, MarathonClockCountsDownFromThreeMinutes) {
     StartBoard(ModeMarathon, 1);
     TickFor(60.0);
-    EXPECT_NEAR(G.Clock, 120.0f, 0.15f);
-    EXPECT_EQ(G.Level, 18);
-    EXPECT_EQ(G.ClockRunning, True);
+    EXPECT_NEAR(TG.Clock, 120.0f, 0.15f);
+    EXPECT_EQ(TG.Level, 18);
+    EXPECT_EQ(TG.ClockRunning, true);
 }
 
 TEST_F(ClockFixture, RelaxedClockNeverMoves) {
-    G.Clock = 12.5f;
+    TG.Clock = 12.5f;
     StartBoard(ModeRelaxed, 1);
     TickFor(30.0);
-    EXPECT_FLOAT_EQ(G.Clock, 12.5f);
-    EXPECT_EQ(G.GameState, StateDropIn);
+    EXPECT_FLOAT_EQ(TG.Clock, 12.5f);
+    EXPECT_EQ(TG.GameState, PlayState::DropIn);
     EXPECT_TRUE(sounds.empty());
 }
 
@@ -168,16 +169,16 @@ TEST_F(ClockFixture, RelaxedClockNeverMoves) {
 TEST_F(ClockFixture, AnEarlyTickIsNotSkippedAndALateOneDoesNotCatchUp) {
     StartBoard(ModeNormal, 1);
     ClockTick(); // first tick of the board: one step
-    EXPECT_NEAR(G.Clock, 49.9f, 1e-4);
+    EXPECT_NEAR(TG.Clock, 49.9f, 1e-4);
     world.clock.Advance(0.099);
     ClockTick();
-    EXPECT_NEAR(G.Clock, 49.8f, 1e-4);
+    EXPECT_NEAR(TG.Clock, 49.8f, 1e-4);
     world.clock.Advance(0.050); // a second event within the same period
     ClockTick();
-    EXPECT_NEAR(G.Clock, 49.8f, 1e-4);
+    EXPECT_NEAR(TG.Clock, 49.8f, 1e-4);
     world.clock.Advance(2.0); // the ticks stalled
     ClockTick();
-    EXPECT_NEAR(G.Clock, 49.7f, 1e-4);
+    EXPECT_NEAR(TG.Clock, 49.7f, 1e-4);
 }
 
 // Measured as the gauge would be: ten seconds of ticks take ten seconds off
@@ -196,7 +197,7 @@ TEST_F(ClockFixture, TenSecondsOfTicksTakeTenSecondsOffTheClock) {
     for (Case& c : cases) {
         StartBoard(ModeMarathon, 1);
         ClockTick();
-        const float before = G.Clock;
+        const float before = TG.Clock;
         const double start = world.clock.seconds;
         if (c.pattern.empty()) {
             TickFor(10.0, std::string(c.name) == "99 ms ticks" ? 0.099 : 0.103);
@@ -208,26 +209,26 @@ TEST_F(ClockFixture, TenSecondsOfTicksTakeTenSecondsOffTheClock) {
                 }
         }
         const double elapsed = world.clock.seconds - start;
-        EXPECT_NEAR(before - G.Clock, elapsed, 0.03 * elapsed) << c.name;
+        EXPECT_NEAR(before - TG.Clock, elapsed, 0.03 * elapsed) << c.name;
     }
 }
 
 TEST_F(ClockFixture, TimeUpEndsTheBoardInAnyState) {
-    for (int32_t state :
-         {StateDropIn, StateIdle, StateSelected, StateSwapping, StateClearing, StateFalling}) {
+    for (PlayState state : {PlayState::DropIn, PlayState::Idle, PlayState::Selected,
+                            PlayState::Swapping, PlayState::Clearing, PlayState::Falling}) {
         StartBoard(ModeNormal, 1);
-        G.GameState = state;
-        G.Clock = 0.15f;
+        TG.GameState = state;
+        TG.Clock = 0.15f;
         ClockTick();
-        EXPECT_EQ(G.GameState, state) << "0.05 s left";
+        EXPECT_EQ(TG.GameState, state) << "0.05 s left";
         world.clock.Advance(0.1);
         ClockTick();
-        EXPECT_EQ(G.GameState, StateShaking) << "from state " << state;
-        EXPECT_EQ(G.ClockRunning, False);
+        EXPECT_EQ(TG.GameState, PlayState::Shaking) << "from state " << state;
+        EXPECT_EQ(TG.ClockRunning, false);
         world.clock.Advance(0.1);
         ClockTick();
-        EXPECT_LE(G.Clock, 0.0f);
-        EXPECT_GT(G.Clock, -0.15f) << "a stopped clock does not move";
+        EXPECT_LE(TG.Clock, 0.0f);
+        EXPECT_GT(TG.Clock, -0.15f) << "a stopped clock does not move";
     }
 }
 
@@ -245,8 +246,8 @@ TEST_F(ClockFixture, WarningBeepsNearTheEnd) {
     for (const Case& c : cases) {
         sounds.clear();
         StartBoard(c.mode, 1);
-        G.Clock = c.start;
-        while (G.ClockRunning) {
+        TG.Clock = c.start;
+        while (TG.ClockRunning) {
             world.clock.Advance(0.1);
             ClockTick();
         }
@@ -277,27 +278,27 @@ struct PauseFixture : ClockFixture {
 TEST_F(PauseFixture, PauseHoldsTheClockAndTheFrame) {
     StartBoard(ModeNormal, 1);
     TickFor(1.0);
-    const float clockAtPause = G.Clock;
+    const float clockAtPause = TG.Clock;
     PauseMenu();
-    EXPECT_EQ(G.Paused, True);
+    EXPECT_EQ(TG.Paused, true);
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_EQ(sounds[0].file, "gemdrop.wav");
 
     TickFor(5.0);
-    EXPECT_FLOAT_EQ(G.Clock, clockAtPause);
-    EXPECT_EQ(G.PauseHeld, True);
-    const int16_t dropFrame = G.DropFrame;
+    EXPECT_FLOAT_EQ(TG.Clock, clockAtPause);
+    EXPECT_EQ(TG.PauseHeld, true);
+    const int16_t dropFrame = TG.DropFrame;
     RunFrame();
     EXPECT_EQ(frames, 0) << "the held frame draws nothing";
-    EXPECT_EQ(G.DropFrame, dropFrame);
+    EXPECT_EQ(TG.DropFrame, dropFrame);
 
     PauseMenu();
-    EXPECT_EQ(G.Paused, False);
-    EXPECT_EQ(G.PauseHeld, False) << "play goes on at once";
+    EXPECT_EQ(TG.Paused, false);
+    EXPECT_EQ(TG.PauseHeld, false) << "play goes on at once";
     RunFrame();
     EXPECT_EQ(frames, 1);
     TickFor(1.0);
-    EXPECT_NEAR(G.Clock, clockAtPause - 1.0f, 0.11f) << "the clock goes on from where it stopped";
+    EXPECT_NEAR(TG.Clock, clockAtPause - 1.0f, 0.11f) << "the clock goes on from where it stopped";
 }
 
 // While the clock is not running, Pause only flips the flag; the pause takes
@@ -305,25 +306,25 @@ TEST_F(PauseFixture, PauseHoldsTheClockAndTheFrame) {
 TEST_F(PauseFixture, PauseWithoutARunningClockTakesHoldLater) {
     StartBoard(ModeNormal, 1);
     TickFor(2.0);
-    G.ClockRunning = False; // the level ended
-    const float saved = G.Clock;
+    TG.ClockRunning = false; // the level ended
+    const float saved = TG.Clock;
     PauseMenu();
     TickFor(1.0);
-    EXPECT_EQ(G.PauseHeld, False);
+    EXPECT_EQ(TG.PauseHeld, false);
     RunFrame();
     EXPECT_EQ(frames, 1);
 
     StartBoard(ModeNormal, 2);
     ClockTick();
-    EXPECT_EQ(G.PauseHeld, True);
-    EXPECT_FLOAT_EQ(G.Clock, saved);
+    EXPECT_EQ(TG.PauseHeld, true);
+    EXPECT_FLOAT_EQ(TG.Clock, saved);
 
     // Relaxed: no clock, so the pause never holds play.
     EndPause();
     StartBoard(ModeRelaxed, 1);
     PauseMenu();
     TickFor(1.0);
-    EXPECT_EQ(G.PauseHeld, False);
+    EXPECT_EQ(TG.PauseHeld, false);
 }
 
 } // namespace

@@ -4,11 +4,12 @@
 #include "BoardSetup.h"
 #include "Frame.h"
 #include "GameState.h"
-#include "LevelEnd.h"
+#include "LevelEndScreen.h"
 #include "ProgramFolder.h"
 #include "ScriptedServices.h"
 #include "StatusBand.h"
 #include "Surface.h"
+#include "WritableGame.h"
 
 #include <QImage>
 #include <climits>
@@ -23,20 +24,20 @@ struct LevelEndFixture : ::testing::Test {
     ProgramFolder folder;
     FrameHooks savedHooks = Hooks;
     void SetUp() override {
-        G.AppPath = folder.Str();
-        G.BoardPath = folder.Picture("Board.bmp");
-        G.GemSheetPath = folder.Picture("gemsheet1024x512.bmp");
-        G.TargetPath = folder.Picture("Target.bmp");
+        TG.AppPath = folder.Str();
+        TG.BoardPath = folder.Picture("Board.bmp");
+        TG.GemSheetPath = folder.Picture("gemsheet1024x512.bmp");
+        TG.TargetPath = folder.Picture("Target.bmp");
         SetMainFont("Arial", 26);
         InitDirectDraw();
         HighScoreChecks = 0;
         LevelEndHighScoreCheck = [] { ++HighScoreChecks; };
         Hooks = FrameHooks{};
-        Hooks.StateHandler[StateLevelEnd] = ShowLevelEnd;
+        Hooks.StateHandler[Index(PlayState::LevelEnd)] = ShowLevelEnd;
         Hooks.DrawBackground = DrawBackground;
         world.clock.seconds = 500.0;
-        G.GameMode = ModeNormal;
-        G.Level = 1;
+        TG.GameMode = ModeNormal;
+        TG.Level = 1;
         NewBoard();
     }
     void TearDown() override {
@@ -46,15 +47,15 @@ struct LevelEndFixture : ::testing::Test {
     }
     // The board has just flown off: the frame enters the screen.
     void EndBoard(bool won) {
-        G.LevelComplete = won ? True : False;
-        G.ClockRunning = False;
-        G.GameState = StateLevelEnd;
+        TG.LevelComplete = won ? true : false;
+        TG.ClockRunning = false;
+        TG.GameState = PlayState::LevelEnd;
     }
     // One frame of the screen, `after` seconds after the previous one, with
     // or without a click on the board in between.
     void Frame(double after, bool click = false) {
         world.clock.Advance(after);
-        if (click) G.BoardClicked = True;
+        if (click) TG.BoardClicked = true;
         RunFrame();
     }
 };
@@ -62,19 +63,19 @@ struct LevelEndFixture : ::testing::Test {
 TEST_F(LevelEndFixture, LinesShareTheScoreLinesX) {
     struct Case {
         int16_t level;
-        Bool16 complete;
+        bool complete;
         int width, height;
         int32_t x, y;
         const char* levelLine;
     } cases[] = {
-        {4, True, 120, 35, 196, 270, "Level: 3"},    // after winning level 3
-        {1, False, 120, 35, 196, 270, "Level: 0"},   // game over on level 1
-        {18, False, 300, 35, 106, 270, "Level: 17"}, // after a Marathon game
-        {2, False, 121, 36, 195, 270, "Level: 1"},   // odd sizes round toward zero
+        {4, true, 120, 35, 196, 270, "Level: 3"},    // after winning level 3
+        {1, false, 120, 35, 196, 270, "Level: 0"},   // game over on level 1
+        {18, false, 300, 35, 106, 270, "Level: 17"}, // after a Marathon game
+        {2, false, 121, 36, 195, 270, "Level: 1"},   // odd sizes round toward zero
     };
     for (const Case& c : cases) {
-        G.Level = c.level;
-        G.LevelComplete = c.complete;
+        TG.Level = c.level;
+        TG.LevelComplete = c.complete;
         const auto lines = LevelEndLines("Score: 4350", c.width, c.height);
         ASSERT_EQ(lines.size(), c.complete ? 3u : 2u) << c.levelLine;
         EXPECT_EQ(lines[0].Text, "Score: 4350");
@@ -116,8 +117,8 @@ Box PixelsOf(uint32_t rgb, int top = 0, int bottom = 576) {
 // line 100 px below and 25 px to the left, only after a won level.
 TEST_F(LevelEndFixture, TextsAndShadowsOnTheBoardPicture) {
     for (bool won : {true, false}) {
-        G.Level = 4;
-        G.Score = 2300;
+        TG.Level = 4;
+        TG.Score = 2300;
         EndBoard(won);
         Frame(0.0);
         const TextExtent size = MeasureText("Score: 2300");
@@ -149,25 +150,25 @@ TEST_F(LevelEndFixture, TextsAndShadowsOnTheBoardPicture) {
 }
 
 TEST_F(LevelEndFixture, AfterAWonLevelTheClickInTheFirstHalfSecondIsIgnored) {
-    G.Level = 4; // just raised from 3
-    G.Score = 2300;
+    TG.Level = 4; // just raised from 3
+    TG.Score = 2300;
     EndBoard(true);
     Frame(0.0);
     Frame(0.2, true);
     Frame(0.2);
-    EXPECT_EQ(G.GameState, StateLevelEnd) << "a click 0.2 s after the screen is ignored";
-    EXPECT_EQ(G.BoardClicked, False);
+    EXPECT_EQ(TG.GameState, PlayState::LevelEnd) << "a click 0.2 s after the screen is ignored";
+    EXPECT_EQ(TG.BoardClicked, false);
     Frame(0.2);
-    EXPECT_EQ(G.GameState, StateLevelEnd) << "and does not count later either";
+    EXPECT_EQ(TG.GameState, PlayState::LevelEnd) << "and does not count later either";
     Frame(0.1, true);
-    EXPECT_EQ(G.GameState, StateDropIn) << "the next click starts the next board";
-    EXPECT_EQ(G.Level, 4);
-    EXPECT_EQ(G.Score, 2300);
-    EXPECT_EQ(G.LevelComplete, False);
-    EXPECT_EQ(G.DropFrame, 0);
-    EXPECT_FLOAT_EQ(G.Clock, 50.0f);
-    EXPECT_EQ(G.ClockRunning, True);
-    EXPECT_EQ(G.Gems[0].YPos, -512) << "the gems of a fresh board drop in";
+    EXPECT_EQ(TG.GameState, PlayState::DropIn) << "the next click starts the next board";
+    EXPECT_EQ(TG.Level, 4);
+    EXPECT_EQ(TG.Score, 2300);
+    EXPECT_EQ(TG.LevelComplete, false);
+    EXPECT_EQ(TG.DropFrame, 0);
+    EXPECT_FLOAT_EQ(TG.Clock, 50.0f);
+    EXPECT_EQ(TG.ClockRunning, true);
+    EXPECT_EQ(TG.Gems[0].YPos, -512) << "the gems of a fresh board drop in";
     EXPECT_EQ(HighScoreChecks, 0) << "no score check after a won level";
 }
 
@@ -179,15 +180,15 @@ TEST_F(LevelEndFixture, GameOverChecksTheScoreOnceAndWaitsAnew) {
     Frame(0.3);
     EXPECT_EQ(HighScoreChecks, 1);
     Frame(0.1, true);
-    EXPECT_EQ(G.GameState, StateLevelEnd) << "a game over stays on its screen";
+    EXPECT_EQ(TG.GameState, PlayState::LevelEnd) << "a game over stays on its screen";
     // The click shows the screen again, which waits its half second anew.
     Frame(0.1);
     Frame(0.3, true);
     Frame(0.1);
-    EXPECT_EQ(G.BoardClicked, False);
+    EXPECT_EQ(TG.BoardClicked, false);
     for (int i = 0; i < 100; ++i) Frame(0.05, i % 7 == 0);
     EXPECT_EQ(HighScoreChecks, 1) << "once per game over";
-    EXPECT_EQ(G.GameState, StateLevelEnd);
+    EXPECT_EQ(TG.GameState, PlayState::LevelEnd);
 
     // A new board clears the check for the next game over.
     NewGameReset();

@@ -18,6 +18,7 @@
 #include "SideWindowSupport.h"
 #include "StartWindow.h"
 #include "Wiring.h"
+#include "WritableGame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,7 +73,7 @@ struct WindowFixture : ::testing::Test {
             messages.push_back(r);
             return platform::MsgAnswer::Ok;
         });
-        G.AppPath = folder.Str();
+        TG.AppPath = folder.Str();
         window = std::make_unique<MainWindow>();
     }
     void TearDown() override {
@@ -97,8 +98,8 @@ struct WindowFixture : ::testing::Test {
         return true;
     }
     void FramesUntilIdle() {
-        for (int i = 0; i < 200 && G.GameState == StateDropIn; ++i) window->RunOneFrame();
-        ASSERT_EQ(G.GameState, StateIdle);
+        for (int i = 0; i < 200 && TG.GameState == PlayState::DropIn; ++i) window->RunOneFrame();
+        ASSERT_EQ(TG.GameState, PlayState::Idle);
     }
 };
 
@@ -124,7 +125,7 @@ TEST_F(WindowFixture, MenuBarInItsOrderWithCountersAtTheRight) {
     const QList<QAction*> top = window->menuBar()->actions();
     ASSERT_EQ(top.size(), 3);
     EXPECT_EQ(top[0]->text(), "&Game");
-    EXPECT_EQ(top[1]->text(), "Options");
+    EXPECT_EQ(top[1]->text(), "&Options"); // Alt+O opens it from the keyboard
     EXPECT_EQ(top[1]->menu(), nullptr) << "Options acts on its own click";
     EXPECT_EQ(top[2]->text(), "&Help");
     ExpectItems(window->mnuGame, {{"mnuNewGame", "&New Game", "F2"},
@@ -156,9 +157,9 @@ TEST_F(WindowFixture, MenuBarInItsOrderWithCountersAtTheRight) {
     EXPECT_EQ(window->mnuScore->text(), "0");
     EXPECT_EQ(window->mnuCount->text(), "1");
     EXPECT_EQ(window->mnuMatchCount->text(), "17");
-    G.GameMode = ModeMarathon;
-    G.MatchesMade = 3;
-    G.Score = 1200000;
+    TG.GameMode = ModeMarathon;
+    TG.MatchesMade = 3;
+    TG.Score = 1200000;
     window->ClockTimerTick();
     EXPECT_EQ(window->mnuScore->text(), "1200000");
     EXPECT_EQ(window->mnuCount->text(), "Marathon");
@@ -174,7 +175,7 @@ TEST_F(WindowFixture, MenusStayBesideTheCountersAsTheyChange) {
     window->menuBar()->setFont(font);
     Load();
     for (double score : {0.0, 120.0, 9999999.0}) {
-        G.Score = score;
+        TG.Score = score;
         window->ClockTimerTick();
         QCoreApplication::processEvents();
         const QWidget* overflow = window->menuBar()->findChild<QWidget*>("qt_menubar_ext_button");
@@ -204,23 +205,24 @@ TEST_F(WindowFixture, PictureAreaIsExactly512By576UnderTheMenuBar) {
     EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(WindowFixture, NewGameActsOnlyInStates1_3And9) {
+TEST_F(WindowFixture, NewGameActsOnlyWhenIdleSelectedOrAtTheLevelEnd) {
     Load();
-    for (int32_t state = 0; state <= 9; ++state) {
-        G.GameState = state;
-        G.Score = 4350;
-        G.Level = 3;
-        G.MatchesMade = 7;
-        G.LevelComplete = state == StateLevelEnd ? True : False;
+    for (PlayState state : AllPlayStates) {
+        TG.GameState = state;
+        TG.Score = 4350;
+        TG.Level = 3;
+        TG.MatchesMade = 7;
+        TG.LevelComplete = state == PlayState::LevelEnd ? true : false;
         const bool shown = ChooseNewGame();
-        const bool acts = state == StateIdle || state == StateSelected || state == StateLevelEnd;
+        const bool acts = state == PlayState::Idle || state == PlayState::Selected ||
+                          state == PlayState::LevelEnd;
         EXPECT_EQ(shown, acts) << "state " << state;
-        EXPECT_EQ(G.GameState, acts ? StateDropIn : state) << "state " << state;
-        EXPECT_EQ(G.Score, acts ? 0 : 4350) << "state " << state;
-        EXPECT_EQ(G.Level, acts ? 1 : 3) << "state " << state;
-        EXPECT_EQ(G.MatchesMade, acts ? 0 : 7) << "state " << state;
+        EXPECT_EQ(TG.GameState, acts ? PlayState::DropIn : state) << "state " << state;
+        EXPECT_EQ(TG.Score, acts ? 0 : 4350) << "state " << state;
+        EXPECT_EQ(TG.Level, acts ? 1 : 3) << "state " << state;
+        EXPECT_EQ(TG.MatchesMade, acts ? 0 : 7) << "state " << state;
         if (acts) {
-            EXPECT_EQ(G.LevelComplete, False);
+            EXPECT_EQ(TG.LevelComplete, false);
         }
     }
 }
@@ -234,21 +236,21 @@ TEST_F(WindowFixture, NewGameHoldsTheFramesUntilStartAndUsesTheChosenMode) {
     FramesUntilIdle();
     FramesRun = 0;
     Hooks.DrawBackground = [] { ++FramesRun; };
-    G.Score = 900;
+    TG.Score = 900;
     window->mnuNewGame->trigger();
     ASSERT_TRUE(TheStartWindow().IsOpen());
     EXPECT_EQ(TheStartWindow().windowModality(), Qt::ApplicationModal);
     RunEventLoop(200);
     EXPECT_EQ(FramesRun, 0) << "no frame while the start window is open";
-    EXPECT_EQ(G.Score, 900) << "nothing is reset before Start";
+    EXPECT_EQ(TG.Score, 900) << "nothing is reset before Start";
     TheStartWindow().Option3->click(); // Marathon
     TheStartWindow().OKButton->click();
     EXPECT_FALSE(TheStartWindow().IsOpen());
-    EXPECT_EQ(G.GameMode, ModeMarathon);
-    EXPECT_EQ(G.Level, 18);
-    EXPECT_FLOAT_EQ(G.Clock, 180.0f);
-    EXPECT_EQ(G.Score, 0);
-    EXPECT_EQ(G.GameState, StateDropIn);
+    EXPECT_EQ(TG.GameMode, ModeMarathon);
+    EXPECT_EQ(TG.Level, 18);
+    EXPECT_FLOAT_EQ(TG.Clock, 180.0f);
+    EXPECT_EQ(TG.Score, 0);
+    EXPECT_EQ(TG.GameState, PlayState::DropIn);
     RunEventLoop(200);
     EXPECT_GE(FramesRun, 5) << "the new board drops in";
     TheStartWindow().Option1->click();
@@ -259,10 +261,10 @@ TEST_F(WindowFixture, NewGameHoldsTheFramesUntilStartAndUsesTheChosenMode) {
 TEST_F(WindowFixture, GameOverOpensTheNameEntryAfterTheHalfSecond) {
     Load();
     FramesUntilIdle();
-    G.Score = 5000;
-    G.LevelComplete = False;
-    G.ClockRunning = False;
-    G.GameState = StateLevelEnd;
+    TG.Score = 5000;
+    TG.LevelComplete = false;
+    TG.ClockRunning = false;
+    TG.GameState = PlayState::LevelEnd;
     window->RunOneFrame();
     world.clock.Advance(0.3);
     window->RunOneFrame();
@@ -270,8 +272,8 @@ TEST_F(WindowFixture, GameOverOpensTheNameEntryAfterTheHalfSecond) {
     world.clock.Advance(0.3);
     window->RunOneFrame();
     EXPECT_TRUE(TheNameEntryWindow().isVisible());
-    EXPECT_EQ(G.HighScoreRank, 1);
-    EXPECT_EQ(G.GameState, StateLevelEnd);
+    EXPECT_EQ(TG.HighScoreRank, 1);
+    EXPECT_EQ(TG.GameState, PlayState::LevelEnd);
     TheNameEntryWindow().hide();
 }
 
@@ -300,8 +302,8 @@ TEST_F(WindowFixture, StartUpWritesTheFirstTableOnlyIntoAFolderWithoutOne) {
                       (rank < 10 ? " " : "") + std::to_string(rank) + " -- Vintro Games -- 100");
     table.hide();
 
-    G.GameMode = ModeFrantic;
-    G.Score = 5000;
+    TG.GameMode = ModeFrantic;
+    TG.Score = 5000;
     wiring::CheckHighScore();
     ASSERT_TRUE(TheNameEntryWindow().isVisible());
     TheNameEntryWindow().cmdOK->click();
@@ -316,7 +318,7 @@ TEST_F(WindowFixture, StartUpWritesTheFirstTableOnlyIntoAFolderWithoutOne) {
     { std::ofstream(damaged.Str() + "/scorenamere4.qvx", std::ios::binary) << "\xff\xfe\x00"; }
     const auto before = scoreFiles(damaged.Str());
     window.reset();
-    G.AppPath = damaged.Str();
+    TG.AppPath = damaged.Str();
     window = std::make_unique<MainWindow>();
     Load();
     EXPECT_EQ(scoreFiles(damaged.Str()), before);
@@ -341,9 +343,9 @@ TEST_F(WindowFixture, SideWindowsOpenFromTheMenusWithoutWaiting) {
         ASSERT_NE(opened, nullptr) << c.item->objectName().toStdString();
         EXPECT_TRUE(opened->isVisible()) << c.item->objectName().toStdString();
         EXPECT_EQ(opened->windowModality(), Qt::NonModal) << c.item->objectName().toStdString();
-        const int16_t dropFrame = G.DropFrame;
+        const int16_t dropFrame = TG.DropFrame;
         window->RunOneFrame();
-        EXPECT_NE(G.DropFrame, dropFrame) << "the frames go on";
+        EXPECT_NE(TG.DropFrame, dropFrame) << "the frames go on";
         opened->hide();
     }
 }
@@ -375,16 +377,16 @@ TEST_F(WindowFixture, BoardPressesWorkWhilePaused) {
     FramesUntilIdle();
     window->mnuPause->trigger();
     window->ClockTimerTick();
-    ASSERT_EQ(G.PauseHeld, True);
+    ASSERT_EQ(TG.PauseHeld, true);
     QTest::mouseClick(window->boardView, Qt::LeftButton, {}, QPoint(300, 40));
-    EXPECT_EQ(G.GameState, StateSelected);
-    EXPECT_EQ(G.FirstGem, G.Board[4][0].GemIndex);
-    const int16_t spin = G.Gems[G.FirstGem].RotFrame;
+    EXPECT_EQ(TG.GameState, PlayState::Selected);
+    EXPECT_EQ(TG.FirstGem, TG.Board[4][0].GemIndex);
+    const int16_t spin = TG.Gems[TG.FirstGem].RotFrame;
     window->RunOneFrame();
-    EXPECT_EQ(G.Gems[G.FirstGem].RotFrame, spin) << "nothing moves while paused";
+    EXPECT_EQ(TG.Gems[TG.FirstGem].RotFrame, spin) << "nothing moves while paused";
     window->mnuPause->trigger();
     window->RunOneFrame();
-    EXPECT_NE(G.Gems[G.FirstGem].RotFrame, spin) << "the selected gem spins once play goes on";
+    EXPECT_NE(TG.Gems[TG.FirstGem].RotFrame, spin) << "the selected gem spins once play goes on";
 }
 
 TEST_F(WindowFixture, NewGameEndsAPause) {
@@ -392,60 +394,61 @@ TEST_F(WindowFixture, NewGameEndsAPause) {
     FramesUntilIdle();
     window->mnuPause->trigger();
     window->ClockTimerTick();
-    ASSERT_EQ(G.PauseHeld, True);
+    ASSERT_EQ(TG.PauseHeld, true);
     ASSERT_TRUE(window->mnuPause->isChecked());
     ASSERT_TRUE(ChooseNewGame());
-    EXPECT_EQ(G.Paused, False);
-    EXPECT_EQ(G.PauseHeld, False);
+    EXPECT_EQ(TG.Paused, false);
+    EXPECT_EQ(TG.PauseHeld, false);
     EXPECT_FALSE(window->mnuPause->isChecked());
     window->RunOneFrame();
-    EXPECT_EQ(G.DropFrame, 1) << "the new board runs";
+    EXPECT_EQ(TG.DropFrame, 1) << "the new board runs";
 }
 
 TEST_F(WindowFixture, PlaySoundAndPauseKeepFlagAndCheckMarkTogether) {
     Load();
     window->mnuPlaySound->trigger();
-    EXPECT_EQ(G.SoundOn, False);
+    EXPECT_EQ(TG.SoundOn, false);
     EXPECT_FALSE(window->mnuPlaySound->isChecked());
     window->mnuPlaySound->trigger();
-    EXPECT_EQ(G.SoundOn, True);
+    EXPECT_EQ(TG.SoundOn, true);
     EXPECT_TRUE(window->mnuPlaySound->isChecked());
 
-    for (Bool16 expected : {True, False, True}) {
+    for (bool expected : {true, false, true}) {
         window->mnuPause->trigger();
-        EXPECT_EQ(G.Paused, expected);
-        EXPECT_EQ(window->mnuPause->isChecked(), expected != False);
+        EXPECT_EQ(TG.Paused, expected);
+        EXPECT_EQ(window->mnuPause->isChecked(), expected != false);
     }
 }
 
 TEST_F(WindowFixture, PressAndClickReachTheBoardInPictureCoordinates) {
     Load();
     FramesUntilIdle();
-    G.BoardClicked = False;
+    TG.BoardClicked = false;
     QTest::mousePress(window->boardView, Qt::LeftButton, {}, QPoint(100, 200));
-    EXPECT_EQ(G.GameState, StateSelected);
-    EXPECT_EQ(G.FirstGem, G.Board[1][3].GemIndex) << "column 1, row 3";
-    EXPECT_EQ(G.MouseIsDown, True);
+    EXPECT_EQ(TG.GameState, PlayState::Selected);
+    EXPECT_EQ(TG.FirstGem, TG.Board[1][3].GemIndex) << "column 1, row 3";
+    EXPECT_EQ(TG.MouseIsDown, true);
     QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, QPoint(100, 200));
-    EXPECT_EQ(G.MouseIsDown, False);
-    EXPECT_EQ(G.BoardClicked, True);
+    EXPECT_EQ(TG.MouseIsDown, false);
+    EXPECT_EQ(TG.BoardClicked, true);
 
-    G.BoardClicked = False;
+    TG.BoardClicked = false;
     QTest::mouseClick(window->boardView, Qt::RightButton, {}, QPoint(100, 200));
-    EXPECT_EQ(G.GameState, StateIdle) << "any button: a press on the selected gem deselects it";
-    EXPECT_EQ(G.BoardClicked, True);
+    EXPECT_EQ(TG.GameState, PlayState::Idle)
+        << "any button: a press on the selected gem deselects it";
+    EXPECT_EQ(TG.BoardClicked, true);
 }
 
-TEST_F(WindowFixture, HintActsOnlyInStates1And3) {
+TEST_F(WindowFixture, HintActsOnlyWhenIdleOrSelected) {
     Load();
     FramesUntilIdle();
-    for (int32_t state = 0; state <= 9; ++state) {
-        G.GameState = state;
-        G.SelectCount = 0;
+    for (PlayState state : AllPlayStates) {
+        TG.GameState = state;
+        TG.SelectCount = 0;
         window->mnuHint->trigger();
-        const bool acts = state == StateIdle || state == StateSelected;
-        EXPECT_EQ(G.GameState, acts ? StateSelected : state) << "state " << state;
-        EXPECT_EQ(G.SelectCount, acts ? 1 : 0) << "state " << state;
+        const bool acts = state == PlayState::Idle || state == PlayState::Selected;
+        EXPECT_EQ(TG.GameState, acts ? PlayState::Selected : state) << "state " << state;
+        EXPECT_EQ(TG.SelectCount, acts ? 1 : 0) << "state " << state;
     }
 }
 
@@ -522,13 +525,13 @@ TEST_F(WindowFixture, QuitClosesTheWindowAndEndsTheLoopWithStatus0) {
     Load();
     QTimer::singleShot(50, window.get(), [this] { window->mnuQuit->trigger(); });
     EXPECT_EQ(RunEventLoop(3000), 0);
-    EXPECT_EQ(G.QuitRequested, True);
+    EXPECT_EQ(TG.QuitRequested, true);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(PrimarySurfaceImage(), nullptr) << "the drawing objects are released";
     EXPECT_EQ(Svc.Effects, nullptr) << "and the sound effects";
-    const int16_t dropFrame = G.DropFrame;
+    const int16_t dropFrame = TG.DropFrame;
     EXPECT_EQ(RunEventLoop(100), 99);
-    EXPECT_EQ(G.DropFrame, dropFrame) << "no frame runs after closing";
+    EXPECT_EQ(TG.DropFrame, dropFrame) << "no frame runs after closing";
 }
 
 long ResidentKiB() {
@@ -583,7 +586,7 @@ TEST_F(WindowFixture, AThousandNewGamesLeaveStackAndMemoryUnchanged) {
         ASSERT_TRUE(ChooseNewGame());
         InNewGame = false;
         QCoreApplication::processEvents(); // the event loop turns between games, as in play
-        ASSERT_EQ(G.GameState, StateDropIn);
+        ASSERT_EQ(TG.GameState, PlayState::DropIn);
     }
     const size_t heapAfter = HeapInUse();
     EXPECT_FALSE(Nested);

@@ -25,7 +25,7 @@ void WriteToneWav(const std::filesystem::path& file, double hz, double amplitude
 // One middle-C note of about half a second.
 void WriteMidi(const std::filesystem::path& file);
 // Encodes a tone of about `seconds` through the media service; encoder is
-// e.g. "lamemp3enc" or "avenc_wmav2 ! asfmux". False if it is missing.
+// e.g. "lamemp3enc" or "avenc_wmav2 ! asfmux". false if it is missing.
 bool EncodeTone(const std::filesystem::path& file, const std::string& encoder,
                 double seconds = 0.7);
 // Any bytes that are no media at all.

@@ -8,6 +8,7 @@
 #include "ScriptedServices.h"
 #include "SoundEffects.h"
 #include "SoundFixtures.h"
+#include "WritableGame.h"
 
 #include <gtest/gtest.h>
 
@@ -83,8 +84,8 @@ class EffectsTest : public ::testing::Test {
         levels[EffectBadSwap] = BadSwapLevel;
         levels[EffectGemDrop] = GemDropLevel;
         fixtures::MakeEffectFiles(folder.Path(), levels, EffectSeconds);
-        G.AppPath = folder.Str();
-        G.SoundOn = True;
+        TG.AppPath = folder.Str();
+        TG.SoundOn = true;
         InitSound();
         ASSERT_TRUE(EffectDevice().IsOpen());
     }
@@ -110,7 +111,7 @@ TEST_F(EffectsTest, InitSoundLoadsAllSixteenAndInstallsThePlayer) {
     EXPECT_EQ(EffectDevice().Count(), 16);
     EXPECT_EQ(EffectDevice().DriverName(), "dummy");
     EXPECT_NE(dynamic_cast<SoundEffectPlayer*>(Svc.Effects), nullptr);
-    EXPECT_EQ(G.MusicVolume, -900);
+    EXPECT_EQ(TG.MusicVolume, -900);
 }
 
 TEST_F(EffectsTest, EffectIsHeardOnceAtTenDecibelsBelowItsLevel) {
@@ -151,7 +152,7 @@ TEST_F(EffectsTest, SoundOffPlaysNothingAndLeavesAPlayingEffectAlone) {
     OutputTap tap(EffectDevice());
     PlayEffect(EffectGemDrop);
     std::this_thread::sleep_for(150ms);
-    G.SoundOn = False;
+    TG.SoundOn = false;
     PlayEffect(EffectGemDrop); // would restart it
     PlayEffect(EffectSelect);  // would be heard as 1000 or 4000
     EXPECT_FALSE(EffectDevice().IsPlaying(EffectSelect));
@@ -212,8 +213,8 @@ void RunFailingInitSound(const FailureCase& c, const std::filesystem::path& fold
     ScriptedWorld world;
     platform::SetMediaAudioSink("fakesink sync=true");
     c.prepare(folder);
-    G.AppPath = folder.string();
-    G.SoundOn = True;
+    TG.AppPath = folder.string();
+    TG.SoundOn = true;
     platform::SetMessageHandler([](const platform::MessageRequest& r) {
         const bool musicPlaying = Music && Music->Background() && Music->Background()->Running;
         std::fprintf(stderr, "[%s|%s|icon %d|buttons %d|music %s|device %s]\n", r.title.c_str(),

@@ -6,6 +6,7 @@
 #include "ScriptedServices.h"
 #include "SoundFixtures.h"
 #include "SoundLevels.h"
+#include "WritableGame.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ class MusicTest : public ::testing::Test {
 
     void SetUp() override {
         platform::SetMediaAudioSink("fakesink sync=true");
-        G.AppPath = folder.Str();
+        TG.AppPath = folder.Str();
         fs::create_directories(folder.Path() / "music");
         fs::create_directories(folder.Path() / "sounds");
         music.InitDXAudio();
@@ -138,7 +139,7 @@ TEST_F(MusicTest, UnplayableTrackIsSkippedForTheRestOfTheRun) {
         PollUntil(music, [&] { return PlayingFile() == MusicFile("b-good.wav").string(); }));
     // After the good track ends, the broken one is not tried again.
     for (int track = 0; track < 3; ++track) {
-        ASSERT_TRUE(PollUntil(music, [&] { return music.BackgroundIsStopped() != False; }));
+        ASSERT_TRUE(PollUntil(music, [&] { return music.BackgroundIsStopped() != false; }));
         music.Poll();
         EXPECT_EQ(PlayingFile(), MusicFile("b-good.wav").string());
     }
@@ -181,20 +182,20 @@ TEST_F(MusicTest, BackgroundVolumeIsLimitedToSilenceAndFullVolume) {
 TEST_F(MusicTest, PauseAndResumeTheBackground) {
     fixtures::WriteToneWav(MusicFile("t.wav"), 440, 0.5, 3.0);
     music.PauseBackground(); // no track: stays unpaused
-    EXPECT_EQ(music.BackgroundPaused(), False);
+    EXPECT_EQ(music.BackgroundPaused(), false);
     music.PlayBackground(MusicFile("t.wav").string());
     music.PauseBackground();
-    EXPECT_EQ(music.BackgroundPaused(), True);
+    EXPECT_EQ(music.BackgroundPaused(), true);
     EXPECT_FALSE(music.Background()->Running);
     music.ResumeBackground();
-    EXPECT_EQ(music.BackgroundPaused(), False);
+    EXPECT_EQ(music.BackgroundPaused(), false);
     EXPECT_TRUE(music.Background()->Running);
 }
 
 TEST_F(MusicTest, TwoForegroundSoundsInOneFrameOnlyTheSecondPlaysFromTheNextPoll) {
     fixtures::WriteToneWav(folder.Path() / "sounds" / "timerbeep.wav", 1000, 0.5, 0.3);
     fixtures::WriteToneWav(folder.Path() / "sounds" / "gemdrop.wav", 500, 0.5, 0.3);
-    G.MusicVolume = -10000; // the music slider at silence
+    TG.MusicVolume = -10000; // the music slider at silence
     music.PlayForeground("timerbeep.wav");
     music.PlayForeground("gemdrop.wav");
     music.PlayForeground("not-there.wav"); // nothing happens
@@ -211,7 +212,7 @@ TEST_F(MusicTest, TwoForegroundSoundsInOneFrameOnlyTheSecondPlaysFromTheNextPoll
     EXPECT_FALSE(music.ForegroundPending());
     EXPECT_EQ(fg->OutputGain, 1.0); // full volume whatever the slider says
     EXPECT_FALSE(music.ForegroundIsStopped());
-    EXPECT_TRUE(PollUntil(music, [&] { return music.ForegroundIsStopped() != False; }));
+    EXPECT_TRUE(PollUntil(music, [&] { return music.ForegroundIsStopped() != false; }));
 }
 
 TEST_F(MusicTest, SecondForegroundOperationUsesTheSoundFolderAndStartsAtOnce) {

@@ -9,6 +9,7 @@
 #include "ScriptedServices.h"
 #include "SoundEffects.h"
 #include "SoundFixtures.h"
+#include "WritableGame.h"
 
 #include <gtest/gtest.h>
 
@@ -113,8 +114,8 @@ TEST(SoundEndToEnd, EffectMusicAndBeepAreHeardAtTheirLevels) {
     fixtures::WriteToneWav(sounds / "select.wav", EffectHz, FileAmplitude, 0.6);
     fixtures::WriteToneWav(sounds / "timerbeep.wav", BeepHz, BeepAmplitude, 0.6);
     fixtures::WriteToneWav(folder.Path() / "music" / "track.wav", MusicHz, FileAmplitude, 10.0);
-    G.AppPath = folder.Str();
-    G.SoundOn = True;
+    TG.AppPath = folder.Str();
+    TG.SoundOn = true;
     platform::SetMediaAudioSink(""); // the desktop's normal output
 
     const std::string recording = server.Folder() + "/monitor.raw";
@@ -129,8 +130,8 @@ TEST(SoundEndToEnd, EffectMusicAndBeepAreHeardAtTheirLevels) {
     RunFrames(1200ms);
     PlayEffect(EffectSelect);
     RunFrames(1000ms);
-    G.MusicVolume = -10000;
-    Music->BackgroundVolume(G.MusicVolume);
+    TG.MusicVolume = -10000;
+    Music->BackgroundVolume(TG.MusicVolume);
     Music->PlayForeground("timerbeep.wav");
     RunFrames(1000ms);
     PrivateSoundServer::StopChild(recorder, SIGINT);

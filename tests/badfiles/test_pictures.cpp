@@ -8,6 +8,7 @@
 #include "BoardDrawing.h"
 #include "GameState.h"
 #include "ScriptedServices.h"
+#include "WritableGame.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +43,10 @@ class PictureFolder {
   public:
     PictureFolder() {
         MakePictures(folder.Path());
-        G.AppPath = folder.Path().string();
-        G.BoardPath = File(Picture::Board).string();
-        G.GemSheetPath = File(Picture::GemSheet).string();
-        G.TargetPath = File(Picture::Target).string();
+        TG.AppPath = folder.Path().string();
+        TG.BoardPath = File(Picture::Board).string();
+        TG.GemSheetPath = File(Picture::GemSheet).string();
+        TG.TargetPath = File(Picture::Target).string();
     }
     ~PictureFolder() { ReleaseAll(); }
     fs::path File(Picture p) const { return folder.Path() / "images" / FileName(p); }
@@ -156,7 +157,7 @@ void DrawWith(Picture p) {
         DrawBoard();
         break;
     case Picture::Target:
-        G.GameState = StateSelected;
+        TG.GameState = PlayState::Selected;
         DrawTarget(9);
         break;
     }
@@ -346,7 +347,7 @@ TEST_P(OtherBmpKind, LoadsAndDrawsLikeTheOriginal) {
     ASSERT_TRUE(CurrentDrawingObjects().TargetSurface);
 
     BuildTestBoard();
-    G.GameState = StateSelected;
+    TG.GameState = PlayState::Selected;
     DrawBackground();
     DrawBoard();
     DrawTarget(9); // the gem in cell (1, 1)
@@ -358,7 +359,7 @@ TEST_P(OtherBmpKind, LoadsAndDrawsLikeTheOriginal) {
     EXPECT_TRUE(Near(Pixel(64 * 3 + 5, 64 * 6 + 5), BoardBottomColour, t)); // a gem's black corner
     for (int i : {0, 9, 27, 63}) {
         const int x = i % 8, y = i / 8;
-        EXPECT_TRUE(Near(Pixel(64 * x + 32, 64 * y + 32), GemColour(G.Board[x][y].GemType), t))
+        EXPECT_TRUE(Near(Pixel(64 * x + 32, 64 * y + 32), GemColour(TG.Board[x][y].GemType), t))
             << "gem " << i;
     }
     // The target ring over gem 9, its black inside keyed out.

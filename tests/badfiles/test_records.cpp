@@ -5,6 +5,7 @@
 #include "GameState.h"
 #include "HighScoreTable.h"
 #include "HighScoresWindow.h"
+#include "WritableGame.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,8 @@ std::string Encoded(double score) {
 // A program folder whose four tables hold the default entries.
 struct RecordsFolder {
     RecordsFolder() {
-        G = GameVars{};
-        G.AppPath = folder.Path().string();
+        TG = GameVars{};
+        TG.AppPath = folder.Path().string();
         for (int32_t mode = 0; mode <= 3; ++mode)
             for (int r = 1; r <= 10; ++r) {
                 WriteBytes(ScoreFilePath(mode, r), Encoded(DefaultHighScore));
@@ -36,10 +37,10 @@ struct RecordsFolder {
 
     // The game over of a Normal game with this score, and the name typed.
     void EnterScore(double score, const std::string& name) {
-        G.GameMode = ModeNormal;
-        G.Score = score;
+        TG.GameMode = ModeNormal;
+        TG.Score = score;
         CheckHighScore();
-        if (G.HighScoreRank != NoHighScoreRank) InsertHighScore(name);
+        if (TG.HighScoreRank != NoHighScoreRank) InsertHighScore(name);
     }
 
     TempFolder folder;
@@ -102,7 +103,7 @@ TEST_P(SpoiledScoreFile, ReadsAsANumberAndANewScoreEntersWhereTheRuleSays) {
     EXPECT_FALSE(HighScoreEntryText(1, "x", stored).empty());
 
     f.EnterScore(500, "Robust");
-    ASSERT_EQ(G.HighScoreRank, c.rankOf500);
+    ASSERT_EQ(TG.HighScoreRank, c.rankOf500);
     EXPECT_EQ(f.nameWindowOpened, 1);
     EXPECT_TRUE(f.messages.shown.empty());
 
@@ -131,7 +132,7 @@ TEST(SpoiledScoreTable, AllTenNaNStillTakeANewScore) {
     for (int r = 1; r <= 10; ++r)
         WriteBytes(ScoreFilePath(ModeNormal, r), Encoded(std::numeric_limits<double>::quiet_NaN()));
     f.EnterScore(1, "Robust");
-    ASSERT_EQ(G.HighScoreRank, 1);
+    ASSERT_EQ(TG.HighScoreRank, 1);
     ReadScoreTable(ModeNormal);
     EXPECT_EQ(NormalScores[1], 1);
     EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), "Robust");
@@ -140,10 +141,10 @@ TEST(SpoiledScoreTable, AllTenNaNStillTakeANewScore) {
 TEST(SpoiledScoreTable, MissingScoreFilesReadAsZeroAndAreNotCreated) {
     RecordsFolder f;
     for (int r = 1; r <= 10; ++r) fs::remove(ScoreFilePath(ModeFrantic, r));
-    G.GameMode = ModeFrantic;
-    G.Score = 1;
+    TG.GameMode = ModeFrantic;
+    TG.Score = 1;
     CheckHighScore();
-    EXPECT_EQ(G.HighScoreRank, 1);
+    EXPECT_EQ(TG.HighScoreRank, 1);
     for (int r = 1; r <= 10; ++r) {
         EXPECT_EQ(FranticScores[r], 0);
         EXPECT_FALSE(fs::exists(ScoreFilePath(ModeFrantic, r)));
@@ -202,7 +203,7 @@ TEST_P(SpoiledNameFile, ReadsAsItsLastLineAndMovesDownWhole) {
     TheHighScoresWindow().FillHighScoreTable();
 
     f.EnterScore(500, "Robust");
-    ASSERT_EQ(G.HighScoreRank, 1);
+    ASSERT_EQ(TG.HighScoreRank, 1);
     EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), "Robust");
     EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 2)), c.reads);
     EXPECT_TRUE(f.messages.shown.empty());

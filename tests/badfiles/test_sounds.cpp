@@ -10,6 +10,7 @@
 #include "MusicPlayer.h"
 #include "ScriptedServices.h"
 #include "SoundEffects.h"
+#include "WritableGame.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,8 @@ struct SoundFolder {
     SoundFolder() {
         platform::SetMediaAudioSink("fakesink sync=true");
         MakeSounds(folder.Path());
-        G.AppPath = folder.Path().string();
-        G.SoundOn = True;
+        TG.AppPath = folder.Path().string();
+        TG.SoundOn = true;
     }
     ~SoundFolder() {
         ReleaseAll();

@@ -1,6 +1,7 @@
 #include "BoardSetup.h"
 #include "GameState.h"
 #include "ScriptedServices.h"
+#include "WritableGame.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,13 @@ namespace {
 bool HasRun() {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 6; ++x) {
-            const int t = G.Board[x][y].GemType;
-            if (G.Board[x + 1][y].GemType == t && G.Board[x + 2][y].GemType == t) return true;
+            const int t = TG.Board[x][y].GemType;
+            if (TG.Board[x + 1][y].GemType == t && TG.Board[x + 2][y].GemType == t) return true;
         }
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 6; ++y) {
-            const int t = G.Board[x][y].GemType;
-            if (G.Board[x][y + 1].GemType == t && G.Board[x][y + 2].GemType == t) return true;
+            const int t = TG.Board[x][y].GemType;
+            if (TG.Board[x][y + 1].GemType == t && TG.Board[x][y + 2].GemType == t) return true;
         }
     return false;
 }
@@ -24,12 +25,12 @@ TEST(NewBoard, HasNoRunAndAMoveAndParksEveryGemAboveItsSquare) {
     for (int seed = 0; seed < 200; ++seed) {
         ScriptedWorld world;
         world.random.state = static_cast<uint32_t>(seed * 7919 + 1);
-        G.Level = 1;
+        TG.Level = 1;
         NewBoard();
         ASSERT_FALSE(HasRun()) << "seed " << seed;
         ASSERT_TRUE(MoveIsPossible()) << "seed " << seed;
         for (int i = 0; i < 64; ++i) {
-            const CGem& g = G.Gems[i];
+            const CGem& g = TG.Gems[i];
             ASSERT_EQ(g.GemID, i);
             ASSERT_EQ(g.XCoord, i % 8);
             ASSERT_EQ(g.YCoord, i / 8);
@@ -37,8 +38,8 @@ TEST(NewBoard, HasNoRunAndAMoveAndParksEveryGemAboveItsSquare) {
             ASSERT_EQ(g.YPos, 64 * (i / 8) - 512);
             ASSERT_EQ(g.Speed, i / 8);
             ASSERT_EQ(g.SourceTop, 64 * g.GemType);
-            const BoardCell& c = G.Board[i % 8][i / 8];
-            ASSERT_EQ(c.Gem, &G.Gems[i]);
+            const BoardCell& c = TG.Board[i % 8][i / 8];
+            ASSERT_EQ(c.Gem, &TG.Gems[i]);
             ASSERT_EQ(c.GemIndex, i);
             ASSERT_EQ(c.GemType, g.GemType);
             ASSERT_GE(g.GemType, 0);
@@ -49,7 +50,7 @@ TEST(NewBoard, HasNoRunAndAMoveAndParksEveryGemAboveItsSquare) {
 
 TEST(NewBoard, EndsEvenWhenTheFirstFillHasNoRunAndNoMove) {
     ScriptedWorld world;
-    G.Level = 1;
+    TG.Level = 1;
     // A checkerboard-like fill of four types in a pattern with no run and no
     // move: rows repeat 0123 shifted by two, so no line holds two equal
     // neighbours and no swap can make three.
@@ -69,54 +70,54 @@ TEST(NewBoard, GemTypesAndClockFollowLevelAndMode) {
         int16_t level;
         int16_t types;
         float clock, clockMax;
-        Bool16 running;
+        bool running;
         int16_t levelAfter;
     } cases[] = {
-        {ModeNormal, 1, 4, 50, 50, True, 1},      {ModeNormal, 5, 4, 50, 50, True, 5},
-        {ModeNormal, 6, 5, 21, 50, True, 6},      {ModeNormal, 10, 5, 21, 50, True, 10},
-        {ModeNormal, 11, 6, 21, 50, True, 11},    {ModeNormal, 17, 6, 21, 50, True, 17},
-        {ModeNormal, 18, 7, 21, 50, True, 18},    {ModeNormal, 26, 8, 21, 50, True, 26},
-        {ModeFrantic, 3, 4, 10, 10, True, 3},     {ModeMarathon, 1, 7, 180, 180, True, 18},
-        {ModeRelaxed, 1, 4, 33.3f, 50, False, 1},
+        {ModeNormal, 1, 4, 50, 50, true, 1},      {ModeNormal, 5, 4, 50, 50, true, 5},
+        {ModeNormal, 6, 5, 21, 50, true, 6},      {ModeNormal, 10, 5, 21, 50, true, 10},
+        {ModeNormal, 11, 6, 21, 50, true, 11},    {ModeNormal, 17, 6, 21, 50, true, 17},
+        {ModeNormal, 18, 7, 21, 50, true, 18},    {ModeNormal, 26, 8, 21, 50, true, 26},
+        {ModeFrantic, 3, 4, 10, 10, true, 3},     {ModeMarathon, 1, 7, 180, 180, true, 18},
+        {ModeRelaxed, 1, 4, 33.3f, 50, false, 1},
     };
     for (const Case& c : cases) {
         ScriptedWorld world;
-        G.GameMode = c.mode;
-        G.Level = c.level;
-        G.Clock = 33.3f; // Relaxed leaves the clock as it was
-        G.ClockRunning = c.running ? False : True;
+        TG.GameMode = c.mode;
+        TG.Level = c.level;
+        TG.Clock = 33.3f; // Relaxed leaves the clock as it was
+        TG.ClockRunning = c.running ? false : true;
         NewBoard();
-        EXPECT_EQ(G.NumGemTypes, c.types) << "mode " << c.mode << " level " << c.level;
-        EXPECT_FLOAT_EQ(G.Clock, c.clock);
-        EXPECT_FLOAT_EQ(G.ClockMax, c.clockMax);
-        EXPECT_EQ(G.ClockRunning, c.running);
-        EXPECT_EQ(G.Level, c.levelAfter);
-        for (const CGem& g : G.Gems) ASSERT_LT(g.GemType, c.types);
+        EXPECT_EQ(TG.NumGemTypes, c.types) << "mode " << c.mode << " level " << c.level;
+        EXPECT_FLOAT_EQ(TG.Clock, c.clock);
+        EXPECT_FLOAT_EQ(TG.ClockMax, c.clockMax);
+        EXPECT_EQ(TG.ClockRunning, c.running);
+        EXPECT_EQ(TG.Level, c.levelAfter);
+        for (const CGem& g : TG.Gems) ASSERT_LT(g.GemType, c.types);
     }
 }
 
 TEST(DropIn, RowsLandOnTheirSquaresAndPlayBeginsAtFrame66) {
     ScriptedWorld world;
-    G.Level = 1;
+    TG.Level = 1;
     NewBoard();
-    G.GameState = StateDropIn;
+    TG.GameState = PlayState::DropIn;
     int idleAt = 0;
     for (int frame = 1; frame <= 100 && !idleAt; ++frame) {
         DropInGems();
         if (frame == 31) {
-            EXPECT_EQ(G.Gems[8 * 4].YPos, 4 * 64 + 15) << "row 4 overshoots";
+            EXPECT_EQ(TG.Gems[8 * 4].YPos, 4 * 64 + 15) << "row 4 overshoots";
         }
         if (frame == 32) {
-            EXPECT_EQ(G.Gems[8 * 3].YPos, 3 * 64) << "row 3 lands exactly";
-            EXPECT_EQ(G.Gems[8 * 4].YPos, 4 * 64) << "row 4 set back";
+            EXPECT_EQ(TG.Gems[8 * 3].YPos, 3 * 64) << "row 3 lands exactly";
+            EXPECT_EQ(TG.Gems[8 * 4].YPos, 4 * 64) << "row 4 set back";
         }
         if (frame == 33) {
-            EXPECT_EQ(G.GameState, StateDropIn) << "top rows still falling";
+            EXPECT_EQ(TG.GameState, PlayState::DropIn) << "top rows still falling";
         }
-        if (G.GameState == StateIdle) idleAt = frame;
+        if (TG.GameState == PlayState::Idle) idleAt = frame;
     }
     EXPECT_EQ(idleAt, 66);
-    for (const CGem& g : G.Gems) {
+    for (const CGem& g : TG.Gems) {
         EXPECT_EQ(g.YPos, g.YCoord * 64);
         EXPECT_EQ(g.Speed, 0);
     }

@@ -2,6 +2,7 @@
 #include "Frame.h"
 #include "GameState.h"
 #include "ScriptedServices.h"
+#include "WritableGame.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -23,77 +24,78 @@ struct FrameFixture : ::testing::Test {
         Hooks.DrawBoardShrinking = [] { Trace += "S"; };
         Hooks.DrawStatus = [] { Trace += "s"; };
         Hooks.PresentFrame = [] { Trace += "P"; };
-        for (int state = 3; state <= 9; ++state) Hooks.StateHandler[state] = [] { Trace += "H"; };
+        for (size_t state = Index(PlayState::Selected); state < PlayStateCount; ++state)
+            Hooks.StateHandler[state] = [] { Trace += "H"; };
     }
     void TearDown() override { Hooks = saved; }
 };
 
 TEST_F(FrameFixture, StepsRunInOrderForEveryState) {
     struct Case {
-        int32_t state;
+        PlayState state;
         const char* trace;
     } cases[] = {
-        {StateIdle, "BMDsP"},          {StateSelected, "BMHT5DsP"},
-        {StateSwapping, "BMHT5T9DsP"}, {StateClearing, "BMHSsP"},
-        {StateFalling, "BMHDsP"},      {StateShaking, "BMHDsP"},
-        {StateLevelEnd, "BMHP"},       {42, "BMDsP"},
+        {PlayState::Idle, "BMDsP"},          {PlayState::Selected, "BMHT5DsP"},
+        {PlayState::Swapping, "BMHT5T9DsP"}, {PlayState::Clearing, "BMHSsP"},
+        {PlayState::Falling, "BMHDsP"},      {PlayState::Shaking, "BMHDsP"},
+        {PlayState::LevelEnd, "BMHP"},       {static_cast<PlayState>(42), "BMDsP"},
     };
     for (const Case& c : cases) {
         Trace.clear();
-        G.GameState = c.state;
-        G.FirstGem = 5;
-        G.SecondGem = 9;
+        TG.GameState = c.state;
+        TG.FirstGem = 5;
+        TG.SecondGem = 9;
         RunFrame();
         EXPECT_EQ(Trace, c.trace) << "state " << c.state;
     }
 }
 
 TEST_F(FrameFixture, DrawingFollowsTheStateTheHandlerLeaves) {
-    // Leaving state 5 in a frame draws that frame normally; entering it
-    // draws the shrinking board.
-    Hooks.StateHandler[StateClearing] = [] { G.GameState = StateFalling; };
-    G.GameState = StateClearing;
+    // Leaving the clearing state in a frame draws that frame normally;
+    // entering it draws the shrinking board.
+    Hooks.StateHandler[Index(PlayState::Clearing)] = [] { TG.GameState = PlayState::Falling; };
+    TG.GameState = PlayState::Clearing;
     RunFrame();
     EXPECT_EQ(Trace, "BMDsP");
     Trace.clear();
-    Hooks.StateHandler[StateSwapping] = [] { G.GameState = StateClearing; };
-    G.FirstGem = 5;
-    G.SecondGem = 9;
-    G.GameState = StateSwapping;
+    Hooks.StateHandler[Index(PlayState::Swapping)] = [] { TG.GameState = PlayState::Clearing; };
+    TG.FirstGem = 5;
+    TG.SecondGem = 9;
+    TG.GameState = PlayState::Swapping;
     RunFrame();
     EXPECT_EQ(Trace, "BMT5T9SsP");
 }
 
 TEST_F(FrameFixture, RestartDuringAFrameAbandonsItsRest) {
-    Hooks.StateHandler[StateLevelEnd] = [] {
+    Hooks.StateHandler[Index(PlayState::LevelEnd)] = [] {
         NewBoard();
         RestartFrameLoop();
     };
-    G.Level = 1;
-    G.GameState = StateLevelEnd;
-    G.QuitRequested = True;
+    TG.Level = 1;
+    TG.GameState = PlayState::LevelEnd;
+    TG.QuitRequested = true;
     RunFrame();
     EXPECT_EQ(Trace, "BM");
-    EXPECT_EQ(G.GameState, StateDropIn);
-    EXPECT_EQ(G.QuitRequested, False);
+    EXPECT_EQ(TG.GameState, PlayState::DropIn);
+    EXPECT_EQ(TG.QuitRequested, false);
     Trace.clear();
     RunFrame();
     EXPECT_EQ(Trace, "BMDsP") << "the next frame is the first of the new board";
-    EXPECT_EQ(G.DropFrame, 1);
+    EXPECT_EQ(TG.DropFrame, 1);
 }
 
 TEST_F(FrameFixture, HeldPauseRunsNothing) {
-    G.GameState = StateSelected;
-    G.PauseHeld = True;
+    TG.GameState = PlayState::Selected;
+    TG.PauseHeld = true;
     RunFrame();
     EXPECT_EQ(Trace, "");
 }
 
 TEST_F(FrameFixture, FrameRecordsItsStartTick) {
     world.clock.ticks = 12345;
-    G.GameState = StateIdle;
+    TG.GameState = PlayState::Idle;
     RunFrame();
-    EXPECT_EQ(G.FrameStartTick, 12345u);
+    EXPECT_EQ(TG.FrameStartTick, 12345u);
 }
 
 } // namespace

@@ -161,12 +161,12 @@ bool Desktop::SendCloseRequest(const std::string& window) const {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = std::stoul(window);
-    event.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    event.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", false);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", false));
     event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(dpy, event.xclient.window, False, NoEventMask, &event);
-    XSync(dpy, False);
+    const Status sent = XSendEvent(dpy, event.xclient.window, false, NoEventMask, &event);
+    XSync(dpy, false);
     XCloseDisplay(dpy);
     return sent != 0;
 }

@@ -1,10 +1,11 @@
 // Helpers for the mechanics tests: boards written over a background without
-// runs or moves, cell lists, the board invariants of the idle states.
+// runs or moves, cell lists, what must hold of a board at rest.
 #pragma once
 
 #include "Frame.h"
 #include "GameState.h"
 #include "ScriptedServices.h"
+#include "WritableGame.h"
 
 #include <gtest/gtest.h>
 
@@ -40,28 +41,28 @@ using CellList = std::vector<std::pair<int, int>>; // (x, y)
 inline CellList CellsOf(const GemList& list) {
     CellList cells;
     for (int p = 1; p <= list.Count(); ++p) {
-        const CGem& g = G.Gems[list.Item(p)];
+        const CGem& g = TG.Gems[list.Item(p)];
         cells.emplace_back(g.XCoord, g.YCoord);
     }
     return cells;
 }
 
 inline int16_t GemAtCell(int x, int y) {
-    return G.Board[x][y].GemIndex;
+    return TG.Board[x][y].GemIndex;
 }
 
-// Invariants 1 and 2 of the idle board: every cell holds its gem at rest and
+// What must hold of a board at rest: every cell holds its gem at rest and
 // the cells hold every gem once. Returns a description of the first fault.
 inline std::string RestingBoardFault() {
     bool seen[64] = {};
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 8; ++y) {
-            const BoardCell& c = G.Board[x][y];
+            const BoardCell& c = TG.Board[x][y];
             const std::string at = " at " + std::to_string(x) + "," + std::to_string(y);
             if (c.GemIndex < 0 || c.GemIndex > 63) return "bad index" + at;
             if (seen[c.GemIndex]) return "gem twice" + at;
             seen[c.GemIndex] = true;
-            const CGem& g = G.Gems[c.GemIndex];
+            const CGem& g = TG.Gems[c.GemIndex];
             if (c.Gem != &g) return "cell reference" + at;
             if (g.XCoord != x || g.YCoord != y) return "coordinates" + at;
             if (g.GemType != c.GemType) return "type" + at;
@@ -89,10 +90,11 @@ struct BoardSnapshot {
 };
 inline BoardSnapshot TakeSnapshot() {
     BoardSnapshot s;
-    s.gems.assign(G.Gems, G.Gems + 64);
+    s.gems.assign(TG.Gems, TG.Gems + 64);
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 8; ++y)
-            s.cells.emplace_back(G.Board[x][y].Gem, G.Board[x][y].GemIndex, G.Board[x][y].GemType);
+            s.cells.emplace_back(TG.Board[x][y].Gem, TG.Board[x][y].GemIndex,
+                                 TG.Board[x][y].GemType);
     return s;
 }
 
@@ -106,8 +108,8 @@ struct MechanicsTest : ::testing::Test {
         ResetAllVariables();
         world.effects.played.clear();
         Hooks = FrameHooks{};
-        G.Level = 1;
-        G.NumGemTypes = 4;
+        TG.Level = 1;
+        TG.NumGemTypes = 4;
     }
     void TearDown() override { Hooks = saved; }
     std::vector<int16_t>& Played() { return world.effects.played; }

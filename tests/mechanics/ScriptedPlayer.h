@@ -8,6 +8,7 @@
 #include "Hint.h"
 #include "MatchingAndScoring.h"
 #include "PointerInput.h"
+#include "WritableGame.h"
 
 #include <utility>
 
@@ -17,8 +18,8 @@ class ScriptedPlayer {
 
     // Called between frames, where the window's handlers run.
     void AfterFrame() {
-        if (G.GameState == StateSelected && waiting_ > 0 && --waiting_ == 0) Finish();
-        if (G.GameState == StateIdle) Start();
+        if (TG.GameState == PlayState::Selected && waiting_ > 0 && --waiting_ == 0) Finish();
+        if (TG.GameState == PlayState::Idle) Start();
     }
 
   private:
@@ -27,13 +28,13 @@ class ScriptedPlayer {
     Style style_ = Presses;
     int16_t partner_ = -1;
 
-    static float CentreX(int16_t gem) { return 64.0f * G.Gems[gem].XCoord + 32.0f; }
-    static float CentreY(int16_t gem) { return 64.0f * G.Gems[gem].YCoord + 32.0f; }
+    static float CentreX(int16_t gem) { return 64.0f * TG.Gems[gem].XCoord + 32.0f; }
+    static float CentreY(int16_t gem) { return 64.0f * TG.Gems[gem].YCoord + 32.0f; }
 
     static void SwapTypes(int16_t a, int16_t b) {
-        const CGem& p = G.Gems[a];
-        const CGem& q = G.Gems[b];
-        std::swap(G.Board[p.XCoord][p.YCoord].GemType, G.Board[q.XCoord][q.YCoord].GemType);
+        const CGem& p = TG.Gems[a];
+        const CGem& q = TG.Gems[b];
+        std::swap(TG.Board[p.XCoord][p.YCoord].GemType, TG.Board[q.XCoord][q.YCoord].GemType);
     }
 
     // A neighbour of gem h whose swap with it makes (or, with want false,
@@ -41,9 +42,9 @@ class ScriptedPlayer {
     static int16_t Neighbour(int16_t h, bool want) {
         const int steps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
         for (const auto& s : steps) {
-            const int x = G.Gems[h].XCoord + s[0], y = G.Gems[h].YCoord + s[1];
+            const int x = TG.Gems[h].XCoord + s[0], y = TG.Gems[h].YCoord + s[1];
             if (x < 0 || x > 7 || y < 0 || y > 7) continue;
-            const int16_t n = G.Board[x][y].GemIndex;
+            const int16_t n = TG.Board[x][y].GemIndex;
             SwapTypes(h, n);
             const bool run = MatchExists();
             SwapTypes(h, n);
@@ -79,7 +80,7 @@ class ScriptedPlayer {
     }
 
     void Finish() {
-        const int16_t first = G.FirstGem;
+        const int16_t first = TG.FirstGem;
         switch (style_) {
         case Drag:
             BoardMouseMove(CentreX(first) + 20, CentreY(first) - 20); // same gem
@@ -89,7 +90,7 @@ class ScriptedPlayer {
         case Refused: {
             // A gem two cells away (or beside the board's other end).
             const int16_t far =
-                G.Board[(G.Gems[first].XCoord + 2) % 8][G.Gems[first].YCoord].GemIndex;
+                TG.Board[(TG.Gems[first].XCoord + 2) % 8][TG.Gems[first].YCoord].GemIndex;
             Press(far);
             break;
         }

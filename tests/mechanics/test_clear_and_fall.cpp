@@ -1,15 +1,16 @@
 #include "GemMotion.h"
 #include "MatchingAndScoring.h"
 #include "MechanicsTestSupport.h"
+#include "WritableGame.h"
 
 namespace {
 
 struct Clear : MechanicsTest {
     // Lists the runs of the board and starts the clear, as a swap does.
     void StartClear() {
-        EmptyList(G.MatchList);
-        ASSERT_TRUE(FindMatches(G.MatchList));
-        G.GameState = StateClearing;
+        EmptyList(TG.MatchList);
+        ASSERT_TRUE(FindMatches(TG.MatchList));
+        TG.GameState = PlayState::Clearing;
     }
     void RunClear() {
         for (int frame = 0; frame < 16; ++frame) AnimateClear();
@@ -97,49 +98,49 @@ TEST_F(Clear, ParksNewGemsAboveTheirColumnsAndLetsEverythingLandInItsRow) {
         BuildOver(c.rows);
         StartClear();
         RunClear();
-        ASSERT_EQ(G.GameState, StateFalling) << c.name;
-        ASSERT_EQ(G.MatchList.Count(), static_cast<int>(c.parked.size())) << c.name;
+        ASSERT_EQ(TG.GameState, PlayState::Falling) << c.name;
+        ASSERT_EQ(TG.MatchList.Count(), static_cast<int>(c.parked.size())) << c.name;
         for (size_t i = 0; i < c.parked.size(); ++i) {
             const Parked& p = c.parked[i];
-            const CGem& g = G.Gems[G.MatchList.Item(static_cast<int>(i) + 1)];
+            const CGem& g = TG.Gems[TG.MatchList.Item(static_cast<int>(i) + 1)];
             EXPECT_EQ(g.GemID, 8 * p.y + p.x) << c.name << " listed " << i;
             EXPECT_EQ(g.XPos, 64 * p.x) << c.name << " listed " << i;
             EXPECT_EQ(g.YPos, p.yPos) << c.name << " listed " << i;
             EXPECT_EQ(g.YDest, p.yDest) << c.name << " listed " << i;
-            EXPECT_EQ(G.Board[p.x][p.y].GemType, -1) << c.name;
+            EXPECT_EQ(TG.Board[p.x][p.y].GemType, -1) << c.name;
         }
-        ASSERT_EQ(G.FallList.Count(), static_cast<int>(c.survivors.size() + c.parked.size()))
+        ASSERT_EQ(TG.FallList.Count(), static_cast<int>(c.survivors.size() + c.parked.size()))
             << c.name;
         for (size_t i = 0; i < c.survivors.size(); ++i) {
             const Survivor& s = c.survivors[i];
-            const CGem& g = G.Gems[G.FallList.Item(static_cast<int>(i) + 1)];
+            const CGem& g = TG.Gems[TG.FallList.Item(static_cast<int>(i) + 1)];
             EXPECT_EQ(g.GemID, 8 * s.y + s.x) << c.name << " survivor " << i;
             EXPECT_EQ(g.YDest, s.yDest) << c.name << " survivor " << i;
         }
         for (size_t i = 0; i < c.parked.size(); ++i)
-            EXPECT_EQ(G.FallList.Item(static_cast<int>(c.survivors.size() + i) + 1),
-                      G.MatchList.Item(static_cast<int>(i) + 1))
+            EXPECT_EQ(TG.FallList.Item(static_cast<int>(c.survivors.size() + i) + 1),
+                      TG.MatchList.Item(static_cast<int>(i) + 1))
                 << c.name;
 
         // The fall: 13 pixels a frame, never more than 11 below the landing
         // row, one drop sound when all have landed.
         std::vector<std::pair<int16_t, int>> landing; // gem, row
-        for (int p = 1; p <= G.FallList.Count(); ++p) {
-            const CGem& g = G.Gems[G.FallList.Item(p)];
+        for (int p = 1; p <= TG.FallList.Count(); ++p) {
+            const CGem& g = TG.Gems[TG.FallList.Item(p)];
             landing.emplace_back(g.GemID, g.YDest);
         }
         Played().clear();
         int frames = 0;
-        while (G.GameState == StateFalling && frames < 100) {
+        while (TG.GameState == PlayState::Falling && frames < 100) {
             AnimateFall();
             ++frames;
             for (auto [gem, row] : landing)
-                EXPECT_LE(G.Gems[gem].YPos, 64 * row + 11) << c.name << " gem " << gem;
+                EXPECT_LE(TG.Gems[gem].YPos, 64 * row + 11) << c.name << " gem " << gem;
         }
         EXPECT_EQ(frames, c.fallFrames) << c.name;
         EXPECT_EQ(Played(), std::vector<int16_t>{EffectGemDrop}) << c.name;
         for (auto [gem, row] : landing) {
-            const CGem& g = G.Gems[gem];
+            const CGem& g = TG.Gems[gem];
             EXPECT_EQ(g.YCoord, row) << c.name << " gem " << gem;
             EXPECT_EQ(g.YPos, 64 * row) << c.name << " gem " << gem;
             EXPECT_EQ(g.YDest, 0) << c.name << " gem " << gem;
@@ -153,26 +154,26 @@ TEST_F(Clear, ParksNewGemsAboveTheirColumnsAndLetsEverythingLandInItsRow) {
 TEST_F(Clear, ShrinksForSixteenFramesThenScoresOnce) {
     BuildOver({"........", "........", "........", "........", "444.....", "........", "........",
                "........"});
-    G.GameMode = ModeNormal;
-    G.ClockRunning = True;
-    G.Clock = 20.0f;
-    G.ComboCount = 1; // the second clear of a chain
+    TG.GameMode = ModeNormal;
+    TG.ClockRunning = true;
+    TG.Clock = 20.0f;
+    TG.ComboCount = 1; // the second clear of a chain
     StartClear();
     for (int frame = 1; frame <= 15; ++frame) AnimateClear();
-    EXPECT_EQ(G.Gems[32].ShrinkStep, 60);
-    EXPECT_EQ(G.ClearFrame, 15);
-    EXPECT_EQ(G.GameState, StateClearing);
-    EXPECT_EQ(G.Score, 0);
+    EXPECT_EQ(TG.Gems[32].ShrinkStep, 60);
+    EXPECT_EQ(TG.ClearFrame, 15);
+    EXPECT_EQ(TG.GameState, PlayState::Clearing);
+    EXPECT_EQ(TG.Score, 0);
     EXPECT_TRUE(Played().empty());
     AnimateClear();
-    EXPECT_EQ(G.ClearFrame, 0);
-    EXPECT_EQ(G.Gems[32].ShrinkStep, 0);
-    EXPECT_EQ(G.Score, 100 + 50); // kind 4, second of the chain
+    EXPECT_EQ(TG.ClearFrame, 0);
+    EXPECT_EQ(TG.Gems[32].ShrinkStep, 0);
+    EXPECT_EQ(TG.Score, 100 + 50); // kind 4, second of the chain
     EXPECT_EQ(Played(), std::vector<int16_t>{EffectCombo2});
-    EXPECT_EQ(G.ComboCount, 2);
-    EXPECT_EQ(G.MatchesMade, 1);
-    EXPECT_FLOAT_EQ(G.Clock, 23.0f);
-    EXPECT_EQ(G.GameState, StateFalling);
+    EXPECT_EQ(TG.ComboCount, 2);
+    EXPECT_EQ(TG.MatchesMade, 1);
+    EXPECT_FLOAT_EQ(TG.Clock, 23.0f);
+    EXPECT_EQ(TG.GameState, PlayState::Falling);
 }
 
 TEST_F(Clear, EndOfBoardReplacesTheFall) {
@@ -181,25 +182,25 @@ TEST_F(Clear, EndOfBoardReplacesTheFall) {
         int32_t mode;
         float clock;
         int16_t matchesMade;
-        Bool16 levelComplete;
+        bool levelComplete;
     } cases[] = {
-        {"Marathon with no time left", ModeMarathon, 0.0f, 40, False},
-        {"the clear that wins level 1", ModeNormal, 12.0f, 16, True},
+        {"Marathon with no time left", ModeMarathon, 0.0f, 40, false},
+        {"the clear that wins level 1", ModeNormal, 12.0f, 16, true},
     };
     for (const auto& c : cases) {
         SetUp();
         BuildOver({"........", "........", "........", "........", "444.....", "........",
                    "........", "........"});
-        G.GameMode = c.mode;
-        G.Level = c.mode == ModeMarathon ? 18 : 1;
-        G.ClockRunning = True;
-        G.Clock = c.clock;
-        G.MatchesMade = c.matchesMade;
+        TG.GameMode = c.mode;
+        TG.Level = c.mode == ModeMarathon ? 18 : 1;
+        TG.ClockRunning = true;
+        TG.Clock = c.clock;
+        TG.MatchesMade = c.matchesMade;
         StartClear();
         RunClear();
-        EXPECT_EQ(G.GameState, StateShaking) << c.name;
-        EXPECT_EQ(G.ClockRunning, False) << c.name;
-        EXPECT_EQ(G.LevelComplete, c.levelComplete) << c.name;
+        EXPECT_EQ(TG.GameState, PlayState::Shaking) << c.name;
+        EXPECT_EQ(TG.ClockRunning, false) << c.name;
+        EXPECT_EQ(TG.LevelComplete, c.levelComplete) << c.name;
     }
 }
 
@@ -215,7 +216,7 @@ TEST_F(Clear, NewKindsAvoidTheKindBeforeThemStartingFromZero) {
     EXPECT_EQ(world.random.reseeds - reseeds, 3);
     const int16_t expected[3] = {2, 3, 0};
     for (int p = 1; p <= 3; ++p) {
-        const CGem& g = G.Gems[G.MatchList.Item(p)];
+        const CGem& g = TG.Gems[TG.MatchList.Item(p)];
         EXPECT_EQ(g.GemType, expected[p - 1]) << p;
         EXPECT_EQ(g.SourceTop, 64 * expected[p - 1]) << p;
         EXPECT_EQ(g.ShrinkStep, 0) << p;
@@ -227,14 +228,14 @@ TEST_F(Clear, NewKindsAreNeverZeroFirstNorRepeatedOnRandomDraws) {
         for (int round = 0; round < 40; ++round) {
             SetUp();
             world.random.state = static_cast<uint32_t>(round * 31 + kinds);
-            G.NumGemTypes = kinds;
+            TG.NumGemTypes = kinds;
             BuildOver({"........", "........", "........", "55555...", "...5....", "...5....",
                        "........", "........"});
             StartClear();
             RunClear();
             int16_t previous = 0;
-            for (int p = 1; p <= G.MatchList.Count(); ++p) {
-                const int16_t t = G.Gems[G.MatchList.Item(p)].GemType;
+            for (int p = 1; p <= TG.MatchList.Count(); ++p) {
+                const int16_t t = TG.Gems[TG.MatchList.Item(p)].GemType;
                 ASSERT_NE(t, previous) << "kinds " << kinds << " position " << p;
                 ASSERT_GE(t, 0);
                 ASSERT_LT(t, kinds);
@@ -252,57 +253,57 @@ TEST_F(Clear, FallThatLeavesRunsStartsTheNextClearOfTheChain) {
     world.random.script = {0.3f, 0.6f, 0.9f};
     StartClear();
     RunClear();
-    EXPECT_EQ(G.ComboCount, 1);
+    EXPECT_EQ(TG.ComboCount, 1);
     EXPECT_TRUE(Played().empty());
-    while (G.GameState == StateFalling) AnimateFall();
-    EXPECT_EQ(G.GameState, StateClearing);
-    EXPECT_EQ(CellsOf(G.MatchList), (CellList{{0, 0}, {1, 0}, {2, 0}}));
+    while (TG.GameState == PlayState::Falling) AnimateFall();
+    EXPECT_EQ(TG.GameState, PlayState::Clearing);
+    EXPECT_EQ(CellsOf(TG.MatchList), (CellList{{0, 0}, {1, 0}, {2, 0}}));
     EXPECT_EQ(Played(), std::vector<int16_t>{EffectGemDrop});
-    G.Score = 0;
+    TG.Score = 0;
     RunClear();
     EXPECT_EQ(Played(), (std::vector<int16_t>{EffectGemDrop, EffectCombo2}));
-    EXPECT_EQ(G.Score, 85 + 50);
+    EXPECT_EQ(TG.Score, 85 + 50);
 }
 
 TEST_F(Clear, EndOfTheFallDecidesWhatComesNext) {
     const struct {
         const char* name;
         std::vector<const char*> rows;
-        int32_t state;
-        Bool16 clockRunning;
+        PlayState state;
+        bool clockRunning;
     } cases[] = {
         {"a run: the chain goes on",
          {"........", "........", "........", "........", "........", "........", "........",
           "....555."},
-         StateClearing,
-         True},
+         PlayState::Clearing,
+         true},
         {"a move: the player goes on",
          {"........", "........", "........", "........", "........", "........", "........",
           "5.55...."},
-         StateIdle,
-         True},
+         PlayState::Idle,
+         true},
         {"no move: the game is over",
          {"........", "........", "........", "........", "........", "........", "........",
           "........"},
-         StateShaking,
-         False},
+         PlayState::Shaking,
+         false},
     };
     for (const auto& c : cases) {
         SetUp();
         BuildOver(c.rows);
-        G.ClockRunning = True;
-        G.GameState = StateFalling;
-        G.FallList.Clear();
-        G.FallList.Add(3); // at rest in its cell already
-        G.FallFrame = 3;
-        G.MatchList.Add(7); // left over from the clear
+        TG.ClockRunning = true;
+        TG.GameState = PlayState::Falling;
+        TG.FallList.Clear();
+        TG.FallList.Add(3); // at rest in its cell already
+        TG.FallFrame = 3;
+        TG.MatchList.Add(7); // left over from the clear
         AnimateFall();
-        EXPECT_EQ(G.GameState, c.state) << c.name;
-        EXPECT_EQ(G.ClockRunning, c.clockRunning) << c.name;
-        EXPECT_EQ(G.LevelComplete, False) << c.name;
-        EXPECT_EQ(G.FallFrame, 0) << c.name;
+        EXPECT_EQ(TG.GameState, c.state) << c.name;
+        EXPECT_EQ(TG.ClockRunning, c.clockRunning) << c.name;
+        EXPECT_EQ(TG.LevelComplete, false) << c.name;
+        EXPECT_EQ(TG.FallFrame, 0) << c.name;
         EXPECT_EQ(Played(), std::vector<int16_t>{EffectGemDrop}) << c.name;
-        EXPECT_EQ(G.MatchList.Count(), c.state == StateClearing ? 3 : 0) << c.name;
+        EXPECT_EQ(TG.MatchList.Count(), c.state == PlayState::Clearing ? 3 : 0) << c.name;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "GemMotion.h"
 #include "MechanicsTestSupport.h"
+#include "WritableGame.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ struct EndSequence : MechanicsTest {
         MechanicsTest::SetUp();
         BuildOver({"........", "........", "........", "........", "........", "........",
                    "........", "........"});
-        G.GameState = StateShaking;
+        TG.GameState = PlayState::Shaking;
     }
 };
 
@@ -29,7 +30,7 @@ TEST_F(EndSequence, ShakeJittersEveryGemZeroToFourPixelsRightAndBelow) {
             world.random.script.insert(world.random.script.end(), {c.branch, c.first, c.second});
         world.random.next = 0;
         ShakeBoard();
-        for (const CGem& g : G.Gems) {
+        for (const CGem& g : TG.Gems) {
             ASSERT_EQ(g.XPos, 64 * g.XCoord + c.dx) << c.branch << " gem " << g.GemID;
             ASSERT_EQ(g.YPos, 64 * g.YCoord + c.dy) << c.branch << " gem " << g.GemID;
         }
@@ -40,14 +41,14 @@ TEST_F(EndSequence, ShakeJittersEveryGemZeroToFourPixelsRightAndBelow) {
     for (int frame = 1; frame <= 50; ++frame) {
         ShakeBoard();
         ASSERT_EQ(world.random.reseeds - reseeds, frame);
-        for (const CGem& g : G.Gems) {
+        for (const CGem& g : TG.Gems) {
             const int dx = g.XPos - 64 * g.XCoord;
             const int dy = g.YPos - 64 * g.YCoord;
             ASSERT_TRUE(dx >= 0 && dx <= 4 && dy >= 0 && dy <= 4) << dx << "," << dy;
         }
     }
-    EXPECT_EQ(G.ShakeFrame, 50);
-    EXPECT_EQ(G.GameState, StateShaking);
+    EXPECT_EQ(TG.ShakeFrame, 50);
+    EXPECT_EQ(TG.GameState, PlayState::Shaking);
 }
 
 TEST_F(EndSequence, LaunchAfterFiftyOneFramesSetsAnglesSpeedsAndStartingPoints) {
@@ -69,12 +70,12 @@ TEST_F(EndSequence, LaunchAfterFiftyOneFramesSetsAnglesSpeedsAndStartingPoints) 
     const int reseeds = world.random.reseeds;
     ShakeBoard();
     EXPECT_EQ(world.random.reseeds - reseeds, 1 + 64);
-    EXPECT_EQ(G.GameState, StateFlying);
-    EXPECT_EQ(G.ShakeFrame, 0);
+    EXPECT_EQ(TG.GameState, PlayState::Flying);
+    EXPECT_EQ(TG.ShakeFrame, 0);
     const float angle[4] = {45.0f, 180.0f - (0.99f * 25 + 45), 0.6f * 25 + 45,
                             180.0f - (0.2f * 25 + 45)};
     const float speed[4] = {10.0f, 0.99f * 20 + 10, 0.25f * 20 + 10, 20.0f};
-    for (const CGem& g : G.Gems) {
+    for (const CGem& g : TG.Gems) {
         EXPECT_FLOAT_EQ(g.Angle, angle[g.GemID % 4]) << g.GemID;
         EXPECT_FLOAT_EQ(g.Velocity, speed[g.GemID % 4]) << g.GemID;
         EXPECT_EQ(g.XInitial, 64.0f * g.XCoord + 3) << g.GemID;
@@ -84,28 +85,28 @@ TEST_F(EndSequence, LaunchAfterFiftyOneFramesSetsAnglesSpeedsAndStartingPoints) 
 
 TEST_F(EndSequence, FlightStartsUpsideDownFromTheBottomOfThePicture) {
     for (int frame = 0; frame < 51; ++frame) ShakeBoard();
-    ASSERT_EQ(G.GameState, StateFlying);
-    for (CGem& g : G.Gems) g.YInitial = static_cast<float>(64 * g.YCoord + 3);
+    ASSERT_EQ(TG.GameState, PlayState::Flying);
+    for (CGem& g : TG.Gems) g.YInitial = static_cast<float>(64 * g.YCoord + 3);
     AnimateExplosion();
-    for (const CGem& g : G.Gems) {
+    for (const CGem& g : TG.Gems) {
         EXPECT_EQ(g.XPos, static_cast<int>(g.XInitial)) << g.GemID;
         EXPECT_EQ(g.YPos, 573 - 64 * g.YCoord) << g.GemID;
     }
-    EXPECT_EQ(G.Gems[0].YPos, 573);
-    EXPECT_EQ(G.FlightFrame, 1);
+    EXPECT_EQ(TG.Gems[0].YPos, 573);
+    EXPECT_EQ(TG.FlightFrame, 1);
     // Every launch angle drifts sideways: 45..70 or 110..135 degrees.
-    for (const CGem& g : G.Gems)
+    for (const CGem& g : TG.Gems)
         EXPECT_TRUE((g.Angle >= 45 && g.Angle < 70) || (g.Angle > 110 && g.Angle <= 135))
             << g.Angle;
     // After the 64 frames every gem has left the picture downwards.
     for (int frame = 1; frame < 63; ++frame) AnimateExplosion();
     AnimateExplosion();
-    EXPECT_EQ(G.GameState, StateLevelEnd);
+    EXPECT_EQ(TG.GameState, PlayState::LevelEnd);
 }
 
 TEST_F(EndSequence, FlightPositionsRoundHalvesToEven) {
-    CGem& g = G.Gems[0];
-    G.GameState = StateFlying;
+    CGem& g = TG.Gems[0];
+    TG.GameState = PlayState::Flying;
     const struct {
         int16_t frame;
         int x;
@@ -115,11 +116,11 @@ TEST_F(EndSequence, FlightPositionsRoundHalvesToEven) {
         g.Velocity = 0.5f;
         g.XInitial = 0;
         g.YInitial = 0.25f; // y = 576 + 0.75 t^2 - 0.25
-        G.FlightFrame = c.frame;
+        TG.FlightFrame = c.frame;
         AnimateExplosion();
         EXPECT_EQ(g.XPos, c.x) << c.frame;
     }
-    G.FlightFrame = 1;
+    TG.FlightFrame = 1;
     AnimateExplosion();
     EXPECT_EQ(g.YPos, 576); // 576.5 rounds down to the even 576
 }
@@ -127,20 +128,20 @@ TEST_F(EndSequence, FlightPositionsRoundHalvesToEven) {
 TEST_F(EndSequence, SoundsTellALevelUpFromAGameOver) {
     const struct {
         const char* name;
-        Bool16 levelUp;
+        bool levelUp;
         std::vector<int16_t> sounds;
     } cases[] = {
-        {"level won", True, {EffectGameOverLevel, EffectExcellent}},
-        {"game over", False, {EffectExplode, EffectGameOver}},
+        {"level won", true, {EffectGameOverLevel, EffectExcellent}},
+        {"game over", false, {EffectExplode, EffectGameOver}},
     };
     for (const auto& c : cases) {
         SetUp();
         InstallMechanicsHandlers();
-        G.LevelUpSound = c.levelUp;
-        G.LevelComplete = c.levelUp;
+        TG.LevelUpSound = c.levelUp;
+        TG.LevelComplete = c.levelUp;
         int frames = 0;
         std::vector<int> soundFrames;
-        while (G.GameState != StateLevelEnd && frames < 200) {
+        while (TG.GameState != PlayState::LevelEnd && frames < 200) {
             const size_t before = Played().size();
             RunFrame();
             ++frames;
@@ -149,10 +150,10 @@ TEST_F(EndSequence, SoundsTellALevelUpFromAGameOver) {
         EXPECT_EQ(frames, 51 + 64) << c.name;
         EXPECT_EQ(Played(), c.sounds) << c.name;
         EXPECT_EQ(soundFrames, (std::vector<int>{51, 115})) << c.name;
-        EXPECT_EQ(G.LevelUpSound, False) << c.name;
-        EXPECT_EQ(G.LevelComplete, c.levelUp) << c.name;
-        EXPECT_EQ(G.FlightFrame, 0) << c.name;
-        for (const CGem& g : G.Gems) EXPECT_GT(g.YPos, 576) << c.name << " gem " << g.GemID;
+        EXPECT_EQ(TG.LevelUpSound, false) << c.name;
+        EXPECT_EQ(TG.LevelComplete, c.levelUp) << c.name;
+        EXPECT_EQ(TG.FlightFrame, 0) << c.name;
+        for (const CGem& g : TG.Gems) EXPECT_GT(g.YPos, 576) << c.name << " gem " << g.GemID;
     }
 }
 

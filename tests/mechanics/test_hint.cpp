@@ -4,6 +4,7 @@
 #include "MatchingAndScoring.h"
 #include "MechanicsTestSupport.h"
 #include "PointerInput.h"
+#include "WritableGame.h"
 
 #include <utility>
 
@@ -135,7 +136,7 @@ TEST_F(Hint, FindHintShowsTheGemTheFirstMoveDisplaces) {
 
 // Swaps the types of two cells on the board.
 void SwapTypes(int ax, int ay, int bx, int by) {
-    std::swap(G.Board[ax][ay].GemType, G.Board[bx][by].GemType);
+    std::swap(TG.Board[ax][ay].GemType, TG.Board[bx][by].GemType);
 }
 
 // True when swapping the gem of (x, y) with some neighbour makes a run.
@@ -157,11 +158,11 @@ TEST_F(Hint, AgreesWithThePossibleMoveTestOnRandomBoards) {
     for (int seed = 0; seed < 150; ++seed) {
         SetUp();
         world.random.state = static_cast<uint32_t>(seed * 2654435761u + 7);
-        G.Level = static_cast<int16_t>(1 + seed % 30);
+        TG.Level = static_cast<int16_t>(1 + seed % 30);
         NewBoard();
         const int16_t h = FindHint();
         ASSERT_NE(h, -1) << seed;
-        ASSERT_TRUE(HasCompletingNeighbour(G.Gems[h].XCoord, G.Gems[h].YCoord)) << seed;
+        ASSERT_TRUE(HasCompletingNeighbour(TG.Gems[h].XCoord, TG.Gems[h].YCoord)) << seed;
     }
     // A few gems of one kind sprinkled over the background: some of these
     // boards hold a move, some do not.
@@ -173,7 +174,7 @@ TEST_F(Hint, AgreesWithThePossibleMoveTestOnRandomBoards) {
         for (int i = 0; i < 5; ++i) {
             state = state * 1664525u + 1013904223u;
             const int cell = static_cast<int>((state >> 16) % 64);
-            G.Board[cell % 8][cell / 8].GemType = 5;
+            TG.Board[cell % 8][cell / 8].GemType = 5;
         }
         const bool move = MoveIsPossible();
         (move ? with : without) += 1;
@@ -193,34 +194,34 @@ struct HintCommand : MechanicsTest {
         // Only move: the pair in row 0 with a partner at (5, 1).
         BuildOver({"...55...", ".....5..", "........", "........", "........", "........",
                    "........", "........"});
-        G.Score = 1234;
-        G.Clock = 33.0f;
-        G.MatchesMade = 5;
-        G.ComboCount = 2;
+        TG.Score = 1234;
+        TG.Clock = 33.0f;
+        TG.MatchesMade = 5;
+        TG.ComboCount = 2;
     }
     void ExpectNothingCostly() {
-        EXPECT_EQ(G.Score, 1234);
-        EXPECT_EQ(G.Clock, 33.0f);
-        EXPECT_EQ(G.MatchesMade, 5);
+        EXPECT_EQ(TG.Score, 1234);
+        EXPECT_EQ(TG.Clock, 33.0f);
+        EXPECT_EQ(TG.MatchesMade, 5);
     }
 };
 
 TEST_F(HintCommand, SelectsTheHintedGemWhenIdle) {
-    G.GameState = StateIdle;
-    G.FirstGem = 20;
+    TG.GameState = PlayState::Idle;
+    TG.FirstGem = 20;
     MenuHintClick();
-    EXPECT_EQ(G.GameState, StateSelected);
-    EXPECT_EQ(G.FirstGem, GemAtCell(5, 0));
-    EXPECT_EQ(G.SelectCount, 1);
-    EXPECT_EQ(G.ComboCount, 0);
+    EXPECT_EQ(TG.GameState, PlayState::Selected);
+    EXPECT_EQ(TG.FirstGem, GemAtCell(5, 0));
+    EXPECT_EQ(TG.SelectCount, 1);
+    EXPECT_EQ(TG.ComboCount, 0);
     EXPECT_EQ(Played(), std::vector<int16_t>{EffectSelect});
     ExpectNothingCostly();
     // The player completes the move by pressing the partner below.
     BoardMouseDown(5 * 64 + 10, 64 + 10);
-    EXPECT_EQ(G.GameState, StateSwapping);
+    EXPECT_EQ(TG.GameState, PlayState::Swapping);
     for (int frame = 0; frame < 16; ++frame) AnimateSwap();
-    EXPECT_EQ(G.GameState, StateClearing);
-    EXPECT_EQ(CellsOf(G.MatchList), (CellList{{3, 0}, {4, 0}, {5, 0}}));
+    EXPECT_EQ(TG.GameState, PlayState::Clearing);
+    EXPECT_EQ(CellsOf(TG.MatchList), (CellList{{3, 0}, {4, 0}, {5, 0}}));
 }
 
 TEST_F(HintCommand, MovesOrKeepsASelection) {
@@ -234,41 +235,42 @@ TEST_F(HintCommand, MovesOrKeepsASelection) {
     };
     for (const auto& c : cases) {
         SetUp();
-        G.GameState = StateSelected;
-        G.SelectCount = 1;
-        G.FirstGem = static_cast<int16_t>(c.selected);
-        G.Gems[c.selected].RotFrame = 7;
+        TG.GameState = PlayState::Selected;
+        TG.SelectCount = 1;
+        TG.FirstGem = static_cast<int16_t>(c.selected);
+        TG.Gems[c.selected].RotFrame = 7;
         MenuHintClick();
-        EXPECT_EQ(G.FirstGem, 5) << c.name;
-        EXPECT_EQ(G.GameState, StateSelected) << c.name;
-        EXPECT_EQ(G.Gems[c.selected].RotFrame, c.rotFrameOfOld) << c.name;
+        EXPECT_EQ(TG.FirstGem, 5) << c.name;
+        EXPECT_EQ(TG.GameState, PlayState::Selected) << c.name;
+        EXPECT_EQ(TG.Gems[c.selected].RotFrame, c.rotFrameOfOld) << c.name;
         EXPECT_EQ(Played(), std::vector<int16_t>{EffectSelect}) << c.name;
         ExpectNothingCostly();
     }
 }
 
 TEST_F(HintCommand, DoesNothingOutsideTheIdleAndSelectedStatesOrWithoutAMove) {
-    for (int32_t state : {StateLoading, StateDropIn, StateSwapping, StateClearing, StateFalling,
-                          StateShaking, StateFlying, StateLevelEnd}) {
+    for (PlayState state :
+         {PlayState::Loading, PlayState::DropIn, PlayState::Swapping, PlayState::Clearing,
+          PlayState::Falling, PlayState::Shaking, PlayState::Flying, PlayState::LevelEnd}) {
         SetUp();
-        G.GameState = state;
-        G.FirstGem = 20;
-        G.Gems[20].RotFrame = 3;
+        TG.GameState = state;
+        TG.FirstGem = 20;
+        TG.Gems[20].RotFrame = 3;
         const BoardSnapshot before = TakeSnapshot();
         MenuHintClick();
-        EXPECT_EQ(G.GameState, state);
-        EXPECT_EQ(G.FirstGem, 20) << state;
-        EXPECT_EQ(G.ComboCount, 2) << state;
+        EXPECT_EQ(TG.GameState, state);
+        EXPECT_EQ(TG.FirstGem, 20) << state;
+        EXPECT_EQ(TG.ComboCount, 2) << state;
         EXPECT_EQ(TakeSnapshot(), before) << state;
         EXPECT_TRUE(Played().empty()) << state;
     }
     SetUp();
     BuildOver({"........", "........", "........", "........", "........", "........", "........",
                "........"});
-    G.GameState = StateIdle;
+    TG.GameState = PlayState::Idle;
     MenuHintClick();
-    EXPECT_EQ(G.GameState, StateIdle);
-    EXPECT_EQ(G.SelectCount, 0);
+    EXPECT_EQ(TG.GameState, PlayState::Idle);
+    EXPECT_EQ(TG.SelectCount, 0);
     EXPECT_TRUE(Played().empty());
 }
 

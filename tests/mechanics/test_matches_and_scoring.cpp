@@ -1,5 +1,7 @@
+#include "Clock.h"
 #include "MatchingAndScoring.h"
 #include "MechanicsTestSupport.h"
+#include "WritableGame.h"
 
 namespace {
 
@@ -72,9 +74,9 @@ TEST_F(Matches, FindMatchesListsRowsThenColumnsEachGemOnce) {
     };
     for (const MatchCase& c : cases) {
         BuildOver(c.rows);
-        G.MatchList.Clear();
-        const bool found = FindMatches(G.MatchList);
-        EXPECT_EQ(CellsOf(G.MatchList), c.expected) << c.name;
+        TG.MatchList.Clear();
+        const bool found = FindMatches(TG.MatchList);
+        EXPECT_EQ(CellsOf(TG.MatchList), c.expected) << c.name;
         EXPECT_EQ(found, !c.expected.empty()) << c.name;
         EXPECT_EQ(MatchExists(), !c.expected.empty()) << c.name;
     }
@@ -83,10 +85,10 @@ TEST_F(Matches, FindMatchesListsRowsThenColumnsEachGemOnce) {
 TEST_F(Matches, FindMatchesAppendsToWhatTheListHolds) {
     BuildOver({"555.....", "........", "........", "........", "........", "........", "........",
                "........"});
-    G.MatchList.Clear();
-    G.MatchList.Add(1); // gem 1 is in the run: the later entry of it goes
-    FindMatches(G.MatchList);
-    EXPECT_EQ(CellsOf(G.MatchList), (CellList{{1, 0}, {0, 0}, {2, 0}}));
+    TG.MatchList.Clear();
+    TG.MatchList.Add(1); // gem 1 is in the run: the later entry of it goes
+    FindMatches(TG.MatchList);
+    EXPECT_EQ(CellsOf(TG.MatchList), (CellList{{1, 0}, {0, 0}, {2, 0}}));
 }
 
 // ---------------------------------------------------------------------------
@@ -104,12 +106,12 @@ TEST_F(Scoring, SwapScoreDependsOnTheNumberOfListedGems) {
                  {5, EffectGotSetBig, 300},
                  {6, EffectGotSetBig, 300}};
     for (const auto& c : cases) {
-        G.Score = 1000;
+        TG.Score = 1000;
         Played().clear();
-        G.MatchList.Clear();
-        for (int i = 0; i < c.gems; ++i) G.MatchList.Add(static_cast<int16_t>(i));
+        TG.MatchList.Clear();
+        for (int i = 0; i < c.gems; ++i) TG.MatchList.Add(static_cast<int16_t>(i));
         ApplySwapScore();
-        EXPECT_EQ(G.Score, 1000 + c.score) << c.gems;
+        EXPECT_EQ(TG.Score, 1000 + c.score) << c.gems;
         EXPECT_EQ(Played(), std::vector<int16_t>{c.effect}) << c.gems;
     }
 }
@@ -117,27 +119,27 @@ TEST_F(Scoring, SwapScoreDependsOnTheNumberOfListedGems) {
 TEST_F(Scoring, KindBonusComesFromTheLastListedGem) {
     const double bonus[8] = {0, 85, 95, 95, 100, 90, 85, 90};
     for (int16_t kind = 0; kind < 8; ++kind) {
-        G.Score = 0;
+        TG.Score = 0;
         AddTypeBonus(kind);
-        EXPECT_EQ(G.Score, bonus[kind]) << kind;
+        EXPECT_EQ(TG.Score, bonus[kind]) << kind;
     }
     // A row run of kind 2 and a column run of kind 5: the column run is
     // listed last, so the clear earns the bonus of kind 5.
     BuildOver({"........", "........", "222.....", "........", ".....5..", ".....5..", ".....5..",
                "........"});
-    G.MatchList.Clear();
-    FindMatches(G.MatchList);
-    G.Score = 0;
+    TG.MatchList.Clear();
+    FindMatches(TG.MatchList);
+    TG.Score = 0;
     ApplyClearKindBonus();
-    EXPECT_EQ(G.Score, 90);
+    EXPECT_EQ(TG.Score, 90);
     // Last listed of kind 0: nothing.
     BuildOver({"........", "........", "........", "........", "........", "........", "........",
                "555.000."});
-    G.MatchList.Clear();
-    FindMatches(G.MatchList);
-    G.Score = 0;
+    TG.MatchList.Clear();
+    FindMatches(TG.MatchList);
+    TG.Score = 0;
     ApplyClearKindBonus();
-    EXPECT_EQ(G.Score, 0);
+    EXPECT_EQ(TG.Score, 0);
 }
 
 TEST_F(Scoring, ChainBonusRisesWithEveryClearOfTheChain) {
@@ -155,7 +157,7 @@ TEST_F(Scoring, ChainBonusRisesWithEveryClearOfTheChain) {
                  {8, EffectExcellent, 500},
                  {9, EffectExcellent, 500},
                  {12, EffectExcellent, 500}};
-    G.ComboCount = 0;
+    TG.ComboCount = 0;
     int combo = 0;
     for (const auto& row : table) {
         while (combo < row.combo - 1) {
@@ -163,11 +165,11 @@ TEST_F(Scoring, ChainBonusRisesWithEveryClearOfTheChain) {
             ++combo;
         }
         Played().clear();
-        G.Score = 0;
+        TG.Score = 0;
         ApplyClearChainBonus();
         ++combo;
-        EXPECT_EQ(G.ComboCount, row.combo);
-        EXPECT_EQ(G.Score, row.added) << row.combo;
+        EXPECT_EQ(TG.ComboCount, row.combo);
+        EXPECT_EQ(TG.Score, row.added) << row.combo;
         if (row.effect < 0)
             EXPECT_TRUE(Played().empty()) << row.combo;
         else
@@ -181,7 +183,7 @@ struct ProgressCase {
     int32_t mode;
     int16_t level;
     int16_t matchesMade;
-    Bool16 clockRunning;
+    bool clockRunning;
     float clock;
     int listed;
     // expected
@@ -189,95 +191,95 @@ struct ProgressCase {
     int16_t matchesMade2;
     float clock2;
     float clockMax2;
-    int32_t state2;
-    Bool16 levelComplete2;
-    Bool16 levelUpSound2;
-    Bool16 clockRunning2;
+    PlayState state2;
+    bool levelComplete2;
+    bool levelUpSound2;
+    bool clockRunning2;
     double scoreAdded;
 };
 
 TEST_F(Scoring, ProgressAfterAClear) {
     const ProgressCase cases[] = {
-        {"Normal adds the listed gems as seconds", ModeNormal, 1, 3, True, 20.0f, 3, 1, 4, 23.0f,
-         50.0f, StateFalling, False, False, True, 0},
-        {"Normal may go above the cap until the tick", ModeNormal, 1, 3, True, 49.0f, 5, 1, 4,
-         54.0f, 50.0f, StateFalling, False, False, True, 0},
-        {"the 16th clear of level 1 is not yet enough", ModeNormal, 1, 15, True, 20.0f, 3, 1, 16,
-         23.0f, 50.0f, StateFalling, False, False, True, 0},
-        {"the 17th clear wins level 1", ModeNormal, 1, 16, True, 20.0f, 3, 2, 0, 23.0f, 50.0f,
-         StateShaking, True, True, False, 200},
-        {"the 19th clear wins level 2", ModeNormal, 2, 18, True, 20.0f, 3, 3, 0, 23.0f, 50.0f,
-         StateShaking, True, True, False, 300},
-        {"Frantic level 1: 9.7 s whatever was left", ModeFrantic, 1, 0, True, 3.2f, 4, 1, 1, 9.7f,
-         9.7f, StateFalling, False, False, True, 0},
-        {"Frantic level 10: 7 s", ModeFrantic, 10, 0, True, 1.0f, 3, 10, 1, 7.0f, 7.0f,
-         StateFalling, False, False, True, 0},
-        {"Frantic level 16: 5.2 s", ModeFrantic, 16, 0, True, 1.0f, 3, 16, 1, 5.2f, 5.2f,
-         StateFalling, False, False, True, 0},
-        {"Frantic level 17: 5 s", ModeFrantic, 17, 0, True, 1.0f, 3, 17, 1, 5.0f, 5.0f,
-         StateFalling, False, False, True, 0},
-        {"Frantic level 20: not below 5 s", ModeFrantic, 20, 0, True, 1.0f, 3, 20, 1, 5.0f, 5.0f,
-         StateFalling, False, False, True, 0},
-        {"Marathon: no time, no level", ModeMarathon, 18, 300, True, 50.0f, 5, 18, 301, 50.0f,
-         180.0f, StateFalling, False, False, True, 0},
-        {"Marathon with the clock at 0 ends the game", ModeMarathon, 18, 12, True, 0.0f, 3, 18, 13,
-         0.0f, 180.0f, StateShaking, False, False, False, 0},
-        {"Marathon with the clock below 0", ModeMarathon, 18, 12, True, -0.1f, 3, 18, 13, -0.1f,
-         180.0f, StateShaking, False, False, False, 0},
-        {"Relaxed: no clock but levels", ModeRelaxed, 1, 16, False, 7.0f, 3, 2, 0, 7.0f, 50.0f,
-         StateShaking, True, True, False, 200},
-        {"Normal with the clock stopped adds no time", ModeNormal, 1, 3, False, 20.0f, 3, 1, 4,
-         20.0f, 50.0f, StateFalling, False, False, False, 0},
+        {"Normal adds the listed gems as seconds", ModeNormal, 1, 3, true, 20.0f, 3, 1, 4, 23.0f,
+         50.0f, PlayState::Falling, false, false, true, 0},
+        {"Normal may go above the cap until the tick", ModeNormal, 1, 3, true, 49.0f, 5, 1, 4,
+         54.0f, 50.0f, PlayState::Falling, false, false, true, 0},
+        {"the 16th clear of level 1 is not yet enough", ModeNormal, 1, 15, true, 20.0f, 3, 1, 16,
+         23.0f, 50.0f, PlayState::Falling, false, false, true, 0},
+        {"the 17th clear wins level 1", ModeNormal, 1, 16, true, 20.0f, 3, 2, 0, 23.0f, 50.0f,
+         PlayState::Shaking, true, true, false, 200},
+        {"the 19th clear wins level 2", ModeNormal, 2, 18, true, 20.0f, 3, 3, 0, 23.0f, 50.0f,
+         PlayState::Shaking, true, true, false, 300},
+        {"Frantic level 1: 9.7 s whatever was left", ModeFrantic, 1, 0, true, 3.2f, 4, 1, 1, 9.7f,
+         9.7f, PlayState::Falling, false, false, true, 0},
+        {"Frantic level 10: 7 s", ModeFrantic, 10, 0, true, 1.0f, 3, 10, 1, 7.0f, 7.0f,
+         PlayState::Falling, false, false, true, 0},
+        {"Frantic level 16: 5.2 s", ModeFrantic, 16, 0, true, 1.0f, 3, 16, 1, 5.2f, 5.2f,
+         PlayState::Falling, false, false, true, 0},
+        {"Frantic level 17: 5 s", ModeFrantic, 17, 0, true, 1.0f, 3, 17, 1, 5.0f, 5.0f,
+         PlayState::Falling, false, false, true, 0},
+        {"Frantic level 20: not below 5 s", ModeFrantic, 20, 0, true, 1.0f, 3, 20, 1, 5.0f, 5.0f,
+         PlayState::Falling, false, false, true, 0},
+        {"Marathon: no time, no level", ModeMarathon, 18, 300, true, 50.0f, 5, 18, 301, 50.0f,
+         180.0f, PlayState::Falling, false, false, true, 0},
+        {"Marathon with the clock at 0 ends the game", ModeMarathon, 18, 12, true, 0.0f, 3, 18, 13,
+         0.0f, 180.0f, PlayState::Shaking, false, false, false, 0},
+        {"Marathon with the clock below 0", ModeMarathon, 18, 12, true, -0.1f, 3, 18, 13, -0.1f,
+         180.0f, PlayState::Shaking, false, false, false, 0},
+        {"Relaxed: no clock but levels", ModeRelaxed, 1, 16, false, 7.0f, 3, 2, 0, 7.0f, 50.0f,
+         PlayState::Shaking, true, true, false, 200},
+        {"Normal with the clock stopped adds no time", ModeNormal, 1, 3, false, 20.0f, 3, 1, 4,
+         20.0f, 50.0f, PlayState::Falling, false, false, false, 0},
     };
     for (const ProgressCase& c : cases) {
-        G.GameMode = c.mode;
-        G.Level = c.level;
-        G.MatchesMade = c.matchesMade;
-        G.ClockRunning = c.clockRunning;
-        G.Clock = c.clock;
-        G.ClockMax = c.mode == ModeMarathon ? 180.0f : 50.0f;
-        G.TimeBonus = 0;
-        G.Score = 1000;
-        G.LevelComplete = False;
-        G.LevelUpSound = False;
-        G.GameState = StateFalling;
-        G.MatchList.Clear();
-        for (int i = 0; i < c.listed; ++i) G.MatchList.Add(static_cast<int16_t>(i));
+        TG.GameMode = c.mode;
+        TG.Level = c.level;
+        TG.MatchesMade = c.matchesMade;
+        TG.ClockRunning = c.clockRunning;
+        TG.Clock = c.clock;
+        TG.ClockMax = c.mode == ModeMarathon ? 180.0f : 50.0f;
+        TG.TimeBonus = 0;
+        TG.Score = 1000;
+        TG.LevelComplete = false;
+        TG.LevelUpSound = false;
+        TG.GameState = PlayState::Falling;
+        TG.MatchList.Clear();
+        for (int i = 0; i < c.listed; ++i) TG.MatchList.Add(static_cast<int16_t>(i));
         ProgressAfterClear();
-        EXPECT_EQ(G.Level, c.level2) << c.name;
-        EXPECT_EQ(G.MatchesMade, c.matchesMade2) << c.name;
-        EXPECT_FLOAT_EQ(G.Clock, c.clock2) << c.name;
-        EXPECT_FLOAT_EQ(G.ClockMax, c.clockMax2) << c.name;
-        EXPECT_EQ(G.TimeBonus, c.clockRunning ? static_cast<float>(c.listed) : 0.0f) << c.name;
-        EXPECT_EQ(G.GameState, c.state2) << c.name;
-        EXPECT_EQ(G.LevelComplete, c.levelComplete2) << c.name;
-        EXPECT_EQ(G.LevelUpSound, c.levelUpSound2) << c.name;
-        EXPECT_EQ(G.ClockRunning, c.clockRunning2) << c.name;
-        EXPECT_EQ(G.Score, 1000 + c.scoreAdded) << c.name;
+        EXPECT_EQ(TG.Level, c.level2) << c.name;
+        EXPECT_EQ(TG.MatchesMade, c.matchesMade2) << c.name;
+        EXPECT_FLOAT_EQ(TG.Clock, c.clock2) << c.name;
+        EXPECT_FLOAT_EQ(TG.ClockMax, c.clockMax2) << c.name;
+        EXPECT_EQ(TG.TimeBonus, c.clockRunning ? static_cast<float>(c.listed) : 0.0f) << c.name;
+        EXPECT_EQ(TG.GameState, c.state2) << c.name;
+        EXPECT_EQ(TG.LevelComplete, c.levelComplete2) << c.name;
+        EXPECT_EQ(TG.LevelUpSound, c.levelUpSound2) << c.name;
+        EXPECT_EQ(TG.ClockRunning, c.clockRunning2) << c.name;
+        EXPECT_EQ(TG.Score, 1000 + c.scoreAdded) << c.name;
     }
 }
 
 TEST_F(Scoring, SeventeenClearsFromANewGameWinLevelOne) {
-    G.GameMode = ModeNormal;
-    G.ClockRunning = True;
-    G.MatchList.Clear();
-    for (int16_t i = 0; i < 3; ++i) G.MatchList.Add(i);
+    TG.GameMode = ModeNormal;
+    TG.ClockRunning = true;
+    TG.MatchList.Clear();
+    for (int16_t i = 0; i < 3; ++i) TG.MatchList.Add(i);
     for (int clear = 1; clear <= 17; ++clear) {
-        G.GameState = StateFalling;
+        TG.GameState = PlayState::Falling;
         ProgressAfterClear();
-        ASSERT_EQ(G.GameState, clear < 17 ? StateFalling : StateShaking) << clear;
+        ASSERT_EQ(TG.GameState, clear < 17 ? PlayState::Falling : PlayState::Shaking) << clear;
     }
-    EXPECT_EQ(G.Level, 2);
-    EXPECT_EQ(G.Score, 200);
+    EXPECT_EQ(TG.Level, 2);
+    EXPECT_EQ(TG.Score, 200);
 }
 
 TEST_F(Scoring, FranticAllowanceSetsClockAndCap) {
-    G.Level = 1;
-    G.Clock = 0.5f;
-    G.ClockMax = 50.0f;
-    FranticAllowance();
-    EXPECT_FLOAT_EQ(G.Clock, 9.7f);
-    EXPECT_FLOAT_EQ(G.ClockMax, 9.7f);
+    TG.Level = 1;
+    TG.Clock = 0.5f;
+    TG.ClockMax = 50.0f;
+    FranticAllowance(TG.Level);
+    EXPECT_FLOAT_EQ(TG.Clock, 9.7f);
+    EXPECT_FLOAT_EQ(TG.ClockMax, 9.7f);
 }
 
 TEST_F(Scoring, FlightPaths) {

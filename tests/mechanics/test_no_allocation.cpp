@@ -5,6 +5,7 @@
 #include "GemMotion.h"
 #include "MechanicsTestSupport.h"
 #include "ScriptedPlayer.h"
+#include "WritableGame.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,27 +49,27 @@ TEST_F(MechanicsTest, PlayAllocatesNothingPerFrame) {
     Svc.Effects = &effects;
     InstallMechanicsHandlers();
     world.random.state = 777;
-    G.GameMode = ModeNormal;
+    TG.GameMode = ModeNormal;
     NewGameReset();
     NewBoard();
     RestartFrameLoop();
     ScriptedPlayer player;
     // Warm up: the first clear creates the run list of the match search.
-    for (int frame = 0; frame < 3000 && G.MatchesMade == 0; ++frame) {
+    for (int frame = 0; frame < 3000 && TG.MatchesMade == 0; ++frame) {
         RunFrame();
         player.AfterFrame();
     }
-    ASSERT_GT(G.MatchesMade, 0);
+    ASSERT_GT(TG.MatchesMade, 0);
 
-    const size_t matchCapacity = G.MatchList.Capacity();
-    const size_t fallCapacity = G.FallList.Capacity();
+    const size_t matchCapacity = TG.MatchList.Capacity();
+    const size_t fallCapacity = TG.FallList.Capacity();
     int frames = 0, boards = 0;
     Counting = true;
     for (; frames < 60000 && boards < 8; ++frames) {
         RunFrame();
-        if (G.GameState == StateLevelEnd) {
+        if (TG.GameState == PlayState::LevelEnd) {
             ++boards;
-            G.LevelComplete = False;
+            TG.LevelComplete = false;
             NewBoard();
             RestartFrameLoop();
         }
@@ -76,8 +77,8 @@ TEST_F(MechanicsTest, PlayAllocatesNothingPerFrame) {
     }
     Counting = false;
     EXPECT_EQ(Allocations, 0);
-    EXPECT_EQ(G.MatchList.Capacity(), matchCapacity);
-    EXPECT_EQ(G.FallList.Capacity(), fallCapacity);
+    EXPECT_EQ(TG.MatchList.Capacity(), matchCapacity);
+    EXPECT_EQ(TG.FallList.Capacity(), fallCapacity);
     EXPECT_GT(player.moves, 50);
     EXPECT_GT(effects.played, 100);
     std::printf("frames %d, boards %d, moves %d\n", frames, boards, player.moves);

@@ -2,16 +2,17 @@
 #include "GemMotion.h"
 #include "MechanicsTestSupport.h"
 #include "ScriptedPlayer.h"
+#include "WritableGame.h"
 
 #include <cstdio>
 #include <string>
 
 namespace {
 
-std::string MovingGemFault(int32_t state) {
-    for (const CGem& g : G.Gems) {
+std::string MovingGemFault(PlayState state) {
+    for (const CGem& g : TG.Gems) {
         if (g.XPos < 0 || g.XPos > 448) return "XPos " + std::to_string(g.XPos);
-        const int below = state == StateDropIn ? 15 : 11;
+        const int below = state == PlayState::DropIn ? 15 : 11;
         if (g.YPos > 448 + below) return "YPos " + std::to_string(g.YPos);
         if (g.YPos < -512) return "YPos " + std::to_string(g.YPos);
     }
@@ -21,7 +22,7 @@ std::string MovingGemFault(int32_t state) {
 TEST_F(MechanicsTest, ScriptedGameKeepsTheBoardSoundInEveryIdleFrameUntilGameOver) {
     InstallMechanicsHandlers();
     world.random.state = 20240601;
-    G.GameMode = ModeNormal;
+    TG.GameMode = ModeNormal;
     NewGameReset();
     NewBoard();
     RestartFrameLoop();
@@ -32,31 +33,31 @@ TEST_F(MechanicsTest, ScriptedGameKeepsTheBoardSoundInEveryIdleFrameUntilGameOve
     int frame = 0;
     const int maxFrames = 400000;
     for (; frame < maxFrames; ++frame) {
-        const int32_t before = G.GameState;
+        const PlayState before = TG.GameState;
         const size_t sounds = Played().size();
         RunFrame();
-        const int32_t state = G.GameState;
-        if (before == StateFalling && state != StateFalling) ++falls;
-        if (before == StateFalling && state == StateClearing) ++cascades;
+        const PlayState state = TG.GameState;
+        if (before == PlayState::Falling && state != PlayState::Falling) ++falls;
+        if (before == PlayState::Falling && state == PlayState::Clearing) ++cascades;
         for (size_t i = sounds; i < Played().size(); ++i)
             slidBack += Played()[i] == EffectBadSwap ? 1 : 0;
-        ASSERT_GE(G.Score, score) << "frame " << frame;
-        score = G.Score;
+        ASSERT_GE(TG.Score, score) << "frame " << frame;
+        score = TG.Score;
 
-        if (state == StateIdle || state == StateSelected) {
+        if (state == PlayState::Idle || state == PlayState::Selected) {
             ++idleFrames;
             ASSERT_EQ(RestingBoardFault(), "") << "frame " << frame;
             ASSERT_FALSE(MatchExists()) << "frame " << frame;
             ASSERT_TRUE(MoveIsPossible()) << "frame " << frame;
-        } else if (state >= StateDropIn && state <= StateFalling) {
+        } else if (state >= PlayState::DropIn && state <= PlayState::Falling) {
             ASSERT_EQ(MovingGemFault(state), "") << "frame " << frame << " state " << state;
         }
 
-        if (state == StateLevelEnd) {
-            if (!G.LevelComplete) break; // game over
+        if (state == PlayState::LevelEnd) {
+            if (!TG.LevelComplete) break; // game over
             // What the level-end screen does on the click that continues.
             ++levelsWon;
-            G.LevelComplete = False;
+            TG.LevelComplete = false;
             NewBoard();
             RestartFrameLoop();
             continue;
@@ -67,8 +68,8 @@ TEST_F(MechanicsTest, ScriptedGameKeepsTheBoardSoundInEveryIdleFrameUntilGameOve
             refused += Played()[i] == EffectBadSwap ? 1 : 0;
     }
     ASSERT_LT(frame, maxFrames) << "no game over";
-    EXPECT_EQ(G.GameState, StateLevelEnd);
-    EXPECT_EQ(G.ClockRunning, False);
+    EXPECT_EQ(TG.GameState, PlayState::LevelEnd);
+    EXPECT_EQ(TG.ClockRunning, false);
     EXPECT_GE(levelsWon, 1);
     EXPECT_GT(cascades, 0);
     EXPECT_GT(refused, 0);
@@ -81,11 +82,11 @@ TEST_F(MechanicsTest, ScriptedGameKeepsTheBoardSoundInEveryIdleFrameUntilGameOve
     ASSERT_GE(Played().size(), 2u);
     EXPECT_EQ(Played()[Played().size() - 2], EffectExplode);
     EXPECT_EQ(Played().back(), EffectGameOver);
-    EXPECT_EQ(G.MatchList.Capacity(), 128u);
-    EXPECT_EQ(G.FallList.Capacity(), 128u);
+    EXPECT_EQ(TG.MatchList.Capacity(), 128u);
+    EXPECT_EQ(TG.FallList.Capacity(), 128u);
     std::printf("frames %d, idle %d, moves %d, levels won %d, falls %d, cascades %d, level %d, "
                 "score %.0f\n",
-                frame, idleFrames, player.moves, levelsWon, falls, cascades, G.Level, G.Score);
+                frame, idleFrames, player.moves, levelsWon, falls, cascades, TG.Level, TG.Score);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "GemMotion.h"
 #include "MechanicsTestSupport.h"
 #include "PointerInput.h"
+#include "WritableGame.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST_F(Queries, GemAtPointExcludesTheOuterPixelLineAndTheStatusStrip) {
 TEST_F(Queries, GemAtPointReadsTheCellsGemIndex) {
     BuildOver({"........", "........", "........", "........", "........", "........", "........",
                "........"});
-    G.Board[2][3].GemIndex = 5;
+    TG.Board[2][3].GemIndex = 5;
     EXPECT_EQ(GemAtPoint(130, 200), 5);
 }
 
@@ -45,8 +46,8 @@ TEST_F(Queries, AreNeighboursComparesTheGemsOwnCoordinates) {
             << c.a << "," << c.b;
     // Moving gem 20's coordinates next to gem 9 makes them neighbours even
     // though the cells still say otherwise.
-    G.Gems[20].XCoord = 2;
-    G.Gems[20].YCoord = 1;
+    TG.Gems[20].XCoord = 2;
+    TG.Gems[20].YCoord = 1;
     EXPECT_TRUE(AreNeighbours(9, 20));
 }
 
@@ -58,24 +59,24 @@ struct Mouse : MechanicsTest {
         MechanicsTest::SetUp();
         BuildOver({"........", "........", "........", "........", "........", "........",
                    "........", "........"});
-        G.GameState = StateIdle;
+        TG.GameState = PlayState::Idle;
     }
     void SelectGem0() {
         BoardMouseDown(10, 10);
         BoardMouseUp();
-        G.Gems[0].RotFrame = 7;
+        TG.Gems[0].RotFrame = 7;
         Played().clear();
     }
 };
 
 TEST_F(Mouse, PressOnAGemSelectsIt) {
-    G.ComboCount = 4;
+    TG.ComboCount = 4;
     BoardMouseDown(1, 1);
-    EXPECT_EQ(G.GameState, StateSelected);
-    EXPECT_EQ(G.FirstGem, 0);
-    EXPECT_EQ(G.SelectCount, 1);
-    EXPECT_EQ(G.ComboCount, 0);
-    EXPECT_EQ(G.MouseIsDown, True);
+    EXPECT_EQ(TG.GameState, PlayState::Selected);
+    EXPECT_EQ(TG.FirstGem, 0);
+    EXPECT_EQ(TG.SelectCount, 1);
+    EXPECT_EQ(TG.ComboCount, 0);
+    EXPECT_EQ(TG.MouseIsDown, true);
     EXPECT_EQ(Played(), std::vector<int16_t>{EffectSelect});
 }
 
@@ -83,34 +84,34 @@ TEST_F(Mouse, SecondPressDecides) {
     const struct {
         const char* name;
         float x, y;
-        int32_t state;
+        PlayState state;
         int secondGem; // -1: unchanged
         std::vector<int16_t> effects;
         int rotFrame;
         int selectCount;
     } cases[] = {
-        {"off the left edge: the selection survives", 0, 10, StateSelected, -1, {}, 7, 1},
-        {"off the right edge", 511, 10, StateSelected, -1, {}, 7, 1},
-        {"off the top edge", 10, 0, StateSelected, -1, {}, 7, 1},
-        {"off the bottom edge", 10, 511, StateSelected, -1, {}, 7, 1},
-        {"in the status strip", 10, 560, StateSelected, -1, {}, 7, 1},
-        {"the same gem: deselect silently", 63, 63, StateIdle, -1, {}, 0, 0},
-        {"right neighbour: swap", 64, 1, StateSwapping, 1, {}, 0, 0},
-        {"lower neighbour: swap", 1, 64, StateSwapping, 8, {}, 0, 0},
-        {"diagonal: refused", 65, 65, StateIdle, 9, {EffectBadSwap}, 0, 0},
-        {"two cells away: refused", 130, 1, StateIdle, 2, {EffectBadSwap}, 0, 0},
+        {"off the left edge: the selection survives", 0, 10, PlayState::Selected, -1, {}, 7, 1},
+        {"off the right edge", 511, 10, PlayState::Selected, -1, {}, 7, 1},
+        {"off the top edge", 10, 0, PlayState::Selected, -1, {}, 7, 1},
+        {"off the bottom edge", 10, 511, PlayState::Selected, -1, {}, 7, 1},
+        {"in the status strip", 10, 560, PlayState::Selected, -1, {}, 7, 1},
+        {"the same gem: deselect silently", 63, 63, PlayState::Idle, -1, {}, 0, 0},
+        {"right neighbour: swap", 64, 1, PlayState::Swapping, 1, {}, 0, 0},
+        {"lower neighbour: swap", 1, 64, PlayState::Swapping, 8, {}, 0, 0},
+        {"diagonal: refused", 65, 65, PlayState::Idle, 9, {EffectBadSwap}, 0, 0},
+        {"two cells away: refused", 130, 1, PlayState::Idle, 2, {EffectBadSwap}, 0, 0},
     };
     for (const auto& c : cases) {
         SetUp();
         SelectGem0();
-        G.SecondGem = 42;
+        TG.SecondGem = 42;
         BoardMouseDown(c.x, c.y);
-        EXPECT_EQ(G.GameState, c.state) << c.name;
-        EXPECT_EQ(G.SecondGem, c.secondGem < 0 ? 42 : c.secondGem) << c.name;
-        EXPECT_EQ(G.FirstGem, 0) << c.name;
+        EXPECT_EQ(TG.GameState, c.state) << c.name;
+        EXPECT_EQ(TG.SecondGem, c.secondGem < 0 ? 42 : c.secondGem) << c.name;
+        EXPECT_EQ(TG.FirstGem, 0) << c.name;
         EXPECT_EQ(Played(), c.effects) << c.name;
-        EXPECT_EQ(G.Gems[0].RotFrame, c.rotFrame) << c.name;
-        EXPECT_EQ(G.SelectCount, c.selectCount) << c.name;
+        EXPECT_EQ(TG.Gems[0].RotFrame, c.rotFrame) << c.name;
+        EXPECT_EQ(TG.SelectCount, c.selectCount) << c.name;
     }
 }
 
@@ -118,29 +119,29 @@ TEST_F(Mouse, PressOnANonNeighbourDoesNotSelectIt) {
     SelectGem0();
     BoardMouseDown(300, 300);
     BoardMouseUp();
-    EXPECT_EQ(G.GameState, StateIdle);
+    EXPECT_EQ(TG.GameState, PlayState::Idle);
     // The next press selects anew.
     BoardMouseDown(300, 300);
-    EXPECT_EQ(G.GameState, StateSelected);
-    EXPECT_EQ(G.FirstGem, GemAtCell(4, 4));
+    EXPECT_EQ(TG.GameState, PlayState::Selected);
+    EXPECT_EQ(TG.FirstGem, GemAtCell(4, 4));
 }
 
 TEST_F(Mouse, DragOntoANeighbourSwapsWhileTheButtonIsHeld) {
     BoardMouseDown(100, 100); // gem of cell (1, 1)
     for (int i = 0; i < 5; ++i) SpinSelectedGem();
     BoardMouseMove(120, 110); // still over the same gem
-    EXPECT_EQ(G.GameState, StateSelected);
-    EXPECT_EQ(G.Gems[9].RotFrame, 5);
+    EXPECT_EQ(TG.GameState, PlayState::Selected);
+    EXPECT_EQ(TG.Gems[9].RotFrame, 5);
     BoardMouseMove(130, 110); // enters (2, 1)
-    EXPECT_EQ(G.GameState, StateSwapping);
-    EXPECT_EQ(G.SecondGem, 10);
-    EXPECT_EQ(G.Gems[9].RotFrame, 0);
-    EXPECT_EQ(G.SelectCount, 0);
-    EXPECT_EQ(G.Gems[9].XDirection, 1);
-    EXPECT_EQ(G.Gems[10].XDirection, -1);
+    EXPECT_EQ(TG.GameState, PlayState::Swapping);
+    EXPECT_EQ(TG.SecondGem, 10);
+    EXPECT_EQ(TG.Gems[9].RotFrame, 0);
+    EXPECT_EQ(TG.SelectCount, 0);
+    EXPECT_EQ(TG.Gems[9].XDirection, 1);
+    EXPECT_EQ(TG.Gems[10].XDirection, -1);
     BoardMouseUp();
-    EXPECT_EQ(G.MouseIsDown, False);
-    EXPECT_EQ(G.GameState, StateSwapping);
+    EXPECT_EQ(TG.MouseIsDown, false);
+    EXPECT_EQ(TG.GameState, PlayState::Swapping);
     EXPECT_EQ(Played(), std::vector<int16_t>{EffectSelect});
 }
 
@@ -149,13 +150,13 @@ TEST_F(Mouse, DragCases) {
         const char* name;
         bool released;
         float x, y;
-        int32_t state;
+        PlayState state;
         std::vector<int16_t> effects;
     } cases[] = {
-        {"onto a diagonal cell: refused", false, 130, 130, StateIdle, {EffectBadSwap}},
-        {"off the board: nothing", false, 0, 100, StateSelected, {}},
-        {"after the button came up: nothing", true, 130, 100, StateSelected, {}},
-        {"onto the gem above: swap", false, 100, 60, StateSwapping, {}},
+        {"onto a diagonal cell: refused", false, 130, 130, PlayState::Idle, {EffectBadSwap}},
+        {"off the board: nothing", false, 0, 100, PlayState::Selected, {}},
+        {"after the button came up: nothing", true, 130, 100, PlayState::Selected, {}},
+        {"onto the gem above: swap", false, 100, 60, PlayState::Swapping, {}},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -163,47 +164,48 @@ TEST_F(Mouse, DragCases) {
         if (c.released) BoardMouseUp();
         Played().clear();
         BoardMouseMove(c.x, c.y);
-        EXPECT_EQ(G.GameState, c.state) << c.name;
+        EXPECT_EQ(TG.GameState, c.state) << c.name;
         EXPECT_EQ(Played(), c.effects) << c.name;
     }
 }
 
 TEST_F(Mouse, InOtherStatesPressAndDragChangeOnlyMouseIsDown) {
-    for (int32_t state : {StateLoading, StateDropIn, StateSwapping, StateClearing, StateFalling,
-                          StateShaking, StateFlying, StateLevelEnd}) {
+    for (PlayState state :
+         {PlayState::Loading, PlayState::DropIn, PlayState::Swapping, PlayState::Clearing,
+          PlayState::Falling, PlayState::Shaking, PlayState::Flying, PlayState::LevelEnd}) {
         SetUp();
-        G.GameState = state;
-        G.FirstGem = 0;
-        G.SelectCount = 1;
-        G.ComboCount = 3;
-        G.Gems[0].RotFrame = 6;
+        TG.GameState = state;
+        TG.FirstGem = 0;
+        TG.SelectCount = 1;
+        TG.ComboCount = 3;
+        TG.Gems[0].RotFrame = 6;
         const BoardSnapshot before = TakeSnapshot();
         BoardMouseDown(70, 10);
-        EXPECT_EQ(G.MouseIsDown, True) << state;
+        EXPECT_EQ(TG.MouseIsDown, true) << state;
         BoardMouseMove(10, 70);
         BoardMouseDown(10, 10);
-        EXPECT_EQ(G.GameState, state);
-        EXPECT_EQ(G.FirstGem, 0);
-        EXPECT_EQ(G.SelectCount, 1);
-        EXPECT_EQ(G.ComboCount, 3);
+        EXPECT_EQ(TG.GameState, state);
+        EXPECT_EQ(TG.FirstGem, 0);
+        EXPECT_EQ(TG.SelectCount, 1);
+        EXPECT_EQ(TG.ComboCount, 3);
         EXPECT_EQ(TakeSnapshot(), before) << state;
         EXPECT_TRUE(Played().empty()) << state;
         BoardMouseUp();
-        EXPECT_EQ(G.MouseIsDown, False);
+        EXPECT_EQ(TG.MouseIsDown, false);
     }
 }
 
 TEST_F(Mouse, ClickOnlySetsBoardClicked) {
     BoardClick();
-    EXPECT_EQ(G.BoardClicked, True);
-    EXPECT_EQ(G.GameState, StateIdle);
+    EXPECT_EQ(TG.BoardClicked, true);
+    EXPECT_EQ(TG.GameState, PlayState::Idle);
 }
 
 TEST_F(Mouse, SelectedGemSpinsThroughSixteenFrames) {
     BoardMouseDown(10, 10);
     for (int frame = 1; frame <= 17; ++frame) {
         SpinSelectedGem();
-        EXPECT_EQ(G.Gems[0].RotFrame, frame % 16) << frame;
+        EXPECT_EQ(TG.Gems[0].RotFrame, frame % 16) << frame;
     }
 }
 
@@ -223,11 +225,11 @@ TEST_F(Swap, DirectionsPointEachGemAtTheOther) {
         {17, 9, 0, -1, 0, 1}, {9, 18, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        G.Gems[c.a].XDirection = G.Gems[c.a].YDirection = 5;
-        G.Gems[c.b].XDirection = G.Gems[c.b].YDirection = 5;
+        TG.Gems[c.a].XDirection = TG.Gems[c.a].YDirection = 5;
+        TG.Gems[c.b].XDirection = TG.Gems[c.b].YDirection = 5;
         SetSwapDirections(static_cast<int16_t>(c.a), static_cast<int16_t>(c.b));
-        const CGem& a = G.Gems[c.a];
-        const CGem& b = G.Gems[c.b];
+        const CGem& a = TG.Gems[c.a];
+        const CGem& b = TG.Gems[c.b];
         EXPECT_EQ((std::vector<int>{a.XDirection, a.YDirection, b.XDirection, b.YDirection}),
                   (std::vector<int>{c.ax, c.ay, c.bx, c.by}))
             << c.a << "," << c.b;
@@ -240,7 +242,7 @@ struct SwapRun : MechanicsTest {
     int Run(int frames) {
         InstallMechanicsHandlers();
         int n = 0;
-        for (; n < frames && G.GameState == StateSwapping; ++n) RunFrame();
+        for (; n < frames && TG.GameState == PlayState::Swapping; ++n) RunFrame();
         return n;
     }
     void Press(int x, int y) {
@@ -253,28 +255,28 @@ TEST_F(SwapRun, SwapThatMakesARunGoesToClearingAfterSixteenFrames) {
     // Moving the 5 of (3, 1) up into (3, 0) completes the row run 5 5 5.
     BuildOver({".554....", "...5....", "........", "........", "........", "........", "........",
                "........"});
-    G.GameState = StateIdle;
+    TG.GameState = PlayState::Idle;
     Press(3, 1);
     Press(3, 0);
-    ASSERT_EQ(G.GameState, StateSwapping);
+    ASSERT_EQ(TG.GameState, PlayState::Swapping);
     InstallMechanicsHandlers();
     RunFrame();
-    EXPECT_EQ(G.Gems[11].YPos, 60);
-    EXPECT_EQ(G.Gems[3].YPos, 4);
+    EXPECT_EQ(TG.Gems[11].YPos, 60);
+    EXPECT_EQ(TG.Gems[3].YPos, 4);
     const int frames = 1 + Run(40);
     EXPECT_EQ(frames, 16);
-    EXPECT_EQ(G.GameState, StateClearing);
-    EXPECT_EQ(G.SwapCount, 0);
-    EXPECT_EQ(G.SwapFrame, 0);
-    EXPECT_EQ(G.Board[3][0].GemIndex, 11);
-    EXPECT_EQ(G.Board[3][1].GemIndex, 3);
-    EXPECT_EQ(G.Board[3][1].GemType, 4);
-    EXPECT_EQ(G.Board[3][0].Gem, &G.Gems[11]);
-    EXPECT_EQ(G.Gems[11].YCoord, 0);
-    EXPECT_EQ(G.Gems[3].YCoord, 1);
-    EXPECT_EQ(CellsOf(G.MatchList), (CellList{{1, 0}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(TG.GameState, PlayState::Clearing);
+    EXPECT_EQ(TG.SwapCount, 0);
+    EXPECT_EQ(TG.SwapFrame, 0);
+    EXPECT_EQ(TG.Board[3][0].GemIndex, 11);
+    EXPECT_EQ(TG.Board[3][1].GemIndex, 3);
+    EXPECT_EQ(TG.Board[3][1].GemType, 4);
+    EXPECT_EQ(TG.Board[3][0].Gem, &TG.Gems[11]);
+    EXPECT_EQ(TG.Gems[11].YCoord, 0);
+    EXPECT_EQ(TG.Gems[3].YCoord, 1);
+    EXPECT_EQ(CellsOf(TG.MatchList), (CellList{{1, 0}, {2, 0}, {3, 0}}));
     EXPECT_EQ(Played(), (std::vector<int16_t>{EffectSelect, EffectGotSet}));
-    EXPECT_EQ(G.Score, 50);
+    EXPECT_EQ(TG.Score, 50);
 }
 
 TEST_F(SwapRun, RunInThePartnersLineAndTwoRunsAtOnce) {
@@ -283,14 +285,14 @@ TEST_F(SwapRun, RunInThePartnersLineAndTwoRunsAtOnce) {
     // at once: six gems, 300 points.
     BuildOver({"66566...", "...5....", "...5....", "........", "........", "........", "........",
                "........"});
-    G.GameState = StateIdle;
+    TG.GameState = PlayState::Idle;
     Press(2, 0);
     Press(3, 0);
     Run(40);
-    EXPECT_EQ(G.GameState, StateClearing);
-    EXPECT_EQ(CellsOf(G.MatchList), (CellList{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}}));
+    EXPECT_EQ(TG.GameState, PlayState::Clearing);
+    EXPECT_EQ(CellsOf(TG.MatchList), (CellList{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}}));
     EXPECT_EQ(Played().back(), EffectGotSetBig);
-    EXPECT_EQ(G.Score, 300);
+    EXPECT_EQ(TG.Score, 300);
 }
 
 TEST_F(SwapRun, SwapWithoutARunSlidesBackAndRestoresTheBoardExactly) {
@@ -325,33 +327,33 @@ TEST_F(SwapRun, SwapWithoutARunSlidesBackAndRestoresTheBoardExactly) {
         SetUp();
         Played().clear();
         BuildOver(c.rows);
-        G.GameState = StateIdle;
+        TG.GameState = PlayState::Idle;
         const BoardSnapshot before = TakeSnapshot();
         Press(c.ax, c.ay);
         Press(c.bx, c.by);
-        ASSERT_EQ(G.GameState, StateSwapping) << c.name;
+        ASSERT_EQ(TG.GameState, PlayState::Swapping) << c.name;
         InstallMechanicsHandlers();
         int frame = 0;
-        while (frame < 40 && G.GameState == StateSwapping) {
+        while (frame < 40 && TG.GameState == PlayState::Swapping) {
             RunFrame();
             ++frame;
             if (frame == 16) {
                 EXPECT_EQ(Played(), (std::vector<int16_t>{EffectSelect, EffectBadSwap})) << c.name;
-                EXPECT_EQ(G.SwapCount, 2) << c.name;
+                EXPECT_EQ(TG.SwapCount, 2) << c.name;
             }
             // Presses during the 32 frames are ignored.
-            if (G.GameState == StateSwapping) {
+            if (TG.GameState == PlayState::Swapping) {
                 BoardMouseDown(10, 10);
                 BoardMouseUp();
             }
         }
         EXPECT_EQ(frame, 32) << c.name;
-        EXPECT_EQ(G.GameState, StateIdle) << c.name;
-        EXPECT_EQ(G.SwapCount, 0) << c.name;
-        EXPECT_EQ(G.SelectCount, 0) << c.name;
+        EXPECT_EQ(TG.GameState, PlayState::Idle) << c.name;
+        EXPECT_EQ(TG.SwapCount, 0) << c.name;
+        EXPECT_EQ(TG.SelectCount, 0) << c.name;
         EXPECT_EQ(Played(), (std::vector<int16_t>{EffectSelect, EffectBadSwap})) << c.name;
         // The direction fields still point back; everything else is as before.
-        for (CGem& g : G.Gems) {
+        for (CGem& g : TG.Gems) {
             g.XDirection = before.gems[g.GemID].XDirection;
             g.YDirection = before.gems[g.GemID].YDirection;
         }

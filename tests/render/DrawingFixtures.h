@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "ScriptedServices.h"
+#include "WritableGame.h"
 
 #include <QDir>
 #include <QImage>
@@ -82,15 +83,15 @@ struct DrawingWorld : ::testing::Test {
     QTemporaryDir dir;
     std::vector<platform::MessageRequest> messages;
 
-    std::string Images() const { return platform::JoinPath(G.AppPath, "images"); }
+    std::string Images() const { return platform::JoinPath(TG.AppPath, "images"); }
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        G.AppPath = dir.path().toStdString();
+        TG.AppPath = dir.path().toStdString();
         ASSERT_TRUE(QDir(dir.path()).mkpath("images"));
-        G.BoardPath = platform::JoinPath(Images(), "Board.bmp");
-        G.GemSheetPath = platform::JoinPath(Images(), "gemsheet1024x512.bmp");
-        G.TargetPath = platform::JoinPath(Images(), "Target.bmp");
+        TG.BoardPath = platform::JoinPath(Images(), "Board.bmp");
+        TG.GemSheetPath = platform::JoinPath(Images(), "gemsheet1024x512.bmp");
+        TG.TargetPath = platform::JoinPath(Images(), "Target.bmp");
         platform::SetMessageHandler([this](const platform::MessageRequest& r) {
             messages.push_back(r);
             return platform::MsgAnswer::Ok;
@@ -105,9 +106,9 @@ struct DrawingWorld : ::testing::Test {
     }
 
     virtual void WritePictures() {
-        SaveBmp(MakePicture(512, 576, BoardColour), G.BoardPath);
-        SaveBmp(MakePicture(1024, 512, SheetColour), G.GemSheetPath);
-        SaveBmp(MakePicture(384, 64, TargetColour), G.TargetPath);
+        SaveBmp(MakePicture(512, 576, BoardColour), TG.BoardPath);
+        SaveBmp(MakePicture(1024, 512, SheetColour), TG.GemSheetPath);
+        SaveBmp(MakePicture(384, 64, TargetColour), TG.TargetPath);
     }
 
     platform::Surface& Back() { return *BackBufferSurface(); }
@@ -117,6 +118,6 @@ struct DrawingWorld : ::testing::Test {
     void ParkAllGems() {
         BuildBoard({"01234567", "12345670", "23456701", "34567012", "45670123", "56701234",
                     "67012345", "70123456"});
-        for (CGem& g : G.Gems) g.YPos = -1000;
+        for (CGem& g : TG.Gems) g.YPos = -1000;
     }
 };

@@ -1,5 +1,7 @@
 #include "BoardDrawing.h"
 #include "DrawingFixtures.h"
+#include "Frame.h"
+#include "WritableGame.h"
 
 #include <algorithm>
 #include <functional>
@@ -62,7 +64,7 @@ TEST_F(BoardDrawing, GemsAreCutAtEveryEdge) {
     };
     for (const Case& c : cases) {
         ParkAllGems();
-        CGem& g = G.Gems[27];
+        CGem& g = TG.Gems[27];
         Place(g, c.x, c.y, c.rot, c.type);
         DrawBackground();
         DrawBoard();
@@ -79,7 +81,7 @@ TEST_F(BoardDrawing, GemsAreCutAtEveryEdge) {
 TEST_F(BoardDrawing, ShrinkingGemsScaleIntoTheirInsetSquare) {
     for (int s : {0, 4, 28, 32, 40}) {
         ParkAllGems();
-        CGem& g = G.Gems[27];
+        CGem& g = TG.Gems[27];
         Place(g, 128, 128, 3, 2);
         g.ShrinkStep = static_cast<int16_t>(s);
         DrawBackground();
@@ -119,7 +121,7 @@ TEST_F(BoardDrawing, ShrinkingGemsScaleIntoTheirInsetSquare) {
 
 TEST_F(BoardDrawing, EightPixelShrinkShowsOnePixelPerBlock) {
     ParkAllGems();
-    CGem& g = G.Gems[27];
+    CGem& g = TG.Gems[27];
     Place(g, 128, 128, 3, 2);
     g.ShrinkStep = 28;
     DrawBackground();
@@ -150,13 +152,14 @@ TEST_F(BoardDrawing, LaterCellsAreDrawnOnTop) {
     };
     for (const Case& c : cases) {
         ParkAllGems();
-        for (int i : {c.top, c.bottom}) Place(G.Gems[i], 64 * (i % 8), 64 * (i / 8), i % 16, i % 8);
-        CGem& moved = G.Gems[c.moved];
+        for (int i : {c.top, c.bottom})
+            Place(TG.Gems[i], 64 * (i % 8), 64 * (i / 8), i % 16, i % 8);
+        CGem& moved = TG.Gems[c.moved];
         Place(moved, moved.XPos + c.dx, moved.YPos + c.dy, moved.RotFrame, moved.GemType);
         DrawBackground();
         DrawBoard();
-        const CGem& top = G.Gems[c.top];
-        const CGem& bottom = G.Gems[c.bottom];
+        const CGem& top = TG.Gems[c.top];
+        const CGem& bottom = TG.Gems[c.bottom];
         int checked = 0;
         for (int y = std::max(top.YPos, bottom.YPos); y < std::min(top.YPos, bottom.YPos) + 64; ++y)
             for (int x = std::max(top.XPos, bottom.XPos); x < std::min(top.XPos, bottom.XPos) + 64;
@@ -183,13 +186,14 @@ TEST_F(BoardDrawing, BoardPictureBlackIsDrawnBlack) {
 
 TEST_F(BoardDrawing, TargetFramesFollowTheTickSequence) {
     ParkAllGems();
-    G.GameState = StateSelected;
-    G.FirstGem = 9;
-    Place(G.Gems[9], 64, 64);
+    TG.GameState = PlayState::Selected;
+    TG.FirstGem = 9;
+    Place(TG.Gems[9], 64, 64);
     const int expected[20] = {0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 0, 0, 0};
     for (int frame = 0; frame < 20; ++frame) {
         DrawBackground();
-        DrawTarget(G.FirstGem);
+        AdvanceTarget(); // as the frame does for each target it shows
+        DrawTarget(TG.FirstGem);
         EXPECT_EQ(DecodeTargetFrame(At(65, 65)), expected[frame]) << "frame " << frame;
         if (frame == 0) {
             EXPECT_TRUE(BufferIs([](int x, int y) {
@@ -203,33 +207,35 @@ TEST_F(BoardDrawing, TargetFramesFollowTheTickSequence) {
 
 TEST_F(BoardDrawing, SwappingGemsBothCarryFrameZero) {
     ParkAllGems();
-    G.GameState = StateSwapping;
-    G.FirstGem = 9;
-    G.SecondGem = 10;
+    TG.GameState = PlayState::Swapping;
+    TG.FirstGem = 9;
+    TG.SecondGem = 10;
     for (int frame = 0; frame < 3; ++frame) {
-        Place(G.Gems[9], 64 + 4 * frame, 64);
-        Place(G.Gems[10], 128 - 4 * frame, 64);
+        Place(TG.Gems[9], 64 + 4 * frame, 64);
+        Place(TG.Gems[10], 128 - 4 * frame, 64);
         DrawBackground();
-        DrawTarget(G.FirstGem);
-        DrawTarget(G.SecondGem);
+        AdvanceTarget();
+        DrawTarget(TG.FirstGem);
+        AdvanceTarget();
+        DrawTarget(TG.SecondGem);
         // The second target covers the first where they overlap.
         EXPECT_EQ(At(64 + 4 * frame + 1, 65), TargetColour(1, 1));
         EXPECT_EQ(At(128 - 4 * frame + 1, 65), TargetColour(1, 1));
         EXPECT_EQ(At(128 - 4 * frame + 63, 127), TargetColour(63, 63));
     }
     // Two calls a frame: the counters went round twice as fast.
-    EXPECT_EQ(G.TargetFrame, 2);
-    EXPECT_EQ(G.TargetTick, 0);
+    EXPECT_EQ(TG.TargetFrame, 2);
+    EXPECT_EQ(TG.TargetTick, 0);
 }
 
 TEST_F(BoardDrawing, TargetLiesUnderTheGem) {
     BuildBoard({"01234567", "12345670", "23456701", "34567012", "45670123", "56701234", "67012345",
                 "70123456"});
-    G.GameState = StateSelected;
-    G.FirstGem = 9;
-    const CGem& g = G.Gems[9];
+    TG.GameState = PlayState::Selected;
+    TG.FirstGem = 9;
+    const CGem& g = TG.Gems[9];
     DrawBackground();
-    DrawTarget(G.FirstGem);
+    DrawTarget(TG.FirstGem);
     DrawBoard();
     int targetShows = 0;
     for (int y = 0; y < 64; ++y)
@@ -246,7 +252,7 @@ TEST_F(BoardDrawing, TargetLiesUnderTheGem) {
 
 TEST_F(BoardDrawing, TargetOnAGemNumberOutOfRangeThrows) {
     ParkAllGems();
-    G.GameState = StateSelected;
+    TG.GameState = PlayState::Selected;
     EXPECT_THROW(DrawTarget(64), std::runtime_error);
     EXPECT_THROW(DrawTarget(-1), std::runtime_error);
 }
@@ -254,7 +260,7 @@ TEST_F(BoardDrawing, TargetOnAGemNumberOutOfRangeThrows) {
 struct WideBoard : BoardDrawing {
     void WritePictures() override {
         DrawingWorld::WritePictures();
-        SaveBmp(MakePicture(640, 480, BoardColour), G.BoardPath);
+        SaveBmp(MakePicture(640, 480, BoardColour), TG.BoardPath);
     }
 };
 

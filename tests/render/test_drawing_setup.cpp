@@ -1,6 +1,7 @@
 #include "BoardDrawing.h"
 #include "DrawingFixtures.h"
 #include "Frame.h"
+#include "WritableGame.h"
 
 #include <QFile>
 
@@ -44,8 +45,9 @@ TEST_F(DrawingSetup, MissingPictureShowsOneMessageAndSkipsTheRest) {
     struct Case {
         std::string* path;
         bool board, sheet;
-    } cases[] = {
-        {&G.BoardPath, false, false}, {&G.GemSheetPath, true, false}, {&G.TargetPath, true, true}};
+    } cases[] = {{&TG.BoardPath, false, false},
+                 {&TG.GemSheetPath, true, false},
+                 {&TG.TargetPath, true, true}};
     for (const Case& c : cases) {
         ReleaseAll();
         messages.clear();
@@ -73,10 +75,10 @@ TEST_F(DrawingSetup, MissingPictureShowsOneMessageAndSkipsTheRest) {
 }
 
 TEST_F(DrawingSetup, DrawingWithAMissingSurfaceThrows) {
-    ASSERT_TRUE(QFile::remove(QString::fromStdString(G.TargetPath)));
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(TG.TargetPath)));
     InitDirectDraw();
     ParkAllGems();
-    G.GameState = StateSelected;
+    TG.GameState = PlayState::Selected;
     DrawBackground();
     EXPECT_NO_THROW(DrawBoard());
     EXPECT_THROW(DrawTarget(0), std::runtime_error);
@@ -94,11 +96,11 @@ DrawingObjects SeenBySound;
 int SoundReleases = 0;
 
 TEST_F(DrawingSetup, ReleaseAllAfterAHalfDoneSetUp) {
-    ASSERT_TRUE(QFile::remove(QString::fromStdString(G.GemSheetPath)));
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(TG.GemSheetPath)));
     InitDirectDraw();
     ParkAllGems();
-    G.MatchList.Add(3);
-    G.FallList.Add(4);
+    TG.MatchList.Add(3);
+    TG.FallList.Add(4);
     SoundReleases = 0;
     ReleaseSoundObjects = [] {
         SeenBySound = CurrentDrawingObjects();
@@ -109,17 +111,19 @@ TEST_F(DrawingSetup, ReleaseAllAfterAHalfDoneSetUp) {
     EXPECT_EQ(SoundReleases, 1);
     EXPECT_FALSE(SeenBySound.DirectXRoot || SeenBySound.DirectDrawObject);
     EXPECT_FALSE(SeenBySound.PrimarySurface || SeenBySound.BackBuffer || SeenBySound.BoardSurface);
-    EXPECT_EQ(G.MatchList.Count(), 0);
-    EXPECT_EQ(G.FallList.Count(), 0);
+    EXPECT_EQ(TG.MatchList.Count(), 0);
+    EXPECT_EQ(TG.FallList.Count(), 0);
     for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y) EXPECT_EQ(G.Board[x][y].Gem, nullptr);
+        for (int y = 0; y < 8; ++y) EXPECT_EQ(TG.Board[x][y].Gem, nullptr);
     // A frame after the release reports an error instead of crashing.
     EXPECT_THROW(DrawBoard(), std::runtime_error);
     ReleaseAll();
     EXPECT_EQ(SoundReleases, 2);
 }
 
-TEST_F(DrawingSetup, PresentReportsOnlyTheChangedRectangle) {
+// The reported rectangles cover the changed pixels in tiles of a few pixels,
+// not the whole picture.
+TEST_F(DrawingSetup, PresentReportsOnlyTheChangedParts) {
     InitDirectDraw();
     RecordingTarget target;
     SetPresentTarget(&target);
@@ -133,27 +137,47 @@ TEST_F(DrawingSetup, PresentReportsOnlyTheChangedRectangle) {
     PresentFrame();
     EXPECT_EQ(target.reports.size(), 1u) << "an unchanged frame is reported";
 
+    const auto covered = [&](const platform::Rect& box) {
+        int64_t area = 0;
+        for (const platform::Rect& r : target.reports) {
+            area += int64_t{r.Width()} * r.Height();
+            for (int y = box.Top; y < box.Bottom; ++y)
+                for (int x = box.Left; x < box.Right; ++x) {
+                    bool inside = false;
+                    for (const platform::Rect& q : target.reports)
+                        inside =
+                            inside || (x >= q.Left && x < q.Right && y >= q.Top && y < q.Bottom);
+                    if (!inside) return int64_t{-1};
+                }
+        }
+        return area;
+    };
     struct Case {
         platform::Rect box;
     } cases[] = {
         {{100, 200, 110, 205}}, {{0, 0, 1, 1}}, {{511, 575, 512, 576}}, {{3, 570, 500, 571}}};
     for (const Case& c : cases) {
+        const int64_t boxArea = int64_t{c.box.Width()} * c.box.Height();
+        // Grown to whole tiles of 8 pixels, a box spans at most 7 more
+        // pixels on each axis.
+        const int64_t tiled = int64_t{c.box.Width() + 14} * (c.box.Height() + 14);
         DrawBackground();
         Back().SetForeColor(0x0000ff);
         Back().SetFillColor(0x0000ff);
         Back().DrawBox(c.box.Left, c.box.Top, c.box.Right, c.box.Bottom);
         target.reports.clear();
         PresentFrame(); // the box appears
-        ASSERT_EQ(target.reports.size(), 1u);
-        EXPECT_TRUE(SameRect(target.reports[0], c.box))
-            << target.reports[0].Left << "," << target.reports[0].Top << ","
-            << target.reports[0].Right << "," << target.reports[0].Bottom;
+        ASSERT_FALSE(target.reports.empty());
+        const int64_t shown = covered(c.box);
+        EXPECT_GE(shown, boxArea) << "the box appears inside the reports";
+        EXPECT_LE(shown, tiled);
         EXPECT_TRUE(PrimaryEqualsBackBuffer());
         DrawBackground();
         target.reports.clear();
         PresentFrame(); // and goes again
-        ASSERT_EQ(target.reports.size(), 1u);
-        EXPECT_TRUE(SameRect(target.reports[0], c.box));
+        const int64_t gone = covered(c.box);
+        EXPECT_GE(gone, boxArea);
+        EXPECT_LE(gone, tiled);
         EXPECT_TRUE(PrimaryEqualsBackBuffer());
     }
 }
@@ -165,14 +189,14 @@ TEST_F(DrawingSetup, InstalledHooksDrawAndPresentAFrame) {
     SetPresentTarget(&target);
     BuildBoard({"01234567", "12345670", "23456701", "34567012", "45670123", "56701234", "67012345",
                 "70123456"});
-    G.GameState = StateSelected;
-    G.FirstGem = 9;
-    G.Clock = G.ClockMax = 50;
+    TG.GameState = PlayState::Selected;
+    TG.FirstGem = 9;
+    TG.Clock = TG.ClockMax = 50;
     RunFrame();
     Hooks = FrameHooks{};
     ASSERT_EQ(target.reports.size(), 1u);
     EXPECT_TRUE(PrimaryEqualsBackBuffer());
-    EXPECT_EQ(G.TargetTick, 1); // the target was drawn
+    EXPECT_EQ(TG.TargetTick, 1); // the target was drawn
     // A gem pixel, and the status band's gauge frame.
     EXPECT_EQ(DecodeSheet(At(64 * 3 + 20, 64 * 2 + 1)), std::make_pair(20, 64 * 5 + 1));
     EXPECT_EQ(At(492, 525), 0x00f000u);

@@ -1,5 +1,6 @@
 #include "DrawingFixtures.h"
 #include "StatusBand.h"
+#include "WritableGame.h"
 
 namespace {
 
@@ -12,9 +13,9 @@ struct StatusBand : DrawingWorld {
         InitDirectDraw();
         ASSERT_TRUE(messages.empty());
         SetMainFont("Arial", 26);
-        G.Score = 0;
-        G.Level = 1;
-        G.Clock = G.ClockMax = 50;
+        TG.Score = 0;
+        TG.Level = 1;
+        TG.Clock = TG.ClockMax = 50;
     }
 
     // Horizontal extent of the green pixels of rows y0..y1 within x0..x1;
@@ -33,7 +34,7 @@ struct StatusBand : DrawingWorld {
 
 TEST_F(StatusBand, TextsHaveTheirShadowTwoPixelsBelowAndNothingElseChanges) {
     for (double score : {0.0, 4350.0, 1200000.0}) {
-        G.Score = score;
+        TG.Score = score;
         DrawBackground();
         DrawStatus();
         // Below the gauge only the texts are drawn: green glyphs, red where a
@@ -66,7 +67,7 @@ TEST_F(StatusBand, TextsHaveTheirShadowTwoPixelsBelowAndNothingElseChanges) {
 
 TEST_F(StatusBand, ScoreIsCentredFiftyPixelsRightAndLevelAtTheLeft) {
     for (double score : {0.0, 1200000.0}) {
-        G.Score = score;
+        TG.Score = score;
         DrawBackground();
         DrawStatus();
         const TextExtent size = MeasureText("Score: " + ScoreToText(score));
@@ -96,8 +97,8 @@ TEST_F(StatusBand, GaugeBoxEndsWhereTheClockSays) {
         int length;
     } cases[] = {{50, 50, 472}, {25, 50, 236}, {0.05f, 50, 0}, {0.1f, 10, 5}, {0, 50, 0}};
     for (const Case& c : cases) {
-        G.Clock = c.clock;
-        G.ClockMax = c.clockMax;
+        TG.Clock = c.clock;
+        TG.ClockMax = c.clockMax;
         EXPECT_EQ(TimeBarLength(c.clock, c.clockMax), c.length);
         DrawBackground();
         DrawStatus();

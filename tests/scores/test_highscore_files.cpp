@@ -4,6 +4,7 @@
 #include "HighScoreTable.h"
 #include "MessageBox.h"
 #include "ScoreTableFixtures.h"
+#include "WritableGame.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ struct FilesFixture : ::testing::Test {
 
     void SetUp() override {
         ResetAllVariables();
-        G.AppPath = folder.path;
+        TG.AppPath = folder.path;
         SetNameEntryOpener([this] { ++windowsOpened; });
         platform::SetMessageHandler([this](const platform::MessageRequest& r) {
             messages.push_back(r);
@@ -32,8 +33,8 @@ struct FilesFixture : ::testing::Test {
 
     // A game over with this score in this mode, as the level-end screen runs it.
     void GameOver(int32_t mode, double score) {
-        G.GameMode = mode;
-        G.Score = score;
+        TG.GameMode = mode;
+        TG.Score = score;
         CheckHighScore();
     }
 };
@@ -162,7 +163,7 @@ TEST_F(FilesFixture, FirstLowerRuleDecidesTheRank) {
         if (c.table) WriteTable(ModeFrantic, *c.table, RankNames("n"));
         windowsOpened = 0;
         GameOver(ModeFrantic, c.score);
-        EXPECT_EQ(G.HighScoreRank, c.rank) << c.score;
+        EXPECT_EQ(TG.HighScoreRank, c.rank) << c.score;
         EXPECT_EQ(windowsOpened, c.rank == 99 ? 0 : 1) << c.score;
         // All ten files are read, whatever rank was found.
         const double lowest = c.table ? (*c.table)[9] : 0.0;
@@ -177,7 +178,7 @@ TEST_F(FilesFixture, CheckKeepsTheEntryOfTheQualifyingGame) {
     EXPECT_EQ(EntryToMake.GameMode, ModeRelaxed);
     GameOver(ModeRelaxed, 50); // no place: the kept entry stays, no window
     EXPECT_EQ(EntryToMake.Score, 640);
-    EXPECT_EQ(G.HighScoreRank, 99);
+    EXPECT_EQ(TG.HighScoreRank, 99);
     EXPECT_EQ(windowsOpened, 1);
 }
 
@@ -209,10 +210,10 @@ struct InsertFixture : FilesFixture {
 
 TEST_F(InsertFixture, AtRankOneEveryEntryMovesDownAndTheLastDropsOut) {
     GameOver(ModeNormal, 1500);
-    ASSERT_EQ(G.HighScoreRank, 1);
+    ASSERT_EQ(TG.HighScoreRank, 1);
     // A new game in another mode starts while the name window is open.
-    G.GameMode = ModeMarathon;
-    G.Score = 0;
+    TG.GameMode = ModeMarathon;
+    TG.Score = 0;
     before = Snapshot(folder.path);
     InsertHighScore("Ann");
 
@@ -228,7 +229,7 @@ TEST_F(InsertFixture, AtRankOneEveryEntryMovesDownAndTheLastDropsOut) {
 
 TEST_F(InsertFixture, AtRankTenOnlyTheLastEntryChanges) {
     GameOver(ModeFrantic, 150);
-    ASSERT_EQ(G.HighScoreRank, 10);
+    ASSERT_EQ(TG.HighScoreRank, 10);
     before = Snapshot(folder.path);
     InsertHighScore("Zed");
     const FolderSnapshot expected = {{"scorefr10.qvx", ScoreBytes(150)},
@@ -240,7 +241,7 @@ TEST_F(InsertFixture, AMissingNameFileMovesDownAsAnEmptyName) {
     const std::string missing = NameFilePath(ModeMarathon, 3);
     std::filesystem::remove(missing);
     GameOver(ModeMarathon, 950);
-    ASSERT_EQ(G.HighScoreRank, 2);
+    ASSERT_EQ(TG.HighScoreRank, 2);
     before = Snapshot(folder.path);
     InsertHighScore("  Bo  ");
 
@@ -258,7 +259,7 @@ TEST_F(InsertFixture, AMissingNameFileMovesDownAsAnEmptyName) {
 TEST_F(InsertFixture, ScoreFilesKeepTheirBytesBeyondTheFirstEight) {
     WriteBytes(ScoreFilePath(ModeRelaxed, 4), ScoreBytes(700) + "extra bytes");
     GameOver(ModeRelaxed, 750);
-    ASSERT_EQ(G.HighScoreRank, 4);
+    ASSERT_EQ(TG.HighScoreRank, 4);
     InsertHighScore("Cy");
     EXPECT_EQ(ReadBytes(ScoreFilePath(ModeRelaxed, 4)), ScoreBytes(750) + "extra bytes");
     EXPECT_EQ(ReadBytes(ScoreFilePath(ModeRelaxed, 5)), ScoreBytes(700));
@@ -278,10 +279,10 @@ TEST_F(InsertFixture, EmptyNameIsAnEmptyLineAndNoRankInsertsNothing) {
 
 TEST_F(InsertFixture, ATableChangedSinceTheCheckGetsTheEntryInItsPlace) {
     GameOver(ModeNormal, 650); // rank 5 now
-    ASSERT_EQ(G.HighScoreRank, 5);
+    ASSERT_EQ(TG.HighScoreRank, 5);
     WriteTable(ModeNormal, std::vector<double>(10, 100), RankNames("v")); // then a reset
     InsertHighScore("Di");
-    EXPECT_EQ(G.HighScoreRank, 1);
+    EXPECT_EQ(TG.HighScoreRank, 1);
     EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), "Di");
     EXPECT_EQ(DecodeScore(ReadBytes(ScoreFilePath(ModeNormal, 1))), 650);
     EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 2)), "v1");

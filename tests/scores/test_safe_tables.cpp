@@ -11,6 +11,7 @@
 #include "ScoreFolder.h"
 #include "ScoreTableFixtures.h"
 #include "TempFolder.h"
+#include "WritableGame.h"
 
 #include <chrono>
 #include <csignal>
@@ -151,7 +152,7 @@ struct SafeTablesFixture : ::testing::Test {
 
     void SetUp() override {
         ResetAllVariables();
-        G.AppPath = folder.path;
+        TG.AppPath = folder.path;
         SetNameEntryOpener([] {});
         platform::SetMessageHandler([this](const platform::MessageRequest& r) {
             messages.push_back(r);
@@ -246,7 +247,7 @@ struct KilledFixture : SafeTablesFixture, ::testing::WithParamInterface<Place> {
 
 TEST_P(KilledFixture, KilledInsertionLeavesEachTableOldOrNew) {
     EntryToMake = {925, ModeNormal}; // rank 2: name files 2..10 and all score files change
-    G.HighScoreRank = 2;
+    TG.HighScoreRank = 2;
     const auto insert = AsPlayer([] { InsertHighScore("Killed?"); });
 
     const FolderSnapshot before = Snapshot(tables);
@@ -355,10 +356,10 @@ TEST_F(SafeTablesFixture, TwoInsertersAtOnceBothGetTheirEntries) {
                 char go;
                 (void)!read(barrier[0], &go, 1); // returns when the parent closes its end
                 for (int i = 0; i < 5; ++i) {
-                    G.GameMode = ModeNormal;
-                    G.Score = 200.0 + 10 * i + copy + round;
+                    TG.GameMode = ModeNormal;
+                    TG.Score = 200.0 + 10 * i + copy + round;
                     CheckHighScore();
-                    InsertHighScore("p" + WholeScoreText(G.Score));
+                    InsertHighScore("p" + WholeScoreText(TG.Score));
                 }
                 _exit(messages.empty() ? 0 : 1);
             }
@@ -410,8 +411,8 @@ struct ReadOnlyFixture : SafeTablesFixture {
     // reports the rank, the lowest score read and every message shown.
     std::string GameOverAsPlayer(double score, const std::string& name) {
         return RunAsNobody([&] {
-            G.GameMode = ModeFrantic;
-            G.Score = score;
+            TG.GameMode = ModeFrantic;
+            TG.Score = score;
             CheckHighScore();
             std::string out = "rank " + std::to_string(G.HighScoreRank) + " lowest " +
                               WholeScoreText(FranticScores[10]) + "\n";
@@ -456,8 +457,8 @@ TEST_F(ReadOnlyFixture, NeitherFolderWritableGivesOneMessageNamingBoth) {
     chmod(data.Path().c_str(), 0555); // the user folder cannot be created
     const FolderSnapshot before = Snapshot(folder.path);
     const std::string got = RunAsNobody([&] {
-        G.GameMode = ModeFrantic;
-        G.Score = 5000;
+        TG.GameMode = ModeFrantic;
+        TG.Score = 5000;
         CheckHighScore();
         std::string out = "rank " + std::to_string(G.HighScoreRank) + "\n";
         InsertHighScore("Nobody");

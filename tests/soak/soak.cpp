@@ -34,6 +34,7 @@
 #include "PointerInput.h"
 #include "ProgramFolder.h"
 #include "Wiring.h"
+#include "WritableGame.h"
 
 #include <QApplication>
 
@@ -146,8 +147,8 @@ struct Stats {
 };
 
 [[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "soak: %s (state %d, mode %d, level %d, score %.0f)\n", what, G.GameState,
-                 G.GameMode, G.Level, G.Score);
+    std::fprintf(stderr, "soak: %s (state %s, mode %d, level %d, score %.0f)\n", what,
+                 PlayStateName(TG.GameState), TG.GameMode, TG.Level, TG.Score);
     std::exit(1);
 }
 
@@ -162,7 +163,7 @@ using Kinds = std::array<std::array<int16_t, 8>, 8>; // [x][y]
 Kinds BoardKinds() {
     Kinds k{};
     for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y) k[x][y] = G.Board[x][y].GemType;
+        for (int y = 0; y < 8; ++y) k[x][y] = TG.Board[x][y].GemType;
     return k;
 }
 
@@ -212,18 +213,18 @@ class Bot {
     // Called once per frame, before the frame runs, like the window's input.
     void Act() {
         const double now = clock_.Seconds();
-        if (G.Paused) {
+        if (TG.Paused) {
             if (now >= resumeAt_) PauseMenu();
             return;
         }
-        switch (G.GameState) {
-        case StateIdle:
+        switch (TG.GameState) {
+        case PlayState::Idle:
             OnIdle(now);
             break;
-        case StateSelected:
+        case PlayState::Selected:
             OnSelected(now);
             break;
-        case StateLevelEnd:
+        case PlayState::LevelEnd:
             OnLevelEnd(now);
             break;
         default:
@@ -234,13 +235,13 @@ class Bot {
     }
 
     void StartGame() {
-        G.GameMode = static_cast<int32_t>(s_.games % 4);
+        TG.GameMode = static_cast<int32_t>(s_.games % 4);
         const double r = Uniform();
         style_ = r < 0.6 ? Style::Quick : r < 0.85 ? Style::Slow : Style::Idle;
         // Relaxed has no clock: an idle player there would wait forever.
-        if (G.GameMode == ModeRelaxed && style_ == Style::Idle) style_ = Style::Slow;
+        if (TG.GameMode == ModeRelaxed && style_ == Style::Idle) style_ = Style::Slow;
         ++s_.games;
-        ++s_.gamesByMode[static_cast<size_t>(G.GameMode)];
+        ++s_.gamesByMode[static_cast<size_t>(TG.GameMode)];
         pending_.reset();
         inLevelEnd_ = false;
         EndPause();
@@ -272,8 +273,9 @@ class Bot {
     }
 
     void TryNewGame(bool midPlay) {
-        const int32_t state = G.GameState;
-        if (state != StateIdle && state != StateSelected && state != StateLevelEnd) {
+        const PlayState state = TG.GameState;
+        if (state != PlayState::Idle && state != PlayState::Selected &&
+            state != PlayState::LevelEnd) {
             ++s_.ignoredNewGames;
             return;
         }
@@ -335,7 +337,7 @@ class Bot {
         }
         // A hint selected a gem: swap it with a neighbour that makes a run,
         // or click it again to take the selection back.
-        const CGem& first = G.Gems[G.FirstGem];
+        const CGem& first = TG.Gems[TG.FirstGem];
         Swaps(good_, bad_);
         for (const Move& m : good_) {
             if (m.x1 == first.XCoord && m.y1 == first.YCoord) return Click(m.x2, m.y2);
@@ -348,7 +350,7 @@ class Bot {
         if (!inLevelEnd_) {
             inLevelEnd_ = true;
             levelEndSince_ = now;
-            if (G.LevelComplete) {
+            if (TG.LevelComplete) {
                 ++s_.levelsWon;
             } else {
                 ++s_.gameOvers;
@@ -356,7 +358,7 @@ class Bot {
         }
         if (now - levelEndSince_ < 0.7) return;
         inLevelEnd_ = false;
-        if (G.LevelComplete) {
+        if (TG.LevelComplete) {
             BoardClick();
         } else {
             TryNewGame(false);
@@ -376,31 +378,34 @@ class Bot {
 // ---- rules checked every frame ----------------------------------------------------
 
 struct Watch {
-    int32_t state = -1;
+    PlayState state = PlayState::Loading;
+    bool seen = false;
     uint64_t framesInState = 0;
 };
 
 void CheckRules(Watch& w) {
-    if (G.GameState < StateLoading || G.GameState > StateLevelEnd) Fail("unknown play state");
-    if (!std::isfinite(G.Score) || G.Score < 0 || G.Score != std::floor(G.Score))
+    if (TG.GameState < PlayState::Loading || TG.GameState > PlayState::LevelEnd)
+        Fail("unknown play state");
+    if (!std::isfinite(TG.Score) || TG.Score < 0 || TG.Score != std::floor(TG.Score))
         Fail("score is not a whole number");
-    if (G.Level < 1) Fail("level below 1");
-    if (G.GameState == w.state) {
+    if (TG.Level < 1) Fail("level below 1");
+    if (w.seen && TG.GameState == w.state) {
         ++w.framesInState;
     } else {
-        w.state = G.GameState;
+        w.seen = true;
+        w.state = TG.GameState;
         w.framesInState = 0;
     }
     // Animations are a fixed number of frames; a long chain of clears takes
     // some hundreds. Idle, selected and level end wait for the player.
-    const bool waiting =
-        G.GameState == StateIdle || G.GameState == StateSelected || G.GameState == StateLevelEnd;
-    if (!waiting && !G.PauseHeld && w.framesInState > 3000) Fail("an animation never ends");
-    if (G.GameState == StateIdle) {
+    const bool waiting = TG.GameState == PlayState::Idle || TG.GameState == PlayState::Selected ||
+                         TG.GameState == PlayState::LevelEnd;
+    if (!waiting && !TG.PauseHeld && w.framesInState > 3000) Fail("an animation never ends");
+    if (TG.GameState == PlayState::Idle) {
         for (int x = 0; x < 8; ++x)
             for (int y = 0; y < 8; ++y) {
-                const BoardCell& c = G.Board[x][y];
-                if (!c.Gem || c.GemType < 0 || c.GemType >= G.NumGemTypes ||
+                const BoardCell& c = TG.Board[x][y];
+                if (!c.Gem || c.GemType < 0 || c.GemType >= TG.NumGemTypes ||
                     c.Gem->GemType != c.GemType)
                     Fail("a board cell without its gem");
                 if (c.Gem->XPos != 64 * x || c.Gem->YPos != 64 * y)
@@ -446,13 +451,13 @@ int main(int argc, char** argv) {
     });
 
     // The main window's start-up, without the window.
-    G.Level = 1;
-    G.SoundOn = True;
-    G.AppPath = folder.string();
-    const std::string images = platform::JoinPath(G.AppPath, "images");
-    G.BoardPath = platform::JoinPath(images, "Board.bmp");
-    G.GemSheetPath = platform::JoinPath(images, "gemsheet1024x512.bmp");
-    G.TargetPath = platform::JoinPath(images, "Target.bmp");
+    TG.Level = 1;
+    TG.SoundOn = true;
+    TG.AppPath = folder.string();
+    const std::string images = platform::JoinPath(TG.AppPath, "images");
+    TG.BoardPath = platform::JoinPath(images, "Board.bmp");
+    TG.GemSheetPath = platform::JoinPath(images, "gemsheet1024x512.bmp");
+    TG.TargetPath = platform::JoinPath(images, "Target.bmp");
     wiring::InstallGameHooks();
     wiring::SetMainFont();
     if (o.sound) {
@@ -473,7 +478,7 @@ int main(int argc, char** argv) {
         Hooks.DrawBoardShrinking = nullptr;
         Hooks.DrawStatus = nullptr;
         Hooks.PresentFrame = [] {
-            if (G.GameState == StateLevelEnd) PresentFrame();
+            if (TG.GameState == PlayState::LevelEnd) PresentFrame();
         };
     }
     SetNameEntryOpener([&stats] {
@@ -500,7 +505,7 @@ int main(int argc, char** argv) {
         bot.Act();
         RunFrame();
         ++stats.frames;
-        if (G.Level > stats.highestLevel) stats.highestLevel = G.Level;
+        if (TG.Level > stats.highestLevel) stats.highestLevel = TG.Level;
         CheckRules(watch);
         if (clock.ticks >= nextReport) {
             const long rss = ResidentKb();

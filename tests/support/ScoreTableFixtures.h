@@ -4,6 +4,7 @@
 
 #include "GameState.h"
 #include "HighScoreTable.h"
+#include "WritableGame.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +16,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-// Makes a fresh folder under /tmp and points G.AppPath at it; removes it on
+// Makes a fresh folder under /tmp and points TG.AppPath at it; removes it on
 // destruction. Other users may enter and read it (0755), so a test child
 // that gives up root privileges still reads the tables.
 struct TempProgramFolder {
@@ -25,12 +26,12 @@ struct TempProgramFolder {
         if (!mkdtemp(name)) throw std::runtime_error("mkdtemp failed");
         path = name;
         chmod(name, 0755);
-        G.AppPath = path;
+        TG.AppPath = path;
     }
     ~TempProgramFolder() {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
-        G.AppPath.clear();
+        TG.AppPath.clear();
     }
     std::string File(const std::string& name) const { return path + "/" + name; }
 };

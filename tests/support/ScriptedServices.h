@@ -4,6 +4,7 @@
 
 #include "GameState.h"
 #include "PlatformServices.h"
+#include "WritableGame.h"
 
 #include <cstdint>
 #include <vector>
@@ -67,7 +68,7 @@ inline void BuildBoard(const std::vector<const char*>& rows) {
     for (int16_t y = 0; y < 8; ++y)
         for (int16_t x = 0; x < 8; ++x) {
             const int16_t i = static_cast<int16_t>(8 * y + x);
-            CGem& g = G.Gems[i];
+            CGem& g = TG.Gems[i];
             g = CGem{};
             g.GemID = i;
             g.GemType = static_cast<int16_t>(rows[static_cast<size_t>(y)][x] - '0');
@@ -76,6 +77,6 @@ inline void BuildBoard(const std::vector<const char*>& rows) {
             g.YCoord = y;
             g.XPos = static_cast<int16_t>(64 * x);
             g.YPos = static_cast<int16_t>(64 * y);
-            G.Board[x][y] = BoardCell{&g, i, g.GemType};
+            TG.Board[x][y] = BoardCell{&g, i, g.GemType};
         }
 }

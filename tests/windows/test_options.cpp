@@ -6,6 +6,7 @@
 #include "OptionsWindow.h"
 #include "ScriptedServices.h"
 #include "SoundFixtures.h"
+#include "WritableGame.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -34,7 +35,7 @@ class OptionsTest : public ::testing::Test {
     void SetUp() override {
         App();
         platform::SetMediaAudioSink("fakesink sync=true");
-        G.SoundOn = True;
+        TG.SoundOn = true;
     }
     void TearDown() override { Music.reset(); }
 
@@ -99,7 +100,7 @@ TEST_F(OptionsTest, MusicSliderSetsTheVolumeOfThePlayingTrackAndTheNext) {
     for (const auto& [position, volume] : table) {
         w.VolSlider->setValue(position == 10 ? 9 : position); // make each step a change
         w.VolSlider->setValue(position);
-        EXPECT_EQ(G.MusicVolume, volume) << position;
+        EXPECT_EQ(TG.MusicVolume, volume) << position;
         EXPECT_EQ(Music->Background()->Volume, volume) << position;
     }
     // Dragged to the bottom: silence at once; one step up gives -1710.
@@ -107,7 +108,7 @@ TEST_F(OptionsTest, MusicSliderSetsTheVolumeOfThePlayingTrackAndTheNext) {
     w.VolSlider->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(Music->Background()->OutputGain, 0.0);
     w.VolSlider->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(G.MusicVolume, -1710);
+    EXPECT_EQ(TG.MusicVolume, -1710);
 }
 
 TEST_F(OptionsTest, MusicSliderWithoutMusicOnlyChangesMusicVolume) {
@@ -115,7 +116,7 @@ TEST_F(OptionsTest, MusicSliderWithoutMusicOnlyChangesMusicVolume) {
     Music->InitDXAudio();
     OptionsWindow w;
     w.VolSlider->setValue(15);
-    EXPECT_EQ(G.MusicVolume, -1350);
+    EXPECT_EQ(TG.MusicVolume, -1350);
     EXPECT_EQ(Music->Level(), 0);
     EXPECT_FALSE(Music->Background());
 }
@@ -125,22 +126,22 @@ TEST_F(OptionsTest, EffectsSwitchAndOk) {
     w.ShowModeless();
     ASSERT_TRUE(w.isVisible());
     w.fxSlider->setValue(1);
-    EXPECT_EQ(G.SoundOn, False);
+    EXPECT_EQ(TG.SoundOn, false);
     w.fxSlider->setValue(0);
-    EXPECT_EQ(G.SoundOn, True);
+    EXPECT_EQ(TG.SoundOn, true);
 
     // Play Sound switched the effects off; the slider still says "On".
-    G.SoundOn = False;
+    TG.SoundOn = false;
     QTest::mouseClick(w.OKButton, Qt::LeftButton);
-    EXPECT_EQ(G.SoundOn, True);
+    EXPECT_EQ(TG.SoundOn, true);
     EXPECT_FALSE(w.isVisible());
 
     // Slider at "Off", effects switched on by the menu: OK switches them off.
     w.ShowModeless();
     w.fxSlider->setValue(1);
-    G.SoundOn = True;
+    TG.SoundOn = true;
     QTest::mouseClick(w.OKButton, Qt::LeftButton);
-    EXPECT_EQ(G.SoundOn, False);
+    EXPECT_EQ(TG.SoundOn, false);
 }
 
 TEST_F(OptionsTest, ResetScoresRunsTheResetOnce) {

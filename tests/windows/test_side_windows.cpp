@@ -9,6 +9,7 @@
 #include "ScoreTableFixtures.h"
 #include "SideWindowSupport.h"
 #include "StartWindow.h"
+#include "WritableGame.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,7 +27,7 @@ struct WindowFixture : ::testing::Test {
     TempProgramFolder folder;
     void SetUp() override {
         ResetAllVariables();
-        G.AppPath = folder.path;
+        TG.AppPath = folder.path;
         SetNameEntryOpener(ShowNameEntryWindow);
     }
     void TearDown() override {
@@ -50,8 +51,8 @@ std::string Text(QLabel* label) {
 
 TEST_F(WindowFixture, NameEntryEnterInTheBoxEntersTheCutNameOnce) {
     WriteTable(ModeNormal, {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100}, RankNames("n"));
-    G.GameMode = ModeNormal;
-    G.Score = 1500;
+    TG.GameMode = ModeNormal;
+    TG.Score = 1500;
     CheckHighScore();
     NameEntryWindow& entry = TheNameEntryWindow();
     ASSERT_TRUE(entry.isVisible());
@@ -89,8 +90,8 @@ TEST_F(WindowFixture, NameEntryOkKeepsTheNameAsTyped) {
     for (const Case& c : cases) {
         WriteTable(ModeFrantic, std::vector<double>(10, 100),
                    std::vector<std::string>(10, "Vintro Games"));
-        G.GameMode = ModeFrantic;
-        G.Score = 500;
+        TG.GameMode = ModeFrantic;
+        TG.Score = 500;
         CheckHighScore();
         ASSERT_TRUE(entry.isVisible());
         entry.txtUserName->setText(c.typed);
@@ -131,8 +132,8 @@ TEST_F(WindowFixture, NamesInAnyScriptSurviveARestart) {
     for (const Case& c : cases) {
         WriteTable(ModeRelaxed, std::vector<double>(10, 100),
                    std::vector<std::string>(10, "Vintro Games"));
-        G.GameMode = ModeRelaxed;
-        G.Score = 500;
+        TG.GameMode = ModeRelaxed;
+        TG.Score = 500;
         CheckHighScore();
         ASSERT_TRUE(entry.isVisible());
         entry.txtUserName->setText(QString::fromUtf8(c.typed));
@@ -244,7 +245,7 @@ TEST_F(WindowFixture, StartWindowOptionsGiveTheirModes) {
     int32_t modeAtStart = -1;
     welcome.SetOnStart([&] {
         ++starts;
-        modeAtStart = G.GameMode;
+        modeAtStart = TG.GameMode;
         EXPECT_FALSE(welcome.IsOpen());
     });
     welcome.ShowAtProgramStart();
@@ -267,7 +268,7 @@ TEST_F(WindowFixture, StartWindowOptionsGiveTheirModes) {
         EXPECT_EQ(c.button->geometry().topLeft(), QPoint(328, c.top));
         QTest::mouseClick(c.button, Qt::LeftButton, {}, QPoint(8, 12));
         EXPECT_TRUE(c.button->isChecked());
-        EXPECT_EQ(G.GameMode, c.mode); // at once, before Start
+        EXPECT_EQ(TG.GameMode, c.mode); // at once, before Start
     }
     // Start without a change: Normal.
     QTest::mouseClick(welcome.OKButton, Qt::LeftButton);
@@ -276,7 +277,7 @@ TEST_F(WindowFixture, StartWindowOptionsGiveTheirModes) {
 
     // New Game: modal, returns at once, the last choice still selected.
     QTest::mouseClick(welcome.Option3, Qt::LeftButton, {}, QPoint(8, 12));
-    G.GameMode = ModeNormal; // Start takes the mode from the selected button
+    TG.GameMode = ModeNormal; // Start takes the mode from the selected button
     welcome.hide();
     welcome.ShowModalForNewGame();
     EXPECT_TRUE(welcome.IsOpen());
@@ -355,7 +356,7 @@ TEST_F(WindowFixture, LearnIsModalOverTheStartWindowAndModelessFromTheMenu) {
     QTest::mouseClick(learn.OKButton, Qt::LeftButton);
     EXPECT_FALSE(learn.isVisible());
     EXPECT_TRUE(welcome.isVisible());
-    EXPECT_EQ(G.GameMode, ModeRelaxed);
+    EXPECT_EQ(TG.GameMode, ModeRelaxed);
 
     welcome.hide();
     ShowHowToPlayWindow();

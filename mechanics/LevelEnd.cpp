@@ -3,7 +3,7 @@
 #include "BoardSetup.h"
 #include "Frame.h"
 #include "GameState.h"
-#include "Wiring.h"
+#include "PointerInput.h"
 
 void (*LevelEndHighScoreCheck)() = nullptr;
 
@@ -11,15 +11,6 @@ namespace {
 
 double Now() {
     return Svc.Clock ? Svc.Clock->Seconds() : 0.0;
-}
-
-void DrawScreen() {
-    const std::string scoreText = "Score: " + wiring::ScoreToText(G.Score);
-    const wiring::TextSize size = wiring::MeasureText(scoreText);
-    for (const LevelEndLine& line : LevelEndLines(scoreText, size.Width, size.Height)) {
-        wiring::DrawTextAt(line.X + 2, line.Y + 2, line.Text, LevelEndShadowColour);
-        wiring::DrawTextAt(line.X, line.Y, line.Text, LevelEndTextColour);
-    }
 }
 
 } // namespace
@@ -36,39 +27,36 @@ std::vector<LevelEndLine> LevelEndLines(const std::string& scoreText, int scoreW
     return lines;
 }
 
-void ShowLevelEnd() {
-    DrawScreen();
-
+void LevelEndStep() {
     // The first half second: clicks made before or during it do not count.
     const double now = Now();
-    if (!G.LevelEndWaiting) {
-        G.LevelEndWaiting = True;
-        G.LevelEndShownAt = now;
+    PlayPart& play = MutablePlay();
+    if (!play.LevelEndWaiting) {
+        play.LevelEndWaiting = true;
+        play.LevelEndShownAt = now;
     }
-    if (now - G.LevelEndShownAt < LevelEndIgnoreClicks) {
-        G.BoardClicked = False;
+    if (now - play.LevelEndShownAt < LevelEndIgnoreClicks) {
+        TakeBoardClick();
         return;
     }
 
     if (!G.LevelComplete && !G.HighScoreChecked) {
-        G.HighScoreChecked = True;
+        MutableScore().HighScoreChecked = true;
         if (LevelEndHighScoreCheck) LevelEndHighScoreCheck();
     }
 
-    if (!G.BoardClicked) return;
-    G.BoardClicked = False;
+    if (!TakeBoardClick()) return;
     if (G.LevelComplete) {
-        G.LevelComplete = False;
+        MutableScore().LevelComplete = false;
         StartNewBoard();
     } else {
         // Game over: the next frame shows the same screen and waits anew.
-        G.LevelEndWaiting = False;
+        play.LevelEndWaiting = false;
     }
 }
 
 void StartNewBoard() {
     NewBoard();
-    G.LevelEndWaiting = False;
-    G.BoardClicked = False;
+    TakeBoardClick();
     RestartFrameLoop();
 }

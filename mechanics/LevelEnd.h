@@ -1,6 +1,7 @@
-// The level-won and game-over screen (state 9). The frame calls ShowLevelEnd
-// every frame while the screen is up; its waits are checks of the time and of
-// BoardClicked, never loops of their own.
+// The rules of the level-won and game-over screen. The frame runs the
+// screen's handler every frame while it is up; its waits are checks of the
+// time and of the board click, never loops of their own. The screen itself
+// is drawn by the window layer (app/LevelEndScreen).
 #pragma once
 
 #include <cstdint>
@@ -10,11 +11,7 @@
 // Time after the screen is shown in which clicks do not count.
 constexpr double LevelEndIgnoreClicks = 0.5;
 
-// Colours of the screen's texts and their shadows (0xRRGGBB).
-constexpr uint32_t LevelEndTextColour = 0x00F000;
-constexpr uint32_t LevelEndShadowColour = 0xC80000;
-
-// Runs the score check of a finished game. The main window wires it to the
+// Runs the score check of a finished game. The wiring connects it to the
 // high-score tables; tests count the calls.
 extern void (*LevelEndHighScoreCheck)();
 
@@ -30,11 +27,10 @@ struct LevelEndLine {
 std::vector<LevelEndLine> LevelEndLines(const std::string& scoreText, int scoreWidth,
                                         int scoreHeight);
 
-// The state-9 handler: draws the screen into the back buffer; after half a
-// second runs the score check once per game over; then a click continues
-// after a won level (next board, score kept) or shows the game-over screen
-// again.
-void ShowLevelEnd();
+// One frame of the screen's rules: after half a second runs the score check
+// once per game over; then a click continues after a won level (next board,
+// score kept) or shows the game-over screen again.
+void LevelEndStep();
 
 // Makes a new board and starts play on it: used by New Game and by the
 // click that continues after a won level.

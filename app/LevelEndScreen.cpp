@@ -1,0 +1,22 @@
+#include "LevelEndScreen.h"
+
+#include "GameState.h"
+#include "Wiring.h"
+
+namespace {
+
+void DrawScreen() {
+    const std::string scoreText = "Score: " + wiring::ScoreToText(G.Score);
+    const wiring::TextSize size = wiring::MeasureText(scoreText);
+    for (const LevelEndLine& line : LevelEndLines(scoreText, size.Width, size.Height)) {
+        wiring::DrawTextAt(line.X + 2, line.Y + 2, line.Text, LevelEndShadowColour);
+        wiring::DrawTextAt(line.X, line.Y, line.Text, LevelEndTextColour);
+    }
+}
+
+} // namespace
+
+void ShowLevelEnd() {
+    DrawScreen();
+    LevelEndStep();
+}

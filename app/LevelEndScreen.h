@@ -1,0 +1,15 @@
+// The level-won and game-over screen as drawn: its texts on the back buffer,
+// then the screen's rules (mechanics/LevelEnd).
+#pragma once
+
+#include "LevelEnd.h"
+
+#include <cstdint>
+
+// Colours of the screen's texts and their shadows (0xRRGGBB).
+constexpr uint32_t LevelEndTextColour = 0x00F000;
+constexpr uint32_t LevelEndShadowColour = 0xC80000;
+
+// The handler of the level-end state: draws the screen into the back buffer
+// and runs one frame of its rules.
+void ShowLevelEnd();

@@ -1,0 +1,123 @@
+// The quit signals end the real program like Quit, with status 0, within a
+// second, whatever it is showing, and leave its files as they were.
+#include "GameSession.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <sys/wait.h>
+
+using namespace e2e;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every file of the program folder with its contents.
+std::map<std::string, std::string> FolderContents(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        files[fs::relative(entry.path(), folder).string()] = bytes.str();
+    }
+    return files;
+}
+
+enum class Showing { StartWindow, Play, Swap, OptionsAndMessage };
+
+struct SignalCase {
+    int signal;
+    Showing showing;
+};
+
+std::string CaseName(const SignalCase& c) {
+    const char* signal = c.signal == SIGTERM ? "Term" : c.signal == SIGINT ? "Int" : "Hup";
+    const char* showing[] = {"StartWindow", "Play", "Swap", "OptionsAndMessage"};
+    return std::string(signal) + "_" + showing[static_cast<int>(c.showing)];
+}
+
+class QuitSignal : public ::testing::TestWithParam<SignalCase> {
+  protected:
+    GameSession s;
+
+    void TearDown() override {
+        if (HasFailure()) {
+            s.SaveFailureShot(CaseName(GetParam()));
+            std::cerr << "--- game output ---\n" << s.GameLog() << "\n---\n";
+        }
+    }
+
+    BoardRead Settled() {
+        auto board = s.WaitSettled();
+        if (!board) throw std::runtime_error("the board did not settle");
+        return *board;
+    }
+
+    // Brings the game to what the case shows.
+    void Reach(Showing showing) {
+        if (showing == Showing::StartWindow) {
+            s.WaitForWelcome();
+            return;
+        }
+        s.StartGame(Mode::Normal);
+        const BoardRead board = Settled();
+        if (showing == Showing::Swap) {
+            const auto moves = WinningMoves(board);
+            ASSERT_FALSE(moves.empty()) << board.Text();
+            // Two presses, again while the game still ignores them: whichever
+            // of the two gems ends up selected, the next press swaps them.
+            const Move m = moves.front();
+            ASSERT_TRUE(PollUntil(Millis(10000), [&] {
+                s.Screen().Click(s.CellCentre(m.a));
+                s.Screen().Click(s.CellCentre(m.b));
+                return s.WaitForMotion(board, Millis(1500));
+            })) << "the swap did not start";
+        } else if (showing == Showing::OptionsAndMessage) {
+            s.Key("alt+o");
+            const auto options = s.WaitForWindowSized({240, 168}, Millis(10000));
+            ASSERT_TRUE(options.has_value()) << "Alt+O opened no options window";
+            s.Screen().Click(options->rect.topLeft() + QPoint(192, 60)); // Reset Scores
+            ASSERT_TRUE(s.Screen().WaitForWindowNamed("^Reset Scores$", Millis(10000)))
+                << "Reset Scores asked nothing";
+        }
+    }
+};
+
+TEST_P(QuitSignal, EndsLikeQuitWithinASecond) {
+    const SignalCase c = GetParam();
+    s.SeedScores(123.0, "Keeper");
+    s.Start();
+    Reach(c.showing);
+    if (HasFatalFailure()) return;
+    const auto before = FolderContents(s.ProgramFolder());
+
+    const auto sent = std::chrono::steady_clock::now();
+    ASSERT_EQ(kill(s.Game().Pid(), c.signal), 0);
+    const auto status = s.Game().WaitExit(Millis(1000));
+    std::cout << CaseName(c) << ": ended "
+              << std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now() - sent).count()
+              << " ms after the signal\n";
+    ASSERT_TRUE(status.has_value()) << "still running a second after the signal";
+    EXPECT_TRUE(WIFEXITED(*status)) << "wait status " << *status;
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_EQ(FolderContents(s.ProgramFolder()), before) << "a file changed";
+}
+
+std::vector<SignalCase> AllCases() {
+    std::vector<SignalCase> cases;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        for (Showing showing :
+             {Showing::StartWindow, Showing::Play, Showing::Swap, Showing::OptionsAndMessage})
+            cases.push_back({signal, showing});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, ::testing::ValuesIn(AllCases()),
+                         [](const auto& info) { return CaseName(info.param); });
+
+} // namespace

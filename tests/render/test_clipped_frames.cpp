@@ -1,0 +1,117 @@
+// Frames composed only where their drawing steps changed must show exactly
+// what composing everything shows: a scripted game is played frame by frame
+// through the game's own drawing, and after every frame the presented
+// picture is compared with the same frame composed in full.
+#include "BoardDrawing.h"
+#include "BoardSetup.h"
+#include "DrawingFixtures.h"
+#include "Frame.h"
+#include "GemMotion.h"
+#include "ScriptedPlayer.h"
+#include "StatusBand.h"
+
+#include <QImage>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct BoardPicture {
+    const char* name;
+    int width, height; // stretched over the back buffer when not 512 x 576
+};
+void PrintTo(const BoardPicture& b, std::ostream* os) {
+    *os << b.name;
+}
+
+struct ClippedFrames : DrawingWorld, ::testing::WithParamInterface<BoardPicture> {
+    void WritePictures() override {
+        SaveBmp(MakePicture(GetParam().width, GetParam().height, BoardColour), G.BoardPath);
+        SaveBmp(MakePicture(1024, 512, SheetColour), G.GemSheetPath);
+        SaveBmp(MakePicture(384, 64, TargetColour), G.TargetPath);
+    }
+};
+
+// The first pixel where two pictures of the same size differ, as "x,y", or
+// an empty text when they are equal.
+std::string FirstDifference(const QImage& a, const QImage& b) {
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* ra = reinterpret_cast<const uint32_t*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const uint32_t*>(b.constScanLine(y));
+        if (std::memcmp(ra, rb, static_cast<size_t>(a.width()) * 4) == 0) continue;
+        for (int x = 0; x < a.width(); ++x)
+            if (ra[x] != rb[x]) return std::to_string(x) + "," + std::to_string(y);
+    }
+    return "";
+}
+
+struct CountingTarget : IPresentTarget {
+    int64_t pixels = 0;
+    void FrameChanged(int, int, int w, int h) override { pixels += int64_t{w} * h; }
+};
+
+// The level-end screen's texts over the board picture.
+void DrawLevelEndTexts() {
+    DrawTextAt(150, 230, "Level: " + std::to_string(G.Level - 1), 0xc80000);
+    DrawTextAt(150, 280, "Score: " + ScoreToText(G.Score), 0x00f000);
+}
+
+TEST_P(ClippedFrames, EveryFrameOfAScriptedGameEqualsTheFullComposition) {
+    InitDirectDraw();
+    ASSERT_TRUE(messages.empty());
+    InstallDrawingHooks();
+    InstallMechanicsHandlers();
+    Hooks.StateHandler[StateLevelEnd] = DrawLevelEndTexts;
+    SetMainFont("Arial", 26);
+    CountingTarget target;
+    SetPresentTarget(&target);
+
+    world.random.state = 20261218;
+    G.GameMode = ModeNormal;
+    NewGameReset();
+    NewBoard();
+    RestartFrameLoop();
+
+    ScriptedPlayer player;
+    platform::Surface full(512, 576);
+    constexpr int AllStates = (1 << (StateLevelEnd + 1)) - (1 << StateIdle);
+    int statesSeen = 0, levelEndFrames = 0, partialFrames = 0, frame = 0, afterAll = 0;
+    // Until every state has been drawn and the next board has dropped in.
+    for (; frame < 6000 && afterAll < 100; ++frame) {
+        if (statesSeen == AllStates) ++afterAll;
+        target.pixels = 0;
+        RunFrame();
+        const int32_t state = G.GameState;
+        statesSeen |= 1 << state;
+        BackBufferSurface()->DrawLastPresentedOn(full);
+        ASSERT_EQ(FirstDifference(PrimarySurfaceImage()->Image(), full.Image()), "")
+            << "frame " << frame << " in state " << state;
+        if (target.pixels < 512 * 576) ++partialFrames;
+
+        // The gauge runs down while the clock runs, so the status band changes.
+        if (G.ClockRunning) G.Clock = std::max(0.0f, G.Clock - 0.021f);
+        if (state == StateLevelEnd) {
+            if (!G.LevelComplete || ++levelEndFrames < 5) continue;
+            levelEndFrames = 0;
+            G.LevelComplete = False;
+            NewBoard();
+            RestartFrameLoop();
+            continue;
+        }
+        player.AfterFrame();
+    }
+    // The game went through every drawing there is: drop-in, selection, swap,
+    // clearing, falling, shaking, flight and the level-end screen.
+    for (int32_t s : {StateDropIn, StateIdle, StateSelected, StateSwapping, StateClearing,
+                      StateFalling, StateShaking, StateFlying, StateLevelEnd})
+        EXPECT_TRUE(statesSeen & (1 << s)) << "state " << s << " never drawn";
+    EXPECT_GT(partialFrames, frame / 2) << "most frames change only a part of the picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, ClippedFrames,
+                         ::testing::Values(BoardPicture{"SameSize", 512, 576},
+                                           BoardPicture{"Stretched", 640, 480}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
