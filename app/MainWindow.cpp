@@ -248,6 +248,10 @@ void MainWindow::Load() {
         }
     });
     StartUpStep([] { wiring::InitSound(); });
+    StartUpStep([this] {
+        wiring::RestoreRememberedSound();
+        mnuPlaySound->setChecked(G.SoundOn);
+    });
     StartUpStep([] { wiring::InitDirectDraw(); });
     StartUpStep([] { NewBoard(); });
     StartUpStep([this] {
@@ -374,6 +378,7 @@ void MainWindow::BeginNewGame() {
 void MainWindow::mnuPlaySound_Click() {
     SetSoundOn(!G.SoundOn);
     mnuPlaySound->setChecked(G.SoundOn);
+    wiring::RememberPlaySound(G.SoundOn);
 }
 
 void MainWindow::mnuPause_Click() {

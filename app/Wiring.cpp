@@ -34,6 +34,14 @@ struct PresentForwarder : IPresentTarget {
 };
 PresentForwarder Forwarder;
 
+// Start remembers the mode it starts with.
+std::function<void()> RememberingTheMode(std::function<void()> onStart) {
+    return [onStart = std::move(onStart)] {
+        TheOptionsWindow().RememberGameMode(G.GameMode);
+        if (onStart) onStart();
+    };
+}
+
 } // namespace
 
 namespace wiring {
@@ -116,12 +124,20 @@ void WriteFirstHighScoreTable() {
     WriteFirstTableIfNone();
 }
 
+void RestoreRememberedSound() {
+    TheOptionsWindow().RestoreRememberedSound();
+}
+void RememberPlaySound(bool on) {
+    TheOptionsWindow().RememberPlaySound(on);
+}
+
 void ShowStartWindowAtProgramStart(std::function<void()> onStart) {
-    TheStartWindow().SetOnStart(std::move(onStart));
+    TheStartWindow().SelectMode(TheOptionsWindow().RememberedGameMode());
+    TheStartWindow().SetOnStart(RememberingTheMode(std::move(onStart)));
     TheStartWindow().ShowAtProgramStart();
 }
 void ShowStartWindowForNewGame(std::function<void()> onStart) {
-    TheStartWindow().SetOnStart(std::move(onStart));
+    TheStartWindow().SetOnStart(RememberingTheMode(std::move(onStart)));
     TheStartWindow().ShowModalForNewGame();
 }
 bool StartWindowOpen() {

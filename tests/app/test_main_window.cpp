@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -74,10 +75,13 @@ struct WindowFixture : ::testing::Test {
             return platform::MsgAnswer::Ok;
         });
         TG.AppPath = folder.Str();
+        // The player's settings of this test only.
+        setenv("XDG_CONFIG_HOME", (folder.Str() + "/config").c_str(), 1);
         window = std::make_unique<MainWindow>();
     }
     void TearDown() override {
         window.reset();
+        unsetenv("XDG_CONFIG_HOME");
         platform::SetMessageHandler({});
         Hooks = savedHooks;
     }
@@ -322,6 +326,34 @@ TEST_F(WindowFixture, StartUpWritesTheFirstTableOnlyIntoAFolderWithoutOne) {
     window = std::make_unique<MainWindow>();
     Load();
     EXPECT_EQ(scoreFiles(damaged.Str()), before);
+}
+
+// The settings of the last run come back at start-up: the mode selected in
+// the start window, the music volume and Play Sound; Play Sound and Start
+// are remembered for the next run.
+TEST_F(WindowFixture, StartUpRestoresTheRememberedSettings) {
+    std::filesystem::create_directories(folder.Str() + "/config/sparkfall");
+    std::ofstream(folder.Str() + "/config/sparkfall/sparkfall.conf")
+        << "[sound]\nmusicSlider=20\neffects=true\nplaySound=false\n[game]\nmode=Frantic\n";
+    bool started = false;
+    wiring::ShowStartWindowAtProgramStart([&] { started = true; });
+    EXPECT_EQ(TheStartWindow().SelectedMode(), ModeFrantic);
+    TheStartWindow().Option3->click(); // Marathon
+    TheStartWindow().OKButton->click();
+    ASSERT_TRUE(started);
+    Load();
+    EXPECT_EQ(G.GameMode, ModeMarathon);
+    EXPECT_EQ(G.MusicVolume, -10000);
+    EXPECT_FALSE(G.SoundOn);
+    EXPECT_FALSE(window->mnuPlaySound->isChecked());
+    EXPECT_EQ(TheOptionsWindow().VolSlider->value(), 20);
+
+    window->mnuPlaySound->trigger();
+    EXPECT_TRUE(G.SoundOn);
+    std::ifstream in(folder.Str() + "/config/sparkfall/sparkfall.conf");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("playSound=true"), std::string::npos) << text;
+    EXPECT_NE(text.find("mode=Marathon"), std::string::npos) << text;
 }
 
 // High Scores, Options, How to play and About open their windows without
