@@ -1,11 +1,12 @@
 #include "MainWindow.h"
 
 #include "BoardSetup.h"
+#include "Clock.h"
+#include "Counters.h"
 #include "Frame.h"
 #include "GameState.h"
 #include "LevelEnd.h"
 #include "MessageBox.h"
-#include "ModesAndClock.h"
 #include "ProgramFolder.h"
 #include "Wiring.h"
 

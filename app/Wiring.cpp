@@ -2,6 +2,8 @@
 
 #include "AboutWindow.h"
 #include "BackBuffer.h"
+#include "Clock.h"
+#include "Counters.h"
 #include "Frame.h"
 #include "GameState.h"
 #include "GemMotion.h"
@@ -9,7 +11,6 @@
 #include "HighScoresWindow.h"
 #include "HowToPlayWindow.h"
 #include "LevelEndScreen.h"
-#include "ModesAndClock.h"
 #include "MusicPlayer.h"
 #include "NameEntryWindow.h"
 #include "OptionsWindow.h"

@@ -54,10 +54,15 @@ bool IsMusicFileName(const std::string& name) {
 }
 
 std::optional<MusicPlayer::TrackView> ViewOf(const std::unique_ptr<platform::MediaPlayer>& graph) {
-    if (!graph) return std::nullopt;
+    if (!graph || !graph->IsOpen()) return std::nullopt;
     return MusicPlayer::TrackView{graph->File(), graph->IsRunning(), graph->Volume(),
                                   graph->OutputGain()};
 }
+
+// A track whose output failed is tried again after this many polls (about
+// half a second of frames): cheap enough to keep trying while the sound
+// server is away, soon enough to bring the music back with it.
+constexpr int OutputRetryPolls = 24;
 
 std::string SoundPath(const char* folder, const std::string& name) {
     return platform::JoinPath(platform::JoinPath(G.AppPath, folder), name);
@@ -73,6 +78,9 @@ bool FileExists(const std::string& path) {
 MusicPlayer::MusicPlayer() = default;
 
 MusicPlayer::~MusicPlayer() {
+    // At the end of the program the effect mixer may be gone already; its
+    // closing ends the foreground sound it played.
+    Effects = nullptr;
     StopForeground();
     StopBackground();
 }
@@ -111,9 +119,48 @@ void MusicPlayer::MarkUnplayable(size_t index) {
 
 // ---- Background ---------------------------------------------------------
 
+platform::MediaPlayer& MusicPlayer::BackgroundChannel() {
+    if (!BackgroundGraph) BackgroundGraph = std::make_unique<platform::MediaPlayer>();
+    return *BackgroundGraph;
+}
+
+platform::MediaPlayer& MusicPlayer::ForegroundChannel() {
+    if (!ForegroundGraph) ForegroundGraph = std::make_unique<platform::MediaPlayer>();
+    return *ForegroundGraph;
+}
+
+bool MusicPlayer::HasBackground() const {
+    return BackgroundGraph && BackgroundGraph->IsOpen();
+}
+
+void MusicPlayer::WaitForOutput(size_t index) {
+    if (index == 0) return;
+    RetryIndex = index;
+    RetryCountdown = OutputRetryPolls;
+}
+
+// Starts the entry `index`. A file that fails is marked unplayable; a
+// failing output only makes the entry wait for it.
+bool MusicPlayer::StartTrack(size_t index) {
+    platform::MediaPlayer& graph = BackgroundChannel();
+    if (graph.Open(PlayList[index])) {
+        graph.SetVolume(G.MusicVolume);
+        graph.Run();
+        BackgroundIndex = index;
+        return true;
+    }
+    BackgroundIndex = 0;
+    if (graph.OutputFailed())
+        WaitForOutput(index);
+    else
+        MarkUnplayable(index);
+    return false;
+}
+
 // Chooses a random entry among those not known to be unplayable and starts
 // it. An entry that fails is marked and another is tried, so one bad file
-// cannot silence the music; false only when no entry is left.
+// cannot silence the music; false when no entry is left, or when the
+// output failed (the entry is tried again later).
 bool MusicPlayer::PickAndStart() {
     for (;;) {
         std::vector<size_t> playable;
@@ -122,23 +169,15 @@ bool MusicPlayer::PickAndStart() {
         if (playable.empty()) return false;
         Randomize();
         const auto pick = static_cast<size_t>(Rnd() * static_cast<float>(playable.size()));
-        const size_t index = playable[std::min(pick, playable.size() - 1)];
-        auto graph = std::make_unique<platform::MediaPlayer>();
-        if (graph->Open(PlayList[index])) {
-            graph->SetVolume(G.MusicVolume);
-            graph->Run();
-            BackgroundGraph = std::move(graph);
-            BackgroundIndex = index;
-            return true;
-        }
-        MarkUnplayable(index);
+        if (StartTrack(playable[std::min(pick, playable.size() - 1)])) return true;
+        if (RetryIndex != 0) return false;
     }
 }
 
 void MusicPlayer::StartBackground() {
     Ignoring([&] {
         if (PlayList.size() <= 1) return;
-        BackgroundGraph.reset();
+        RetryIndex = 0;
         BackgroundIndex = 0;
         PickAndStart();
     });
@@ -146,20 +185,18 @@ void MusicPlayer::StartBackground() {
 
 void MusicPlayer::PlayBackground(const std::string& File) {
     Ignoring([&] {
-        BackgroundGraph = std::make_unique<platform::MediaPlayer>();
+        RetryIndex = 0;
         BackgroundIndex = 0;
-        if (!BackgroundGraph->Open(File)) {
-            BackgroundGraph.reset();
-            return;
-        }
-        BackgroundGraph->SetVolume(G.MusicVolume);
-        BackgroundGraph->Run();
+        platform::MediaPlayer& graph = BackgroundChannel();
+        if (!graph.Open(File)) return;
+        graph.SetVolume(G.MusicVolume);
+        graph.Run();
     });
 }
 
 void MusicPlayer::PauseBackground() {
     Ignoring([&] {
-        if (!BackgroundGraph || BackgroundIsPaused) return;
+        if (!HasBackground() || BackgroundIsPaused) return;
         BackgroundIsPaused = true;
         BackgroundGraph->Pause();
     });
@@ -167,7 +204,7 @@ void MusicPlayer::PauseBackground() {
 
 void MusicPlayer::ResumeBackground() {
     Ignoring([&] {
-        if (!BackgroundGraph || !BackgroundIsPaused) return;
+        if (!HasBackground() || !BackgroundIsPaused) return;
         BackgroundIsPaused = false;
         BackgroundGraph->Run();
     });
@@ -175,7 +212,7 @@ void MusicPlayer::ResumeBackground() {
 
 void MusicPlayer::BackgroundVolume(int32_t vol) {
     Ignoring([&] {
-        if (!BackgroundGraph) return;
+        if (!HasBackground()) return;
         BackgroundLevel = std::clamp(vol, platform::SilentHundredthsDb, 0);
         BackgroundGraph->SetVolume(BackgroundLevel);
     });
@@ -183,9 +220,9 @@ void MusicPlayer::BackgroundVolume(int32_t vol) {
 
 void MusicPlayer::StopBackground() {
     Ignoring([&] {
-        if (!BackgroundGraph) return;
+        if (!HasBackground()) return;
         BackgroundGraph->Stop();
-        BackgroundGraph.reset();
+        BackgroundGraph->Close();
         BackgroundIndex = 0;
     });
 }
@@ -193,7 +230,7 @@ void MusicPlayer::StopBackground() {
 bool MusicPlayer::BackgroundIsStopped() {
     bool stopped = false;
     Ignoring([&] {
-        if (!BackgroundGraph) return;
+        if (!HasBackground()) return;
         BackgroundEventCode = CompletionCode(*BackgroundGraph);
         stopped = BackgroundEventCode != EventNone ? true : false;
     });
@@ -204,14 +241,23 @@ bool MusicPlayer::BackgroundIsStopped() {
 
 void MusicPlayer::PlayForeground(const std::string& AudioFile) {
     Ignoring([&] {
+        if (Effects && Effects->Has(AudioFile)) {
+            // Ends the previous sound, whatever its state; the new one
+            // starts at the next Poll.
+            if (ForegroundGraph) ForegroundGraph->Close();
+            Effects->Stop();
+            ForegroundEffect = AudioFile;
+            ForegroundEffectStarted = false;
+            ForegroundStartPending = true;
+            return;
+        }
         const std::string path = SoundPath("sounds", AudioFile);
         if (!FileExists(path)) return;
-        auto graph = std::make_unique<platform::MediaPlayer>();
-        if (!graph->Open(path)) return;
-        // Replacing the previous graph ends the previous sound, whatever its
-        // state; the new one starts at the next Poll.
-        ForegroundGraph = std::move(graph);
-        ForegroundGraph->SetVolume(ForegroundVolume);
+        if (!ForegroundEffect.empty() && Effects) Effects->Stop();
+        ForegroundEffect.clear();
+        platform::MediaPlayer& graph = ForegroundChannel();
+        if (!graph.Open(path)) return;
+        graph.SetVolume(ForegroundVolume);
         ForegroundStartPending = true;
     });
 }
@@ -220,18 +266,24 @@ void MusicPlayer::PlayForeground2(const std::string& AudioFile) {
     Ignoring([&] {
         const std::string path = SoundPath("sound", AudioFile);
         if (!FileExists(path)) return;
-        auto graph = std::make_unique<platform::MediaPlayer>();
-        if (!graph->Open(path)) return;
-        ForegroundGraph = std::move(graph);
-        ForegroundGraph->SetVolume(Foreground2Volume);
-        ForegroundGraph->Run();
+        if (!ForegroundEffect.empty() && Effects) Effects->Stop();
+        ForegroundEffect.clear();
+        platform::MediaPlayer& graph = ForegroundChannel();
+        if (!graph.Open(path)) return;
+        graph.SetVolume(Foreground2Volume);
+        graph.Run();
     });
 }
 
 void MusicPlayer::StopForeground() {
-    Ignoring([&] { ForegroundGraph.reset(); });
     Ignoring([&] {
-        if (BackgroundGraph && BackgroundGraph->Volume() < BackgroundLevel)
+        if (!ForegroundEffect.empty() && Effects) Effects->Stop();
+        ForegroundEffect.clear();
+        ForegroundEffectStarted = false;
+        if (ForegroundGraph) ForegroundGraph->Close();
+    });
+    Ignoring([&] {
+        if (HasBackground() && BackgroundGraph->Volume() < BackgroundLevel)
             BackgroundGraph->SetVolume(BackgroundLevel);
     });
 }
@@ -239,7 +291,11 @@ void MusicPlayer::StopForeground() {
 bool MusicPlayer::ForegroundIsStopped() {
     bool stopped = false;
     Ignoring([&] {
-        if (!ForegroundGraph) return;
+        if (!ForegroundEffect.empty()) {
+            stopped = ForegroundEffectStarted && Effects && !Effects->Playing();
+            return;
+        }
+        if (!ForegroundGraph || !ForegroundGraph->IsOpen()) return;
         ForegroundEventCode = CompletionCode(*ForegroundGraph);
         stopped = ForegroundEventCode != EventNone ? true : false;
     });
@@ -248,22 +304,54 @@ bool MusicPlayer::ForegroundIsStopped() {
 
 // ---- Every frame --------------------------------------------------------
 
+void MusicPlayer::RetryTrack() {
+    if (HasBackground()) {
+        RetryIndex = 0;
+        return;
+    }
+    if (--RetryCountdown > 0) return;
+    const size_t index = RetryIndex;
+    RetryIndex = 0;
+    if (index < PlayList.size() && !Unplayable[index]) StartTrack(index);
+}
+
+// A finished track is replaced by a new random one; a track that failed is
+// marked unplayable only when the file was at fault.
+void MusicPlayer::ReplaceFinishedTrack() {
+    if (!HasBackground()) return;
+    BackgroundEventCode = CompletionCode(*BackgroundGraph);
+    if (BackgroundEventCode == EventNone) return;
+    if (BackgroundEventCode == EventErrorAbort && BackgroundGraph->OutputFailed()) {
+        const size_t index = BackgroundIndex;
+        StopBackground();
+        WaitForOutput(index);
+        return;
+    }
+    if (BackgroundEventCode == EventErrorAbort) MarkUnplayable(BackgroundIndex);
+    StopBackground();
+    StartBackground();
+}
+
 void MusicPlayer::Poll() {
     Ignoring([&] {
         if (!ForegroundStartPending) return;
-        if (ForegroundGraph) ForegroundGraph->Run();
         ForegroundStartPending = false;
+        if (!ForegroundEffect.empty()) {
+            if (Effects) Effects->Play(ForegroundEffect);
+            ForegroundEffectStarted = true;
+        } else if (ForegroundGraph) {
+            ForegroundGraph->Run();
+        }
     });
     Ignoring([&] {
-        if (!BackgroundGraph) return;
-        BackgroundEventCode = CompletionCode(*BackgroundGraph);
-        if (BackgroundEventCode == EventNone) return;
-        if (BackgroundEventCode == EventErrorAbort) MarkUnplayable(BackgroundIndex);
-        StopBackground();
-        StartBackground();
+        if (RetryIndex != 0)
+            RetryTrack();
+        else
+            ReplaceFinishedTrack();
     });
     Ignoring([&] {
-        if (ForegroundGraph) ForegroundEventCode = CompletionCode(*ForegroundGraph);
+        if (ForegroundEffect.empty() && ForegroundGraph && ForegroundGraph->IsOpen())
+            ForegroundEventCode = CompletionCode(*ForegroundGraph);
     });
 }
 
@@ -283,5 +371,11 @@ std::optional<MusicPlayer::TrackView> MusicPlayer::Background() const {
 }
 
 std::optional<MusicPlayer::TrackView> MusicPlayer::Foreground() const {
+    if (!ForegroundEffect.empty() && Effects) {
+        const int32_t level = Effects->Level();
+        return TrackView{SoundPath("sounds", ForegroundEffect),
+                         ForegroundEffectStarted && Effects->Playing(), level,
+                         platform::GainFromHundredthsDb(level)};
+    }
     return ViewOf(ForegroundGraph);
 }

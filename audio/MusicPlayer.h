@@ -1,8 +1,14 @@
 // The music player: background music from a play list in random order, and
-// one foreground sound at a time (the clock's warning beep, the pause sound)
-// at full volume. Every operation swallows its own errors, so a missing
-// folder, an unplayable file or a missing media service leaves the game
-// silent but running.
+// one foreground sound at a time (the clock's warning beep, the pause sound),
+// whatever the music's volume. Every operation swallows its own errors, so a
+// missing folder, an unplayable file or a missing media service leaves the
+// game silent but running.
+//
+// Each channel has one playback chain, reused for every track. A track that
+// fails because the sound output went away is not held against the file:
+// the player tries it again every half second until the output is back.
+// Foreground sounds that are loaded as effects play through the effect
+// mixer (ForegroundEffects) and need no chain at all.
 #pragma once
 
 #include "GameState.h"
@@ -16,6 +22,19 @@
 namespace platform {
 class MediaPlayer;
 }
+
+// Plays foreground sounds that the effect mixer already holds.
+class ForegroundEffects {
+  public:
+    virtual ~ForegroundEffects() = default;
+    // Whether `file` (a name in the "sounds" folder) is one of them.
+    virtual bool Has(const std::string& file) const = 0;
+    virtual void Play(const std::string& file) = 0;
+    virtual bool Playing() const = 0;
+    virtual void Stop() = 0;
+    // The attenuation they play at, in hundredths of a decibel.
+    virtual int32_t Level() const = 0;
+};
 
 class MusicPlayer {
   public:
@@ -53,11 +72,23 @@ class MusicPlayer {
     std::optional<TrackView> Foreground() const;
     const std::vector<std::string>& Tracks() const { return PlayList; } // [0] is a placeholder
     int32_t Level() const { return BackgroundLevel; }
-    bool ForegroundPending() const { return ForegroundStartPending != false; }
+    bool ForegroundPending() const { return ForegroundStartPending; }
+    // Waiting for the output to come back before the track is tried again.
+    bool WaitingForOutput() const { return RetryIndex != 0; }
+
+    // Installed once the effects are loaded; nullptr takes it out.
+    void SetForegroundEffects(ForegroundEffects* effects) { Effects = effects; }
 
   private:
     void MarkUnplayable(size_t index);
     bool PickAndStart();
+    bool StartTrack(size_t index);
+    void WaitForOutput(size_t index);
+    void RetryTrack();
+    void ReplaceFinishedTrack();
+    bool HasBackground() const;
+    platform::MediaPlayer& BackgroundChannel();
+    platform::MediaPlayer& ForegroundChannel();
 
     std::unique_ptr<platform::MediaPlayer> BackgroundGraph;
     std::unique_ptr<platform::MediaPlayer> ForegroundGraph;
@@ -70,6 +101,11 @@ class MusicPlayer {
     // Play-list entries that failed to play; later choices skip them.
     std::vector<bool> Unplayable{false};
     size_t BackgroundIndex = 0; // entry of the current track, 0 for none
+    size_t RetryIndex = 0;      // entry waiting for the output, 0 for none
+    int RetryCountdown = 0;     // polls until it is tried again
+    ForegroundEffects* Effects = nullptr;
+    std::string ForegroundEffect; // the foreground sound played as an effect
+    bool ForegroundEffectStarted = false;
 };
 
 // The game's one music player, created by InitSound.

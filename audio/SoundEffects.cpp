@@ -18,6 +18,27 @@ namespace {
 
 SoundEffectPlayer EffectPlayer;
 
+int SlotOf(const std::string& file) {
+    for (int i = 0; i < EffectCount; ++i)
+        if (file == EffectFiles[i]) return i;
+    return -1;
+}
+
+// The warning beep and the pause sound are effects too: they play on the
+// effect mixer's foreground channel, at the effects' level, and only while
+// effects are switched on.
+class ForegroundEffectPlayer : public ForegroundEffects {
+  public:
+    bool Has(const std::string& file) const override { return SlotOf(file) >= 0; }
+    void Play(const std::string& file) override {
+        if (G.SoundOn) EffectDevice().PlayForeground(SlotOf(file), EffectVolume);
+    }
+    bool Playing() const override { return EffectDevice().ForegroundPlaying(); }
+    void Stop() override { EffectDevice().StopForeground(); }
+    int32_t Level() const override { return EffectVolume; }
+};
+ForegroundEffectPlayer ForegroundPlayer;
+
 void OpenEffects() {
     platform::EffectMixer& device = EffectDevice();
     device.Open();
@@ -34,6 +55,7 @@ platform::EffectMixer& EffectDevice() {
 
 void ReleaseSoundEffects() {
     if (Svc.Effects == &EffectPlayer) Svc.Effects = nullptr;
+    if (Music) Music->SetForegroundEffects(nullptr);
     EffectDevice().Close();
 }
 
@@ -61,4 +83,5 @@ void InitSound() {
         std::exit(EXIT_FAILURE);
     }
     Svc.Effects = &EffectPlayer;
+    Music->SetForegroundEffects(&ForegroundPlayer);
 }

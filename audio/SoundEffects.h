@@ -1,6 +1,8 @@
 // The sixteen sound effects: loaded whole at start, played on demand at a
 // fixed 10 dB below their recorded level while SoundOn is true. InitSound
-// also creates the music player and starts the background music.
+// also creates the music player and starts the background music; the
+// music player's two foreground sounds (the warning beep, the pause sound)
+// are effects as well and play like them.
 #pragma once
 
 #include "EffectMixer.h"

@@ -1,7 +1,11 @@
-// Sound figures, measured against a private PulseAudio server with a null
-// sink (see tests/support/PrivateSoundServer.h):
-//  - EffectLatency: from PlayEffect to the first non-silent sample the
-//    sink's monitor delivers (target: within one 21 ms frame);
+// Sound figures, measured against private sound servers with a null sink
+// (see tests/support/PrivateSoundServer.h), PipeWire and PulseAudio side by
+// side where both are installed:
+//  - EffectLatency/<server>/<chunk>: from PlayEffect to the first loud
+//    sample the sink's monitor delivers, median, p99 and max (target: p99
+//    within one 21 ms frame), for the mixer's block sizes;
+//  - EffectIdleCpu/<server>/<chunk>: the CPU of the process (the effect
+//    thread) and of the server while the device is open and no effect plays;
 //  - PollPerFrame: the cost of the music player's once-per-frame Poll while
 //    a track and a foreground sound play, and of the Poll that replaces a
 //    finished track;
@@ -25,6 +29,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -33,49 +38,93 @@ namespace {
 
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
+using Kind = PrivateSoundServer::Kind;
 
-// ---- One sound set-up for the whole run ---------------------------------
+// ---- The servers, started once for the whole run ------------------------
 
-struct SoundWorld {
+struct ServerWorld {
     PrivateSoundServer server;
-    ScriptedWorld world;
-    fixtures::TempFolder folder;
     std::string error;
     bool ready = false;
 
-    SoundWorld() {
-        if (const std::string missing = PrivateSoundServer::MissingProgram(); !missing.empty()) {
+    explicit ServerWorld(Kind kind) : server(kind) {
+        if (const std::string missing = PrivateSoundServer::MissingProgram(kind);
+            !missing.empty()) {
             error = missing + " is not installed";
             return;
         }
-        if (!server.Start(error)) return;
-        setenv("PULSE_SERVER", server.Address().c_str(), 1);
-        unsetenv("SDL_AUDIODRIVER");
+        ready = server.Start(error);
+    }
+};
+
+ServerWorld& Server(Kind kind) {
+    static std::map<Kind, std::unique_ptr<ServerWorld>> servers;
+    auto& world = servers[kind];
+    if (!world) world = std::make_unique<ServerWorld>(kind);
+    return *world;
+}
+
+// The game's sound, set up on one server (and block size) at a time.
+struct GameSound {
+    ScriptedWorld world;
+    fixtures::TempFolder folder;
+    std::optional<Kind> kind;
+    int chunk = 0;
+
+    GameSound() {
         fixtures::MakeEffectFiles(folder.Path(), {}, 0.05);
         fixtures::WriteToneWav(folder.Path() / "sounds" / "select.wav", 1000, 0.5, 0.05);
         fixtures::WriteToneWav(folder.Path() / "track.wav", 440, 0.5, 30.0);
         fixtures::EncodeTone(folder.Path() / "track.mp3", "lamemp3enc", 30.0);
+    }
+    ~GameSound() { TakeDown(); }
+
+    void TakeDown() {
+        Music.reset();
+        ReleaseSoundEffects();
+        kind.reset();
+    }
+
+    bool Use(Kind k, int frames, benchmark::State& state) {
+        ServerWorld& server = Server(k);
+        if (!server.ready) {
+            state.SkipWithError(
+                (std::string(PrivateSoundServer::Name(k)) + ": " + server.error).c_str());
+            return false;
+        }
+        if (kind == k && chunk == frames && EffectDevice().IsConnected()) return true;
+        TakeDown();
+        for (const auto& [name, value] : server.server.ClientEnvironment())
+            setenv(name.c_str(), value.c_str(), 1);
+        unsetenv("SDL_AUDIODRIVER");
+        platform::SetEffectChunkFrames(frames);
+        platform::SetMediaAudioSink("");
         TG.AppPath = folder.Str();
         TG.SoundOn = true;
         InitSound(); // no music folder content: silent until a benchmark starts a track
-        ready = EffectDevice().IsOpen();
-    }
-    ~SoundWorld() {
-        Music.reset();
-        ReleaseSoundEffects();
-        unsetenv("PULSE_SERVER");
+        kind = k;
+        chunk = frames;
+        if (!EffectDevice().IsConnected()) {
+            state.SkipWithError("the effect device did not open");
+            return false;
+        }
+        return true;
     }
 };
 
-SoundWorld& World() {
-    static SoundWorld world;
-    return world;
+GameSound& Sound() {
+    static GameSound sound;
+    return sound;
 }
 
-bool Ready(benchmark::State& state) {
-    if (World().ready) return true;
-    state.SkipWithError(("no sound server: " + World().error).c_str());
-    return false;
+Kind KindArg(const benchmark::State& state) {
+    return state.range(0) == 0 ? Kind::PipeWire : Kind::PulseAudio;
+}
+
+void LabelWith(benchmark::State& state) {
+    state.SetLabel(std::string(PrivateSoundServer::Name(KindArg(state))) + ", " +
+                   std::to_string(state.range(1)) + "-frame blocks, driver " +
+                   EffectDevice().DriverName());
 }
 
 // ---- Listening to the sink's monitor ------------------------------------
@@ -145,8 +194,10 @@ class MonitorListener {
 };
 
 void BM_EffectLatency(benchmark::State& state) {
-    if (!Ready(state)) return;
-    MonitorListener listener(World().server.Address());
+    const Kind kind = KindArg(state);
+    if (!Sound().Use(kind, static_cast<int>(state.range(1)), state)) return;
+    LabelWith(state);
+    MonitorListener listener(Server(kind).server.PulseAddress());
     if (!listener.Ok()) {
         state.SkipWithError("cannot record the monitor");
         return;
@@ -172,19 +223,56 @@ void BM_EffectLatency(benchmark::State& state) {
     std::sort(ms.begin(), ms.end());
     state.counters["min_ms"] = ms.front();
     state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
     state.counters["max_ms"] = ms.back();
-    state.counters["driver_pulseaudio"] = EffectDevice().DriverName() == "pulseaudio";
 }
-BENCHMARK(BM_EffectLatency)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectLatency)
+    ->ArgsProduct({{0, 1}, {256, 512, 1024}})
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+
+double ProcessCpuSeconds();
+double OtherProcessCpuSeconds(pid_t pid);
+
+double ServerCpuSeconds(Kind kind) {
+    double sum = 0;
+    for (pid_t pid : Server(kind).server.ServerPids()) sum += OtherProcessCpuSeconds(pid);
+    return sum;
+}
+
+// The device open, no effect and no music playing: what the effect thread
+// (and the server feeding the sink for it) costs while the game is quiet.
+void BM_EffectIdleCpu(benchmark::State& state) {
+    const Kind kind = KindArg(state);
+    if (!Sound().Use(kind, static_cast<int>(state.range(1)), state)) return;
+    LabelWith(state);
+    std::this_thread::sleep_for(500ms);
+    double cpu = 0, serverCpu = 0, wall = 0;
+    for (auto _ : state) {
+        const double cpu0 = ProcessCpuSeconds(), server0 = ServerCpuSeconds(kind);
+        const auto start = SteadyClock::now();
+        std::this_thread::sleep_for(3s);
+        wall += std::chrono::duration<double>(SteadyClock::now() - start).count();
+        cpu += ProcessCpuSeconds() - cpu0;
+        serverCpu += ServerCpuSeconds(kind) - server0;
+    }
+    state.counters["process_cpu_percent"] = 100 * cpu / wall;
+    state.counters["server_cpu_percent"] = 100 * serverCpu / wall;
+}
+BENCHMARK(BM_EffectIdleCpu)
+    ->ArgsProduct({{0, 1}, {256, 512, 1024}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // ---- Poll ---------------------------------------------------------------
 
 void BM_PollPerFrame(benchmark::State& state) {
-    if (!Ready(state)) return;
+    if (!Sound().Use(Kind::PipeWire, platform::DefaultEffectChunkFrames, state)) return;
     platform::SetMediaAudioSink("fakesink sync=true");
     MusicPlayer music;
     music.InitDXAudio();
-    music.AddFile((World().folder.Path() / "track.wav").string());
+    music.AddFile((Sound().folder.Path() / "track.wav").string());
     music.StartBackground();
     music.PlayForeground("select.wav");
     music.Poll();
@@ -195,12 +283,12 @@ BENCHMARK(BM_PollPerFrame);
 
 // The Poll that finds a finished track and starts the next one.
 void BM_PollReplacingAFinishedTrack(benchmark::State& state) {
-    if (!Ready(state)) return;
+    if (!Sound().Use(Kind::PipeWire, platform::DefaultEffectChunkFrames, state)) return;
     platform::SetMediaAudioSink("fakesink sync=false");
-    fixtures::WriteToneWav(World().folder.Path() / "short.wav", 440, 0.5, 0.05);
+    fixtures::WriteToneWav(Sound().folder.Path() / "short.wav", 440, 0.5, 0.05);
     MusicPlayer music;
     music.InitDXAudio();
-    music.AddFile((World().folder.Path() / "short.wav").string());
+    music.AddFile((Sound().folder.Path() / "short.wav").string());
     music.StartBackground();
     for (auto _ : state) {
         state.PauseTiming();
@@ -233,17 +321,17 @@ double OtherProcessCpuSeconds(pid_t pid) {
 
 // 47 frames a second for three seconds, polling the music as the frame does.
 void BM_MusicCpu(benchmark::State& state) {
-    if (!Ready(state)) return;
+    if (!Sound().Use(Kind::PipeWire, platform::DefaultEffectChunkFrames, state)) return;
     const char* tracks[] = {nullptr, "track.wav", "track.mp3"};
     const char* track = tracks[state.range(0)];
     state.SetLabel(track ? track : "no music");
     TG.MusicVolume = -900;
-    if (track) Music->PlayBackground((World().folder.Path() / track).string());
+    if (track) Music->PlayBackground((Sound().folder.Path() / track).string());
     std::this_thread::sleep_for(500ms);
     double cpu = 0, serverCpu = 0, wall = 0;
     for (auto _ : state) {
         const double cpu0 = ProcessCpuSeconds();
-        const double server0 = OtherProcessCpuSeconds(World().server.ServerPid());
+        const double server0 = ServerCpuSeconds(Kind::PipeWire);
         const auto start = SteadyClock::now();
         auto next = start;
         for (int frame = 0; frame < 141; ++frame) {
@@ -253,7 +341,7 @@ void BM_MusicCpu(benchmark::State& state) {
         }
         wall += std::chrono::duration<double>(SteadyClock::now() - start).count();
         cpu += ProcessCpuSeconds() - cpu0;
-        serverCpu += OtherProcessCpuSeconds(World().server.ServerPid()) - server0;
+        serverCpu += ServerCpuSeconds(Kind::PipeWire) - server0;
     }
     Music->StopBackground();
     state.counters["process_cpu_percent"] = 100 * cpu / wall;

@@ -1,24 +1,43 @@
 #include "EffectMixer.h"
 
 #include "SoundLevels.h"
+#include "SoundStreamNames.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace platform {
 
 namespace {
 
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
 constexpr int SampleRate = 44100;
-constexpr int Channels = 2;
-constexpr int ChunkFrames = 512;
+constexpr int Channels = 1;
+constexpr int BytesPerFrame = Channels * static_cast<int>(sizeof(int16_t));
+// Frames the mixer makes per block; the sound server wakes it this often.
+int ChunkFrames = DefaultEffectChunkFrames;
 // Used unless the environment names a driver (SDL reads SDL_AUDIODRIVER).
 constexpr const char* PreferredDrivers = "pipewire,pulseaudio,alsa";
+// The foreground sound has channel 0; the sound in slot s has channel s + 1.
+constexpr int ForegroundChannel = 0;
+// How often the watcher looks at the device, and retries a lost one.
+constexpr auto WatchInterval = 250ms;
+// A device that has not asked for a block for this long is gone: a sound
+// server that dies under its PipeWire client stops calling it back without
+// any report of a lost device.
+constexpr auto StallLimit = 1s;
 
 // SDL_mixer has one output device per process.
 EffectMixer* OpenMixer = nullptr;
@@ -28,24 +47,202 @@ std::string SdlError() {
     return (e && *e) ? e : "unknown error";
 }
 
+int64_t NowTicks() {
+    return SteadyClock::now().time_since_epoch().count();
+}
+
+// Names the stream in the desktop's volume mixer. SDL has hints for the
+// name, and for the role on PipeWire; the icon (and the role on PulseAudio)
+// reach the client libraries through their own variables, where a value
+// the user has set wins.
+void NameTheStream() {
+    SDL_SetHint(SDL_HINT_APP_NAME, StreamApplicationName);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, StreamApplicationName);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, StreamApplicationName);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, StreamMediaRole);
+    setenv("PULSE_PROP_application.icon_name", StreamIconName, 0);
+    setenv("PULSE_PROP_media.role", StreamMediaRole, 0);
+    const std::string props = std::string("{ application.icon_name = \"") + StreamIconName +
+                              "\" media.role = \"" + StreamMediaRole + "\" }";
+    setenv("PIPEWIRE_PROPS", props.c_str(), 0);
+}
+
+// True while SDL counts some opened device as working; a device whose
+// server went away is reported here as stopped.
+bool AnyDeviceEnabled() {
+    // SDL numbers opened devices from 1; SDL_mixer's is among the first.
+    for (SDL_AudioDeviceID id = 1; id <= 8; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return true;
+    return false;
+}
+
+// One loaded sound. A WAV already in the device's format is played from
+// the buffer SDL read it into (no copy); any other is converted by
+// SDL_mixer into a chunk of its own.
+struct Sound {
+    Mix_Chunk* chunk = nullptr;
+    Uint8* wav = nullptr; // set when chunk borrows SDL_LoadWAV's buffer
+
+    void Free() {
+        if (wav) {
+            delete chunk;
+            SDL_FreeWAV(wav);
+        } else {
+            Mix_FreeChunk(chunk);
+        }
+        chunk = nullptr;
+        wav = nullptr;
+    }
+};
+
+// Reads the WAV in `file`; a null chunk when it is not in the device's
+// format (or not a WAV SDL itself can read).
+Sound ReadInDeviceFormat(SDL_RWops* file) {
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(file, 0, &spec, &data, &length)) return {};
+    if (spec.freq != SampleRate || spec.format != AUDIO_S16SYS || spec.channels != Channels) {
+        SDL_FreeWAV(data);
+        return {};
+    }
+    length -= length % BytesPerFrame;
+    return {new Mix_Chunk{0, data, length, MIX_MAX_VOLUME}, data};
+}
+
 } // namespace
+
+void SetEffectChunkFrames(int frames) {
+    ChunkFrames = frames > 0 ? frames : DefaultEffectChunkFrames;
+}
 
 int MixerVolumeFromHundredthsDb(int32_t hundredthsDb) {
     return static_cast<int>(std::lround(GainFromHundredthsDb(hundredthsDb) * MIX_MAX_VOLUME));
 }
 
 struct EffectMixer::Impl {
-    bool open = false;
-    std::vector<Mix_Chunk*> chunks;
+    bool open = false; // from Open to Close, as the game sees it
+    std::vector<Sound> sounds;
+
+    // Held by whoever opens, closes or plays on the device. The game only
+    // tries it, so a reopening in progress makes a play silent, never slow.
+    mutable std::mutex deviceLock;
+    std::atomic<bool> connected{false};
+    std::string driver;
+    std::atomic<int> reconnections{0};
+    std::atomic<int64_t> lastBlock{0};
+
     std::mutex monitorLock;
     OutputMonitor monitor;
 
+    std::thread watcher;
+    std::mutex watchLock;
+    std::condition_variable wake;
+    bool stopping = false;
+
     static void PostMix(void* self, Uint8* stream, int len) {
         auto* impl = static_cast<Impl*>(self);
+        impl->lastBlock.store(NowTicks(), std::memory_order_relaxed);
         std::lock_guard<std::mutex> lock(impl->monitorLock);
         if (impl->monitor)
             impl->monitor(reinterpret_cast<const int16_t*>(stream),
                           len / static_cast<int>(sizeof(int16_t)));
+    }
+
+    // Opens SDL's audio and the mixer's device; false with the reason.
+    // The caller holds deviceLock.
+    bool OpenDevice(std::string& why) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, PreferredDrivers, SDL_HINT_DEFAULT);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            why = "No sound device is available: " + SdlError();
+            return false;
+        }
+        if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Channels, ChunkFrames, nullptr, 0) != 0) {
+            why = "The sound device could not be opened: " + SdlError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        Mix_AllocateChannels(static_cast<int>(sounds.size()) + 1);
+        lastBlock.store(NowTicks());
+        Mix_SetPostMix(&Impl::PostMix, this);
+        const char* name = SDL_GetCurrentAudioDriver();
+        driver = name ? name : "";
+        connected = true;
+        return true;
+    }
+
+    // The caller holds deviceLock.
+    void CloseDevice() {
+        if (!connected) return;
+        Mix_HaltChannel(-1);
+        Mix_SetPostMix(nullptr, nullptr);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        driver.clear();
+        connected = false;
+    }
+
+    bool DeviceLost() const {
+        const auto silentFor = SteadyClock::duration(NowTicks() - lastBlock.load());
+        return !AnyDeviceEnabled() || silentFor > StallLimit;
+    }
+
+    // One look of the watcher: closes a lost device, or tries to open it
+    // again.
+    void Check() {
+        std::lock_guard<std::mutex> lock(deviceLock);
+        if (connected) {
+            if (DeviceLost()) CloseDevice();
+            return;
+        }
+        std::string why;
+        if (OpenDevice(why)) ++reconnections;
+    }
+
+    void Watch() {
+        std::unique_lock<std::mutex> lock(watchLock);
+        while (!stopping) {
+            wake.wait_for(lock, WatchInterval, [this] { return stopping; });
+            if (stopping) break;
+            lock.unlock();
+            Check();
+            lock.lock();
+        }
+        // SDL keeps its error text per thread; this thread's goes with it.
+        SDL_TLSCleanup();
+    }
+
+    void StopWatching() {
+        if (!watcher.joinable()) return;
+        {
+            std::lock_guard<std::mutex> lock(watchLock);
+            stopping = true;
+        }
+        wake.notify_all();
+        watcher.join();
+        stopping = false;
+    }
+
+    // Plays `sound` on `channel`; silent while the device is away.
+    void PlayOn(int channel, const Sound& sound, int32_t hundredthsDb) {
+        std::unique_lock<std::mutex> lock(deviceLock, std::try_to_lock);
+        if (!lock.owns_lock() || !connected) return;
+        // A sound file without a single whole sample frame (a WAV with an
+        // empty data chunk) is silence: there is nothing to start, and
+        // SDL_mixer would refuse the chunk, which would stop the game at
+        // its first play.
+        if (sound.chunk->alen < static_cast<Uint32>(BytesPerFrame)) return;
+        Mix_Volume(channel, MixerVolumeFromHundredthsDb(hundredthsDb));
+        // Playing on a sound's own channel cuts the sound if it still
+        // plays and starts it again from its beginning.
+        if (Mix_PlayChannel(channel, sound.chunk, 0) < 0)
+            throw std::runtime_error("Sound " + std::to_string(channel - 1) +
+                                     " could not be played: " + SdlError());
+    }
+
+    bool Playing(int channel) const {
+        std::unique_lock<std::mutex> lock(deviceLock, std::try_to_lock);
+        return lock.owns_lock() && connected && Mix_Playing(channel) != 0;
     }
 };
 
@@ -58,33 +255,37 @@ EffectMixer::~EffectMixer() {
 void EffectMixer::Open() {
     if (impl_->open) return;
     if (OpenMixer) throw std::runtime_error("The sound device is already in use by this program.");
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, PreferredDrivers, SDL_HINT_DEFAULT);
+    NameTheStream();
     // A WAV file whose data chunk is cut short is refused like any other
     // unreadable file, instead of loading whatever part of it is there.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     // The program handles its own quit signals; SDL must not take them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        throw std::runtime_error("No sound device is available: " + SdlError());
-    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Channels, ChunkFrames, nullptr, 0) != 0) {
-        const std::string why = SdlError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw std::runtime_error("The sound device could not be opened: " + why);
+    {
+        std::lock_guard<std::mutex> lock(impl_->deviceLock);
+        std::string why;
+        if (!impl_->OpenDevice(why)) throw std::runtime_error(why);
     }
-    Mix_AllocateChannels(0);
-    Mix_SetPostMix(&Impl::PostMix, impl_.get());
     impl_->open = true;
     OpenMixer = this;
+    impl_->watcher = std::thread([impl = impl_.get()] { impl->Watch(); });
 }
 
 bool EffectMixer::IsOpen() const {
     return impl_->open;
 }
 
+bool EffectMixer::IsConnected() const {
+    return impl_->open && impl_->connected;
+}
+
 std::string EffectMixer::DriverName() const {
-    if (!impl_->open) return {};
-    const char* name = SDL_GetCurrentAudioDriver();
-    return name ? name : "";
+    std::lock_guard<std::mutex> lock(impl_->deviceLock);
+    return impl_->driver;
+}
+
+int EffectMixer::Reconnections() const {
+    return impl_->reconnections;
 }
 
 int EffectMixer::Load(const std::string& path) {
@@ -94,49 +295,60 @@ int EffectMixer::Load(const std::string& path) {
         throw std::runtime_error("Could not open the sound file \"" + path + "\": " + SdlError());
     // The file is closed here rather than by SDL_mixer, which forgets to
     // close it (and leaks it) when the file is shorter than 12 bytes.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+    Sound sound = ReadInDeviceFormat(file);
+    if (!sound.chunk) {
+        std::lock_guard<std::mutex> lock(impl_->deviceLock);
+        SDL_RWseek(file, 0, RW_SEEK_SET);
+        sound.chunk = Mix_LoadWAV_RW(file, 0);
+    }
     SDL_RWclose(file);
-    if (!chunk)
+    if (!sound.chunk)
         throw std::runtime_error("Could not read the sound file \"" + path + "\": " + SdlError());
-    impl_->chunks.push_back(chunk);
-    const int slot = static_cast<int>(impl_->chunks.size()) - 1;
-    Mix_AllocateChannels(static_cast<int>(impl_->chunks.size()));
-    return slot;
+    std::lock_guard<std::mutex> lock(impl_->deviceLock);
+    impl_->sounds.push_back(sound);
+    if (impl_->connected) Mix_AllocateChannels(static_cast<int>(impl_->sounds.size()) + 1);
+    return static_cast<int>(impl_->sounds.size()) - 1;
 }
 
 int EffectMixer::Count() const {
-    return static_cast<int>(impl_->chunks.size());
+    return static_cast<int>(impl_->sounds.size());
 }
 
 void EffectMixer::Play(int slot, int32_t hundredthsDb) {
     if (!impl_->open || slot < 0 || slot >= Count())
         throw std::runtime_error("Sound " + std::to_string(slot) + " is not loaded.");
-    Mix_Chunk* chunk = impl_->chunks[static_cast<size_t>(slot)];
-    // A sound file without a single whole sample frame (a WAV with an empty
-    // data chunk) is silence: there is nothing to start, and SDL_mixer would
-    // refuse the chunk, which would stop the game at its first play.
-    if (chunk->alen < static_cast<Uint32>(Channels * sizeof(int16_t))) return;
-    Mix_VolumeChunk(chunk, MixerVolumeFromHundredthsDb(hundredthsDb));
-    // Playing on the sound's own channel cuts the sound if it still plays
-    // and starts it again from its beginning.
-    if (Mix_PlayChannel(slot, chunk, 0) < 0)
-        throw std::runtime_error("Sound " + std::to_string(slot) +
-                                 " could not be played: " + SdlError());
+    impl_->PlayOn(slot + 1, impl_->sounds[static_cast<size_t>(slot)], hundredthsDb);
 }
 
 bool EffectMixer::IsPlaying(int slot) const {
     if (!impl_->open || slot < 0 || slot >= Count()) return false;
-    return Mix_Playing(slot) != 0;
+    return impl_->Playing(slot + 1);
+}
+
+void EffectMixer::PlayForeground(int slot, int32_t hundredthsDb) {
+    if (!impl_->open || slot < 0 || slot >= Count())
+        throw std::runtime_error("Sound " + std::to_string(slot) + " is not loaded.");
+    impl_->PlayOn(ForegroundChannel, impl_->sounds[static_cast<size_t>(slot)], hundredthsDb);
+}
+
+bool EffectMixer::ForegroundPlaying() const {
+    return impl_->open && impl_->Playing(ForegroundChannel);
+}
+
+void EffectMixer::StopForeground() {
+    if (!impl_->open) return;
+    std::lock_guard<std::mutex> lock(impl_->deviceLock);
+    if (impl_->connected) Mix_HaltChannel(ForegroundChannel);
 }
 
 void EffectMixer::Close() {
     if (!impl_->open) return;
-    Mix_HaltChannel(-1);
-    Mix_SetPostMix(nullptr, nullptr);
-    for (Mix_Chunk* chunk : impl_->chunks) Mix_FreeChunk(chunk);
-    impl_->chunks.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    impl_->StopWatching();
+    std::lock_guard<std::mutex> lock(impl_->deviceLock);
+    if (impl_->connected) Mix_HaltChannel(-1);
+    for (Sound& sound : impl_->sounds) sound.Free();
+    impl_->sounds.clear();
+    impl_->CloseDevice();
     impl_->open = false;
     OpenMixer = nullptr;
 }

@@ -1,7 +1,13 @@
 // The sound effects: short WAV files held whole in memory and mixed on the
 // default sound device. Each loaded sound has a channel of its own, so
 // playing a sound that is still playing restarts it, while different sounds
-// play together.
+// play together; one more channel plays one foreground sound at a time.
+//
+// The device is mono: the effects are mono, and the sound server spreads
+// them over the speakers. When the sound server goes away (a crash, a
+// switch of output, the end of an audio session) a watcher thread notices,
+// closes the lost device and tries to open it again a few times a second,
+// so the effects come back on their own; meanwhile every play is silent.
 #pragma once
 
 #include <cstdint>
@@ -18,13 +24,19 @@ class EffectMixer {
     EffectMixer(const EffectMixer&) = delete;
     EffectMixer& operator=(const EffectMixer&) = delete;
 
-    // Opens the default output device at 44.1 kHz, 16-bit stereo, trying the
-    // desktop's sound servers first (PipeWire, PulseAudio, then ALSA). Throws
-    // std::runtime_error describing why no device could be opened.
+    // Opens the default output device at 44.1 kHz, 16-bit mono, trying the
+    // desktop's sound servers first (PipeWire, PulseAudio, then ALSA), and
+    // names its stream for the game. Throws std::runtime_error describing
+    // why no device could be opened.
     void Open();
+    // True from Open to Close, also while a lost device is being reopened.
     bool IsOpen() const;
-    // Name of the audio driver in use, empty while closed.
+    // True while the device really plays (not lost).
+    bool IsConnected() const;
+    // Name of the audio driver in use, empty while closed or lost.
     std::string DriverName() const;
+    // How many times a lost device has been opened again.
+    int Reconnections() const;
 
     // Loads a WAV file whole into the next slot and returns the slot number
     // (0, 1, ...). Throws std::runtime_error naming the file.
@@ -33,17 +45,23 @@ class EffectMixer {
 
     // Plays the sound in `slot` once from its beginning at an attenuation in
     // hundredths of a decibel. Throws std::runtime_error if the slot holds no
-    // sound or the device refuses.
+    // sound or the device refuses; silent while the device is lost.
     void Play(int slot, int32_t hundredthsDb);
     bool IsPlaying(int slot) const;
+
+    // Plays the sound in `slot` on the foreground channel, cutting the
+    // foreground sound that still plays; silent while the device is lost.
+    void PlayForeground(int slot, int32_t hundredthsDb);
+    bool ForegroundPlaying() const;
+    void StopForeground();
 
     // Frees every sound in slot order, then closes the device. Safe to call
     // when nothing is open.
     void Close();
 
-    // Receives every block of mixed output (interleaved 16-bit stereo
-    // samples) on the audio thread; for measurements and tests. Pass an empty
-    // function to remove it.
+    // Receives every block of mixed output (16-bit mono samples) on the
+    // audio thread; for measurements and tests. Pass an empty function to
+    // remove it.
     using OutputMonitor = std::function<void(const int16_t* samples, int count)>;
     void SetOutputMonitor(OutputMonitor monitor);
 
@@ -51,6 +69,11 @@ class EffectMixer {
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The size of the mixer's blocks in frames for devices opened from now on;
+// 0 restores the default. For measurements.
+constexpr int DefaultEffectChunkFrames = 512;
+void SetEffectChunkFrames(int frames);
 
 // Mixer volume (0..128) for an attenuation in hundredths of a decibel.
 int MixerVolumeFromHundredthsDb(int32_t hundredthsDb);

@@ -1,7 +1,9 @@
-// Playback of one media file (WAV, MP3, MIDI or WMA) through the desktop's
+// Playback of media files (WAV, MP3, MIDI or WMA) through the desktop's
 // media service. A player is like one playback graph: open a file, run,
 // pause, stop, set the volume, ask without waiting whether it has finished.
-// Destroying the player ends its playback.
+// Its chain is built at the first Open and reused for every later file, so
+// a change of track costs no new pipeline. Destroying the player ends its
+// playback.
 #pragma once
 
 #include <cstdint>
@@ -27,12 +29,19 @@ class MediaPlayer {
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
 
-    // Builds the playback chain for the file and prepares it, paused. False
+    // Ends the file playing, if any, and prepares `path`, paused. False
     // when there is no media service, the file does not exist or the chain
     // fails at once; a file whose contents turn out unplayable is reported
     // later by Poll as Failed.
     bool Open(const std::string& path);
+    // Ends the playback and unloads the file; the chain is kept.
+    void Close();
+    bool IsOpen() const;
     const std::string& File() const;
+    // After a failed Open or a Poll that returned Failed: whether the
+    // failure was the output's (no sound server, or it went away) rather
+    // than the file's.
+    bool OutputFailed() const;
 
     void Run();
     void Pause();

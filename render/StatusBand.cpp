@@ -39,16 +39,6 @@ void DrawTextAt(int32_t x, int32_t y, const std::string& text, uint32_t rgb) {
     back.DrawText(x, y, text);
 }
 
-std::string ScoreToText(double score) {
-    char text[40];
-    if (score == std::floor(score) && std::fabs(score) < 1e15) {
-        std::snprintf(text, sizeof text, "%.0f", score == 0 ? 0.0 : score);
-    } else {
-        std::snprintf(text, sizeof text, "%.15G", score);
-    }
-    return text;
-}
-
 void DrawStatus() {
     const std::string scoreText = "Score: " + ScoreToText(G.Score);
     const std::string levelText = "Level: " + std::to_string(G.Level);

@@ -2,6 +2,8 @@
 // text drawing the level-end screen uses too.
 #pragma once
 
+#include "Counters.h" // ScoreToText
+
 #include <cstdint>
 #include <string>
 
@@ -26,6 +28,3 @@ void DrawTimeBar();
 
 // Length in pixels of the remaining-time box for Clock and ClockMax.
 int32_t TimeBarLength(float clock, float clockMax);
-
-// The score as the status band shows it: a whole number as plain digits.
-std::string ScoreToText(double score);

@@ -3,6 +3,8 @@
 // errors in a frame, closing, and the absence of a display.
 #include "AboutWindow.h"
 #include "BackBuffer.h"
+#include "Clock.h"
+#include "Counters.h"
 #include "Frame.h"
 #include "GameState.h"
 #include "HighScoresWindow.h"
@@ -10,7 +12,6 @@
 #include "LevelEnd.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
-#include "ModesAndClock.h"
 #include "NameEntryWindow.h"
 #include "OptionsWindow.h"
 #include "ProgramFolder.h"

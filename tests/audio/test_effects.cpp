@@ -30,13 +30,13 @@ constexpr int16_t BadSwapLevel = 6400; // heard as 2000
 constexpr int16_t GemDropLevel = 9600; // heard as 3000
 constexpr double EffectSeconds = 0.4;
 
-// Collects the left channel of everything the mixer outputs.
+// Collects everything the (mono) mixer outputs.
 class OutputTap {
   public:
     explicit OutputTap(platform::EffectMixer& mixer) : mixer_(mixer) {
         mixer_.SetOutputMonitor([this](const int16_t* s, int count) {
             std::lock_guard<std::mutex> lock(m_);
-            for (int i = 0; i < count; i += 2) left_.push_back(s[i]);
+            left_.insert(left_.end(), s, s + count);
         });
     }
     ~OutputTap() { mixer_.SetOutputMonitor({}); }

@@ -9,6 +9,7 @@
 #include "GemMotion.h"
 #include "ScriptedPlayer.h"
 #include "StatusBand.h"
+#include "WritableGame.h"
 
 #include <QImage>
 
@@ -27,9 +28,9 @@ void PrintTo(const BoardPicture& b, std::ostream* os) {
 
 struct ClippedFrames : DrawingWorld, ::testing::WithParamInterface<BoardPicture> {
     void WritePictures() override {
-        SaveBmp(MakePicture(GetParam().width, GetParam().height, BoardColour), G.BoardPath);
-        SaveBmp(MakePicture(1024, 512, SheetColour), G.GemSheetPath);
-        SaveBmp(MakePicture(384, 64, TargetColour), G.TargetPath);
+        SaveBmp(MakePicture(GetParam().width, GetParam().height, BoardColour), TG.BoardPath);
+        SaveBmp(MakePicture(1024, 512, SheetColour), TG.GemSheetPath);
+        SaveBmp(MakePicture(384, 64, TargetColour), TG.TargetPath);
     }
 };
 
@@ -53,8 +54,8 @@ struct CountingTarget : IPresentTarget {
 
 // The level-end screen's texts over the board picture.
 void DrawLevelEndTexts() {
-    DrawTextAt(150, 230, "Level: " + std::to_string(G.Level - 1), 0xc80000);
-    DrawTextAt(150, 280, "Score: " + ScoreToText(G.Score), 0x00f000);
+    DrawTextAt(150, 230, "Level: " + std::to_string(TG.Level - 1), 0xc80000);
+    DrawTextAt(150, 280, "Score: " + ScoreToText(TG.Score), 0x00f000);
 }
 
 TEST_P(ClippedFrames, EveryFrameOfAScriptedGameEqualsTheFullComposition) {
@@ -62,39 +63,40 @@ TEST_P(ClippedFrames, EveryFrameOfAScriptedGameEqualsTheFullComposition) {
     ASSERT_TRUE(messages.empty());
     InstallDrawingHooks();
     InstallMechanicsHandlers();
-    Hooks.StateHandler[StateLevelEnd] = DrawLevelEndTexts;
+    Hooks.StateHandler[Index(PlayState::LevelEnd)] = DrawLevelEndTexts;
     SetMainFont("Arial", 26);
     CountingTarget target;
     SetPresentTarget(&target);
 
     world.random.state = 20261218;
-    G.GameMode = ModeNormal;
+    TG.GameMode = ModeNormal;
     NewGameReset();
     NewBoard();
     RestartFrameLoop();
 
     ScriptedPlayer player;
     platform::Surface full(512, 576);
-    constexpr int AllStates = (1 << (StateLevelEnd + 1)) - (1 << StateIdle);
+    constexpr int AllStates =
+        (1 << (Index(PlayState::LevelEnd) + 1)) - (1 << Index(PlayState::Idle));
     int statesSeen = 0, levelEndFrames = 0, partialFrames = 0, frame = 0, afterAll = 0;
     // Until every state has been drawn and the next board has dropped in.
     for (; frame < 6000 && afterAll < 100; ++frame) {
         if (statesSeen == AllStates) ++afterAll;
         target.pixels = 0;
         RunFrame();
-        const int32_t state = G.GameState;
-        statesSeen |= 1 << state;
+        const PlayState state = TG.GameState;
+        statesSeen |= 1 << Index(state);
         BackBufferSurface()->DrawLastPresentedOn(full);
         ASSERT_EQ(FirstDifference(PrimarySurfaceImage()->Image(), full.Image()), "")
             << "frame " << frame << " in state " << state;
         if (target.pixels < 512 * 576) ++partialFrames;
 
         // The gauge runs down while the clock runs, so the status band changes.
-        if (G.ClockRunning) G.Clock = std::max(0.0f, G.Clock - 0.021f);
-        if (state == StateLevelEnd) {
-            if (!G.LevelComplete || ++levelEndFrames < 5) continue;
+        if (TG.ClockRunning) TG.Clock = std::max(0.0f, TG.Clock - 0.021f);
+        if (state == PlayState::LevelEnd) {
+            if (!TG.LevelComplete || ++levelEndFrames < 5) continue;
             levelEndFrames = 0;
-            G.LevelComplete = False;
+            TG.LevelComplete = false;
             NewBoard();
             RestartFrameLoop();
             continue;
@@ -103,9 +105,10 @@ TEST_P(ClippedFrames, EveryFrameOfAScriptedGameEqualsTheFullComposition) {
     }
     // The game went through every drawing there is: drop-in, selection, swap,
     // clearing, falling, shaking, flight and the level-end screen.
-    for (int32_t s : {StateDropIn, StateIdle, StateSelected, StateSwapping, StateClearing,
-                      StateFalling, StateShaking, StateFlying, StateLevelEnd})
-        EXPECT_TRUE(statesSeen & (1 << s)) << "state " << s << " never drawn";
+    for (PlayState s : {PlayState::DropIn, PlayState::Idle, PlayState::Selected,
+                        PlayState::Swapping, PlayState::Clearing, PlayState::Falling,
+                        PlayState::Shaking, PlayState::Flying, PlayState::LevelEnd})
+        EXPECT_TRUE(statesSeen & (1 << Index(s))) << "state " << s << " never drawn";
     EXPECT_GT(partialFrames, frame / 2) << "most frames change only a part of the picture";
 }
 

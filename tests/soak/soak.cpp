@@ -21,6 +21,8 @@
 // minute and a half for the hour.
 #include "BackBuffer.h"
 #include "BoardSetup.h"
+#include "Clock.h"
+#include "Counters.h"
 #include "Frame.h"
 #include "GameState.h"
 #include "HighScoreTable.h"
@@ -28,7 +30,6 @@
 #include "MatchingAndScoring.h"
 #include "MediaPlayer.h"
 #include "MessageBox.h"
-#include "ModesAndClock.h"
 #include "MusicPlayer.h"
 #include "PlatformServices.h"
 #include "PointerInput.h"

@@ -1,6 +1,13 @@
-// A private PulseAudio server with one null sink ("nul", its monitor
-// "nul.monitor"), started in a temporary runtime folder for end-to-end tests
-// and measurements, and stopped by its process id. A keep-alive stream of
+// A private sound server with one null sink ("nul", its monitor
+// "nul.monitor"), started from the binaries the machine has, in a private
+// 0700 runtime folder, for end-to-end tests and measurements:
+//  - PipeWire: a session D-Bus of its own, then pipewire, wireplumber (with
+//    every hardware monitor switched off, so a desktop's sound card is never
+//    touched) and pipewire-pulse; the null sink is made with pactl;
+//  - PulseAudio: one pulseaudio process with the null sink.
+// Every process is stopped by its process id. The server alone can be
+// stopped and started again (the D-Bus and the folder stay), as when a
+// desktop's sound server crashes and comes back. A keep-alive stream of
 // silence holds the sink at a low latency, as a real device would be.
 #pragma once
 
@@ -18,15 +25,25 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern char** environ;
 
 class PrivateSoundServer {
   public:
+    enum class Kind { PipeWire, PulseAudio };
     static constexpr const char* Monitor = "nul.monitor";
 
+    explicit PrivateSoundServer(Kind kind = Kind::PipeWire) : kind_(kind) {}
     ~PrivateSoundServer() { Stop(); }
+    PrivateSoundServer(const PrivateSoundServer&) = delete;
+    PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;
+
+    static const char* Name(Kind kind) {
+        return kind == Kind::PipeWire ? "PipeWire" : "PulseAudio";
+    }
+    Kind Which() const { return kind_; }
 
     // The full path of a program on PATH, empty if there is none.
     static std::string FindProgram(const std::string& name) {
@@ -44,55 +61,70 @@ class PrivateSoundServer {
         return {};
     }
 
-    // The programs needed, or the name of the first one missing.
-    static std::string MissingProgram() {
-        for (const char* p : {"pulseaudio", "pactl", "pacat", "parec"})
+    // The first program this kind of server needs that is missing, or empty.
+    static std::string MissingProgram(Kind kind) {
+        std::vector<const char*> needed = {"pactl", "pacat", "parec"};
+        if (kind == Kind::PipeWire)
+            needed.insert(needed.end(),
+                          {"pipewire", "wireplumber", "pipewire-pulse", "dbus-daemon"});
+        else
+            needed.push_back("pulseaudio");
+        for (const char* p : needed)
             if (FindProgram(p).empty()) return p;
         return {};
     }
 
-    // Starts the server and the keep-alive stream; false with a reason.
+    // The kinds of server this machine can run, PipeWire first.
+    static std::vector<Kind> Installed() {
+        std::vector<Kind> kinds;
+        for (Kind k : {Kind::PipeWire, Kind::PulseAudio})
+            if (MissingProgram(k).empty()) kinds.push_back(k);
+        return kinds;
+    }
+
+    // Makes the folder, starts the session bus (PipeWire) and the server
+    // with its null sink and keep-alive stream; false with a reason.
     bool Start(std::string& why) {
-        char pattern[] = "/tmp/sparkfall-pulse-XXXXXX";
-        if (!mkdtemp(pattern)) {
+        char pattern[] = "/tmp/sparkfall-sound-XXXXXX";
+        if (!mkdtemp(pattern)) { // mkdtemp makes it 0700
             why = "cannot make a runtime folder";
             return false;
         }
         dir_ = pattern;
-        const std::string socket = dir_ + "/native";
-        server_ = Spawn({"pulseaudio", "-n", "--daemonize=no", "--system=false",
-                         "--exit-idle-time=-1", "--disable-shm=true", "--use-pid-file=false",
-                         "--log-target=file:" + dir_ + "/log", "-L",
-                         "module-null-sink sink_name=nul rate=44100 channels=2", "-L",
-                         "module-native-protocol-unix auth-anonymous=1 socket=" + socket},
-                        "/dev/null", (dir_ + "/stdout").c_str(), true);
-        if (server_ <= 0) {
-            why = "cannot start pulseaudio";
+        if (kind_ == Kind::PipeWire && !(WriteWirePlumberConfig(why) && StartBus(why)))
             return false;
-        }
-        if (!WaitUntilReady()) {
-            why = "pulseaudio did not answer; see " + dir_ + "/log";
-            return false;
-        }
+        return StartServer(why);
+    }
+
+    // Starts the server again after StopServer.
+    bool StartServer(std::string& why) {
+        if (!(kind_ == Kind::PipeWire ? StartPipeWire(why) : StartPulseAudio(why))) return false;
         keepalive_ = Spawn({"pacat", "--playback", "--raw", "--format=s16le", "--rate=44100",
-                            "--channels=2", "--latency-msec=10"},
+                            "--channels=2", "--latency-msec=10", "--device=nul"},
                            "/dev/zero", "/dev/null");
         if (keepalive_ <= 0) {
             why = "cannot start the keep-alive stream";
             return false;
         }
-        // Until the first stream came, the idle sink had rendered up to two
-        // seconds ahead; the monitor delivers nothing until that has passed.
+        // Until the first stream came, an idle sink may have rendered ahead;
+        // the monitor delivers nothing until that has passed.
         if (!WaitForLowLatency()) {
-            why = "the null sink did not settle to a low latency";
+            why = "the null sink did not settle to a low latency; see " + dir_;
             return false;
         }
         return true;
     }
 
-    void Stop() {
+    // Ends the server's processes (not the bus): its clients lose it.
+    void StopServer() {
         StopChild(keepalive_, SIGTERM);
-        StopChild(server_, SIGTERM);
+        for (auto it = servers_.rbegin(); it != servers_.rend(); ++it) StopChild(*it, SIGTERM);
+        servers_.clear();
+    }
+
+    void Stop() {
+        StopServer();
+        StopChild(bus_, SIGTERM);
         if (!dir_.empty()) {
             std::error_code ec;
             std::filesystem::remove_all(dir_, ec);
@@ -100,27 +132,42 @@ class PrivateSoundServer {
         }
     }
 
-    std::string Address() const { return "unix:" + dir_ + "/native"; }
     const std::string& Folder() const { return dir_; }
-    pid_t ServerPid() const { return server_; }
+    // The server's PulseAudio socket (pipewire-pulse's under PipeWire).
+    std::string PulseAddress() const { return "unix:" + dir_ + "/pulse/native"; }
+    // The processes of the server (not the bus), for measuring their CPU.
+    const std::vector<pid_t>& ServerPids() const { return servers_; }
+
+    // The variables that lead a client to this server and nowhere else.
+    std::vector<std::pair<std::string, std::string>> ClientEnvironment() const {
+        std::vector<std::pair<std::string, std::string>> env = {
+            {"XDG_RUNTIME_DIR", dir_},
+            {"PIPEWIRE_RUNTIME_DIR", dir_},
+            {"PULSE_SERVER", PulseAddress()},
+            {"PULSE_SINK", "nul"},
+        };
+        if (kind_ == Kind::PipeWire)
+            env.push_back({"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir_ + "/bus"});
+        return env;
+    }
 
     // Runs a program with this server as its sound server; returns its pid.
-    pid_t Spawn(const std::vector<std::string>& args, const char* in, const char* out,
-                bool asServer = false) const {
+    pid_t Spawn(const std::vector<std::string>& args, const char* in, const char* out) const {
         std::vector<std::string> env;
+        const char* replaced[] = {"PULSE_", "PIPEWIRE_", "HOME=", "XDG_",
+                                  "DBUS_SESSION_BUS_ADDRESS="};
         for (char** e = environ; *e; ++e) {
             const std::string entry = *e;
-            if (entry.rfind("PULSE_SERVER=", 0) == 0 || entry.rfind("HOME=", 0) == 0 ||
-                entry.rfind("XDG_RUNTIME_DIR=", 0) == 0)
-                continue;
-            env.push_back(entry);
+            bool keep = true;
+            for (const char* prefix : replaced) keep = keep && entry.rfind(prefix, 0) != 0;
+            if (keep) env.push_back(entry);
         }
         env.push_back("HOME=" + dir_);
-        env.push_back("XDG_RUNTIME_DIR=" + dir_);
-        if (asServer)
-            env.push_back("PULSE_RUNTIME_PATH=" + dir_);
-        else
-            env.push_back("PULSE_SERVER=" + Address());
+        env.push_back("XDG_CONFIG_HOME=" + dir_ + "/config");
+        env.push_back("XDG_STATE_HOME=" + dir_ + "/state");
+        env.push_back("PULSE_RUNTIME_PATH=" + dir_ + "/pulse");
+        for (const auto& [name, value] : ClientEnvironment())
+            if (name != "PULSE_SERVER" || !spawningServer_) env.push_back(name + "=" + value);
 
         std::vector<char*> argv, envp;
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -132,11 +179,21 @@ class PrivateSoundServer {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, in, O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, out, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, out, O_WRONLY | O_CREAT | O_APPEND, 0644);
         pid_t pid = -1;
         const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         return rc == 0 ? pid : -1;
+    }
+
+    // Runs pactl with these arguments and waits; its output goes to `out`.
+    bool Pactl(const std::vector<std::string>& args, const std::string& out = "/dev/null") const {
+        std::vector<std::string> cmd = {"pactl"};
+        cmd.insert(cmd.end(), args.begin(), args.end());
+        const pid_t p = Spawn(cmd, "/dev/null", out.c_str());
+        int status = 0;
+        return p > 0 && waitpid(p, &status, 0) == p && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
     }
 
     // Ends a child started by Spawn and waits for it.
@@ -149,53 +206,128 @@ class PrivateSoundServer {
     }
 
   private:
+    bool WriteWirePlumberConfig(std::string& why) {
+        const std::filesystem::path config = std::filesystem::path(dir_) / "config" / "wireplumber";
+        std::error_code ec;
+        std::filesystem::create_directories(config / "main.lua.d", ec);
+        std::filesystem::create_directories(config / "bluetooth.lua.d", ec);
+        std::ofstream(config / "main.lua.d" / "60-private-test-server.lua")
+            << "alsa_monitor.enabled = false\nv4l2_monitor.enabled = false\n"
+               "libcamera_monitor.enabled = false\n";
+        std::ofstream(config / "bluetooth.lua.d" / "60-private-test-server.lua")
+            << "bluez_monitor.enabled = false\n";
+        if (ec) why = "cannot write the WirePlumber settings: " + ec.message();
+        return !ec;
+    }
+
+    bool StartBus(std::string& why) {
+        bus_ = Spawn({"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                      "--address=unix:path=" + dir_ + "/bus"},
+                     "/dev/null", (dir_ + "/dbus.log").c_str());
+        if (bus_ <= 0 || !WaitFor([&] { return std::filesystem::exists(dir_ + "/bus"); })) {
+            why = "the private D-Bus did not start";
+            return false;
+        }
+        return true;
+    }
+
+    pid_t SpawnServer(const std::vector<std::string>& args, const std::string& log) {
+        spawningServer_ = true;
+        const pid_t pid = Spawn(args, "/dev/null", (dir_ + "/" + log).c_str());
+        spawningServer_ = false;
+        if (pid > 0) servers_.push_back(pid);
+        return pid;
+    }
+
+    bool StartPipeWire(std::string& why) {
+        std::error_code ec;
+        std::filesystem::remove(dir_ + "/pipewire-0", ec);
+        std::filesystem::remove(dir_ + "/pipewire-0.lock", ec);
+        if (SpawnServer({"pipewire"}, "pipewire.log") <= 0 ||
+            !WaitFor([&] { return std::filesystem::exists(dir_ + "/pipewire-0"); }) ||
+            SpawnServer({"wireplumber"}, "wireplumber.log") <= 0 ||
+            SpawnServer({"pipewire-pulse"}, "pipewire-pulse.log") <= 0 || !WaitUntilReady()) {
+            why = "PipeWire did not start; see the logs in " + dir_;
+            return false;
+        }
+        if (!Pactl(
+                {"load-module", "module-null-sink", "sink_name=nul", "rate=44100", "channels=2"}) ||
+            !Pactl({"set-default-sink", "nul"})) {
+            why = "cannot make the null sink";
+            return false;
+        }
+        return true;
+    }
+
+    bool StartPulseAudio(std::string& why) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir_ + "/pulse", ec);
+        const pid_t pid = SpawnServer(
+            {"pulseaudio", "-n", "--daemonize=no", "--system=false", "--exit-idle-time=-1",
+             "--disable-shm=true", "--use-pid-file=false", "-L",
+             "module-null-sink sink_name=nul rate=44100 channels=2", "-L",
+             "module-native-protocol-unix auth-anonymous=1 socket=" + dir_ + "/pulse/native"},
+            "pulseaudio.log");
+        if (pid <= 0 || !WaitUntilReady()) {
+            why = "pulseaudio did not answer; see " + dir_ + "/pulseaudio.log";
+            return false;
+        }
+        return true;
+    }
+
+    template <class Condition>
+    bool WaitFor(Condition done, std::chrono::seconds limit = std::chrono::seconds(10)) const {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    bool WaitUntilReady() {
+        return WaitFor([&] {
+            for (pid_t& pid : servers_) {
+                int status = 0;
+                if (waitpid(pid, &status, WNOHANG) == pid) { // it died
+                    pid = -1;
+                    return false;
+                }
+            }
+            return Pactl({"info"});
+        });
+    }
+
     // The null sink's current latency in microseconds, -1 if unknown.
     long SinkLatency() const {
         const std::string out = dir_ + "/sinks.txt";
-        pid_t p = Spawn({"pactl", "list", "sinks"}, "/dev/null", out.c_str());
-        int status = 0;
-        if (p <= 0 || waitpid(p, &status, 0) != p) return -1;
+        if (!Pactl({"list", "sinks"}, out)) return -1;
         std::ifstream in(out);
         std::string line;
+        bool inNul = false;
         while (std::getline(in, line)) {
+            if (line.find("Name: ") != std::string::npos)
+                inNul = line.find("Name: nul") != std::string::npos;
             const auto at = line.find("Latency: ");
-            if (at != std::string::npos && line.find("usec") != std::string::npos)
+            if (inNul && at != std::string::npos && line.find("usec") != std::string::npos)
                 return std::strtol(line.c_str() + at + 9, nullptr, 10);
         }
         return -1;
     }
 
     bool WaitForLowLatency() const {
-        using namespace std::chrono;
-        const auto deadline = steady_clock::now() + seconds(6);
-        while (steady_clock::now() < deadline) {
-            const long latency = SinkLatency();
-            if (latency >= 0 && latency < 50000) return true;
-            std::this_thread::sleep_for(milliseconds(100));
-        }
-        return false;
+        return WaitFor(
+            [&] {
+                const long latency = SinkLatency();
+                return latency >= 0 && latency < 50000;
+            },
+            std::chrono::seconds(6));
     }
 
-    bool WaitUntilReady() {
-        using namespace std::chrono;
-        const auto deadline = steady_clock::now() + seconds(10);
-        while (steady_clock::now() < deadline) {
-            pid_t probe = Spawn({"pactl", "info"}, "/dev/null", "/dev/null");
-            int status = 0;
-            if (probe > 0 && waitpid(probe, &status, 0) == probe && WIFEXITED(status) &&
-                WEXITSTATUS(status) == 0)
-                return true;
-            int serverStatus = 0;
-            if (waitpid(server_, &serverStatus, WNOHANG) == server_) { // it died
-                server_ = -1;
-                return false;
-            }
-            std::this_thread::sleep_for(milliseconds(50));
-        }
-        return false;
-    }
-
+    Kind kind_;
     std::string dir_;
-    pid_t server_ = -1;
+    std::vector<pid_t> servers_;
+    pid_t bus_ = -1;
     pid_t keepalive_ = -1;
+    bool spawningServer_ = false;
 };

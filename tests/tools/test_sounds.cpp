@@ -80,6 +80,29 @@ TEST(SoundEffects, AreShortCleanCdRatePcmFiles) {
     EXPECT_EQ(distinct.size(), EffectFiles.size()) << "two effects are the same sound";
 }
 
+// Every effect, the warning beep included, is heard at about the same
+// level: the loudest 50 ms of each lies within 4 dB of the set's median.
+TEST(SoundEffects, AreLevelledWithEachOther) {
+    std::vector<std::pair<std::string, double>> loudest;
+    for (const std::string& name : EffectFiles) {
+        const Wav w = ReadWav(Effect(name));
+        const size_t window = w.rate / 20 * w.channels;
+        ASSERT_GT(w.samples.size(), window);
+        double sum = 0, best = 0;
+        for (size_t i = 0; i < w.samples.size(); ++i) {
+            sum += double(w.samples[i]) * w.samples[i];
+            if (i >= window) sum -= double(w.samples[i - window]) * w.samples[i - window];
+            best = std::max(best, sum);
+        }
+        loudest.push_back({name, 20 * std::log10(std::sqrt(best / double(window)) / 32768)});
+    }
+    std::vector<double> levels;
+    for (const auto& l : loudest) levels.push_back(l.second);
+    std::nth_element(levels.begin(), levels.begin() + levels.size() / 2, levels.end());
+    const double median = levels[levels.size() / 2];
+    for (const auto& [name, db] : loudest) EXPECT_NEAR(db, median, 4.0) << name;
+}
+
 TEST(SoundEffects, CombosRiseInPitchStepByStep) {
     // The strongest frequency of each combo's opening, found by scanning a
     // windowed stretch of 40 ms.

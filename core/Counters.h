@@ -1,10 +1,11 @@
-// The three counter values in the menu bar. The clock and its rules are in
-// core/Clock.
+// The texts of the score and the three counter values in the menu bar.
 #pragma once
 
-#include "Clock.h"
-
 #include <string>
+
+// A score as the game shows it: whole numbers without a fraction, others
+// with up to 15 significant digits.
+std::string ScoreToText(double score);
 
 // The captions of the three counter values in the menu bar.
 struct CounterCaptions {

@@ -1,10 +1,11 @@
 // The clock tick, the pause, the warning beeps and the menu-bar counters,
 // driven by the scripted clock.
 #include "BoardSetup.h"
+#include "Clock.h"
+#include "Counters.h"
 #include "Frame.h"
 #include "GameState.h"
 #include "MatchingAndScoring.h"
-#include "ModesAndClock.h"
 #include "ScriptedServices.h"
 #include "WritableGame.h"
 
