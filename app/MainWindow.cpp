@@ -31,6 +31,13 @@ namespace {
 constexpr int PictureWidth = 512;
 constexpr int PictureHeight = 576;
 constexpr std::chrono::milliseconds FrameInterval{FrameTicks};
+// How long the sound set-up waits for the first frame to be painted.
+constexpr int SoundWaitLimit = 250;
+
+// The injected clock that the game's rules read, in seconds.
+double Now() {
+    return Svc.Clock ? Svc.Clock->Seconds() : 0.0;
+}
 
 void ShowError(const std::string& description) {
     platform::ShowMessage("This is uncalled-for!", "Some error has occurred!\n" + description,
@@ -96,6 +103,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         else
             painter.fillRect(r, Qt::black);
     }
+    if (picture) owner_->PicturePainted();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
@@ -220,8 +228,9 @@ void MainWindow::Load() {
 
     StartUpStep([this] {
         NewGameReset();
-        SetSoundOn(true);
-        mnuPlaySound->setChecked(true);
+        // Play Sound and the music volume as the last run left them.
+        wiring::RestoreRememberedSound();
+        mnuPlaySound->setChecked(G.SoundOn);
     });
     StartUpStep([] {
         // The program folder, unless a caller (a test) has chosen one.
@@ -248,17 +257,44 @@ void MainWindow::Load() {
             move(frame.topLeft());
         }
     });
-    StartUpStep([] { wiring::InitSound(); });
-    StartUpStep([this] {
-        wiring::RestoreRememberedSound();
-        mnuPlaySound->setChecked(G.SoundOn);
-    });
     StartUpStep([] { wiring::InitDirectDraw(); });
     StartUpStep([] { NewBoard(); });
     StartUpStep([this] {
         RestartFrameLoop();
-        StartFrames();
+        RunFirstFrame();
     });
+    // Opening the sound device and the music takes longer than everything
+    // above; it waits until the first board frame is on the screen, or until
+    // anything could ask for a sound, whichever comes first (see
+    // BringUpSound). A window that is never painted gets it after a while.
+    soundPending_ = true;
+    QTimer::singleShot(SoundWaitLimit, this, [this] { BringUpSound(); });
+}
+
+// The first frame of the first board, run at once so that the window shows
+// the board while the sound comes up. It is a drop-in frame: it asks for no
+// sound, and the frames after it wait for the sound.
+void MainWindow::RunFirstFrame() {
+    lastFrameStart_ = std::chrono::steady_clock::now();
+    framesStarted_ = true;
+    Guarded(RunFrame);
+}
+
+void MainWindow::PicturePainted() {
+    // Queued, so that the painted picture is handed to the window system
+    // before the sound set-up holds the thread.
+    if (soundPending_) QTimer::singleShot(0, this, [this] { BringUpSound(); });
+}
+
+// Sound effects and music, then the frames. Called before every frame, menu
+// command, mouse event and clock tick, so that no handler runs before it;
+// it does its work once.
+void MainWindow::BringUpSound() {
+    if (!soundPending_ || closing_) return;
+    soundPending_ = false;
+    StartUpStep([] { wiring::InitSound(); });
+    StartUpStep([] { wiring::RestoreRememberedSound(); }); // the player's music volume
+    if (!playStopped_) StartFrames();
 }
 
 // ---------------------------------------------------------------------------
@@ -297,20 +333,13 @@ void MainWindow::StartFrames() {
 // Arms the single-shot frame timer for the rest of the 21 ms since the last
 // frame began (at once before the first frame or when they have passed).
 void MainWindow::ArmFrameTimer() {
-    using namespace std::chrono;
-    milliseconds wait{0};
-    if (framesStarted_) {
-        wait = ceil<milliseconds>(lastFrameStart_ + FrameInterval - steady_clock::now());
-        if (wait.count() < 0) wait = milliseconds{0};
-    }
-    frameTimer_.start(wait);
+    frameTimer_.start(std::chrono::milliseconds{pacer_.WaitMs(Now())});
 }
 
 void MainWindow::FrameTimer_Timer() {
-    using namespace std::chrono;
     if (G.QuitRequested || playStopped_) return;
     // A timer that fires early is armed again for the rest of the interval.
-    if (framesStarted_ && steady_clock::now() < lastFrameStart_ + FrameInterval) {
+    if (!pacer_.Due(Now())) {
         ArmFrameTimer();
         return;
     }
@@ -326,8 +355,7 @@ void MainWindow::FrameTimer_Timer() {
     // The next frame is armed as this one begins, so that its 21 ms count
     // from the start of this frame without rounding to whole milliseconds; a
     // frame that takes longer is followed at once.
-    lastFrameStart_ = steady_clock::now();
-    framesStarted_ = true;
+    pacer_.Begin(Now());
     frameTimer_.start(FrameInterval);
     RunOneFrame();
     if (playStopped_ || G.QuitRequested) frameTimer_.stop();
@@ -338,6 +366,11 @@ void MainWindow::RunOneFrame() {
 }
 
 void MainWindow::RunHandler(const std::function<void()>& handler) {
+    BringUpSound();
+    Guarded(handler);
+}
+
+void MainWindow::Guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {

@@ -2,6 +2,8 @@
 // ClockTimer, the frame timer, and the start-up and shut-down sequences.
 #pragma once
 
+#include "Frame.h"
+
 #include <QMainWindow>
 #include <QTimer>
 #include <QWidget>
@@ -42,21 +44,30 @@ class MainWindow : public QMainWindow {
     ~MainWindow() override;
 
     // The start-up sequence: first variables, picture paths, the picture
-    // area, the font, showing the window, sound, drawing, the first board
-    // and the start of the frames. An error in a step is shown and the
-    // sequence goes on with the next step.
+    // area, the font, showing the window, drawing, the first board and its
+    // first frame; then, once that frame is painted, sound and the start of
+    // the frames. An error in a step is shown and the sequence goes on with
+    // the next step.
     void Load();
+
+    // Told by boardView whenever it has painted the picture.
+    void PicturePainted();
 
     // One frame without the pacing (the frame timer calls it; tests drive
     // frames with it). An error stops play and is shown.
     void RunOneFrame();
     bool PlayStopped() const { return playStopped_; }
 
+    // The single-shot frame timer's slot: runs a frame when the pacer says it
+    // is due on the injected clock, otherwise arms the timer for the rest.
+    void FrameTimer_Timer();
+
     // ClockTimer, every 100 ms: the counters, then the clock tick.
     void ClockTimerTick();
 
-    // Runs a mouse or menu handler; an error in it stops play and is shown
-    // like an error in a frame.
+    // Runs a mouse or menu handler (after the sound set-up, if that is still
+    // waiting); an error in it stops play and is shown like an error in a
+    // frame.
     void RunHandler(const std::function<void()>& handler);
 
     // The shut-down sequence of Quit, the close box and the quit signals:
@@ -95,10 +106,12 @@ class MainWindow : public QMainWindow {
     void BuildMenus();
     void BuildCounters();
     void ShowCounters(const CounterCaptions& captions);
-    void FrameTimer_Timer();
     void ArmFrameTimer();
     void StartFrames();
     void StopPlay(const std::string& description);
+    void RunFirstFrame();
+    void BringUpSound();
+    void Guarded(const std::function<void()>& handler);
 
     void mnuNewGame_Click();
     void BeginNewGame();
@@ -107,8 +120,8 @@ class MainWindow : public QMainWindow {
     void mnuHint_Click();
 
     QTimer frameTimer_;
-    std::chrono::steady_clock::time_point lastFrameStart_{};
-    bool framesStarted_ = false;
+    FramePacer pacer_;
     bool playStopped_ = false;
     bool closing_ = false;
+    bool soundPending_ = false; // the first frame is up, the sound not yet
 };

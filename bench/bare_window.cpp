@@ -1,6 +1,8 @@
 // The floor for the idle game's CPU: a bare Qt window of 512 x 576 pixels that
 // changes its whole picture and repaints it on a 21 ms precise timer, the
-// game's frame rate. Usage: bare_window <seconds> <warm-up seconds>
+// game's frame rate. With "transparent" it repaints without
+// Qt::WA_OpaquePaintEvent, so Qt clears the area before every paint.
+// Usage: bare_window <seconds> <warm-up seconds> [transparent]
 #include "FrameLog.h"
 
 #include <QApplication>
@@ -9,15 +11,17 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
 class BareWindow : public QWidget {
   public:
     FrameLog log;
-    BareWindow() : image_(512, 576, QImage::Format_RGB32) {
+    std::chrono::steady_clock::time_point firstPaint{};
+    explicit BareWindow(bool opaque) : image_(512, 576, QImage::Format_RGB32) {
         setFixedSize(512, 576);
-        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
         timer_.setTimerType(Qt::PreciseTimer);
         connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
         timer_.start(21);
@@ -25,6 +29,7 @@ class BareWindow : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override {
+        if (firstPaint == decltype(firstPaint){}) firstPaint = std::chrono::steady_clock::now();
         QPainter painter(this);
         painter.drawImage(0, 0, image_);
     }
@@ -49,18 +54,19 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 12.0;
     const double warmUp = argc > 2 ? std::atof(argv[2]) : 2.0;
-    BareWindow window;
+    const bool transparent = argc > 3 && std::string(argv[3]) == "transparent";
+    BareWindow window(!transparent);
     window.setWindowTitle("bare window");
     window.show();
     window.log.from = std::chrono::steady_clock::now() +
                       std::chrono::milliseconds(static_cast<int>(warmUp * 1000));
     QTimer::singleShot(static_cast<int>(seconds * 1000), &app, &QCoreApplication::quit);
     app.exec();
-    if (!window.log.starts.empty())
+    const char* label = transparent ? "transparent" : "bare";
+    if (window.firstPaint != decltype(window.firstPaint){})
         std::printf(
-            "bare first frame %.1f ms after start\n",
-            std::chrono::duration<double, std::milli>(window.log.starts.front() - ProcessStart)
-                .count());
-    window.log.Print("bare");
+            "%s first frame %.1f ms after start (painted)\n", label,
+            std::chrono::duration<double, std::milli>(window.firstPaint - ProcessStart).count());
+    window.log.Print(label);
     return 0;
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # CPU of the game on an idle board against a bare Qt window that repaints a
-# changing 512 x 576 picture at the same frame rate, both run side by side
-# under one Xvfb for the same 10 seconds. Prints the CPU of each (percent of
-# one core), their ratio, the frame intervals of both, and how much time the
-# game's gauge on the screen lost in those seconds of wall-clock time.
+# changing 512 x 576 picture at the same frame rate, and against the same
+# window repainting without Qt::WA_OpaquePaintEvent, all three run side by
+# side under one Xvfb for the same 10 seconds. Prints the CPU of each
+# (percent of one core), the ratios, the frame intervals, time to the first
+# painted frame and peak RSS, and how much time the game's gauge on the
+# screen lost in those seconds of wall-clock time.
 #   bench/idle_cpu.sh [build folder] [idle|play]
 # (default build/bench, a Release build; "play" lets a simple player make a
 # move whenever the board is idle, so the game composes most frames anew).
@@ -32,8 +34,8 @@ while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
 Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 out=$(mktemp -d)
-game="" bare=""
-trap 'kill $game $bare $xvfb 2>/dev/null || true; rm -rf "$out"' EXIT
+game="" bare="" trans=""
+trap 'kill $game $bare $trans $xvfb 2>/dev/null || true; rm -rf "$out"' EXIT
 for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.05; done
 
 total=$((warmup + measure + 1))
@@ -41,6 +43,8 @@ DISPLAY=":$n" "$bin/idle_game" "$total" "$warmup" "$mode" >"$out/game" 2>"$out/g
 game=$!
 DISPLAY=":$n" "$bin/bare_window" "$total" "$warmup" >"$out/bare" 2>"$out/bare.err" &
 bare=$!
+DISPLAY=":$n" "$bin/bare_window" "$total" "$warmup" transparent >"$out/trans" 2>"$out/trans.err" &
+trans=$!
 
 # utime + stime of a process, in clock ticks
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -56,35 +60,39 @@ gauge() {
         grep -c 'srgb(200,0,0)' || true
 }
 sleep "$warmup"
-g0=$(cpu $game) b0=$(cpu $bare) t0=$(date +%s.%N) l0=$(gauge)
+g0=$(cpu $game) b0=$(cpu $bare) w0=$(cpu $trans) t0=$(date +%s.%N) l0=$(gauge)
 sleep "$measure"
-g1=$(cpu $game) b1=$(cpu $bare) t1=$(date +%s.%N) l1=$(gauge)
+g1=$(cpu $game) b1=$(cpu $bare) w1=$(cpu $trans) t1=$(date +%s.%N) l1=$(gauge)
 # Peak resident memory of each, in kB.
 peak() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
 gpeak=$(peak $game) bpeak=$(peak $bare)
 # Both end by themselves a second later; one that hangs is reported.
 for _ in $(seq 100); do
-    kill -0 $game 2>/dev/null || kill -0 $bare 2>/dev/null || break
+    kill -0 $game 2>/dev/null || kill -0 $bare 2>/dev/null || kill -0 $trans 2>/dev/null || break
     sleep 0.1
 done
-if kill -0 $game 2>/dev/null || kill -0 $bare 2>/dev/null; then
+if kill -0 $game 2>/dev/null || kill -0 $bare 2>/dev/null || kill -0 $trans 2>/dev/null; then
     echo "a program did not end in time; its output:" >&2
     cat "$out"/*.err >&2
     exit 1
 fi
 wait $game || echo "the game ended with status $?" >&2
 wait $bare || echo "the bare window ended with status $?" >&2
+wait $trans || echo "the transparent window ended with status $?" >&2
 
 hz=$(getconf CLK_TCK)
-awk -v g=$((g1 - g0)) -v b=$((b1 - b0)) -v hz="$hz" -v t0="$t0" -v t1="$t1" \
+awk -v g=$((g1 - g0)) -v b=$((b1 - b0)) -v w=$((w1 - w0)) -v hz="$hz" -v t0="$t0" -v t1="$t1" \
     -v l0="$l0" -v l1="$l1" -v mode="$mode" -v gpeak="$gpeak" -v bpeak="$bpeak" 'BEGIN {
     s = t1 - t0
     gp = 100 * g / hz / s
     bp = 100 * b / hz / s
+    wp = 100 * w / hz / s
     printf "measured %.2f s\n", s
     printf "%s game CPU   %6.2f %% of a core\n", mode, gp
     printf "bare window CPU %6.2f %% of a core\n", bp
-    if (bp > 0) printf "ratio game / bare %.2f (target <= %s)\n", gp / bp, mode == "play" ? "1.5" : "1.0"
+    printf "transparent window CPU %6.2f %% of a core\n", wp
+    if (bp > 0) printf "ratio game / bare %.2f (target <= %s)\n", gp / bp, mode == "play" ? "1.0" : "0.5"
+    if (wp > 0) printf "ratio game / transparent %.2f (target <= 0.8 in play)\n", gp / wp
     printf "peak RSS game %.1f MB, bare window %.1f MB\n", gpeak / 1024, bpeak / 1024
     if (mode == "idle") {
         clock = (l0 - l1) * 50 / 472
@@ -92,4 +100,4 @@ awk -v g=$((g1 - g0)) -v b=$((b1 - b0)) -v hz="$hz" -v t0="$t0" -v t1="$t1" \
                100 * (clock - s) / s
     }
 }'
-cat "$out/game" "$out/bare"
+cat "$out/game" "$out/bare" "$out/trans"

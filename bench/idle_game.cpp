@@ -13,9 +13,11 @@
 #include "MainWindow.h"
 #include "MatchingAndScoring.h"
 #include "PointerInput.h"
+#include "Wiring.h"
 #include "WritableGame.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <cstdlib>
 #include <string>
@@ -92,6 +94,20 @@ void PlayOneMove() {
 
 const auto ProcessStart = std::chrono::steady_clock::now();
 
+double MsSinceStart(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(t - ProcessStart).count();
+}
+
+// Notes when the picture area is first painted with the board on it.
+struct FirstPaint : QObject {
+    std::chrono::steady_clock::time_point at{};
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && at == decltype(at){} && wiring::PrimaryImage())
+            at = std::chrono::steady_clock::now();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -99,6 +115,8 @@ int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 12.0;
     const double warmUp = argc > 2 ? std::atof(argv[2]) : 2.0;
     MainWindow window;
+    FirstPaint firstPaint;
+    window.boardView->installEventFilter(&firstPaint);
     window.Load();
     WrapSteps(std::make_index_sequence<std::size(Steps)>());
     Log.from = std::chrono::steady_clock::now() +
@@ -110,10 +128,14 @@ int main(int argc, char** argv) {
     }
     QTimer::singleShot(static_cast<int>(seconds * 1000), &window, &QWidget::close);
     const int status = app.exec();
+    // The first frame is run by the start-up itself; the frames after it
+    // begin once the sound is up.
+    if (firstPaint.at != decltype(firstPaint.at){})
+        std::printf("game first frame %.1f ms after start (painted)\n",
+                    MsSinceStart(firstPaint.at));
     if (!Log.starts.empty())
-        std::printf(
-            "game first frame %.1f ms after start\n",
-            std::chrono::duration<double, std::milli>(Log.starts.front() - ProcessStart).count());
+        std::printf("game sound up and frames running %.1f ms after start\n",
+                    MsSinceStart(Log.starts.front()));
     Log.Print("game");
     std::printf("game state %d at the end (1 is idle)\n", static_cast<int>(TG.GameState));
     for (const Step& s : Steps)

@@ -3,6 +3,8 @@
 #include "BoardSetup.h"
 #include "GameState.h"
 
+#include <cmath>
+
 FrameHooks Hooks;
 
 namespace {
@@ -24,6 +26,11 @@ void RestartFrameLoop() {
     play.QuitRequested = false;
     play.FrameAborted = true;
     play.LevelEndWaiting = false;
+}
+
+int FramePacer::WaitMs(double now) const {
+    if (Due(now)) return 0;
+    return static_cast<int>(std::ceil((lastStart_ + Interval - now) * 1000.0 - 1e-9));
 }
 
 void BeginLoading() {

@@ -24,6 +24,25 @@ extern FrameHooks Hooks;
 // the previous one began.
 constexpr uint32_t FrameTicks = 21;
 
+// Frame pacing on the injected clock (seconds): a frame begins no earlier
+// than FrameTicks milliseconds after the previous one began; the first frame
+// and a frame after a long one begin at once.
+class FramePacer {
+  public:
+    bool Due(double now) const { return !started_ || now >= lastStart_ + Interval; }
+    // Whole milliseconds until the next frame is due, rounded up; 0 when due.
+    int WaitMs(double now) const;
+    void Begin(double now) {
+        started_ = true;
+        lastStart_ = now;
+    }
+
+  private:
+    static constexpr double Interval = FrameTicks / 1000.0;
+    bool started_ = false;
+    double lastStart_ = 0;
+};
+
 // Starts (or restarts) play on a freshly made board: the gems drop in, no
 // quit, no level-end wait. A handler that calls it during a frame abandons
 // the rest of that frame.

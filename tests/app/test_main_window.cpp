@@ -56,8 +56,16 @@ QApplication& App() {
     return *qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
-// Runs the application's event loop for at most `ms` milliseconds.
+// Runs the application's event loop for at most `ms` milliseconds. The
+// scripted clock, which the frame pacing and the clock tick read, moves on a
+// millisecond with every millisecond timer tick meanwhile.
 int RunEventLoop(int ms) {
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticks, &QTimer::timeout, [] {
+        if (auto* clock = dynamic_cast<FakeClock*>(Svc.Clock)) clock->Advance(0.001);
+    });
+    ticks.start(1);
     QTimer::singleShot(ms, &App(), [] { QCoreApplication::exit(99); });
     return App().exec();
 }
@@ -343,6 +351,7 @@ TEST_F(WindowFixture, StartUpRestoresTheRememberedSettings) {
     TheStartWindow().OKButton->click();
     ASSERT_TRUE(started);
     Load();
+    window->RunOneFrame(); // sound is set up before the first frame after the load
     EXPECT_EQ(G.GameMode, ModeMarathon);
     EXPECT_EQ(G.MusicVolume, -10000);
     EXPECT_FALSE(G.SoundOn);
@@ -536,22 +545,25 @@ TEST_F(WindowFixture, AMissingPictureStopsPlayAtTheFirstFrameWithoutACrash) {
     EXPECT_TRUE(window->isVisible());
 }
 
-std::vector<std::chrono::steady_clock::time_point> FrameStarts;
+std::vector<double> FrameStarts;
 
-TEST_F(WindowFixture, FramesBeginNoEarlierThan21MsApart) {
+// The frame timer's pacing reads the injected clock: a timer that fires
+// early runs no frame, a late one runs its frame at once.
+TEST_F(WindowFixture, FramesBeginNoEarlierThan21MsApartOnTheGameClock) {
     Load();
     FrameStarts.clear();
-    Hooks.DrawBackground = [] { FrameStarts.push_back(std::chrono::steady_clock::now()); };
-    RunEventLoop(700);
-    ASSERT_GE(FrameStarts.size(), 20u);
-    std::vector<double> intervals;
-    for (size_t i = 1; i < FrameStarts.size(); ++i)
-        intervals.push_back(
-            std::chrono::duration<double, std::milli>(FrameStarts[i] - FrameStarts[i - 1]).count());
-    std::sort(intervals.begin(), intervals.end());
-    EXPECT_GE(intervals.front(), 21.0);
-    std::printf("frame intervals: %zu, min %.3f ms, median %.3f ms\n", intervals.size(),
-                intervals.front(), intervals[intervals.size() / 2]);
+    Hooks.DrawBackground = [] { FrameStarts.push_back(Svc.Clock->Seconds()); };
+    const double start = world.clock.seconds;
+    const double after[] = {0, 0.0200, 0.0011, 0.0211, 0.0500, 0.0005, 0.0200};
+    for (double a : after) {
+        world.clock.seconds += a;
+        window->FrameTimer_Timer();
+    }
+    ASSERT_EQ(FrameStarts.size(), 4u);
+    EXPECT_DOUBLE_EQ(FrameStarts[0], start);
+    EXPECT_DOUBLE_EQ(FrameStarts[1], start + 0.0211);
+    EXPECT_DOUBLE_EQ(FrameStarts[2], start + 0.0422);
+    EXPECT_DOUBLE_EQ(FrameStarts[3], start + 0.0922);
 }
 
 TEST_F(WindowFixture, QuitClosesTheWindowAndEndsTheLoopWithStatus0) {

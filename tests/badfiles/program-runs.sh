@@ -216,12 +216,30 @@ picture_case() { # <file> <how> <needs a selected gem>
     quit_normally "$main"
 }
 
-# A spoiled effect: the sound set-up's message, then the program ends with a
-# failure status.
+# Pixels of the time gauge's red box on the screen (its middle row, y 526 of
+# the picture, which starts right under the menu bar).
+gauge_pixels() { # <window>
+    local left top height
+    read -r left top height < <(xwininfo -id "$1" |
+        awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+             /Height:/ {h=$2} END {print x, y, h}')
+    import -window root -crop "472x1+$((left + 20))+$((top + height - 576 + 526))" txt:- 2>/dev/null |
+        grep -c 'srgb(200,0,0)' || true
+}
+
+# A spoiled effect: the first board frame is on the screen, then the sound
+# set-up's message, then the program ends with a failure status.
 sound_case() { # <file> <how>
     spoil_sound "$1" "$2"
     start_program
     start_game
+    find_window '^Glintwick$' 15 >/dev/null || fail "no message titled Glintwick (sound set-up: $1 $2)"
+    local main
+    main=$(find_window "^Sparkfall$" 1) || fail "no game window behind the sound message"
+    local gauge
+    gauge=$(gauge_pixels "$main")
+    (( gauge > 400 )) || fail "the first board frame was not shown before the sound set-up ($gauge px of gauge)"
+    echo "first frame shown: $gauge px of the gauge"
     expect_message '^Glintwick$' "sound set-up: $1 $2"
     expect_exit non-zero
 }

@@ -50,6 +50,25 @@ TEST_F(FrameFixture, StepsRunInOrderForEveryState) {
     }
 }
 
+TEST(FramePacing, ANewFrameWaitsForTheRestOf21Ms) {
+    FramePacer pacer;
+    EXPECT_TRUE(pacer.Due(5.0)) << "the first frame begins at once";
+    EXPECT_EQ(pacer.WaitMs(5.0), 0);
+    pacer.Begin(5.0);
+    struct Case {
+        double now;
+        bool due;
+        int waitMs;
+    } cases[] = {
+        {5.0, false, 21},   {5.0005, false, 21}, {5.001, false, 20},
+        {5.0205, false, 1}, {5.021, true, 0},    {5.5, true, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pacer.Due(c.now), c.due) << c.now;
+        EXPECT_EQ(pacer.WaitMs(c.now), c.waitMs) << c.now;
+    }
+}
+
 TEST_F(FrameFixture, DrawingFollowsTheStateTheHandlerLeaves) {
     // Leaving the clearing state in a frame draws that frame normally;
     // entering it draws the shrinking board.
