@@ -275,8 +275,7 @@ void MainWindow::Load() {
 // the board while the sound comes up. It is a drop-in frame: it asks for no
 // sound, and the frames after it wait for the sound.
 void MainWindow::RunFirstFrame() {
-    lastFrameStart_ = std::chrono::steady_clock::now();
-    framesStarted_ = true;
+    pacer_.Begin(Now());
     Guarded(RunFrame);
 }
 

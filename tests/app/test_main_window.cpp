@@ -548,22 +548,22 @@ TEST_F(WindowFixture, AMissingPictureStopsPlayAtTheFirstFrameWithoutACrash) {
 std::vector<double> FrameStarts;
 
 // The frame timer's pacing reads the injected clock: a timer that fires
-// early runs no frame, a late one runs its frame at once.
+// early runs no frame, a late one runs its frame at once. Loading has run
+// the first frame.
 TEST_F(WindowFixture, FramesBeginNoEarlierThan21MsApartOnTheGameClock) {
+    const double start = world.clock.seconds;
     Load();
     FrameStarts.clear();
     Hooks.DrawBackground = [] { FrameStarts.push_back(Svc.Clock->Seconds()); };
-    const double start = world.clock.seconds;
-    const double after[] = {0, 0.0200, 0.0011, 0.0211, 0.0500, 0.0005, 0.0200};
+    const double after[] = {0.0200, 0.0011, 0.0211, 0.0500, 0.0005, 0.0200};
     for (double a : after) {
         world.clock.seconds += a;
         window->FrameTimer_Timer();
     }
-    ASSERT_EQ(FrameStarts.size(), 4u);
-    EXPECT_DOUBLE_EQ(FrameStarts[0], start);
-    EXPECT_DOUBLE_EQ(FrameStarts[1], start + 0.0211);
-    EXPECT_DOUBLE_EQ(FrameStarts[2], start + 0.0422);
-    EXPECT_DOUBLE_EQ(FrameStarts[3], start + 0.0922);
+    ASSERT_EQ(FrameStarts.size(), 3u);
+    EXPECT_DOUBLE_EQ(FrameStarts[0], start + 0.0211);
+    EXPECT_DOUBLE_EQ(FrameStarts[1], start + 0.0422);
+    EXPECT_DOUBLE_EQ(FrameStarts[2], start + 0.0922);
 }
 
 TEST_F(WindowFixture, QuitClosesTheWindowAndEndsTheLoopWithStatus0) {
