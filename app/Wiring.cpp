@@ -15,6 +15,7 @@
 #include "NameEntryWindow.h"
 #include "OptionsWindow.h"
 #include "PointerInput.h"
+#include "RememberedSettings.h"
 #include "SideWindowSupport.h"
 #include "SoundEffects.h"
 #include "StartWindow.h"
@@ -126,14 +127,15 @@ void WriteFirstHighScoreTable() {
 }
 
 void RestoreRememberedSound() {
-    TheOptionsWindow().RestoreRememberedSound();
+    ::RestoreRememberedSound();
 }
 void RememberPlaySound(bool on) {
     TheOptionsWindow().RememberPlaySound(on);
 }
 
 void ShowStartWindowAtProgramStart(std::function<void()> onStart) {
-    TheStartWindow().SelectMode(TheOptionsWindow().RememberedGameMode());
+    // Read from the file; the options window is made when first needed.
+    TheStartWindow().SelectMode(LoadSettings().GameMode);
     TheStartWindow().SetOnStart(RememberingTheMode(std::move(onStart)));
     TheStartWindow().ShowAtProgramStart();
 }

@@ -129,10 +129,11 @@ void OptionsWindow::OKButtonClick() {
 
 // ---- Remembered settings --------------------------------------------------
 
-void OptionsWindow::RestoreRememberedSound() {
-    SetMusicVolume(MusicVolumeForSlider(VolSlider->value()));
+void RestoreRememberedSound() {
+    const RememberedSettings remembered = LoadSettings();
+    SetMusicVolume(MusicVolumeForSlider(remembered.MusicSlider));
     if (Music) Music->BackgroundVolume(G.MusicVolume);
-    SetSoundOn(settings_.PlaySound);
+    SetSoundOn(remembered.PlaySound);
 }
 
 void OptionsWindow::RememberPlaySound(bool on) {

@@ -29,9 +29,6 @@ class OptionsWindow : public QWidget {
     // Run by Reset Scores; the play flow wires it to the high score reset.
     std::function<void()> OnResetScores;
 
-    // Gives the game the remembered music volume and Play Sound (at start-up,
-    // once the music player exists).
-    void RestoreRememberedSound();
     // The mode chosen last, for the start window at program start.
     int32_t RememberedGameMode() const { return settings_.GameMode; }
     // Remember what the player chose elsewhere.
@@ -64,6 +61,11 @@ class OptionsWindow : public QWidget {
 // Music attenuation for a position of the music slider: v * -90 hundredths
 // of a decibel, except the bottom position 20, which is silence.
 int32_t MusicVolumeForSlider(int position);
+
+// Gives the game the remembered music volume and Play Sound (at start-up,
+// and again once the music player exists). Reads the file only: the window
+// need not exist yet.
+void RestoreRememberedSound();
 
 // The one options window, created on first use.
 OptionsWindow& TheOptionsWindow();

@@ -205,7 +205,7 @@ TEST_F(OptionsTest, ChoicesSurviveARestartOfTheWindow) {
     EXPECT_EQ(again.VolSlider->value(), 3);
     EXPECT_EQ(again.fxSlider->value(), 1);
     EXPECT_EQ(again.RememberedGameMode(), ModeMarathon);
-    again.RestoreRememberedSound();
+    RestoreRememberedSound();
     EXPECT_EQ(TG.MusicVolume, -270);
     EXPECT_EQ(TG.SoundOn, true); // Play Sound's, not the switch's
 
