@@ -10,6 +10,7 @@
 #include "HighScoreTable.h"
 #include "HighScoresWindow.h"
 #include "HowToPlayWindow.h"
+#include "KeyboardInput.h"
 #include "LevelEndScreen.h"
 #include "MusicPlayer.h"
 #include "NameEntryWindow.h"
@@ -50,9 +51,14 @@ namespace wiring {
 
 void UseSystemServices() {
     static platform::SystemClock clock;
-    static platform::SystemRandom random(clock);
+    static platform::SystemRandom game;
+    static platform::SystemRandom cosmetic;
     if (!Svc.Clock) Svc.Clock = &clock;
-    if (!Svc.Random) Svc.Random = &random;
+    if (!Svc.Random) Svc.Random = &game;
+    if (!Svc.Cosmetic) {
+        cosmetic.Seed(platform::SeedFromTimeOfDay(*Svc.Clock));
+        Svc.Cosmetic = &cosmetic;
+    }
 }
 
 void InstallGameHooks() {
@@ -80,7 +86,7 @@ void ReleaseAll() {
 
 const QImage* PrimaryImage() {
     const platform::Surface* primary = PrimarySurfaceImage();
-    return primary ? &primary->Image() : nullptr;
+    return primary ? &primary->Pixels() : nullptr;
 }
 
 void SetPresentTarget(std::function<void(int, int, int, int)> changed) {
@@ -104,6 +110,7 @@ void PlayForeground(const std::string& fileName) {
 }
 
 void BoardMouseDown(float x, float y) {
+    HideKeyboardCursor();
     ::BoardMouseDown(x, y);
 }
 void BoardMouseMove(float x, float y) {
@@ -116,7 +123,20 @@ void BoardClick() {
     ::BoardClick();
 }
 void MenuHintClick() {
-    ::MenuHintClick();
+    KeyboardHint();
+}
+void PlayerLooksAway() {
+    ::PlayerLooksAway();
+}
+void PlayerLooksBack() {
+    ::PlayerLooksBack();
+    LevelEndSeenAgain();
+}
+void KeyboardArrow(int dx, int dy) {
+    ::KeyboardArrow(dx, dy);
+}
+void KeyboardSelect() {
+    ::KeyboardSelect();
 }
 
 void CheckHighScore() {

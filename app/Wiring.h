@@ -14,7 +14,7 @@ class QWidget;
 namespace wiring {
 
 // Set-up and shut-down.
-void UseSystemServices(); // real clock and random source, unless already set
+void UseSystemServices(); // real clock and random streams, unless already set
 void InstallGameHooks();  // frame hooks, state handlers, flow hooks
 void SetMainFont();       // "Arial", 26: the font of the board's texts
 void InitSound();         // effects and music
@@ -37,12 +37,21 @@ std::string ScoreToText(double score);
 // Sound requests by file name on the music player's foreground channel.
 void PlayForeground(const std::string& fileName);
 
-// Pointer input on boardView and the Hint command.
+// Pointer input on boardView and the Hint command (which also puts the
+// keyboard cursor on the hinted gem); a press hides the keyboard cursor.
 void BoardMouseDown(float x, float y);
 void BoardMouseMove(float x, float y);
 void BoardMouseUp();
 void BoardClick();
 void MenuHintClick();
+// The main window minimised or no window of the game active, and back.
+void PlayerLooksAway();
+void PlayerLooksBack();
+
+// The keyboard on boardView: arrows move the cursor, Space and Enter press
+// the gem under it.
+void KeyboardArrow(int dx, int dy);
+void KeyboardSelect();
 
 // The score check after a game over.
 void CheckHighScore();

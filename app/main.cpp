@@ -1,12 +1,17 @@
 // Sparkfall: opens the start window, whose Start button loads the main
 // window. Without a display the program says so and ends with status 1.
+#include "HiddenWindows.h"
 #include "MainWindow.h"
 #include "QuitSignals.h"
 #include "Wiring.h"
 
+#include "GameState.h"
+
 #include <QApplication>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
 
 namespace {
@@ -41,9 +46,29 @@ bool DisplayAvailable() {
     return wayland && *wayland;
 }
 
+// "--seed N" makes the games repeatable: the first game's boards and new
+// gems come from seed N, the next game's from N + 1, and so on. False when
+// the option is malformed.
+bool ReadSeedOption(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seed") != 0) continue;
+        if (i + 1 >= argc) return false;
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long seed = std::strtoull(argv[i + 1], &end, 10);
+        if (errno != 0 || end == argv[i + 1] || *end != '\0' || argv[i + 1][0] == '-') return false;
+        SetGameSeed(seed);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!ReadSeedOption(argc, argv)) {
+        std::fprintf(stderr, "usage: sparkfall [--seed N]   (N a whole number from 0)\n");
+        return 2;
+    }
     quitsignals::Install();
     if (!DisplayAvailable()) {
         std::fprintf(stderr, "Sparkfall needs a graphical display, and none could be opened "
@@ -52,6 +77,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     MainWindow main;
+    ReleaseHiddenWindowStores(&main);
     quitsignals::ListenInEventLoop([&main] { main.ShutDown(); });
     wiring::ShowStartWindowAtProgramStart([&main] { main.Load(); });
     return app.exec();

@@ -167,8 +167,7 @@ bool MusicPlayer::PickAndStart() {
         for (size_t i = 1; i < PlayList.size(); ++i)
             if (!Unplayable[i]) playable.push_back(i);
         if (playable.empty()) return false;
-        Randomize();
-        const auto pick = static_cast<size_t>(Rnd() * static_cast<float>(playable.size()));
+        const auto pick = static_cast<size_t>(CosmeticRnd() * static_cast<float>(playable.size()));
         if (StartTrack(playable[std::min(pick, playable.size() - 1)])) return true;
         if (RetryIndex != 0) return false;
     }

@@ -1,9 +1,10 @@
 // Sound figures, measured against private sound servers with a null sink
 // (see tests/support/PrivateSoundServer.h), PipeWire and PulseAudio side by
 // side where both are installed:
-//  - EffectLatency/<server>/<chunk>: from PlayEffect to the first loud
-//    sample the sink's monitor delivers, median, p99 and max (target: p99
-//    within one 21 ms frame), for the mixer's block sizes;
+//  - EffectLatency/<server>/<chunk>/<quiet>: from PlayEffect to the first
+//    loud sample the sink's monitor delivers, median, p99 and max (target:
+//    p99 within one 21 ms frame), for the mixer's block sizes, with effects
+//    120 ms apart (quiet 0) or 1.5 s apart, when the device has paused;
 //  - EffectIdleCpu/<server>/<chunk>: the CPU of the process (the effect
 //    thread) and of the server while the device is open and no effect plays;
 //  - PollPerFrame: the cost of the music player's once-per-frame Poll while
@@ -77,7 +78,8 @@ struct GameSound {
         fixtures::WriteToneWav(folder.Path() / "track.wav", 440, 0.5, 30.0);
         fixtures::EncodeTone(folder.Path() / "track.mp3", "lamemp3enc", 30.0);
     }
-    ~GameSound() { TakeDown(); }
+    // The effect device, made after this object, is closed by its own end.
+    ~GameSound() { Music.reset(); }
 
     void TakeDown() {
         Music.reset();
@@ -204,8 +206,10 @@ void BM_EffectLatency(benchmark::State& state) {
     }
     std::this_thread::sleep_for(300ms);
     std::vector<double> ms;
+    // Effects 120 ms apart, or far enough apart for the device to pause.
+    const auto gap = state.range(2) ? 1500ms : 120ms;
     for (auto _ : state) {
-        std::this_thread::sleep_for(120ms); // the previous effect has ended
+        std::this_thread::sleep_for(gap); // the previous effect has ended
         listener.Arm();
         const auto start = SteadyClock::now();
         PlayEffect(EffectSelect);
@@ -227,9 +231,15 @@ void BM_EffectLatency(benchmark::State& state) {
     state.counters["max_ms"] = ms.back();
 }
 BENCHMARK(BM_EffectLatency)
-    ->ArgsProduct({{0, 1}, {256, 512, 1024}})
+    ->ArgsProduct({{0, 1}, {256, 512, 1024}, {0}})
     ->UseManualTime()
     ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+// The first effect after a quiet spell, which finds the device paused.
+BENCHMARK(BM_EffectLatency)
+    ->ArgsProduct({{0, 1}, {platform::DefaultEffectChunkFrames}, {1}})
+    ->UseManualTime()
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
 double ProcessCpuSeconds();
@@ -247,7 +257,7 @@ void BM_EffectIdleCpu(benchmark::State& state) {
     const Kind kind = KindArg(state);
     if (!Sound().Use(kind, static_cast<int>(state.range(1)), state)) return;
     LabelWith(state);
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(1500ms); // the device pauses after a second of quiet
     double cpu = 0, serverCpu = 0, wall = 0;
     for (auto _ : state) {
         const double cpu0 = ProcessCpuSeconds(), server0 = ServerCpuSeconds(kind);

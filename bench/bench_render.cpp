@@ -13,6 +13,7 @@
 #include "Surface.h"
 #include "WritableGame.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -73,10 +74,8 @@ struct Scene {
 
     Scene() {
         ResetAllVariables();
-        TG.AppPath = dir.path().toStdString();
-        TG.BoardPath = platform::JoinPath(TG.AppPath, "Board.bmp");
-        TG.GemSheetPath = platform::JoinPath(TG.AppPath, "gemsheet1024x512.bmp");
-        TG.TargetPath = platform::JoinPath(TG.AppPath, "Target.bmp");
+        QDir(dir.path()).mkpath("images");
+        SetProgramFolder(dir.path().toStdString());
         Picture(512, 576, BoardPixel).save(QString::fromStdString(TG.BoardPath), "BMP");
         Picture(1024, 512, GemPixel).save(QString::fromStdString(TG.GemSheetPath), "BMP");
         Picture(384, 64, TargetPixel).save(QString::fromStdString(TG.TargetPath), "BMP");
@@ -146,16 +145,16 @@ BENCHMARK(BM_FrameIdle);
 // target under each, while the gauge runs down. Only their places change.
 void BM_FrameSwap(benchmark::State& state) {
     Scene scene;
-    G.GameState = StateSwapping;
-    CGem& a = G.Gems[27];
-    CGem& b = G.Gems[28];
+    TG.GameState = PlayState::Swapping;
+    CGem& a = TG.Gems[27];
+    CGem& b = TG.Gems[28];
     int step = 0;
     for (auto _ : state) {
         step = (step + 1) % 16;
         a.XPos = static_cast<int16_t>(64 * 3 + 4 * step);
         b.XPos = static_cast<int16_t>(64 * 4 - 4 * step);
-        G.Clock -= 0.02f;
-        if (G.Clock < 1) G.Clock = 50;
+        TG.Clock -= 0.02f;
+        if (TG.Clock < 1) TG.Clock = 50;
         DrawBackground();
         DrawTarget(27);
         DrawTarget(28);

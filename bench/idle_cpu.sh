@@ -48,6 +48,17 @@ trans=$!
 
 # utime + stime of a process, in clock ticks
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# The same summed over the threads of a process whose name starts with $2
+# (SDL's effect thread is "SDLAudioP<n>"); the name may hold spaces, so the
+# fields are counted from the end of the name.
+thread_cpu() {
+    local sum=0 t
+    for t in /proc/"$1"/task/*; do
+        [[ $(cat "$t/comm" 2>/dev/null) == "$2"* ]] || continue
+        sum=$((sum + $(sed 's/.*) //' "$t/stat" | awk '{print $12 + $13}')))
+    done
+    echo "$sum"
+}
 # Length in pixels of the red box of the game's time gauge on the screen (the
 # middle row of the gauge, y 526 of the picture under the menu bar).
 gauge() {
@@ -60,9 +71,9 @@ gauge() {
         grep -c 'srgb(200,0,0)' || true
 }
 sleep "$warmup"
-g0=$(cpu $game) b0=$(cpu $bare) w0=$(cpu $trans) t0=$(date +%s.%N) l0=$(gauge)
+g0=$(cpu $game) b0=$(cpu $bare) w0=$(cpu $trans) e0=$(thread_cpu $game SDLAudio) t0=$(date +%s.%N) l0=$(gauge)
 sleep "$measure"
-g1=$(cpu $game) b1=$(cpu $bare) w1=$(cpu $trans) t1=$(date +%s.%N) l1=$(gauge)
+g1=$(cpu $game) b1=$(cpu $bare) w1=$(cpu $trans) e1=$(thread_cpu $game SDLAudio) t1=$(date +%s.%N) l1=$(gauge)
 # Peak resident memory of each, in kB.
 peak() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
 gpeak=$(peak $game) bpeak=$(peak $bare)
@@ -81,7 +92,7 @@ wait $bare || echo "the bare window ended with status $?" >&2
 wait $trans || echo "the transparent window ended with status $?" >&2
 
 hz=$(getconf CLK_TCK)
-awk -v g=$((g1 - g0)) -v b=$((b1 - b0)) -v w=$((w1 - w0)) -v hz="$hz" -v t0="$t0" -v t1="$t1" \
+awk -v g=$((g1 - g0)) -v b=$((b1 - b0)) -v w=$((w1 - w0)) -v e=$((e1 - e0)) -v hz="$hz" -v t0="$t0" -v t1="$t1" \
     -v l0="$l0" -v l1="$l1" -v mode="$mode" -v gpeak="$gpeak" -v bpeak="$bpeak" 'BEGIN {
     s = t1 - t0
     gp = 100 * g / hz / s
@@ -91,6 +102,7 @@ awk -v g=$((g1 - g0)) -v b=$((b1 - b0)) -v w=$((w1 - w0)) -v hz="$hz" -v t0="$t0
     printf "%s game CPU   %6.2f %% of a core\n", mode, gp
     printf "bare window CPU %6.2f %% of a core\n", bp
     printf "transparent window CPU %6.2f %% of a core\n", wp
+    printf "game effect thread CPU %6.2f %% of a core\n", 100 * e / hz / s
     if (bp > 0) printf "ratio game / bare %.2f (target <= %s)\n", gp / bp, mode == "play" ? "1.0" : "0.5"
     if (wp > 0) printf "ratio game / transparent %.2f (target <= 0.8 in play)\n", gp / wp
     printf "peak RSS game %.1f MB, bare window %.1f MB\n", gpeak / 1024, bpeak / 1024

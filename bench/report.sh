@@ -1,62 +1,121 @@
 #!/usr/bin/env bash
-# The performance report: every figure side by side in one run, printed as a
-# table. Builds a Release build with the benchmarks in build/bench.
+# The performance report: every figure of the game beside a bare Qt window
+# measured in the same run, with its goal, as one table. Builds a Release
+# build with the benchmarks in build/bench.
 #   bench/report.sh
-# Figures: CPU of the game on an idle board and during play against a bare
-# Qt window repainting a changing 512 x 576 picture at the same rate (under
-# one Xvfb, 10 s each), frame intervals, time to first frame and peak RSS
-# against the bare window, composing a frame hot and cold against a memcpy of
-# the picture, and the latency of a sound effect at a null sink.
+# Environment: PLAY_MINUTES (default 6; 0 leaves out the real-play memory
+# reading, which takes that many minutes), SOUND=0 leaves out the sound
+# figures of bench_audio (private PipeWire and PulseAudio servers).
+# Figures: CPU of the game while a simple player makes moves and on an idle
+# board, against a bare window repainting a changing 512 x 576 picture at the
+# same rate with and without Qt::WA_OpaquePaintEvent (all three under one
+# Xvfb, 10 s each); the game's effect thread; peak RSS; start to the first
+# painted board frame; resident memory over minutes 2 to 6 of real play; the
+# latency of a sound effect at a null sink (also the first one after 1.5 s
+# of quiet) and the CPU of the effect thread while no effect plays, under
+# PipeWire and PulseAudio; and what one frame costs to compose and present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/bench
+play_minutes=${PLAY_MINUTES:-6}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSPARKFALL_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 
 idle=$(bench/idle_cpu.sh "$build" idle)
 play=$(bench/idle_cpu.sh "$build" play)
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-frames=$("$build/bench/bench_render" --benchmark_filter='Memcpy|FrameIdle|AllGemsChange' \
+frames=$("$build/bench/bench_render" --benchmark_filter='Memcpy|FrameIdle|FrameSwap|AllGemsChange' \
     2>/dev/null | grep '^BM_' || true)
-sound=$("$build/bench/bench_audio" --benchmark_filter='EffectLatency' --benchmark_format=csv \
-    2>/dev/null | grep '^"' || true)
+sound=""
+if [[ ${SOUND:-1} != 0 ]]; then
+    sound=$(env -u SDL_AUDIODRIVER "$build/bench/bench_audio" \
+        --benchmark_filter="EffectLatency/[01]/512|EffectIdleCpu/[01]/512" 2>/dev/null |
+        grep '^BM_' || true)
+fi
+rss=""
+if (( play_minutes > 0 )); then
+    rss=$(bench/play_rss.sh "$build" "$play_minutes" 2>&1 | tail -1)
+fi
 
+# --- reading the outputs ------------------------------------------------------
 pick() { sed -n "s/^$2 *//p" <<<"$1" | head -1; }
-cpu() { sed -n "s/^$2 game CPU *\([0-9.]*\).*/\1/p" <<<"$1"; }
-bare() { sed -n 's/^bare window CPU *\([0-9.]*\).*/\1/p' <<<"$1"; }
-# Console lines: name, real time, unit, CPU time, unit, iterations.
-ns() {
+num() { sed -n "s/^$2 *\([0-9.]*\).*/\1/p" <<<"$1" | head -1; }
+step() { awk -v n="$2" '$1 == n {print $2; exit}' <<<"$1"; } # a frame step's time, us
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+# Console lines of Google Benchmark: name, real time, unit, CPU time, unit, ...
+us() {
     awk -v n="$1" '$1 == n {t = $4; if ($5 == "ns") t /= 1000; if ($5 == "ms") t *= 1000
                              printf "%.1f", t}' <<<"$frames"
 }
+counter() { # <benchmark> <counter>
+    awk -v n="$1" -v c="$2" '$1 == n {for (i = 1; i <= NF; ++i) if ($i ~ "^" c "=") {
+        sub("^" c "=", "", $i); print $i}}' <<<"$frames"
+}
+# Sound, under each private server: counters of a benchmark line, or why it
+# did not run.
+sound_counter() {
+    local line
+    line=$(grep "^BM_$1/" <<<"$sound" | head -1)
+    if [[ -z $line ]]; then echo "not run"; return; fi
+    if grep -q 'ERROR OCCURRED' <<<"$line"; then
+        sed "s/.*ERROR OCCURRED: '\(.*\)'.*/\1/" <<<"$line"
+        return
+    fi
+    local out="" c
+    for c in "${@:2}"; do out+="$(sed -n "s/.* $c=\([0-9.]*\).*/\1/p" <<<"$line" | xargs printf '%.1f') "; done
+    echo "${out% }"
+}
+
+game_idle=$(num "$idle" 'idle game CPU') bare_idle=$(num "$idle" 'bare window CPU')
+game_play=$(num "$play" 'play game CPU') bare_play=$(num "$play" 'bare window CPU')
+trans_play=$(num "$play" 'transparent window CPU')
 
 echo "machine: $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)"
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-printf '| %-44s | %-28s | %-22s |\n' "figure" "game" "floor / target"
-printf '|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..46})" "$(printf -- '-%.0s' {1..30})" \
-    "$(printf -- '-%.0s' {1..24})"
-row() { printf '| %-44s | %-28s | %-22s |\n' "$1" "$2" "$3"; }
-row "CPU, idle board (% of a core)" "$(cpu "$idle" idle)" "bare $(bare "$idle"); ratio <= 1.0"
-row "ratio idle / bare" "$(pick "$idle" 'ratio game \/ bare' | cut -d' ' -f1)" "<= 1.0"
-row "CPU, during play (% of a core)" "$(cpu "$play" play)" "bare $(bare "$play"); ratio <= 1.5"
-row "ratio play / bare" "$(pick "$play" 'ratio game \/ bare' | cut -d' ' -f1)" "<= 1.5"
-row "frame intervals idle, ms (min median p99)" \
-    "$(pick "$idle" 'game frames [0-9]*' | awk '{print $2, $4, $6}')" "min >= 21, median <= 22"
-row "frame intervals play, ms (min median p99)" \
-    "$(pick "$play" 'game frames [0-9]*' | awk '{print $2, $4, $6}')" "min >= 21"
-row "bare window intervals, ms (min median p99)" \
-    "$(pick "$idle" 'bare frames [0-9]*' | awk '{print $2, $4, $6}')" "-"
-row "time to first frame, ms" "$(pick "$idle" 'game first frame' | awk '{print $1}')" \
-    "bare $(pick "$idle" 'bare first frame' | awk '{print $1}')"
+row() { printf '| %-46s | %-30s | %-22s | %-34s |\n' "$1" "$2" "$3" "$4"; }
+row "figure" "game" "bare window" "goal"
+printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..48})" "$(printf -- '-%.0s' {1..32})" \
+    "$(printf -- '-%.0s' {1..24})" "$(printf -- '-%.0s' {1..36})"
+row "CPU during play (a player making moves), %" \
+    "$game_play ($(ratio "$game_play" "$bare_play")x, $(ratio "$game_play" "$trans_play")x)" \
+    "$bare_play; not opaque $trans_play" "<= 1.0x bare, <= 0.8x not opaque"
+row "CPU on an idle board, %" "$game_idle ($(ratio "$game_idle" "$bare_idle")x)" "$bare_idle" \
+    "<= 0.5x bare"
+row "of which the effect thread (idle), %" "$(num "$idle" 'game effect thread CPU')" "-" \
+    "<= 0.3 while no effect plays"
 row "peak RSS, MB" "$(pick "$idle" 'peak RSS game' | awk '{print $1}')" \
-    "bare $(pick "$idle" 'peak RSS game' | awk '{print $5}')"
-row "clock off the gauge vs wall time (idle)" "$(pick "$idle" 'gauge' | sed 's/.*(\(.*\))/\1/')" "within 3 %"
-row "memcpy of 512x576x4 bytes, us" "$(ns BM_MemcpyPicture)" "floor"
-row "idle frame (repeats skipped), us" "$(ns BM_FrameIdle)" "<= 4x memcpy"
-row "frame with every gem changed, hot, us" "$(ns BM_FrameAllGemsChange)" "<= 4x memcpy"
-row "frame with every gem changed, cold, us" "$(ns BM_FrameAllGemsChangeCold)" "-"
-if [[ -n $sound ]]; then
-    row "effect latency to a null sink, ms" \
-        "$(awk -F, '$1 ~ /EffectLatency/ {printf "%.1f (mean)", $3}' <<<"$sound")" "<= 21"
+    "$(pick "$idle" 'peak RSS game' | awk '{print $5}')" "<= 1.5x bare (40 MB)"
+row "start to first board frame (painted), ms" "$(pick "$idle" 'game first frame' | awk '{print $1}')" \
+    "$(pick "$idle" 'bare first frame' | awk '{print $1}')" "<= 50"
+row "start to sound up and frames running, ms" \
+    "$(pick "$idle" 'game sound up and frames running' | awk '{print $1}')" "-" "-"
+if [[ -n $rss ]]; then
+    row "resident memory in real play, minutes 2-$play_minutes" \
+        "$(sed -n 's/.*growth \([-+0-9]* kB\).*/\1/p' <<<"$rss")" "-" "< 256 kB (< 1 MB over 30 min)"
 fi
+if [[ -n $sound ]]; then
+    for server in 0:PipeWire 1:PulseAudio; do
+        n=${server%%:*} name=${server#*:}
+        row "effect latency, $name, ms (median p99)" \
+            "$(sound_counter "EffectLatency/$n/512/0" median_ms p99_ms)" "-" "p99 <= 21"
+        row "  first effect after 1.5 s quiet (median p99)" \
+            "$(sound_counter "EffectLatency/$n/512/1" median_ms p99_ms)" "-" "p99 <= 21"
+        row "effect thread, no effect playing, $name, %" \
+            "$(sound_counter "EffectIdleCpu/$n/512" process_cpu_percent)" "-" "<= 0.3"
+    done
+fi
+row "frame intervals, idle, ms (min median p99)" \
+    "$(pick "$idle" 'game frames [0-9]*' | awk '{print $2, $4, $6}')" \
+    "$(pick "$idle" 'bare frames [0-9]*' | awk '{print $2, $4, $6}')" "min >= 21"
+row "frame intervals, play, ms (min median p99)" \
+    "$(pick "$play" 'game frames [0-9]*' | awk '{print $2, $4, $6}')" \
+    "$(pick "$play" 'bare frames [0-9]*' | awk '{print $2, $4, $6}')" "min >= 21"
+row "present step in the running game, us/frame" \
+    "idle $(step "$idle" PresentFrame), play $(step "$play" PresentFrame)" \
+    "-" "-"
+row "idle frame composed and presented, us" "$(us BM_FrameIdle)" "memcpy $(us BM_MemcpyPicture)" "-"
+row "swap frame composed and presented, us" \
+    "$(us BM_FrameSwap) ($(counter BM_FrameSwap pixels) px)" "memcpy $(us BM_MemcpyPicture)" "-"
+row "every gem changed, hot / cold, us" \
+    "$(us BM_FrameAllGemsChange) / $(us BM_FrameAllGemsChangeCold)" "memcpy $(us BM_MemcpyPicture)" "-"

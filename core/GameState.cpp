@@ -1,5 +1,7 @@
 #include "GameState.h"
 
+#include <cstring>
+
 namespace game_storage {
 GameVars Game;
 } // namespace game_storage
@@ -38,12 +40,30 @@ void SetProgramFolder(const std::string& folder) {
     paths.TargetPath = platform::JoinPath(images, "Target.bmp");
 }
 
-void Randomize() {
-    if (Svc.Random) Svc.Random->Randomize();
-}
-
 float Rnd() {
     return Svc.Random ? Svc.Random->Rnd() : 0.0f;
+}
+
+float CosmeticRnd() {
+    return Svc.Cosmetic ? Svc.Cosmetic->Rnd() : 0.0f;
+}
+
+void SetGameSeed(uint64_t seed) {
+    Svc.SeedGiven = true;
+    Svc.NextSeed = seed;
+}
+
+uint64_t SeedGameStream() {
+    uint64_t seed = Svc.NextSeed++;
+    if (!Svc.SeedGiven && Svc.Clock) {
+        // The time of day, with the count of games so that two games begun
+        // within one tick of the clock still differ.
+        const double now = Svc.Clock->TimeOfDay() + Svc.Clock->Seconds();
+        std::memcpy(&seed, &now, sizeof seed);
+        seed ^= Svc.NextSeed << 32;
+    }
+    if (Svc.Random) Svc.Random->Seed(seed);
+    return seed;
 }
 
 void PlayEffect(int16_t effect) {

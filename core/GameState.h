@@ -154,7 +154,12 @@ struct ClockPart {
     float LastBeep = 0;
     bool Paused = false;
     float PauseClock = 0;
-    bool PauseHeld = false; // the pause holds the frame
+    bool PauseHeld = false; // the pause (or the player looking away) holds the frame
+    // The player looking away (main window minimised, or no window of the
+    // game active) holds a running clock as a pause does.
+    bool LookingAway = false;
+    double LookingAwaySince = 0; // in clock seconds, kept after looking back
+    float LookingAwayClock = 0;  // the clock as it stood then
 };
 
 // Selection and pointer input. Written by mechanics/PointerInput (a new
@@ -165,6 +170,11 @@ struct InputPart {
     int16_t SelectCount = 0;
     bool MouseIsDown = false;
     bool BoardClicked = false;
+    // The keyboard cursor's board cell, and whether it is drawn. Written by
+    // mechanics/KeyboardInput.
+    int16_t CursorX = 3;
+    int16_t CursorY = 3;
+    bool CursorShown = false;
 };
 
 // Animation counters. Written by the frame's handlers; reset by a new board.
@@ -251,15 +261,30 @@ void SetProgramFolder(const std::string& folder);
 // cases). The gem lists keep their capacity.
 void ResetAllVariables();
 
-// Outside services, wired by the program at start-up and by tests.
+// Outside services, wired by the program at start-up and by tests. Two
+// random streams: Random, the game stream, decides everything that changes
+// play (the boards, the new gems) and is seeded once per game; Cosmetic
+// drives what only looks or sounds different (the shake, the flights, the
+// music pick).
 struct Services {
     platform::IClock* Clock = nullptr;
     platform::IRandom* Random = nullptr;
+    platform::IRandom* Cosmetic = nullptr;
     platform::IEffectPlayer* Effects = nullptr;
+    // The seed of the next game when the command line gave one.
+    bool SeedGiven = false;
+    uint64_t NextSeed = 0;
 };
 extern Services Svc;
 
 // Thin helpers over the services.
-void Randomize();                // re-seed the random source from the time of day
-float Rnd();                     // uniform in [0, 1)
+float Rnd();         // the game stream, uniform in [0, 1)
+float CosmeticRnd(); // the cosmetic stream, uniform in [0, 1)
+
+// Asks for repeatable games (the command line's --seed N): the games of the
+// run are seeded N, N + 1, ... instead of from the time of day.
+void SetGameSeed(uint64_t seed);
+
+// Seeds the game stream for a new game; returns the seed used.
+uint64_t SeedGameStream();
 void PlayEffect(int16_t effect); // request a sound effect (gated by the player)

@@ -136,18 +136,13 @@ int EmptyCells(int x, int from, int to) {
     return n;
 }
 
-int16_t RandomKind() {
-    return I16(static_cast<int>(Rnd() * static_cast<float>(G.NumGemTypes)));
-}
-
 void GiveNewKinds() {
     int16_t previous = 0;
     for (int p = 1; p <= B().MatchList.Count(); ++p) {
         CGem& g = B().Gems[B().MatchList.Item(p)];
-        Randomize();
         g.ShrinkStep = 0;
         do {
-            g.GemType = RandomKind();
+            g.GemType = RandomGemKind();
         } while (g.GemType == previous);
         previous = g.GemType;
         g.SourceTop = I16(g.GemType * CellSize);
@@ -265,32 +260,30 @@ int Whole(float r, int n) {
 
 void JitterGem(CGem& g) {
     int dx, dy;
-    if (Whole(Rnd(), 3000) > 1500) {
-        dx = Whole(Rnd(), 3) + 2;
-        dy = Whole(Rnd(), 3) + 2;
+    if (Whole(CosmeticRnd(), 3000) > 1500) {
+        dx = Whole(CosmeticRnd(), 3) + 2;
+        dy = Whole(CosmeticRnd(), 3) + 2;
     } else {
-        dx = 2 - Whole(Rnd(), 3);
-        dy = 2 - Whole(Rnd(), 3);
+        dx = 2 - Whole(CosmeticRnd(), 3);
+        dy = 2 - Whole(CosmeticRnd(), 3);
     }
     g.XPos = I16(CellSize * g.XCoord + dx);
     g.YPos = I16(CellSize * g.YCoord + dy);
 }
 
 void LaunchGem(CGem& g) {
-    Randomize();
-    if (Whole(Rnd(), 50) >= 25)
-        g.Angle = Rnd() * 25.0f + 45.0f;
+    if (Whole(CosmeticRnd(), 50) >= 25)
+        g.Angle = CosmeticRnd() * 25.0f + 45.0f;
     else
-        g.Angle = 180.0f - (Rnd() * 25.0f + 45.0f);
+        g.Angle = 180.0f - (CosmeticRnd() * 25.0f + 45.0f);
     g.XInitial = g.XPos;
     g.YInitial = g.YPos;
-    g.Velocity = Rnd() * 20.0f + 10.0f;
+    g.Velocity = CosmeticRnd() * 20.0f + 10.0f;
 }
 
 } // namespace
 
 void ShakeBoard() {
-    Randomize();
     for (CGem& g : B().Gems) JitterGem(g);
     A().ShakeFrame = I16(A().ShakeFrame + 1);
     if (A().ShakeFrame < ShakeFrames) return;

@@ -38,6 +38,9 @@ constexpr auto WatchInterval = 250ms;
 // server that dies under its PipeWire client stops calling it back without
 // any report of a lost device.
 constexpr auto StallLimit = 1s;
+// A device with no sound playing for this long is paused (it asks for no
+// more blocks to mix) until the next sound.
+constexpr auto IdleLimit = 1s;
 
 // SDL_mixer has one output device per process.
 EffectMixer* OpenMixer = nullptr;
@@ -67,13 +70,13 @@ void NameTheStream() {
     setenv("PIPEWIRE_PROPS", props.c_str(), 0);
 }
 
-// True while SDL counts some opened device as working; a device whose
-// server went away is reported here as stopped.
-bool AnyDeviceEnabled() {
+// The device SDL counts as working (playing or paused), 0 when there is
+// none: a device whose server went away is reported as stopped.
+SDL_AudioDeviceID EnabledDevice() {
     // SDL numbers opened devices from 1; SDL_mixer's is among the first.
     for (SDL_AudioDeviceID id = 1; id <= 8; ++id)
-        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return true;
-    return false;
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+    return 0;
 }
 
 // One loaded sound. A WAV already in the device's format is played from
@@ -131,6 +134,9 @@ struct EffectMixer::Impl {
     std::string driver;
     std::atomic<int> reconnections{0};
     std::atomic<int64_t> lastBlock{0};
+    SDL_AudioDeviceID device = 0;
+    bool paused = false;
+    int64_t lastSound = 0; // when a sound was last started or heard playing
 
     std::mutex monitorLock;
     OutputMonitor monitor;
@@ -167,6 +173,9 @@ struct EffectMixer::Impl {
         Mix_SetPostMix(&Impl::PostMix, this);
         const char* name = SDL_GetCurrentAudioDriver();
         driver = name ? name : "";
+        device = EnabledDevice();
+        paused = false;
+        lastSound = NowTicks();
         connected = true;
         return true;
     }
@@ -182,9 +191,33 @@ struct EffectMixer::Impl {
         connected = false;
     }
 
+    // A paused device asks for no blocks; only SDL's report tells then.
     bool DeviceLost() const {
         const auto silentFor = SteadyClock::duration(NowTicks() - lastBlock.load());
-        return !AnyDeviceEnabled() || silentFor > StallLimit;
+        return EnabledDevice() == 0 || (!paused && silentFor > StallLimit);
+    }
+
+    // Pauses the device once nothing has played for a while: the mixer
+    // then does no work for the sound server's wake-ups. The caller holds
+    // deviceLock.
+    void PauseWhenIdle() {
+        if (paused || device == 0) return;
+        if (Mix_Playing(-1) != 0) {
+            lastSound = NowTicks();
+            return;
+        }
+        if (SteadyClock::duration(NowTicks() - lastSound) < IdleLimit) return;
+        SDL_PauseAudioDevice(device, 1);
+        paused = true;
+    }
+
+    // The caller holds deviceLock.
+    void Wake() {
+        lastSound = NowTicks();
+        if (!paused) return;
+        lastBlock.store(NowTicks());
+        SDL_PauseAudioDevice(device, 0);
+        paused = false;
     }
 
     // One look of the watcher: closes a lost device, or tries to open it
@@ -192,7 +225,10 @@ struct EffectMixer::Impl {
     void Check() {
         std::lock_guard<std::mutex> lock(deviceLock);
         if (connected) {
-            if (DeviceLost()) CloseDevice();
+            if (DeviceLost())
+                CloseDevice();
+            else
+                PauseWhenIdle();
             return;
         }
         std::string why;
@@ -232,6 +268,7 @@ struct EffectMixer::Impl {
         // SDL_mixer would refuse the chunk, which would stop the game at
         // its first play.
         if (sound.chunk->alen < static_cast<Uint32>(BytesPerFrame)) return;
+        Wake();
         Mix_Volume(channel, MixerVolumeFromHundredthsDb(hundredthsDb));
         // Playing on a sound's own channel cuts the sound if it still
         // plays and starts it again from its beginning.

@@ -5,6 +5,7 @@
 
 #include <gst/gst.h>
 
+#include <atomic>
 #include <filesystem>
 #include <system_error>
 
@@ -112,6 +113,10 @@ bool MediaServiceAvailable() {
     return StartMediaService();
 }
 
+namespace {
+std::atomic<int> chainsBuilt{0};
+}
+
 struct MediaPlayer::Impl {
     GstElement* playbin = nullptr;
     GstElement* volume = nullptr;
@@ -142,6 +147,7 @@ struct MediaPlayer::Impl {
 
     // The chain, built once and used for every file opened after.
     bool Build() {
+        ++chainsBuilt;
         sinkDescription = AudioSinkDescription();
         playbin = gst_element_factory_make("playbin", nullptr);
         if (playbin) gst_object_ref_sink(playbin);
@@ -243,6 +249,10 @@ void MediaPlayer::Close() {
 
 const std::string& MediaPlayer::File() const {
     return impl_->file;
+}
+
+int MediaPlayer::ChainsBuilt() {
+    return chainsBuilt;
 }
 
 bool MediaPlayer::IsOpen() const {

@@ -59,6 +59,9 @@ class MediaPlayer {
     // playback error, Playing otherwise (also while paused or before Run).
     Completion Poll();
 
+    // How many chains all players have built so far (measurements, tests).
+    static int ChainsBuilt();
+
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -342,7 +342,7 @@ struct Surface::Impl {
     uint64_t shownAt = 0;
     ChangedTiles tiles;           // the steps that differ from the shown list
     std::vector<uint16_t> common; // lengths of common runs, for lining up two lists
-    std::vector<Rect> copied;     // what the last CopyChangedFrom into this copied
+    std::vector<Rect> copied;     // what the last CopyChangedFrom or ComposeChanges changed
     bool keyed = false;
     bool transparentText = true;
     uint32_t fore = 0;
@@ -506,45 +506,64 @@ const std::vector<Rect>& Surface::CopyChangedFrom(const Surface& src) {
     const int w = Width(), h = Height();
     if (src.Width() != w || src.Height() != h)
         throw std::runtime_error("Cannot present a picture of another size");
+    if (&src == this) return ComposeChanges();
     Flush();
-    Impl& list = *src.d_;
     std::vector<Rect>& copied = d_->copied;
-    copied.clear();
-    // Nothing drawn since the last copy into this unchanged picture.
-    if (list.deferred && list.count == 0 && list.shownTo == this && list.shownAt == d_->version)
-        return copied;
+    if (!src.ComposeChangedParts(*this, copied)) return copied;
+    const Impl& from = *src.d_;
+    for (const Rect& r : copied)
+        PlainCopy(d_->Row(r.Top) + r.Left, d_->Stride(), from.Row(r.Top) + r.Left, from.Stride(),
+                  r.Width(), r.Height());
+    if (!copied.empty()) ++d_->version;
+    src.MarkShown(*this);
+    return copied;
+}
+
+const std::vector<Rect>& Surface::ComposeChanges() {
+    std::vector<Rect>& parts = d_->copied;
+    if (ComposeChangedParts(*this, parts)) MarkShown(*this);
+    return parts;
+}
+
+bool Surface::ComposeChangedParts(const Surface& target, std::vector<Rect>& parts) const {
+    Impl& list = *d_;
+    parts.clear();
+    const bool targetUnchanged = list.shownTo == &target && list.shownAt == target.d_->version;
+    // Nothing drawn since the last time, into an unchanged target.
+    if (list.deferred && list.count == 0 && targetUnchanged) return false;
     // Two lists that each begin by covering the whole picture differ only
     // where their differing steps draw; anything else needs the whole picture.
-    const bool comparable = list.deferred && list.coversFirst && list.shownCoversFirst &&
-                            list.shownTo == this && list.shownAt == d_->version;
-    if (comparable) {
-        src.ListChangedParts(copied);
+    if (list.deferred && list.coversFirst && list.shownCoversFirst && targetUnchanged) {
+        ListChangedParts(parts);
         if (list.done > 0) {
             // Read part way: the list is being carried out in full anyway.
-            src.Flush();
+            Flush();
         } else {
-            auto* self = const_cast<Surface*>(&src); // the pixels are a cache of the list
-            for (const Rect& part : copied) self->ComposeIn(part);
+            auto* self = const_cast<Surface*>(this); // the pixels are a cache of the list
+            for (const Rect& part : parts) self->ComposeIn(part);
             list.done = list.count;
         }
     } else {
-        src.Flush();
-        copied.assign(1, d_->Whole());
+        Flush();
+        parts.assign(1, list.Whole());
     }
-    for (const Rect& r : copied)
-        PlainCopy(d_->Row(r.Top) + r.Left, d_->Stride(), list.Row(r.Top) + r.Left, list.Stride(),
-                  r.Width(), r.Height());
-    if (!copied.empty()) ++d_->version;
-    if (list.deferred) {
-        std::swap(list.ops, list.shown);
-        list.shownCount = list.count;
-        list.shownCoversFirst = list.coversFirst;
-        list.count = list.done = 0;
-        list.coversFirst = false;
-        list.shownTo = this;
-        list.shownAt = d_->version;
-    }
-    return copied;
+    return true;
+}
+
+void Surface::MarkShown(const Surface& target) const {
+    Impl& list = *d_;
+    if (!list.deferred) return;
+    std::swap(list.ops, list.shown);
+    list.shownCount = list.count;
+    list.shownCoversFirst = list.coversFirst;
+    list.count = list.done = 0;
+    list.coversFirst = false;
+    list.shownTo = &target;
+    list.shownAt = target.d_->version;
+}
+
+const QImage& Surface::Pixels() const {
+    return d_->image;
 }
 
 void Surface::DrawLastPresentedOn(Surface& target) const {

@@ -82,7 +82,18 @@ class Surface {
     // and copied (see SetDeferred); otherwise the whole picture.
     const std::vector<Rect>& CopyChangedFrom(const Surface& src);
 
-    // Carries out the whole list last copied by CopyChangedFrom onto target,
+    // For a deferred picture that is itself shown: composes the parts whose
+    // listed steps changed since the last call, in place, and returns them
+    // (all of it the first time, none when nothing changed). Copying the
+    // picture onto itself with CopyChangedFrom does the same.
+    const std::vector<Rect>& ComposeChanges();
+
+    // The pixels as last composed, without carrying out what is listed since:
+    // what a window showing this picture shows between two frames.
+    const QImage& Pixels() const;
+
+    // Carries out the whole list last presented (copied by CopyChangedFrom,
+    // or composed by ComposeChanges) onto target,
     // without clipping: the frame composed in full, to check the parts.
     void DrawLastPresentedOn(Surface& target) const;
 
@@ -125,6 +136,8 @@ class Surface {
     Op& Record();
     Rect Footprint(const Op& op) const;
     void ListChangedParts(std::vector<Rect>& out) const;
+    bool ComposeChangedParts(const Surface& target, std::vector<Rect>& parts) const;
+    void MarkShown(const Surface& target) const;
     void MarkChangedPair(const Op& was, const Op& now);
     void MarkUnmatched(const Op* was, size_t n, const Op* now, size_t m);
     void DoBlt(const Rect& dst, const Surface& src, const Rect& srcRect, bool keyed,

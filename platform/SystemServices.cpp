@@ -29,14 +29,16 @@ double SystemClock::TimeOfDay() {
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ts.tv_nsec / 1e9;
 }
 
-void SystemRandom::Randomize() {
-    const double now = clock_.TimeOfDay();
+void SystemRandom::Seed(uint64_t seed) {
+    std::seed_seq seq{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32)};
+    engine_.seed(seq);
+}
+
+uint64_t SeedFromTimeOfDay(IClock& clock) {
+    const double now = clock.TimeOfDay() + clock.Seconds();
     uint64_t bits = 0;
     std::memcpy(&bits, &now, sizeof bits);
-    std::seed_seq seq{static_cast<uint32_t>(bits), static_cast<uint32_t>(bits >> 32),
-                      static_cast<uint32_t>(++reseeds_), static_cast<uint32_t>(engine_()),
-                      static_cast<uint32_t>(engine_() >> 32)};
-    engine_.seed(seq);
+    return bits ^ (static_cast<uint64_t>(clock.TickCount()) << 32);
 }
 
 float SystemRandom::Rnd() {

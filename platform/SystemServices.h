@@ -15,18 +15,17 @@ class SystemClock : public IClock {
     double TimeOfDay() override;
 };
 
-// Re-seeding mixes the time of day with the generator's own state and a
-// counter, so re-seeds within one clock tick do not repeat the same numbers.
+// A 64-bit Mersenne twister behind the random-stream interface.
 class SystemRandom : public IRandom {
   public:
-    explicit SystemRandom(IClock& clock) : clock_(clock) {}
-    void Randomize() override;
+    void Seed(uint64_t seed) override;
     float Rnd() override;
 
   private:
-    IClock& clock_;
     std::mt19937_64 engine_{0x5eed5eedULL};
-    uint64_t reseeds_ = 0;
 };
+
+// A seed from the time of day, for a stream that no one asked to repeat.
+uint64_t SeedFromTimeOfDay(IClock& clock);
 
 } // namespace platform

@@ -30,11 +30,16 @@ struct Objects {
     bool CooperativeLevelSet = false;
     bool Clipper = false;
     bool ClipperAttached = false;
-    std::unique_ptr<platform::Surface> PrimarySurface;
+    // The window shows the back buffer itself: composing only the changed
+    // parts leaves the rest of the last frame in place, and paints happen
+    // between frames, so a second picture to copy into would only hold the
+    // same pixels again.
+    bool PrimarySurface = false;
     std::unique_ptr<platform::Surface> BackBuffer;
     std::unique_ptr<platform::Surface> BoardSurface;
     std::unique_ptr<platform::Surface> GemSheetSurface;
     std::unique_ptr<platform::Surface> TargetSurface;
+    std::unique_ptr<platform::Surface> CursorSurface; // none when its file is missing
 };
 Objects D;
 IPresentTarget* PresentTarget = nullptr;
@@ -53,12 +58,28 @@ void CreateDrawingObject() {
 }
 
 void CreateSurfaces() {
-    D.PrimarySurface = std::make_unique<platform::Surface>(BackBufferWidth, BackBufferHeight);
     D.BackBuffer = std::make_unique<platform::Surface>(BackBufferWidth, BackBufferHeight);
+    D.PrimarySurface = true;
     // Only the parts of a frame whose drawing steps differ from the last
     // presented frame are then composed and copied.
     D.BackBuffer->SetDeferred(true);
     BackBufferRect = {0, 0, D.BackBuffer->Width(), D.BackBuffer->Height()};
+}
+
+// The keyboard cursor's picture stands beside the target's. Without it the
+// cursor is drawn with the target's first frame, so a missing file costs
+// nothing but looks.
+void LoadCursorPicture() {
+    D.CursorSurface.reset();
+    const std::string& target = G.TargetPath;
+    const size_t slash = target.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    try {
+        D.CursorSurface = platform::Surface::FromBmp(folder + "Cursor.bmp");
+        D.CursorSurface->SetColorKeyBlack();
+    } catch (const std::exception&) {
+        D.CursorSurface.reset();
+    }
 }
 
 void LoadPictures() {
@@ -66,6 +87,7 @@ void LoadPictures() {
     BoardRect = {0, 0, D.BoardSurface->Width(), D.BoardSurface->Height()};
     D.GemSheetSurface = platform::Surface::FromBmp(G.GemSheetPath);
     D.TargetSurface = platform::Surface::FromBmp(G.TargetPath);
+    LoadCursorPicture();
 }
 
 void AttachClipperAndKeys() {
@@ -98,17 +120,18 @@ void DrawBackground() {
 }
 
 void PresentFrame() {
-    platform::Surface& primary = Require(D.PrimarySurface, "The primary picture");
-    for (const platform::Rect& r : primary.CopyChangedFrom(RequireBackBuffer()))
+    if (!D.PrimarySurface) throw std::runtime_error("The primary picture has not been created");
+    for (const platform::Rect& r : RequireBackBuffer().ComposeChanges())
         if (PresentTarget) PresentTarget->FrameChanged(r.Left, r.Top, r.Width(), r.Height());
 }
 
 void ReleaseAll() {
-    D.PrimarySurface.reset();
+    D.PrimarySurface = false;
     D.BackBuffer.reset();
     D.BoardSurface.reset();
     D.GemSheetSurface.reset();
     D.TargetSurface.reset();
+    D.CursorSurface.reset();
     D.Clipper = false;
     D.ClipperAttached = false;
     D.DirectDrawObject = false;
@@ -123,7 +146,7 @@ void SetPresentTarget(IPresentTarget* target) {
 }
 
 const platform::Surface* PrimarySurfaceImage() {
-    return D.PrimarySurface.get();
+    return D.PrimarySurface ? D.BackBuffer.get() : nullptr;
 }
 
 platform::Surface* BackBufferSurface() {
@@ -141,7 +164,7 @@ void InstallDrawingHooks() {
 
 DrawingObjects CurrentDrawingObjects() {
     return {D.DirectXRoot,        D.DirectDrawObject,      D.CooperativeLevelSet,
-            D.ClipperAttached,    D.PrimarySurface.get(),  D.BackBuffer.get(),
+            D.ClipperAttached,    PrimarySurfaceImage(),   D.BackBuffer.get(),
             D.BoardSurface.get(), D.GemSheetSurface.get(), D.TargetSurface.get()};
 }
 
@@ -151,6 +174,15 @@ platform::Surface& RequireBackBuffer() {
 
 platform::Surface& RequireGemSheet() {
     return Require(D.GemSheetSurface, "The gem picture");
+}
+
+const platform::Surface& RequireCursorPicture(platform::Rect& source) {
+    if (D.CursorSurface) {
+        source = {0, 0, D.CursorSurface->Width(), D.CursorSurface->Height()};
+        return *D.CursorSurface;
+    }
+    source = {0, 0, 64, 64}; // the target's first frame
+    return RequireTarget();
 }
 
 platform::Surface& RequireTarget() {

@@ -1,6 +1,7 @@
 // The drawing objects of the game: the back buffer every frame is composed
-// in, the three pictures loaded at start, and the primary picture the window
-// shows. Created once by InitDirectDraw, released together by ReleaseAll.
+// in, which is also the primary picture the window shows, and the three
+// pictures loaded at start. Created once by InitDirectDraw, released
+// together by ReleaseAll.
 #pragma once
 
 #include "Surface.h"
@@ -26,8 +27,8 @@ void InitDirectDraw();
 void DrawBackground();
 
 // Composes the parts of the back buffer whose drawing steps changed since
-// the last presented frame, copies them into the primary picture and reports
-// each rectangle to the present target; nothing changed, no report.
+// the last presented frame and reports each rectangle to the present target,
+// which repaints it; nothing changed, no report.
 void PresentFrame();
 
 // Releases the drawing objects, then the sound objects (ReleaseSoundObjects),
@@ -63,3 +64,6 @@ DrawingObjects CurrentDrawingObjects();
 platform::Surface& RequireBackBuffer();
 platform::Surface& RequireGemSheet();
 platform::Surface& RequireTarget();
+// The keyboard cursor's picture and the part of it to draw (the target's
+// first frame when Cursor.bmp is missing).
+const platform::Surface& RequireCursorPicture(platform::Rect& source);

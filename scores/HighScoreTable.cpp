@@ -1,5 +1,6 @@
 #include "HighScoreTable.h"
 
+#include "ApplicationTitle.h"
 #include "GameState.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
@@ -20,8 +21,6 @@ double MarathonScores[11];
 HighScoreEntry EntryToMake;
 
 namespace {
-
-constexpr const char* AppTitle = "Glintwick";
 
 std::function<void()>& NameEntryOpener() {
     static std::function<void()> opener;
@@ -225,7 +224,7 @@ void ReportFolderNotWritable(const std::string& what, const std::string& reason)
                                   ? "The folder " + program + " cannot be written"
                                   : "Neither the folder " + program + " nor the folder " +
                                         scorefolder::UserFolder() + " can be written";
-    platform::ShowMessage(AppTitle, what + " " + where + " (" + reason + ").",
+    platform::ShowMessage(ApplicationTitle, what + " " + where + " (" + reason + ").",
                           platform::MsgIcon::Exclamation);
 }
 
@@ -412,8 +411,9 @@ void ResetHighScores() {
         platform::ShowMessage("Reset Scores", "Are you sure you want to reset your high scores?",
                               MsgIcon::None, MsgButtons::YesNo);
     if (answer != MsgAnswer::Yes) {
-        platform::ShowMessage(AppTitle, "Whew.  That was close.  I didn't reset the scores.",
-                              MsgIcon::None, MsgButtons::Ok);
+        platform::ShowMessage(ApplicationTitle,
+                              "Whew.  That was close.  I didn't reset the scores.", MsgIcon::None,
+                              MsgButtons::Ok);
         return;
     }
     const std::string error = CommitUnderLock(ResetChanges);

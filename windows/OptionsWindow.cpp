@@ -98,10 +98,7 @@ void OptionsWindow::ShowModeless() {
 
 void OptionsWindow::CentreOnScreen() {
     centred_ = true;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    CenterOnScreen(this);
 }
 
 // ---- Handlers -----------------------------------------------------------
@@ -124,7 +121,7 @@ void OptionsWindow::OKButtonClick() {
     SetSoundOn(fxSlider->value() == 0);
     settings_.PlaySound = G.SoundOn;
     Remember();
-    hide();
+    HideSideWindow(this);
 }
 
 // ---- Remembered settings --------------------------------------------------

@@ -103,6 +103,14 @@ void CentreOverMainWindow(QWidget* window) {
     window->move(screen ? InsideArea(place, screen->availableGeometry()) : place.topLeft());
 }
 
+void HideSideWindow(QWidget* window) {
+    const bool wasActive = window->isActiveWindow();
+    window->hide();
+    QWidget* back =
+        window->parentWidget() ? window->parentWidget()->window() : MainWindowForSideWindows();
+    if (wasActive && back && back->isVisible() && !back->isMinimized()) back->activateWindow();
+}
+
 void RestoreMainWindow() {
     QWidget* main = MainWindowForSideWindows();
     if (main && main->isMinimized()) main->showNormal();

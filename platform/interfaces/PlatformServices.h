@@ -10,7 +10,7 @@ namespace platform {
 // Time sources. TickCount is a millisecond counter for frame pacing;
 // Seconds is a monotonic clock with fractions (never jumps, not reset at
 // midnight) used by the game clock, the pause and the level-end waits;
-// TimeOfDay is only used to seed the random source.
+// TimeOfDay is only used to seed the random streams.
 class IClock {
   public:
     virtual ~IClock() = default;
@@ -19,12 +19,12 @@ class IClock {
     virtual double TimeOfDay() = 0;
 };
 
-// Uniform random numbers in [0, 1). Randomize re-seeds from the time of day;
-// two re-seeds within one clock tick must still give different numbers.
+// A stream of uniform random numbers in [0, 1). The same seed gives the
+// same numbers.
 class IRandom {
   public:
     virtual ~IRandom() = default;
-    virtual void Randomize() = 0;
+    virtual void Seed(uint64_t seed) = 0;
     virtual float Rnd() = 0;
 };
 

@@ -7,8 +7,10 @@
 #include "Counters.h"
 #include "Frame.h"
 #include "GameState.h"
+#include "HiddenWindows.h"
 #include "HighScoresWindow.h"
 #include "HowToPlayWindow.h"
+#include "KeyboardInput.h"
 #include "LevelEnd.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
@@ -24,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -481,6 +484,46 @@ TEST_F(WindowFixture, PressAndClickReachTheBoardInPictureCoordinates) {
     EXPECT_EQ(TG.BoardClicked, true);
 }
 
+// The keys on the board: the first arrow shows the cursor, arrows stop at
+// the edge, Space and Enter press the gem under the cursor like clicks, a
+// mouse press hides the cursor, and Hint moves it to the hinted gem.
+TEST_F(WindowFixture, KeysPlayTheBoardLikeClicks) {
+    Load();
+    FramesUntilIdle();
+    TG.CursorX = TG.CursorY = 3;
+    TG.CursorShown = false;
+    QWidget* board = window->boardView;
+    EXPECT_EQ(board->focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(board, Qt::Key_Up);
+    ASSERT_TRUE(G.CursorShown);
+    for (int i = 0; i < 6; ++i) QTest::keyClick(board, Qt::Key_Left);
+    EXPECT_EQ(G.CursorX, 0) << "stops at the left edge";
+    EXPECT_EQ(G.CursorY, 3);
+
+    QTest::keyClick(board, Qt::Key_Space);
+    EXPECT_EQ(G.GameState, PlayState::Selected);
+    EXPECT_EQ(G.FirstGem, G.Board[0][3].GemIndex);
+    QTest::keyClick(board, Qt::Key_Space);
+    EXPECT_EQ(G.GameState, PlayState::Idle) << "the second press on the same gem deselects it";
+
+    QTest::keyClick(board, Qt::Key_Return);
+    QTest::keyClick(board, Qt::Key_Down);
+    QTest::keyClick(board, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(G.GameState, PlayState::Swapping);
+    EXPECT_EQ(G.FirstGem, G.Board[0][3].GemIndex);
+    EXPECT_EQ(G.SecondGem, G.Board[0][4].GemIndex);
+    for (int i = 0; i < 200 && G.GameState != PlayState::Idle; ++i) window->RunOneFrame();
+    ASSERT_EQ(G.GameState, PlayState::Idle) << "the swap ends (sliding back when it makes no run)";
+
+    QTest::mousePress(board, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_FALSE(G.CursorShown) << "a mouse press hides the cursor";
+    QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(300, 300));
+    window->mnuHint->trigger(); // a new board always holds a move
+    ASSERT_EQ(G.GameState, PlayState::Selected);
+    EXPECT_TRUE(G.CursorShown);
+    EXPECT_EQ(G.Board[G.CursorX][G.CursorY].GemIndex, G.FirstGem);
+}
+
 TEST_F(WindowFixture, HintActsOnlyWhenIdleOrSelected) {
     Load();
     FramesUntilIdle();
@@ -564,6 +607,40 @@ TEST_F(WindowFixture, FramesBeginNoEarlierThan21MsApartOnTheGameClock) {
     EXPECT_DOUBLE_EQ(FrameStarts[0], start + 0.0211);
     EXPECT_DOUBLE_EQ(FrameStarts[1], start + 0.0422);
     EXPECT_DOUBLE_EQ(FrameStarts[2], start + 0.0922);
+}
+
+// A hidden side window gives back its window-system window (and with it the
+// backing store of its pixels); shown again it is made anew and keeps its
+// contents. The main window and pop-up menus are left alone.
+TEST(HiddenWindows, AreReleasedAndComeBackWithTheirState) {
+    App();
+    QWidget main;
+    std::unique_ptr<QObject> watch(ReleaseHiddenWindowStores(&main));
+    QWidget side;
+    auto* name = new QLineEdit(&side);
+    side.resize(300, 200);
+    side.show();
+    name->setText("Soak");
+    main.show();
+    ASSERT_TRUE(side.testAttribute(Qt::WA_WState_Created));
+
+    side.hide();
+    main.hide();
+    QMenu menu;
+    menu.addAction("item");
+    menu.popup(QPoint(10, 10));
+    menu.hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !side.testAttribute(Qt::WA_WState_Created); }, 2000))
+        << "the hidden side window keeps its window";
+    EXPECT_TRUE(main.testAttribute(Qt::WA_WState_Created)) << "the main window is kept";
+    EXPECT_TRUE(menu.testAttribute(Qt::WA_WState_Created)) << "pop-ups are kept";
+
+    side.show();
+    EXPECT_TRUE(side.isVisible());
+    EXPECT_TRUE(side.testAttribute(Qt::WA_WState_Created));
+    EXPECT_EQ(side.size(), QSize(300, 200));
+    EXPECT_EQ(name->text(), "Soak");
+    side.hide();
 }
 
 TEST_F(WindowFixture, QuitClosesTheWindowAndEndsTheLoopWithStatus0) {

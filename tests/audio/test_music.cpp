@@ -71,37 +71,53 @@ TEST_F(MusicTest, MissingOrEmptyFolderLeavesTheGameSilent) {
     music.Poll();
     EXPECT_EQ(music.Tracks().size(), 1u);
     EXPECT_FALSE(music.Background());
-    EXPECT_EQ(world.random.calls, 0);
+    EXPECT_EQ(world.cosmetic.calls, 0);
     EXPECT_FALSE(music.BackgroundIsStopped());
 }
 
-TEST_F(MusicTest, EachOfTheFourKindsPlaysToItsEnd) {
+// One chain plays every kind to its end, one file after another, and
+// carries on after a file that fails.
+TEST_F(MusicTest, EachOfTheFourKindsPlaysToItsEndThroughOneReusedChain) {
     platform::SetMediaAudioSink("fakesink sync=false");
     fixtures::WriteToneWav(MusicFile("t.wav"), 440, 0.5, 0.3);
     fixtures::WriteMidi(MusicFile("t.mid"));
     ASSERT_TRUE(fixtures::EncodeTone(MusicFile("t.mp3"), "lamemp3enc"));
     ASSERT_TRUE(fixtures::EncodeTone(MusicFile("t.wma"), "avenc_wmav2 ! asfmux"));
-    for (const char* name : {"t.wav", "t.mid", "t.mp3", "t.wma"}) {
-        platform::MediaPlayer player;
-        ASSERT_TRUE(player.Open(MusicFile(name).string())) << name;
-        player.Run();
-        auto result = platform::MediaPlayer::Completion::Playing;
-        const auto deadline = Clock::now() + 5s;
-        while (result == platform::MediaPlayer::Completion::Playing && Clock::now() < deadline) {
-            std::this_thread::sleep_for(5ms);
-            result = player.Poll();
+    fixtures::WriteGarbage(MusicFile("broken.mp3"));
+    using Completion = platform::MediaPlayer::Completion;
+    const struct {
+        const char* name;
+        Completion end;
+    } files[] = {{"t.wav", Completion::Ended},       {"t.mid", Completion::Ended},
+                 {"broken.mp3", Completion::Failed}, {"t.mp3", Completion::Ended},
+                 {"t.wma", Completion::Ended},       {"t.wav", Completion::Ended}};
+    const int chains = platform::MediaPlayer::ChainsBuilt();
+    platform::MediaPlayer player;
+    for (const auto& f : files) {
+        auto result = Completion::Playing;
+        if (player.Open(MusicFile(f.name).string())) {
+            player.Run();
+            const auto deadline = Clock::now() + 5s;
+            while (result == Completion::Playing && Clock::now() < deadline) {
+                std::this_thread::sleep_for(5ms);
+                result = player.Poll();
+            }
+        } else {
+            result = Completion::Failed;
         }
-        EXPECT_EQ(result, platform::MediaPlayer::Completion::Ended) << name;
+        EXPECT_EQ(result, f.end) << f.name;
+        EXPECT_FALSE(player.OutputFailed()) << f.name;
     }
+    EXPECT_EQ(platform::MediaPlayer::ChainsBuilt() - chains, 1);
 }
 
-TEST_F(MusicTest, TrackIsChosenAtRandomFromAFreshSeed) {
+TEST_F(MusicTest, TrackIsChosenAtRandomFromTheCosmeticStream) {
     for (const char* name : {"1.wav", "2.wav", "3.wav", "4.wav"})
         fixtures::WriteToneWav(MusicFile(name), 440, 0.5, 2.0);
     music.AddDirectory((folder.Path() / "music").string());
-    world.random.script = {0.74f}; // whole part of 0.74 * 4, plus 1: the third
+    world.cosmetic.script = {0.74f}; // whole part of 0.74 * 4, plus 1: the third
     music.StartBackground();
-    EXPECT_EQ(world.random.reseeds, 1);
+    EXPECT_EQ(world.random.calls, 0) << "the game stream is left alone";
     EXPECT_EQ(PlayingFile(), MusicFile("3.wav").string());
     const auto bg = music.Background();
     ASSERT_TRUE(bg);
@@ -111,6 +127,7 @@ TEST_F(MusicTest, TrackIsChosenAtRandomFromAFreshSeed) {
 
 TEST_F(MusicTest, OneFilePlayListIsPlayedAgainEachTimeItEnds) {
     fixtures::WriteToneWav(MusicFile("only.wav"), 440, 0.5, 0.15);
+    const int chains = platform::MediaPlayer::ChainsBuilt();
     music.AddDirectory((folder.Path() / "music").string());
     music.StartBackground();
     int ends = 0;
@@ -124,6 +141,7 @@ TEST_F(MusicTest, OneFilePlayListIsPlayedAgainEachTimeItEnds) {
         EXPECT_FALSE(music.BackgroundIsStopped());
     }
     EXPECT_EQ(ends, 3);
+    EXPECT_EQ(platform::MediaPlayer::ChainsBuilt() - chains, 1) << "a new chain per track";
 }
 
 // An unplayable file must not silence the music for the rest of the run:
@@ -133,7 +151,7 @@ TEST_F(MusicTest, UnplayableTrackIsSkippedForTheRestOfTheRun) {
     fixtures::WriteGarbage(MusicFile("a-broken.mp3"));
     fixtures::WriteToneWav(MusicFile("b-good.wav"), 440, 0.5, 0.1);
     music.AddDirectory((folder.Path() / "music").string());
-    world.random.script = {0.0f, 0.0f, 0.0f, 0.0f}; // always the first candidate
+    world.cosmetic.script = {0.0f, 0.0f, 0.0f, 0.0f}; // always the first candidate
     music.StartBackground();
     ASSERT_TRUE(
         PollUntil(music, [&] { return PlayingFile() == MusicFile("b-good.wav").string(); }));
@@ -145,6 +163,20 @@ TEST_F(MusicTest, UnplayableTrackIsSkippedForTheRestOfTheRun) {
     }
 }
 
+// A track that fails because the output cannot be opened is not held
+// against the file: it is tried again until the output works.
+TEST_F(MusicTest, TrackWaitsForAFailedOutputAndPlaysOnceItWorks) {
+    platform::SetMediaAudioSink("pulsesink server=unix:/nonexistent"); // no server there
+    fixtures::WriteToneWav(MusicFile("only.wav"), 440, 0.5, 2.0);
+    music.AddDirectory((folder.Path() / "music").string());
+    music.StartBackground();
+    ASSERT_TRUE(PollUntil(music, [&] { return music.WaitingForOutput(); }));
+    EXPECT_FALSE(music.Background());
+    platform::SetMediaAudioSink("fakesink sync=true"); // the output is back
+    ASSERT_TRUE(PollUntil(music, [&] { return PlayingFile() == MusicFile("only.wav").string(); }));
+    EXPECT_FALSE(music.WaitingForOutput());
+}
+
 TEST_F(MusicTest, GivesUpQuietlyWhenNoFileOfTheListPlays) {
     fixtures::WriteGarbage(MusicFile("x.mp3"));
     fixtures::WriteGarbage(MusicFile("y.wav"));
@@ -152,11 +184,11 @@ TEST_F(MusicTest, GivesUpQuietlyWhenNoFileOfTheListPlays) {
     music.AddDirectory((folder.Path() / "music").string());
     music.StartBackground();
     ASSERT_TRUE(PollUntil(music, [&] { return !music.Background(); }));
-    const int draws = world.random.calls;
+    const int draws = world.cosmetic.calls;
     EXPECT_LE(draws, 3);
     for (int frame = 0; frame < 20; ++frame) music.Poll();
     EXPECT_FALSE(music.Background());
-    EXPECT_EQ(world.random.calls, draws);
+    EXPECT_EQ(world.cosmetic.calls, draws);
 }
 
 TEST_F(MusicTest, BackgroundVolumeIsLimitedToSilenceAndFullVolume) {

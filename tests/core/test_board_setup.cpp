@@ -96,6 +96,31 @@ TEST(NewBoard, GemTypesAndClockFollowLevelAndMode) {
     }
 }
 
+// The game stream is seeded once per game, never while a game is played:
+// from the command line's seed (one more for each game) or from the time.
+TEST(GameStream, SeededOncePerGameFromTheGivenSeedOrTheTime) {
+    {
+        ScriptedWorld world;
+        SetGameSeed(40);
+        NewGameReset();
+        EXPECT_EQ(world.random.lastSeed, 40u);
+        NewBoard();
+        NewBoard();
+        EXPECT_EQ(world.random.seeds, 1) << "a new board does not re-seed";
+        NewGameReset();
+        EXPECT_EQ(world.random.seeds, 2);
+        EXPECT_EQ(world.random.lastSeed, 41u);
+        EXPECT_EQ(world.cosmetic.seeds, 0);
+    }
+    ScriptedWorld world;
+    world.clock.timeOfDay = 50000.25;
+    NewGameReset();
+    const uint64_t first = world.random.lastSeed;
+    NewGameReset(); // within the same tick of the clock
+    EXPECT_EQ(world.random.seeds, 2);
+    EXPECT_NE(world.random.lastSeed, first);
+}
+
 TEST(DropIn, RowsLandOnTheirSquaresAndPlayBeginsAtFrame66) {
     ScriptedWorld world;
     TG.Level = 1;

@@ -85,19 +85,21 @@ std::vector<std::string> Desktop::VisibleWindowsOf(pid_t pid) const {
     return Lines(out);
 }
 
+// The client area's place on the screen. xwininfo reports it exactly; under
+// a reparenting window manager xdotool's position is off by the frame.
 std::optional<QRect> Desktop::Geometry(const std::string& window) const {
-    std::string out;
-    if (!Xdo({"getwindowgeometry", "--shell", window}, &out)) return std::nullopt;
+    const ToolResult r = RunTool({"xwininfo", "-id", window}, env_);
+    if (!r.Ok()) return std::nullopt;
     int x = 0, y = 0, w = 0, h = 0, found = 0;
-    for (const auto& line : Lines(out)) {
-        const auto eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string key = line.substr(0, eq);
-        const int value = std::atoi(line.c_str() + eq + 1);
-        if (key == "X") x = value, ++found;
-        if (key == "Y") y = value, ++found;
-        if (key == "WIDTH") w = value, ++found;
-        if (key == "HEIGHT") h = value, ++found;
+    for (const auto& line : Lines(r.out)) {
+        const auto colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        const std::string key = line.substr(line.find_first_not_of(' '), colon);
+        const int value = std::atoi(line.c_str() + colon + 1);
+        if (key.find("Absolute upper-left X") == 0) x = value, ++found;
+        if (key.find("Absolute upper-left Y") == 0) y = value, ++found;
+        if (key.find("Width") == 0) w = value, ++found;
+        if (key.find("Height") == 0) h = value, ++found;
     }
     if (found != 4) return std::nullopt;
     return QRect(x, y, w, h);

@@ -211,9 +211,8 @@ TEST_F(Clear, NewKindsAvoidTheKindBeforeThemStartingFromZero) {
     // the third (allowed after a 3).
     world.random.script = {0.1f, 0.05f, 0.6f, 0.55f, 0.9f, 0.1f};
     StartClear();
-    const int reseeds = world.random.reseeds;
     RunClear();
-    EXPECT_EQ(world.random.reseeds - reseeds, 3);
+    EXPECT_EQ(world.random.seeds, 0) << "new kinds come from the game stream, never re-seeded";
     const int16_t expected[3] = {2, 3, 0};
     for (int p = 1; p <= 3; ++p) {
         const CGem& g = TG.Gems[TG.MatchList.Item(p)];

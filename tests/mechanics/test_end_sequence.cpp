@@ -25,10 +25,11 @@ TEST_F(EndSequence, ShakeJittersEveryGemZeroToFourPixelsRightAndBelow) {
     };
     for (const auto& c : cases) {
         SetUp();
-        world.random.script.clear();
+        world.cosmetic.script.clear();
         for (int gem = 0; gem < 64; ++gem)
-            world.random.script.insert(world.random.script.end(), {c.branch, c.first, c.second});
-        world.random.next = 0;
+            world.cosmetic.script.insert(world.cosmetic.script.end(),
+                                         {c.branch, c.first, c.second});
+        world.cosmetic.next = 0;
         ShakeBoard();
         for (const CGem& g : TG.Gems) {
             ASSERT_EQ(g.XPos, 64 * g.XCoord + c.dx) << c.branch << " gem " << g.GemID;
@@ -37,10 +38,10 @@ TEST_F(EndSequence, ShakeJittersEveryGemZeroToFourPixelsRightAndBelow) {
     }
     // Free random draws over the whole shake stay in bounds.
     SetUp();
-    int reseeds = world.random.reseeds;
+    const int gameDraws = world.random.calls;
     for (int frame = 1; frame <= 50; ++frame) {
         ShakeBoard();
-        ASSERT_EQ(world.random.reseeds - reseeds, frame);
+        ASSERT_EQ(world.random.calls, gameDraws) << "the shake leaves the game stream alone";
         for (const CGem& g : TG.Gems) {
             const int dx = g.XPos - 64 * g.XCoord;
             const int dy = g.YPos - 64 * g.YCoord;
@@ -54,10 +55,10 @@ TEST_F(EndSequence, ShakeJittersEveryGemZeroToFourPixelsRightAndBelow) {
 TEST_F(EndSequence, LaunchAfterFiftyOneFramesSetsAnglesSpeedsAndStartingPoints) {
     for (int frame = 0; frame < 50; ++frame) ShakeBoard();
     // The last frame: every gem jitters by (3, 3), then the launches.
-    world.random.script.clear();
-    world.random.next = 0;
+    world.cosmetic.script.clear();
+    world.cosmetic.next = 0;
     for (int gem = 0; gem < 64; ++gem)
-        world.random.script.insert(world.random.script.end(), {0.9f, 0.4f, 0.4f});
+        world.cosmetic.script.insert(world.cosmetic.script.end(), {0.9f, 0.4f, 0.4f});
     const float launch[4][3] = {
         {0.5f, 0.0f, 0.0f}, // Int(25) >= 25: to the right, 45 degrees, speed 10
         {0.49f, 0.99f, 0.99f},
@@ -65,11 +66,12 @@ TEST_F(EndSequence, LaunchAfterFiftyOneFramesSetsAnglesSpeedsAndStartingPoints) 
         {0.0f, 0.2f, 0.5f},
     };
     for (int gem = 0; gem < 64; ++gem)
-        world.random.script.insert(world.random.script.end(),
-                                   {launch[gem % 4][0], launch[gem % 4][1], launch[gem % 4][2]});
-    const int reseeds = world.random.reseeds;
+        world.cosmetic.script.insert(world.cosmetic.script.end(),
+                                     {launch[gem % 4][0], launch[gem % 4][1], launch[gem % 4][2]});
+    const int gameDraws = world.random.calls;
     ShakeBoard();
-    EXPECT_EQ(world.random.reseeds - reseeds, 1 + 64);
+    EXPECT_EQ(world.random.calls, gameDraws) << "the flights come from the cosmetic stream";
+    EXPECT_EQ(world.cosmetic.seeds, 0);
     EXPECT_EQ(TG.GameState, PlayState::Flying);
     EXPECT_EQ(TG.ShakeFrame, 0);
     const float angle[4] = {45.0f, 180.0f - (0.99f * 25 + 45), 0.6f * 25 + 45,

@@ -62,13 +62,15 @@ struct Options {
     bool draw = false;
     bool sound = false;
     uint32_t seed = 1;
-    long maxRssGrowthKb = -1; // no limit
+    uint32_t cosmeticSeed = 0; // 0: derived from the seed
+    long maxRssGrowthKb = -1;  // no limit
     std::string programDir;
 };
 
 void Usage() {
     std::fprintf(stderr, "usage: sparkfall_soak [--minutes M] [--draw] [--sound] [--seed N]\n"
-                         "                      [--max-rss-growth-kb K] [--program-dir DIR]\n");
+                         "                      [--cosmetic-seed N] [--max-rss-growth-kb K]\n"
+                         "                      [--program-dir DIR]\n");
     std::exit(2);
 }
 
@@ -88,6 +90,8 @@ Options ParseOptions(int argc, char** argv) {
             o.sound = true;
         else if (a == "--seed")
             o.seed = static_cast<uint32_t>(std::stoul(value()));
+        else if (a == "--cosmetic-seed")
+            o.cosmeticSeed = static_cast<uint32_t>(std::stoul(value()));
         else if (a == "--max-rss-growth-kb")
             o.maxRssGrowthKb = std::stol(value());
         else if (a == "--program-dir")
@@ -115,7 +119,7 @@ class SoakClock : public platform::IClock {
 class SoakRandom : public platform::IRandom {
   public:
     explicit SoakRandom(uint32_t seed) : engine(seed) {}
-    void Randomize() override {}
+    void Seed(uint64_t seed) override { engine.seed(static_cast<uint32_t>(seed)); }
     float Rnd() override { return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine); }
     std::mt19937 engine;
 };
@@ -138,6 +142,37 @@ long ResidentKb() {
     }
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
+
+// A digest of the course of play: every change of play state with the score
+// and level then, and every settled board. Two runs that played the same
+// games give the same digest.
+class ReplayDigest {
+  public:
+    void AfterFrame() {
+        if (G.GameState == last_) return;
+        last_ = G.GameState;
+        Mix(static_cast<uint64_t>(Index(G.GameState)));
+        Mix(static_cast<uint64_t>(G.Score));
+        Mix(static_cast<uint64_t>(G.Level));
+        if (G.GameState != PlayState::Idle) return;
+        ++boards_;
+        for (int x = 0; x < 8; ++x)
+            for (int y = 0; y < 8; ++y) Mix(static_cast<uint64_t>(G.Board[x][y].GemType));
+    }
+    uint64_t Value() const { return hash_; }
+    uint64_t Boards() const { return boards_; }
+
+  private:
+    void Mix(uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            hash_ ^= (v >> (8 * i)) & 0xff;
+            hash_ *= 1099511628211ull;
+        }
+    }
+    PlayState last_ = PlayState::Loading;
+    uint64_t hash_ = 14695981039346656037ull;
+    uint64_t boards_ = 0;
+};
 
 struct Stats {
     uint64_t frames = 0, games = 0, gameOvers = 0, levelsWon = 0, moves = 0, drags = 0,
@@ -440,10 +475,13 @@ int main(int argc, char** argv) {
 
     SoakClock clock;
     SoakRandom random(o.seed);
+    SoakRandom cosmetic(o.cosmeticSeed ? o.cosmeticSeed : o.seed ^ 0x9e3779b9u);
     CountingEffects effects;
     Stats stats;
     Svc.Clock = &clock;
     Svc.Random = &random;
+    Svc.Cosmetic = &cosmetic;
+    SetGameSeed(o.seed); // as the program's --seed does
 
     const fs::path folder = MakeProgramFolder(o.programDir);
     platform::SetMessageHandler([](const platform::MessageRequest& m) -> platform::MsgAnswer {
@@ -453,12 +491,8 @@ int main(int argc, char** argv) {
 
     // The main window's start-up, without the window.
     TG.Level = 1;
-    TG.SoundOn = true;
-    TG.AppPath = folder.string();
-    const std::string images = platform::JoinPath(TG.AppPath, "images");
-    TG.BoardPath = platform::JoinPath(images, "Board.bmp");
-    TG.GemSheetPath = platform::JoinPath(images, "gemsheet1024x512.bmp");
-    TG.TargetPath = platform::JoinPath(images, "Target.bmp");
+    SetSoundOn(true);
+    SetProgramFolder(folder.string());
     wiring::InstallGameHooks();
     wiring::SetMainFont();
     if (o.sound) {
@@ -494,6 +528,7 @@ int main(int argc, char** argv) {
     uint64_t nextTimer1 = 100, nextReport = 60000;
     long rssAtOneMinute = 0, rssMax = 0;
     Watch watch;
+    ReplayDigest digest;
     std::printf("%8s %9s %6s %6s %6s %6s %9s\n", "minute", "frames", "games", "levels", "best",
                 "hs", "rss_kb");
     while (clock.ticks < totalMs) {
@@ -508,6 +543,7 @@ int main(int argc, char** argv) {
         ++stats.frames;
         if (TG.Level > stats.highestLevel) stats.highestLevel = TG.Level;
         CheckRules(watch);
+        digest.AfterFrame();
         if (clock.ticks >= nextReport) {
             const long rss = ResidentKb();
             if (nextReport == 60000) rssAtOneMinute = rss;
@@ -542,6 +578,9 @@ int main(int argc, char** argv) {
         static_cast<unsigned long long>(stats.newGamesMidPlay),
         static_cast<unsigned long long>(stats.ignoredNewGames),
         static_cast<unsigned long long>(stats.highScores));
+    std::printf("replay digest %016llx over %llu settled boards\n",
+                static_cast<unsigned long long>(digest.Value()),
+                static_cast<unsigned long long>(digest.Boards()));
     std::printf("resident memory: %ld kB after the first minute, %ld kB at most, growth %ld kB\n",
                 rssAtOneMinute, rssMax, growth);
 

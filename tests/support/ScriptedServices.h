@@ -30,10 +30,15 @@ class ScriptedRandom : public platform::IRandom {
   public:
     std::vector<float> script;
     size_t next = 0;
-    int reseeds = 0;
+    int seeds = 0;
+    uint64_t lastSeed = 0;
     int calls = 0;
     uint32_t state = 12345;
-    void Randomize() override { ++reseeds; }
+    // Seeding is counted; the scripted sequence goes on unchanged.
+    void Seed(uint64_t seed) override {
+        ++seeds;
+        lastSeed = seed;
+    }
     float Rnd() override {
         ++calls;
         if (next < script.size()) return script[next++];
@@ -51,12 +56,15 @@ class RecordingEffects : public platform::IEffectPlayer {
 // Installs fresh scripted services and resets all game variables.
 struct ScriptedWorld {
     FakeClock clock;
-    ScriptedRandom random;
+    ScriptedRandom random;   // the game stream
+    ScriptedRandom cosmetic; // the cosmetic stream
     RecordingEffects effects;
     ScriptedWorld() {
         ResetAllVariables();
+        Svc = Services{};
         Svc.Clock = &clock;
         Svc.Random = &random;
+        Svc.Cosmetic = &cosmetic;
         Svc.Effects = &effects;
     }
     ~ScriptedWorld() { Svc = Services{}; }
