@@ -59,6 +59,9 @@ class Wayland : public ::testing::Test {
     Environment Env() const {
         Environment env = Environment::Inherited();
         env.Set("XDG_RUNTIME_DIR", runtime.Str());
+        // The game's own settings and data stay in this test's folder.
+        env.Set("XDG_CONFIG_HOME", (work.Path() / "config").string());
+        env.Set("XDG_DATA_HOME", (work.Path() / "data").string());
         env.Set("WAYLAND_DISPLAY", socket);
         env.Unset("DISPLAY"); // nothing to fall back to: Wayland or nothing
         env.Set("QT_QPA_PLATFORM", "wayland");
