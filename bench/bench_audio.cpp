@@ -12,6 +12,7 @@
 //    finished track;
 //  - MusicCpu: the CPU of the whole process running 47 frames a second
 //    with no music, a WAV track and an MP3 track, and of the sound server;
+//  - EffectDeviceOpen: the sound set-up of the start (device and effects);
 //  - EffectChunkMemory: the heap the sixteen generated effects take once
 //    loaded, against the size of their files.
 #include "MediaPlayer.h"
@@ -395,5 +396,39 @@ void BM_EffectChunkMemory(benchmark::State& state) {
     state.counters["files_kB"] = files / 1024 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EffectChunkMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The sound set-up of the start: opening the effect device and loading the
+// sixteen effects, on each server (and on SDL's silent driver).
+void BM_EffectDeviceOpen(benchmark::State& state) {
+    const int which = static_cast<int>(state.range(0));
+    const char* names[] = {"PipeWire", "PulseAudio", "silent driver"};
+    if (which < 2) {
+        ServerWorld& server = Server(which == 0 ? Kind::PipeWire : Kind::PulseAudio);
+        if (!server.ready) {
+            state.SkipWithError((std::string(names[which]) + ": " + server.error).c_str());
+            return;
+        }
+        for (const auto& [name, value] : server.server.ClientEnvironment())
+            setenv(name.c_str(), value.c_str(), 1);
+        unsetenv("SDL_AUDIODRIVER");
+    } else {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    Sound().TakeDown(); // one open mixer per process
+    std::vector<std::string> files;
+    for (const char* file : EffectFiles)
+        files.push_back((Sound().folder.Path() / "sounds" / file).string());
+    for (auto _ : state) {
+        platform::EffectMixer mixer;
+        mixer.Open();
+        for (const std::string& file : files) mixer.Load(file);
+        state.PauseTiming();
+        mixer.Close();
+        state.ResumeTiming();
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    state.SetLabel(names[which]);
+}
+BENCHMARK(BM_EffectDeviceOpen)->DenseRange(0, 2)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
