@@ -477,7 +477,9 @@ void MainWindow::FollowThePlayersAttention() {
     const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
     if (isActiveWindow()) beenActive_ = true;
     const bool away = isMinimized() || (beenActive_ && !active);
-    RunHandler([away] { away ? wiring::PlayerLooksAway() : wiring::PlayerLooksBack(); });
+    // Only the clock's state changes: no sound is needed, so the sound set-up
+    // keeps waiting for the first picture.
+    Guarded([away] { away ? wiring::PlayerLooksAway() : wiring::PlayerLooksBack(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
