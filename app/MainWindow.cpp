@@ -8,14 +8,18 @@
 #include "LevelEnd.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
+#include "SideWindowSupport.h"
 #include "Wiring.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -88,6 +92,37 @@ PictureBox::PictureBox(MainWindow* owner) : QWidget(owner), owner_(owner) {
     // Moves are reported with or without a button held, as the board's
     // handlers expect.
     setMouseTracking(true);
+    // The keys of the board go here whenever the main window is active.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+// Arrows move the keyboard cursor; Space, Enter and Return press the gem
+// under it (a held key presses once).
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    int dx = 0, dy = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat()) owner_->RunHandler([] { wiring::KeyboardSelect(); });
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    owner_->RunHandler([dx, dy] { wiring::KeyboardArrow(dx, dy); });
 }
 
 void PictureBox::FrameChanged(int x, int y, int w, int h) {
@@ -151,6 +186,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     ClockTimer->setTimerType(Qt::PreciseTimer);
     ClockTimer->setInterval(100);
     connect(ClockTimer, &QTimer::timeout, this, &MainWindow::ClockTimerTick);
+
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this] { FollowThePlayersAttention(); });
 
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
@@ -228,13 +266,15 @@ void MainWindow::Load() {
 
     StartUpStep([this] {
         NewGameReset();
-        SetSoundOn(true);
-        mnuPlaySound->setChecked(true);
+        // Play Sound and the music volume as the last run left them.
+        wiring::RestoreRememberedSound();
+        mnuPlaySound->setChecked(G.SoundOn);
     });
     StartUpStep([] {
         // The program folder, unless a caller (a test) has chosen one.
         SetProgramFolder(G.AppPath.empty() ? platform::ProgramFolder() : G.AppPath);
     });
+    StartUpStep([] { wiring::WriteFirstHighScoreTable(); });
     StartUpStep([this] { boardView->setFixedSize(PictureWidth, PictureHeight); });
     StartUpStep([] { wiring::SetMainFont(); });
     StartUpStep([] { BeginLoading(); });
@@ -245,15 +285,13 @@ void MainWindow::Load() {
             icon.addFile(QString::fromStdString(platform::JoinPath(images, name)));
         setWindowIcon(icon);
         show();
+        activateWindow();
+        boardView->setFocus();
         // While loading, the window is fitted around the picture area once
         // and keeps that size.
         adjustSize();
         setFixedSize(size());
-        if (QScreen* s = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        CenterOnScreen(this);
     });
     StartUpStep([] { wiring::InitDirectDraw(); });
     StartUpStep([] { NewBoard(); });
@@ -290,6 +328,7 @@ void MainWindow::BringUpSound() {
     if (!soundPending_ || closing_) return;
     soundPending_ = false;
     StartUpStep([] { wiring::InitSound(); });
+    StartUpStep([] { wiring::RestoreRememberedSound(); }); // the player's music volume
     if (!playStopped_) StartFrames();
 }
 
@@ -403,11 +442,13 @@ void MainWindow::BeginNewGame() {
     NewGameReset();
     StartNewBoard();
     StartFrames();
+    activateWindow(); // the start window has gone: play goes on here
 }
 
 void MainWindow::mnuPlaySound_Click() {
     SetSoundOn(!G.SoundOn);
     mnuPlaySound->setChecked(G.SoundOn);
+    wiring::RememberPlaySound(G.SoundOn);
 }
 
 void MainWindow::mnuPause_Click() {
@@ -422,6 +463,22 @@ void MainWindow::mnuHint_Click() {
 
 // ---------------------------------------------------------------------------
 // Shut-down: the window never refuses to close.
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange)
+        FollowThePlayersAttention();
+    QMainWindow::changeEvent(event);
+}
+
+// Without a window manager the main window may never become active; the
+// game then counts as looked away from only once the main window has been
+// active (and the player has seen it).
+void MainWindow::FollowThePlayersAttention() {
+    const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    if (isActiveWindow()) beenActive_ = true;
+    const bool away = isMinimized() || (beenActive_ && !active);
+    RunHandler([away] { away ? wiring::PlayerLooksAway() : wiring::PlayerLooksBack(); });
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();

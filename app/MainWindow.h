@@ -31,6 +31,7 @@ class PictureBox : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     MainWindow* owner_;
@@ -101,6 +102,7 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void BuildMenus();
@@ -109,6 +111,8 @@ class MainWindow : public QMainWindow {
     void ArmFrameTimer();
     void StartFrames();
     void StopPlay(const std::string& description);
+    // Minimised, or no window of the game active: the clock holds.
+    void FollowThePlayersAttention();
     void RunFirstFrame();
     void BringUpSound();
     void Guarded(const std::function<void()>& handler);
@@ -123,5 +127,6 @@ class MainWindow : public QMainWindow {
     FramePacer pacer_;
     bool playStopped_ = false;
     bool closing_ = false;
+    bool beenActive_ = false;
     bool soundPending_ = false; // the first frame is up, the sound not yet
 };

@@ -10,11 +10,13 @@
 #include "HighScoreTable.h"
 #include "HighScoresWindow.h"
 #include "HowToPlayWindow.h"
+#include "KeyboardInput.h"
 #include "LevelEndScreen.h"
 #include "MusicPlayer.h"
 #include "NameEntryWindow.h"
 #include "OptionsWindow.h"
 #include "PointerInput.h"
+#include "RememberedSettings.h"
 #include "SideWindowSupport.h"
 #include "SoundEffects.h"
 #include "StartWindow.h"
@@ -34,6 +36,14 @@ struct PresentForwarder : IPresentTarget {
     }
 };
 PresentForwarder Forwarder;
+
+// Start remembers the mode it starts with.
+std::function<void()> RememberingTheMode(std::function<void()> onStart) {
+    return [onStart = std::move(onStart)] {
+        TheOptionsWindow().RememberGameMode(G.GameMode);
+        if (onStart) onStart();
+    };
+}
 
 } // namespace
 
@@ -100,6 +110,7 @@ void PlayForeground(const std::string& fileName) {
 }
 
 void BoardMouseDown(float x, float y) {
+    HideKeyboardCursor();
     ::BoardMouseDown(x, y);
 }
 void BoardMouseMove(float x, float y) {
@@ -112,19 +123,44 @@ void BoardClick() {
     ::BoardClick();
 }
 void MenuHintClick() {
-    ::MenuHintClick();
+    KeyboardHint();
+}
+void PlayerLooksAway() {
+    ::PlayerLooksAway();
+}
+void PlayerLooksBack() {
+    ::PlayerLooksBack();
+    LevelEndSeenAgain();
+}
+void KeyboardArrow(int dx, int dy) {
+    ::KeyboardArrow(dx, dy);
+}
+void KeyboardSelect() {
+    ::KeyboardSelect();
 }
 
 void CheckHighScore() {
     ::CheckHighScore();
 }
+void WriteFirstHighScoreTable() {
+    WriteFirstTableIfNone();
+}
+
+void RestoreRememberedSound() {
+    ::RestoreRememberedSound();
+}
+void RememberPlaySound(bool on) {
+    TheOptionsWindow().RememberPlaySound(on);
+}
 
 void ShowStartWindowAtProgramStart(std::function<void()> onStart) {
-    TheStartWindow().SetOnStart(std::move(onStart));
+    // Read from the file; the options window is made when first needed.
+    TheStartWindow().SelectMode(LoadSettings().GameMode);
+    TheStartWindow().SetOnStart(RememberingTheMode(std::move(onStart)));
     TheStartWindow().ShowAtProgramStart();
 }
 void ShowStartWindowForNewGame(std::function<void()> onStart) {
-    TheStartWindow().SetOnStart(std::move(onStart));
+    TheStartWindow().SetOnStart(RememberingTheMode(std::move(onStart)));
     TheStartWindow().ShowModalForNewGame();
 }
 bool StartWindowOpen() {

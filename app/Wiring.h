@@ -37,15 +37,33 @@ std::string ScoreToText(double score);
 // Sound requests by file name on the music player's foreground channel.
 void PlayForeground(const std::string& fileName);
 
-// Pointer input on boardView and the Hint command.
+// Pointer input on boardView and the Hint command (which also puts the
+// keyboard cursor on the hinted gem); a press hides the keyboard cursor.
 void BoardMouseDown(float x, float y);
 void BoardMouseMove(float x, float y);
 void BoardMouseUp();
 void BoardClick();
 void MenuHintClick();
+// The main window minimised or no window of the game active, and back.
+void PlayerLooksAway();
+void PlayerLooksBack();
+
+// The keyboard on boardView: arrows move the cursor, Space and Enter press
+// the gem under it.
+void KeyboardArrow(int dx, int dy);
+void KeyboardSelect();
 
 // The score check after a game over.
 void CheckHighScore();
+// The default table, when the score folder holds none yet.
+void WriteFirstHighScoreTable();
+
+// The remembered settings: the music volume and Play Sound given to the game
+// once sound is set up, and Play Sound remembered when the menu item
+// changes it. (The start window's remembered mode and its remembering at
+// Start are wired with the start window.)
+void RestoreRememberedSound();
+void RememberPlaySound(bool on);
 
 // Side windows. The start window runs onStart when its Start button is
 // pressed; for New Game it is shown application-modal without a nested loop.

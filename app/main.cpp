@@ -5,6 +5,7 @@
 #include "QuitSignals.h"
 #include "Wiring.h"
 
+#include "Display.h"
 #include "GameState.h"
 
 #include <QApplication>
@@ -12,39 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 
 namespace {
-
-// True when the window system Qt would use can be reached. An explicit
-// platform choice is trusted; otherwise an X display must accept a
-// connection (tried through the same library Qt's X backend uses), or a
-// Wayland display must be named.
-bool DisplayAvailable() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform) return true;
-    const char* display = std::getenv("DISPLAY");
-    if (display && *display) {
-        void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-        if (!xcb) return true; // cannot check; let Qt try
-        using Connect = void* (*)(const char*, int*);
-        using HasError = int (*)(void*);
-        using Disconnect = void (*)(void*);
-        auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
-        auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
-        auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-        bool ok = true;
-        if (connect && hasError && disconnect) {
-            void* c = connect(display, nullptr);
-            ok = c && hasError(c) == 0;
-            if (c) disconnect(c);
-        }
-        dlclose(xcb);
-        if (ok) return true;
-    }
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return wayland && *wayland;
-}
 
 // "--seed N" makes the games repeatable: the first game's boards and new
 // gems come from seed N, the next game's from N + 1, and so on. False when
@@ -70,7 +40,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     quitsignals::Install();
-    if (!DisplayAvailable()) {
+    if (!platform::DisplayAvailable()) {
         std::fprintf(stderr, "Sparkfall needs a graphical display, and none could be opened "
                              "(DISPLAY and WAYLAND_DISPLAY name none that answers).\n");
         return 1;

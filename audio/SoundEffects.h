@@ -5,6 +5,7 @@
 // are effects as well and play like them.
 #pragma once
 
+#include "ApplicationTitle.h"
 #include "EffectMixer.h"
 #include "GameState.h"
 #include "PlatformServices.h"
@@ -16,9 +17,6 @@ extern const char* const EffectFiles[EffectCount];
 
 // The attenuation every effect plays at, in hundredths of a decibel.
 constexpr int32_t EffectVolume = -1000;
-
-// The title of the message box that reports a sound set-up failure.
-constexpr const char* ApplicationTitle = "Glintwick";
 
 // Creates Music and starts the background music, then opens the sound device
 // and loads the sixteen effects. If the device or any effect file fails:

@@ -13,6 +13,7 @@
 #include "Surface.h"
 #include "WritableGame.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -73,10 +74,8 @@ struct Scene {
 
     Scene() {
         ResetAllVariables();
-        TG.AppPath = dir.path().toStdString();
-        TG.BoardPath = platform::JoinPath(TG.AppPath, "Board.bmp");
-        TG.GemSheetPath = platform::JoinPath(TG.AppPath, "gemsheet1024x512.bmp");
-        TG.TargetPath = platform::JoinPath(TG.AppPath, "Target.bmp");
+        QDir(dir.path()).mkpath("images");
+        SetProgramFolder(dir.path().toStdString());
         Picture(512, 576, BoardPixel).save(QString::fromStdString(TG.BoardPath), "BMP");
         Picture(1024, 512, GemPixel).save(QString::fromStdString(TG.GemSheetPath), "BMP");
         Picture(384, 64, TargetPixel).save(QString::fromStdString(TG.TargetPath), "BMP");

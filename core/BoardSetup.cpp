@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "GameState.h"
+#include "MovePatterns.h"
 
 namespace {
 BoardPart& B() {
@@ -154,33 +155,44 @@ void DropInGems() {
     }
 }
 
+bool MoveIsPossible() {
+    return FirstMove().has_value();
+}
+
 namespace {
 
-// The four patterns of one anchor; T reads the type at an offset along the
-// line (d) and across it (a).
-template <typename TypeAt> bool AnchorHasMove(TypeAt T) {
-    const int16_t t = T(0, 0);
-    if (T(2, 0) == t && T(3, 0) == t) return true;
-    if (T(1, 0) == t && (T(2, -1) == t || T(2, 1) == t || T(3, 0) == t)) return true;
-    if (T(1, -1) == t && (T(2, -1) == t || T(2, 0) == t)) return true;
-    if (T(1, 1) == t && (T(2, 1) == t || T(2, 0) == t)) return true;
-    return false;
+// Whether the pattern holds at the anchor; cell(d, a) reads the kind at an
+// offset along and across the line.
+template <typename KindAt> bool Holds(const MovePattern& p, KindAt cell) {
+    const int16_t t = cell(0, 0);
+    return cell(p.same[0].along, p.same[0].across) == t &&
+           cell(p.same[1].along, p.same[1].across) == t;
+}
+
+template <typename KindAt> const MovePattern* PatternAt(KindAt cell) {
+    for (const MovePattern& p : MovePatterns)
+        if (Holds(p, cell)) return &p;
+    return nullptr;
+}
+
+int16_t Kind(int x, int y) {
+    return GemTypeAt(static_cast<int16_t>(x), static_cast<int16_t>(y));
 }
 
 } // namespace
 
-bool MoveIsPossible() {
-    for (int16_t y = 0; y < 8; ++y)
-        for (int16_t x = 0; x <= 5; ++x)
-            if (AnchorHasMove([x, y](int d, int a) {
-                    return GemTypeAt(static_cast<int16_t>(x + d), static_cast<int16_t>(y + a));
-                }))
-                return true;
-    for (int16_t x = 0; x < 8; ++x)
-        for (int16_t y = 0; y <= 5; ++y)
-            if (AnchorHasMove([x, y](int d, int a) {
-                    return GemTypeAt(static_cast<int16_t>(x + a), static_cast<int16_t>(y + d));
-                }))
-                return true;
-    return false;
+std::optional<BoardCellAt> FirstMove() {
+    // Rows: the line runs along x.
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x <= 5; ++x)
+            if (const MovePattern* p =
+                    PatternAt([x, y](int d, int a) { return Kind(x + d, y + a); }))
+                return BoardCellAt{x + p->shown.along, y + p->shown.across};
+    // Columns: the line runs along y.
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y <= 5; ++y)
+            if (const MovePattern* p =
+                    PatternAt([x, y](int d, int a) { return Kind(x + a, y + d); }))
+                return BoardCellAt{x + p->shown.across, y + p->shown.along};
+    return std::nullopt;
 }

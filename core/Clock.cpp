@@ -116,6 +116,12 @@ void ClockTick() {
         C().PauseHeld = true;
         return;
     }
+    // The player looking away holds the clock and the frame the same way.
+    if (G.LookingAway) {
+        C().Clock = G.LookingAwayClock;
+        C().PauseHeld = true;
+        return;
+    }
 
     WarningBeep(now);
     if (G.Clock >= G.ClockMax) C().Clock = G.ClockMax;
@@ -131,6 +137,21 @@ void PauseMenu() {
     c.Paused = !c.Paused;
     if (!c.Paused) c.PauseHeld = false;
     PlayForegroundSound("gemdrop.wav");
+}
+
+void PlayerLooksAway() {
+    ClockPart& c = C();
+    if (c.LookingAway) return;
+    c.LookingAway = true;
+    c.LookingAwaySince = Now();
+    c.LookingAwayClock = c.Paused ? c.PauseClock : c.Clock;
+}
+
+void PlayerLooksBack() {
+    ClockPart& c = C();
+    if (!c.LookingAway) return;
+    c.LookingAway = false;
+    if (!c.Paused) c.PauseHeld = false;
 }
 
 void EndPause() {

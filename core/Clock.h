@@ -43,3 +43,10 @@ void PauseMenu();
 
 // Clears the pause flag and its hold (a new game starts unpaused).
 void EndPause();
+
+// The player looks away (the main window minimised, or no window of the game
+// active) and back. While away a running clock and the frame hold as in a
+// pause, without the pause's sound or flag; looking back lets them go on at
+// once unless the player's own pause holds them. Repeats are ignored.
+void PlayerLooksAway();
+void PlayerLooksBack();

@@ -154,7 +154,12 @@ struct ClockPart {
     float LastBeep = 0;
     bool Paused = false;
     float PauseClock = 0;
-    bool PauseHeld = false; // the pause holds the frame
+    bool PauseHeld = false; // the pause (or the player looking away) holds the frame
+    // The player looking away (main window minimised, or no window of the
+    // game active) holds a running clock as a pause does.
+    bool LookingAway = false;
+    double LookingAwaySince = 0; // in clock seconds, kept after looking back
+    float LookingAwayClock = 0;  // the clock as it stood then
 };
 
 // Selection and pointer input. Written by mechanics/PointerInput (a new
@@ -165,6 +170,11 @@ struct InputPart {
     int16_t SelectCount = 0;
     bool MouseIsDown = false;
     bool BoardClicked = false;
+    // The keyboard cursor's board cell, and whether it is drawn. Written by
+    // mechanics/KeyboardInput.
+    int16_t CursorX = 3;
+    int16_t CursorY = 3;
+    bool CursorShown = false;
 };
 
 // Animation counters. Written by the frame's handlers; reset by a new board.

@@ -5,6 +5,8 @@
 #include "GameState.h"
 #include "PointerInput.h"
 
+#include <algorithm>
+
 void (*LevelEndHighScoreCheck)() = nullptr;
 
 namespace {
@@ -35,7 +37,8 @@ void LevelEndStep() {
         play.LevelEndWaiting = true;
         play.LevelEndShownAt = now;
     }
-    if (now - play.LevelEndShownAt < LevelEndIgnoreClicks) {
+    // While the player looks away the half second does not count.
+    if (G.LookingAway || now - play.LevelEndShownAt < LevelEndIgnoreClicks) {
         TakeBoardClick();
         return;
     }
@@ -53,6 +56,12 @@ void LevelEndStep() {
         // Game over: the next frame shows the same screen and waits anew.
         play.LevelEndWaiting = false;
     }
+}
+
+void LevelEndSeenAgain() {
+    PlayPart& play = MutablePlay();
+    if (!play.LevelEndWaiting || G.LookingAway) return;
+    play.LevelEndShownAt += Now() - std::max(G.LookingAwaySince, play.LevelEndShownAt);
 }
 
 void StartNewBoard() {

@@ -35,3 +35,7 @@ void LevelEndStep();
 // Makes a new board and starts play on it: used by New Game and by the
 // click that continues after a won level.
 void StartNewBoard();
+
+// The player has looked back (after PlayerLooksBack): the level-end screen's
+// half second counts only the time it was seen.
+void LevelEndSeenAgain();

@@ -39,6 +39,7 @@ struct Objects {
     std::unique_ptr<platform::Surface> BoardSurface;
     std::unique_ptr<platform::Surface> GemSheetSurface;
     std::unique_ptr<platform::Surface> TargetSurface;
+    std::unique_ptr<platform::Surface> CursorSurface; // none when its file is missing
 };
 Objects D;
 IPresentTarget* PresentTarget = nullptr;
@@ -65,11 +66,28 @@ void CreateSurfaces() {
     BackBufferRect = {0, 0, D.BackBuffer->Width(), D.BackBuffer->Height()};
 }
 
+// The keyboard cursor's picture stands beside the target's. Without it the
+// cursor is drawn with the target's first frame, so a missing file costs
+// nothing but looks.
+void LoadCursorPicture() {
+    D.CursorSurface.reset();
+    const std::string& target = G.TargetPath;
+    const size_t slash = target.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    try {
+        D.CursorSurface = platform::Surface::FromBmp(folder + "Cursor.bmp");
+        D.CursorSurface->SetColorKeyBlack();
+    } catch (const std::exception&) {
+        D.CursorSurface.reset();
+    }
+}
+
 void LoadPictures() {
     D.BoardSurface = platform::Surface::FromBmp(G.BoardPath);
     BoardRect = {0, 0, D.BoardSurface->Width(), D.BoardSurface->Height()};
     D.GemSheetSurface = platform::Surface::FromBmp(G.GemSheetPath);
     D.TargetSurface = platform::Surface::FromBmp(G.TargetPath);
+    LoadCursorPicture();
 }
 
 void AttachClipperAndKeys() {
@@ -113,6 +131,7 @@ void ReleaseAll() {
     D.BoardSurface.reset();
     D.GemSheetSurface.reset();
     D.TargetSurface.reset();
+    D.CursorSurface.reset();
     D.Clipper = false;
     D.ClipperAttached = false;
     D.DirectDrawObject = false;
@@ -155,6 +174,15 @@ platform::Surface& RequireBackBuffer() {
 
 platform::Surface& RequireGemSheet() {
     return Require(D.GemSheetSurface, "The gem picture");
+}
+
+const platform::Surface& RequireCursorPicture(platform::Rect& source) {
+    if (D.CursorSurface) {
+        source = {0, 0, D.CursorSurface->Width(), D.CursorSurface->Height()};
+        return *D.CursorSurface;
+    }
+    source = {0, 0, 64, 64}; // the target's first frame
+    return RequireTarget();
 }
 
 platform::Surface& RequireTarget() {

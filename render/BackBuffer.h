@@ -64,3 +64,6 @@ DrawingObjects CurrentDrawingObjects();
 platform::Surface& RequireBackBuffer();
 platform::Surface& RequireGemSheet();
 platform::Surface& RequireTarget();
+// The keyboard cursor's picture and the part of it to draw (the target's
+// first frame when Cursor.bmp is missing).
+const platform::Surface& RequireCursorPicture(platform::Rect& source);

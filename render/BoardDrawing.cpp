@@ -46,6 +46,16 @@ void DrawGemCut(platform::Surface& back, const platform::Surface& sheet, const C
     back.BltFast(x, y, sheet, source, true);
 }
 
+// The keyboard cursor over the gems, where it is shown.
+void DrawCursorOver(platform::Surface& back) {
+    if (!G.CursorShown) return;
+    platform::Rect source;
+    const platform::Surface& picture = RequireCursorPicture(source);
+    const platform::Rect dst{GemSize * G.CursorX, GemSize * G.CursorY,
+                             GemSize * G.CursorX + GemSize, GemSize * G.CursorY + GemSize};
+    back.Blt(dst, picture, source, true);
+}
+
 } // namespace
 
 void DrawBoard() {
@@ -53,6 +63,7 @@ void DrawBoard() {
     const platform::Surface& sheet = RequireGemSheet();
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) DrawGemCut(back, sheet, GemInCell(x, y));
+    DrawCursorOver(back);
 }
 
 void DrawBoardShrinking() {
@@ -66,6 +77,7 @@ void DrawBoardShrinking() {
                                      g.YPos + GemSize - s};
             back.Blt(dst, sheet, GemFrame(g), true);
         }
+    DrawCursorOver(back);
 }
 
 void DrawTarget(int16_t gem) {

@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-// Every gem at its pixel position, row by row, cut to the back buffer.
+// Every gem at its pixel position, row by row, cut to the back buffer, and
+// the keyboard cursor over them while it is shown.
 void DrawBoard();
 // As DrawBoard, each gem scaled into its square inset by its ShrinkStep.
 void DrawBoardShrinking();

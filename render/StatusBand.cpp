@@ -2,6 +2,7 @@
 
 #include "BackBuffer.h"
 #include "GameState.h"
+#include "StatusBandLayout.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,8 +13,6 @@ constexpr uint32_t TextColour = 0x00f000;   // (0, 240, 0)
 constexpr uint32_t ShadowColour = 0xc80000; // (200, 0, 0)
 constexpr uint32_t BarColour = 0xc80000;
 
-// The gauge's frame, in back-buffer pixels.
-constexpr int32_t GaugeLeft = 20, GaugeRight = 492, GaugeTop = 521, GaugeBottom = 531;
 constexpr int32_t GaugeTravel = GaugeRight - GaugeLeft;
 
 std::string MainFontFamily = "Arial";

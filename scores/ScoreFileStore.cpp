@@ -1,5 +1,7 @@
 #include "ScoreFileStore.h"
 
+#include "JoinPath.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -18,12 +20,6 @@ constexpr const char* JournalHeader = "sparkfall score journal 1";
 constexpr const char* JournalEnd = "end";
 constexpr int LockTries = 300; // 300 x 10 ms: about three seconds
 constexpr auto LockPause = std::chrono::milliseconds(10);
-
-std::string InFolder(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
-    if (folder.back() == '/') return folder + name;
-    return folder + "/" + name;
-}
 
 std::string ErrorText(const std::string& what, int err) {
     return what + ": " + std::strerror(err);
@@ -112,7 +108,7 @@ std::optional<std::vector<std::string>> ParseJournal(const std::string& text) {
 bool RollForward(const std::string& folder, const std::vector<std::string>& names,
                  std::string* error) {
     for (const std::string& name : names) {
-        const std::string target = InFolder(folder, name);
+        const std::string target = platform::JoinPath(folder, name);
         const std::string temp = target + TempSuffix;
         if (!Exists(temp)) continue;
         if (::rename(temp.c_str(), target.c_str()) != 0) {
@@ -136,13 +132,14 @@ void RemoveStrayTemporaries(const std::string& folder) {
             strays.push_back(name);
     }
     ::closedir(dir);
-    for (const std::string& name : strays) ::unlink(InFolder(folder, name).c_str());
+    for (const std::string& name : strays) ::unlink(platform::JoinPath(folder, name).c_str());
     if (!strays.empty()) SyncFolder(folder);
 }
 
 void RemoveTemporaries(const std::string& folder, const std::vector<FileChange>& changes) {
-    for (const FileChange& c : changes) ::unlink((InFolder(folder, c.name) + TempSuffix).c_str());
-    ::unlink((InFolder(folder, JournalFileName) + TempSuffix).c_str());
+    for (const FileChange& c : changes)
+        ::unlink((platform::JoinPath(folder, c.name) + TempSuffix).c_str());
+    ::unlink((platform::JoinPath(folder, JournalFileName) + TempSuffix).c_str());
 }
 
 // Every target must be a plain file or missing, so that no rename can fail
@@ -155,7 +152,7 @@ bool TargetsReplaceable(const std::string& folder, const std::vector<FileChange>
             return false;
         }
         struct stat st {};
-        const std::string target = InFolder(folder, c.name);
+        const std::string target = platform::JoinPath(folder, c.name);
         if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
             *error = target + " is not a plain file";
             return false;
@@ -166,9 +163,9 @@ bool TargetsReplaceable(const std::string& folder, const std::vector<FileChange>
 
 } // namespace
 
-FolderLock::FolderLock(const std::string& folder) {
-    const std::string path = InFolder(folder, LockFileName);
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+FolderLock::FolderLock(const std::string& folder, bool create) {
+    const std::string path = platform::JoinPath(folder, LockFileName);
+    fd_ = ::open(path.c_str(), O_RDWR | (create ? O_CREAT : 0) | O_CLOEXEC, 0644);
     if (fd_ < 0) fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return;
     for (int attempt = 0; attempt < LockTries; ++attempt) {
@@ -186,8 +183,12 @@ FolderLock::~FolderLock() {
     if (fd_ >= 0) ::close(fd_); // closing releases the lock
 }
 
+bool HasJournal(const std::string& folder) {
+    return Exists(platform::JoinPath(folder, JournalFileName));
+}
+
 void Recover(const std::string& folder) {
-    const std::string journal = InFolder(folder, JournalFileName);
+    const std::string journal = platform::JoinPath(folder, JournalFileName);
     if (const auto text = ReadFile(journal, false)) {
         std::string error;
         const auto names = ParseJournal(*text);
@@ -204,13 +205,13 @@ bool Commit(const std::string& folder, const std::vector<FileChange>& changes, s
 
     // 1. every new file in full beside its target
     for (const FileChange& c : changes) {
-        if (!WriteDurable(InFolder(folder, c.name) + TempSuffix, c.bytes, error)) {
+        if (!WriteDurable(platform::JoinPath(folder, c.name) + TempSuffix, c.bytes, error)) {
             RemoveTemporaries(folder, changes);
             return false;
         }
     }
     // 2. the journal, put in place by one rename: from here the change counts
-    const std::string journal = InFolder(folder, JournalFileName);
+    const std::string journal = platform::JoinPath(folder, JournalFileName);
     const std::string journalTemp = journal + TempSuffix;
     bool journalled = WriteDurable(journalTemp, JournalText(changes), error);
     if (journalled && ::rename(journalTemp.c_str(), journal.c_str()) != 0) {

@@ -42,6 +42,7 @@ void WriteAssetSet(const std::string& programFolder, const std::string& contactS
     bmp("Board.bmp", board);
     bmp("gemsheet1024x512.bmp", gems);
     bmp("Target.bmp", target);
+    bmp("Cursor.bmp", MakeCursor());
     review.push_back({"play preview (not installed)", MakePlayPreview(board, gems, target)});
 
     auto png = [&](const std::string& name, const QImage& image) {

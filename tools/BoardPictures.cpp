@@ -111,6 +111,25 @@ QImage MakeBoard() {
     return board;
 }
 
+// A square frame round the cell: a white line between two near-black ones,
+// so that it stands out on light and dark gems alike. The middle is black,
+// the colour key, so the gem shows through.
+QImage MakeCursor() {
+    QImage cursor(64, 64, QImage::Format_RGB32);
+    cursor.fill(qRgb(0, 0, 0));
+    QPainter p(&cursor);
+    const QColor dark(20, 20, 28), light(250, 250, 255);
+    const struct {
+        int inset;
+        QColor colour;
+    } rings[] = {{0, dark}, {1, light}, {2, light}, {3, light}, {4, dark}};
+    for (const auto& r : rings) {
+        p.setPen(r.colour);
+        p.drawRect(r.inset, r.inset, 63 - 2 * r.inset, 63 - 2 * r.inset);
+    }
+    return cursor;
+}
+
 QImage MakeTarget() {
     QImage target(384, 64, QImage::Format_RGB32);
     target.fill(qRgb(0, 0, 0));

@@ -15,6 +15,7 @@ constexpr QRgb GemEdgeColour = 0xFF181A26;
 
 QImage MakeBoard();    // 512 x 576
 QImage MakeGemSheet(); // 1024 x 512, 8 kinds x 16 spin frames, black key
+QImage MakeCursor();   // 64 x 64, the keyboard cursor, black key
 QImage MakeTarget();   // 384 x 64, six frames, black key
 
 } // namespace assets

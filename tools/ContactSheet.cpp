@@ -1,5 +1,7 @@
 #include "ContactSheet.h"
 
+#include "StatusBandLayout.h"
+
 #include <QFont>
 #include <QPainter>
 #include <algorithm>
@@ -84,9 +86,10 @@ QImage MakePlayPreview(const QImage& board, const QImage& gemSheet, const QImage
     text(x + 50, y, score, QColor(0, 240, 0));
     text(1, y + 2, level, QColor(200, 0, 0));
     text(1, y, level, QColor(0, 240, 0));
-    p.fillRect(QRect(QPoint(20, 521), QPoint(300, 531)), QColor(200, 0, 0));
+    // The gauge a little over half full.
+    p.fillRect(QRect(QPoint(GaugeLeft, GaugeTop), QPoint(300, GaugeBottom)), QColor(200, 0, 0));
     p.setPen(QColor(0, 240, 0));
-    p.drawRect(QRect(QPoint(20, 521), QPoint(492, 531)));
+    p.drawRect(QRect(QPoint(GaugeLeft, GaugeTop), QPoint(GaugeRight, GaugeBottom)));
     return frame;
 }
 

@@ -1,5 +1,6 @@
 #include "AboutWindow.h"
 
+#include "ApplicationTitle.h"
 #include "SideWindowSupport.h"
 
 #include <QLabel>
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr const char* AppTitle = "Glintwick";
 constexpr int VersionMajor = SPARKFALL_VERSION_MAJOR;
 constexpr int VersionMinor = SPARKFALL_VERSION_MINOR;
 constexpr int VersionRevision = SPARKFALL_VERSION_PATCH;
@@ -39,7 +39,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     picIcon->setGeometry(8, 8, 132, 132);
     picIcon->setAlignment(Qt::AlignCenter);
     picIcon->setPixmap(PictureOrPlaceholder("AboutLogo.png", QSize(128, 128), QColor(0, 0, 64),
-                                            Qt::white, AppTitle));
+                                            Qt::white, ApplicationTitle));
 
     lblTitle = new QLabel(this);
     lblTitle->setObjectName("lblTitle");
@@ -69,10 +69,10 @@ AboutWindow::AboutWindow(QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     // Each time it is built:
-    setWindowTitle(QString("About ") + AppTitle);
+    setWindowTitle(QString("About ") + ApplicationTitle);
     lblVersion->setText(
         QString("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
-    lblTitle->setText(AppTitle);
+    lblTitle->setText(ApplicationTitle);
 }
 
 void AboutWindow::paintEvent(QPaintEvent*) {

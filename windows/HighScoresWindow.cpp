@@ -127,7 +127,7 @@ void HighScoresWindow::paintEvent(QPaintEvent*) {
 
 void HighScoresWindow::OKButtonClick() {
     FillHighScoreTable();
-    hide();
+    HideSideWindow(this);
 }
 
 HighScoresWindow& TheHighScoresWindow() {

@@ -53,7 +53,7 @@ HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QWidget(parent, LearnFlags) 
     QPalette palette = OKButton->palette();
     palette.setColor(QPalette::Button, QColor(128, 255, 128));
     OKButton->setPalette(palette);
-    connect(OKButton, &QPushButton::clicked, this, &QWidget::hide);
+    connect(OKButton, &QPushButton::clicked, this, [this] { HideSideWindow(this); });
     AnswerEnterAndEscape(this, OKButton);
 }
 

@@ -1,7 +1,7 @@
 #include "SideWindowSupport.h"
 
-#include "HighScoreTable.h"
 #include "ProgramFolder.h"
+#include "ScoreFolder.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -103,6 +103,14 @@ void CentreOverMainWindow(QWidget* window) {
     window->move(screen ? InsideArea(place, screen->availableGeometry()) : place.topLeft());
 }
 
+void HideSideWindow(QWidget* window) {
+    const bool wasActive = window->isActiveWindow();
+    window->hide();
+    QWidget* back =
+        window->parentWidget() ? window->parentWidget()->window() : MainWindowForSideWindows();
+    if (wasActive && back && back->isVisible() && !back->isMinimized()) back->activateWindow();
+}
+
 void RestoreMainWindow() {
     QWidget* main = MainWindowForSideWindows();
     if (main && main->isMinimized()) main->showNormal();
@@ -113,8 +121,7 @@ void AnswerEnterAndEscape(QWidget* window, QAbstractButton* closeButton) {
 }
 
 QString PicturePath(const QString& file) {
-    // The score files' folder is the program's folder.
-    const std::string images = platform::JoinPath(HighScoreFolder(), "images");
+    const std::string images = platform::JoinPath(scorefolder::ProgramFolder(), "images");
     return QString::fromStdString(platform::JoinPath(images, file.toStdString()));
 }
 

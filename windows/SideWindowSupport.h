@@ -23,6 +23,11 @@ QWidget* MainWindowForSideWindows();
 // free area. Without a visible main window it is centred on its screen.
 void CentreOverMainWindow(QWidget* window);
 
+// Hides a side window and gives the activation back to the window it was
+// opened over (its owner, or the main window), as a window manager would; on
+// a display without one nothing else would.
+void HideSideWindow(QWidget* window);
+
 // Brings back a minimised main window, so that a window that needs the
 // player (the name entry) never opens alone on the desktop.
 void RestoreMainWindow();

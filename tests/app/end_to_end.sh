@@ -41,14 +41,20 @@ welcome=$(find_window "Vintro Games Presents") || fail "no start window"
 xdotool windowfocus --sync "$welcome" key Return
 
 main=$(find_window "^Sparkfall$") || fail "no game window after Start"
-sleep 1.5 # the first board drops in
-read -r left top width height < <(xwininfo -id "$main" |
-    awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+geometry() {
+    read -r left top width height < <(xwininfo -id "$main" |
+        awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+             /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+}
+centred() {
+    (( width == 512 && height > 576 && height < 576 + 60 &&
+       left == (1280 - width) / 2 && top >= (1024 - height) / 2 - 1 && top <= (1024 - height) / 2 + 1 ))
+}
+# The window is fitted and centred while it loads (at most 10 s).
+for _ in $(seq 100); do geometry; centred && break; sleep 0.1; done
 [[ $width == 512 ]] || fail "game window is $width px wide, not 512"
 (( height > 576 && height < 576 + 60 )) || fail "game window is $height px high: not 576 and a menu bar"
-(( left == (1280 - width) / 2 && top >= (1024 - height) / 2 - 1 && top <= (1024 - height) / 2 + 1 )) ||
-    fail "game window at $left,$top is not centred"
+centred || fail "game window at $left,$top is not centred"
 echo "game window ${width}x${height} at $left,$top"
 
 # Length of the gauge's red box, read off the screen: the middle row of the
@@ -57,9 +63,12 @@ gauge() {
     local row=$((top + height - 576 + 526))
     import -window root -crop "472x1+$((left + 20))+$row" txt:- 2>/dev/null | grep -c 'srgb(200,0,0)' || true
 }
-g0=$(gauge)
-sleep 1.5
-g1=$(gauge)
+# The first board drops in and its gauge shows a nearly full clock; then the
+# gauge shrinks (each wait at most 10 s).
+g0=0
+for _ in $(seq 100); do g0=$(gauge); (( g0 > 400 )) && break; sleep 0.1; done
+g1=$g0
+for _ in $(seq 100); do g1=$(gauge); (( g1 < g0 )) && break; sleep 0.1; done
 (( g0 > 400 && g1 < g0 )) || fail "the time gauge does not run down ($g0 -> $g1 px)"
 
 xdotool windowfocus --sync "$main" key ctrl+q

@@ -2,8 +2,10 @@
 // clicks do not count, the score check once per game over, and the click.
 #include "BackBuffer.h"
 #include "BoardSetup.h"
+#include "Clock.h"
 #include "Frame.h"
 #include "GameState.h"
+#include "LevelEnd.h"
 #include "LevelEndScreen.h"
 #include "ProgramFolder.h"
 #include "ScriptedServices.h"
@@ -196,6 +198,39 @@ TEST_F(LevelEndFixture, GameOverChecksTheScoreOnceAndWaitsAnew) {
     EndBoard(false);
     Frame(0.0);
     Frame(0.6);
+    EXPECT_EQ(HighScoreChecks, 2);
+}
+
+// The half second of a game-over screen counts only while the player sees
+// it: looking away before or after it was first shown stops the count.
+TEST_F(LevelEndFixture, TheHalfSecondCountsOnlyWhileSeen) {
+    auto looksBack = [] {
+        PlayerLooksBack();
+        LevelEndSeenAgain();
+    };
+    EndBoard(false);
+    Frame(0.0);
+    Frame(0.2);
+    PlayerLooksAway();
+    for (int i = 0; i < 50; ++i) Frame(0.1, i % 5 == 0);
+    EXPECT_EQ(HighScoreChecks, 0) << "nothing happens while away";
+    looksBack();
+    Frame(0.2);
+    EXPECT_EQ(HighScoreChecks, 0) << "0.4 s seen so far";
+    Frame(0.2);
+    EXPECT_EQ(HighScoreChecks, 1);
+
+    // Away before the screen first shows: the whole half second comes after.
+    NewGameReset();
+    StartNewBoard();
+    PlayerLooksAway();
+    EndBoard(false);
+    Frame(0.0);
+    Frame(3.0);
+    looksBack();
+    Frame(0.4);
+    EXPECT_EQ(HighScoreChecks, 1);
+    Frame(0.2);
     EXPECT_EQ(HighScoreChecks, 2);
 }
 

@@ -10,6 +10,7 @@
 #include "HiddenWindows.h"
 #include "HighScoresWindow.h"
 #include "HowToPlayWindow.h"
+#include "KeyboardInput.h"
 #include "LevelEnd.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
@@ -19,6 +20,7 @@
 #include "ScriptedServices.h"
 #include "SideWindowSupport.h"
 #include "StartWindow.h"
+#include "Wiring.h"
 #include "WritableGame.h"
 
 #include <QAction>
@@ -29,6 +31,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -38,6 +41,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -82,10 +87,13 @@ struct WindowFixture : ::testing::Test {
             return platform::MsgAnswer::Ok;
         });
         TG.AppPath = folder.Str();
+        // The player's settings of this test only.
+        setenv("XDG_CONFIG_HOME", (folder.Str() + "/config").c_str(), 1);
         window = std::make_unique<MainWindow>();
     }
     void TearDown() override {
         window.reset();
+        unsetenv("XDG_CONFIG_HOME");
         platform::SetMessageHandler({});
         Hooks = savedHooks;
     }
@@ -285,6 +293,82 @@ TEST_F(WindowFixture, GameOverOpensTheNameEntryAfterTheHalfSecond) {
     TheNameEntryWindow().hide();
 }
 
+// Start-up in a program folder without score files writes the default
+// table, which the high score window shows in all 40 rows, and a first high
+// score moves those entries down: no file ever holds the text shown for a
+// missing file. A folder holding any score file is left as it is.
+TEST_F(WindowFixture, StartUpWritesTheFirstTableOnlyIntoAFolderWithoutOne) {
+    const auto scoreFiles = [](const std::string& dir) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            if (entry.path().extension() == ".qvx") {
+                std::ifstream in(entry.path(), std::ios::binary);
+                files[entry.path().filename().string()] =
+                    std::string(std::istreambuf_iterator<char>(in), {});
+            }
+        return files;
+    };
+    Load();
+    ASSERT_EQ(scoreFiles(folder.Str()).size(), 80u);
+    window->mnuHighScores->trigger();
+    HighScoresWindow& table = TheHighScoresWindow();
+    for (int mode = 0; mode < 4; ++mode)
+        for (int rank = 1; rank <= 10; ++rank)
+            EXPECT_EQ(table.Entry[mode][rank]->text().toStdString(),
+                      (rank < 10 ? " " : "") + std::to_string(rank) + " -- Vintro Games -- 100");
+    table.hide();
+
+    TG.GameMode = ModeFrantic;
+    TG.Score = 5000;
+    wiring::CheckHighScore();
+    ASSERT_TRUE(TheNameEntryWindow().isVisible());
+    TheNameEntryWindow().cmdOK->click();
+    const auto files = scoreFiles(folder.Str());
+    EXPECT_EQ(files.at("scorenamefr2.qvx"), "Vintro Games\r\n");
+    for (const auto& [name, bytes] : files)
+        EXPECT_EQ(bytes.find("missing"), std::string::npos) << name;
+    TheHighScoresWindow().hide();
+
+    // Another program folder, holding one damaged name file only.
+    ProgramFolder damaged;
+    { std::ofstream(damaged.Str() + "/scorenamere4.qvx", std::ios::binary) << "\xff\xfe\x00"; }
+    const auto before = scoreFiles(damaged.Str());
+    window.reset();
+    TG.AppPath = damaged.Str();
+    window = std::make_unique<MainWindow>();
+    Load();
+    EXPECT_EQ(scoreFiles(damaged.Str()), before);
+}
+
+// The settings of the last run come back at start-up: the mode selected in
+// the start window, the music volume and Play Sound; Play Sound and Start
+// are remembered for the next run.
+TEST_F(WindowFixture, StartUpRestoresTheRememberedSettings) {
+    std::filesystem::create_directories(folder.Str() + "/config/sparkfall");
+    std::ofstream(folder.Str() + "/config/sparkfall/sparkfall.conf")
+        << "[sound]\nmusicSlider=20\neffects=true\nplaySound=false\n[game]\nmode=Frantic\n";
+    bool started = false;
+    wiring::ShowStartWindowAtProgramStart([&] { started = true; });
+    EXPECT_EQ(TheStartWindow().SelectedMode(), ModeFrantic);
+    TheStartWindow().Option3->click(); // Marathon
+    TheStartWindow().OKButton->click();
+    ASSERT_TRUE(started);
+    Load();
+    window->RunOneFrame(); // sound is set up before the first frame after the load
+    EXPECT_EQ(G.GameMode, ModeMarathon);
+    EXPECT_EQ(G.MusicVolume, -10000);
+    EXPECT_FALSE(G.SoundOn);
+    EXPECT_FALSE(window->mnuPlaySound->isChecked());
+    EXPECT_EQ(TheOptionsWindow().VolSlider->value(), 20);
+
+    window->mnuPlaySound->trigger();
+    EXPECT_TRUE(G.SoundOn);
+    std::ifstream in(folder.Str() + "/config/sparkfall/sparkfall.conf");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("playSound=true"), std::string::npos) << text;
+    EXPECT_NE(text.find("mode=Marathon"), std::string::npos) << text;
+}
+
 // High Scores, Options, How to play and About open their windows without
 // waiting; the game goes on meanwhile.
 TEST_F(WindowFixture, SideWindowsOpenFromTheMenusWithoutWaiting) {
@@ -398,6 +482,46 @@ TEST_F(WindowFixture, PressAndClickReachTheBoardInPictureCoordinates) {
     EXPECT_EQ(TG.GameState, PlayState::Idle)
         << "any button: a press on the selected gem deselects it";
     EXPECT_EQ(TG.BoardClicked, true);
+}
+
+// The keys on the board: the first arrow shows the cursor, arrows stop at
+// the edge, Space and Enter press the gem under the cursor like clicks, a
+// mouse press hides the cursor, and Hint moves it to the hinted gem.
+TEST_F(WindowFixture, KeysPlayTheBoardLikeClicks) {
+    Load();
+    FramesUntilIdle();
+    TG.CursorX = TG.CursorY = 3;
+    TG.CursorShown = false;
+    QWidget* board = window->boardView;
+    EXPECT_EQ(board->focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(board, Qt::Key_Up);
+    ASSERT_TRUE(G.CursorShown);
+    for (int i = 0; i < 6; ++i) QTest::keyClick(board, Qt::Key_Left);
+    EXPECT_EQ(G.CursorX, 0) << "stops at the left edge";
+    EXPECT_EQ(G.CursorY, 3);
+
+    QTest::keyClick(board, Qt::Key_Space);
+    EXPECT_EQ(G.GameState, PlayState::Selected);
+    EXPECT_EQ(G.FirstGem, G.Board[0][3].GemIndex);
+    QTest::keyClick(board, Qt::Key_Space);
+    EXPECT_EQ(G.GameState, PlayState::Idle) << "the second press on the same gem deselects it";
+
+    QTest::keyClick(board, Qt::Key_Return);
+    QTest::keyClick(board, Qt::Key_Down);
+    QTest::keyClick(board, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(G.GameState, PlayState::Swapping);
+    EXPECT_EQ(G.FirstGem, G.Board[0][3].GemIndex);
+    EXPECT_EQ(G.SecondGem, G.Board[0][4].GemIndex);
+    for (int i = 0; i < 200 && G.GameState != PlayState::Idle; ++i) window->RunOneFrame();
+    ASSERT_EQ(G.GameState, PlayState::Idle) << "the swap ends (sliding back when it makes no run)";
+
+    QTest::mousePress(board, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_FALSE(G.CursorShown) << "a mouse press hides the cursor";
+    QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(300, 300));
+    window->mnuHint->trigger(); // a new board always holds a move
+    ASSERT_EQ(G.GameState, PlayState::Selected);
+    EXPECT_TRUE(G.CursorShown);
+    EXPECT_EQ(G.Board[G.CursorX][G.CursorY].GemIndex, G.FirstGem);
 }
 
 TEST_F(WindowFixture, HintActsOnlyWhenIdleOrSelected) {

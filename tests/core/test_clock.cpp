@@ -328,4 +328,44 @@ TEST_F(PauseFixture, PauseWithoutARunningClockTakesHoldLater) {
     EXPECT_EQ(TG.PauseHeld, false);
 }
 
+// Looking away holds a running clock and the frame like a pause, silently
+// and without the pause flag; looking back lets both go on at once, and a
+// pause of the player's own stays on.
+TEST_F(PauseFixture, LookingAwayHoldsTheClockUntilThePlayerLooksBack) {
+    StartBoard(ModeFrantic, 1);
+    TickFor(1.0);
+    const float before = G.Clock;
+    PlayerLooksAway();
+    TickFor(30.0); // three times the whole clock
+    EXPECT_FLOAT_EQ(G.Clock, before) << "no time lost while away";
+    EXPECT_EQ(G.GameState, PlayState::DropIn) << "the board did not end";
+    EXPECT_EQ(G.Paused, false) << "not the player's pause";
+    EXPECT_EQ(G.PauseHeld, true);
+    EXPECT_TRUE(sounds.empty()) << "no pause sound";
+    RunFrame();
+    EXPECT_EQ(frames, 0) << "the picture stays as it is";
+
+    PlayerLooksAway(); // repeats change nothing
+    PlayerLooksBack();
+    EXPECT_EQ(G.PauseHeld, false) << "play goes on at once";
+    RunFrame();
+    EXPECT_EQ(frames, 1);
+    TickFor(1.0);
+    EXPECT_NEAR(G.Clock, before - 1.0f, 0.11f);
+
+    // The player's pause, then looking away and back: still paused, held at
+    // the pause's clock.
+    PauseMenu();
+    const float paused = G.Clock;
+    ClockTick();
+    PlayerLooksAway();
+    TickFor(3.0);
+    PlayerLooksBack();
+    TickFor(3.0);
+    EXPECT_EQ(G.Paused, true);
+    EXPECT_EQ(G.PauseHeld, true);
+    EXPECT_FLOAT_EQ(G.Clock, paused);
+    EndPause();
+}
+
 } // namespace

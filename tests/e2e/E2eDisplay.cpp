@@ -85,19 +85,21 @@ std::vector<std::string> Desktop::VisibleWindowsOf(pid_t pid) const {
     return Lines(out);
 }
 
+// The client area's place on the screen. xwininfo reports it exactly; under
+// a reparenting window manager xdotool's position is off by the frame.
 std::optional<QRect> Desktop::Geometry(const std::string& window) const {
-    std::string out;
-    if (!Xdo({"getwindowgeometry", "--shell", window}, &out)) return std::nullopt;
+    const ToolResult r = RunTool({"xwininfo", "-id", window}, env_);
+    if (!r.Ok()) return std::nullopt;
     int x = 0, y = 0, w = 0, h = 0, found = 0;
-    for (const auto& line : Lines(out)) {
-        const auto eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string key = line.substr(0, eq);
-        const int value = std::atoi(line.c_str() + eq + 1);
-        if (key == "X") x = value, ++found;
-        if (key == "Y") y = value, ++found;
-        if (key == "WIDTH") w = value, ++found;
-        if (key == "HEIGHT") h = value, ++found;
+    for (const auto& line : Lines(r.out)) {
+        const auto colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        const std::string key = line.substr(line.find_first_not_of(' '), colon);
+        const int value = std::atoi(line.c_str() + colon + 1);
+        if (key.find("Absolute upper-left X") == 0) x = value, ++found;
+        if (key.find("Absolute upper-left Y") == 0) y = value, ++found;
+        if (key.find("Width") == 0) w = value, ++found;
+        if (key.find("Height") == 0) h = value, ++found;
     }
     if (found != 4) return std::nullopt;
     return QRect(x, y, w, h);
@@ -135,16 +137,28 @@ void Desktop::Type(const std::string& window, const std::string& text) const {
     Xdo({"windowfocus", "--sync", window, "type", "--delay", "30", text});
 }
 
+// "mousemove --sync" waits for the pointer to move, and never returns when
+// it already stands at the target (a second press on the same gem). The
+// pointer is first put one pixel beside the target, so the synchronised
+// move always has a step to make.
+void Desktop::PointAt(QPoint p, const std::vector<std::string>& then) const {
+    Xdo({"mousemove", std::to_string(p.x() + 1), std::to_string(p.y())});
+    std::vector<std::string> args{"mousemove", "--sync", std::to_string(p.x()),
+                                  std::to_string(p.y())};
+    args.insert(args.end(), then.begin(), then.end());
+    Xdo(args);
+}
+
 void Desktop::Click(QPoint p) const {
-    Xdo({"mousemove", "--sync", std::to_string(p.x()), std::to_string(p.y()), "click", "1"});
+    PointAt(p, {"click", "1"});
 }
 
 void Desktop::MouseDown(QPoint p) const {
-    Xdo({"mousemove", "--sync", std::to_string(p.x()), std::to_string(p.y()), "mousedown", "1"});
+    PointAt(p, {"mousedown", "1"});
 }
 
 void Desktop::MoveTo(QPoint p) const {
-    Xdo({"mousemove", "--sync", std::to_string(p.x()), std::to_string(p.y())});
+    PointAt(p, {});
 }
 
 void Desktop::MouseUp() const {

@@ -100,9 +100,13 @@ void GameSession::Start() {
     options.env.Set("QT_QPA_PLATFORM", "xcb");
     options.env.Set("SDL_AUDIODRIVER", "dummy");
     options.env.Set("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=0");
+    // Each session has its own player's data and settings folders.
+    options.env.Set("XDG_DATA_HOME", (temp_.Path() / "data").string());
+    options.env.Set("XDG_CONFIG_HOME", (temp_.Path() / "config").string());
     for (const char* v : {"SPARKFALL_PROGRAM_DIR", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                           "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_FONT_DPI", "QT_STYLE_OVERRIDE"})
         options.env.Unset(v);
+    for (const auto& [name, value] : environment_) options.env.Set(name, value);
     options.stdoutPath = (temp_.Path() / "game.log").string();
     options.stderrPath = options.stdoutPath;
     options.workingDir = temp_.Path().string();
@@ -222,8 +226,10 @@ bool GameSession::Select(QPoint cell, Millis timeout) {
         [&] {
             const QImage before = CellCrop(Shot(), cell);
             desktop_.Click(CellCentre(cell));
+            // Long enough for a few pictures of the screen on a busy machine:
+            // a second press on a gem that did spin would put it down again.
             return PollUntil(
-                Millis(1000), [&] { return DifferingPixels(CellCrop(Shot(), cell), before) > 0; },
+                Millis(3000), [&] { return DifferingPixels(CellCrop(Shot(), cell), before) > 0; },
                 Millis(0));
         },
         Millis(0));

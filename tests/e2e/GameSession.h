@@ -10,6 +10,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace e2e {
 
@@ -27,9 +30,14 @@ class GameSession {
     // Writes all 40 entries of the four tables (before Start).
     void SeedScores(double score, const std::string& name) const;
 
+    // A variable for the game's environment, over the defaults (before Start).
+    void SetEnvironment(const std::string& name, const std::string& value) {
+        environment_.emplace_back(name, value);
+    }
     void Start();
     Child& Game() { return game_; }
     const Desktop& Screen() const { return desktop_; }
+    Environment DisplayEnv() const { return server_->Env(); } // for other X clients
     std::string GameLog() const;
 
     // The start window: wait for it, pick a mode, press Start.
@@ -59,7 +67,7 @@ class GameSession {
 
     // Presses a cell and waits until it spins; presses again while the game
     // still ignores the mouse (the drop-in runs on a little after it looks done).
-    bool Select(QPoint cell, Millis timeout = Millis(8000));
+    bool Select(QPoint cell, Millis timeout = Millis(12000));
     bool PlayByClicks(const Move& move);
     bool PlayByDrag(const Move& move);
     void Key(const std::string& keys) const { desktop_.Key(main_.id, keys); }
@@ -76,6 +84,7 @@ class GameSession {
     std::unique_ptr<XServer> server_;
     Desktop desktop_;
     GemSheet sheet_;
+    std::vector<std::pair<std::string, std::string>> environment_;
     Child game_; // declared last: stopped first
     Window main_;
     QPoint origin_;

@@ -188,6 +188,56 @@ TEST_F(Hint, AgreesWithThePossibleMoveTestOnRandomBoards) {
     EXPECT_GT(without, 100);
 }
 
+// True when some swap of two neighbouring cells makes a run: every swap of
+// the board tried.
+bool SomeSwapMakesARun() {
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y)
+            for (const auto& s : {std::pair{1, 0}, std::pair{0, 1}}) {
+                const int nx = x + s.first, ny = y + s.second;
+                if (nx > 7 || ny > 7) continue;
+                SwapTypes(x, y, nx, ny);
+                const bool run = MatchExists();
+                SwapTypes(x, y, nx, ny);
+                if (run) return true;
+            }
+    return false;
+}
+
+// The table of move patterns against trying every swap, on boards without
+// a run: full random boards of four to eight kinds, and sparse ones (a few
+// gems of one kind over a background without runs or moves).
+TEST_F(Hint, MovePatternsFindAMoveExactlyWhenSomeSwapMakesARun) {
+    uint32_t state = 2026;
+    const auto next = [&state](int n) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<uint32_t>(n));
+    };
+    int with = 0, without = 0;
+    for (int round = 0; round < 3000; ++round) {
+        if (round % 2 == 0) {
+            const int kinds = 4 + round % 5;
+            for (int x = 0; x < 8; ++x)
+                for (int y = 0; y < 8; ++y)
+                    TG.Board[x][y].GemType = static_cast<int16_t>(next(kinds));
+        } else {
+            BuildOver({"........", "........", "........", "........", "........", "........",
+                       "........", "........"});
+            for (int i = 0; i < 4 + round % 4; ++i) {
+                const int cell = next(64);
+                TG.Board[cell % 8][cell / 8].GemType = 5;
+            }
+        }
+        if (MatchExists()) continue;
+        const bool expected = SomeSwapMakesARun();
+        ASSERT_EQ(MoveIsPossible(), expected) << "round " << round;
+        ASSERT_EQ(FindHint() != -1, expected) << "round " << round;
+        (expected ? with : without) += 1;
+    }
+    EXPECT_GT(with, 200);
+    EXPECT_GT(without, 200);
+}
+
 struct HintCommand : MechanicsTest {
     void SetUp() override {
         MechanicsTest::SetUp();

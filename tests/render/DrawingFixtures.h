@@ -87,11 +87,8 @@ struct DrawingWorld : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        TG.AppPath = dir.path().toStdString();
         ASSERT_TRUE(QDir(dir.path()).mkpath("images"));
-        TG.BoardPath = platform::JoinPath(Images(), "Board.bmp");
-        TG.GemSheetPath = platform::JoinPath(Images(), "gemsheet1024x512.bmp");
-        TG.TargetPath = platform::JoinPath(Images(), "Target.bmp");
+        SetProgramFolder(dir.path().toStdString());
         platform::SetMessageHandler([this](const platform::MessageRequest& r) {
             messages.push_back(r);
             return platform::MsgAnswer::Ok;

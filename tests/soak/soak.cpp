@@ -491,12 +491,8 @@ int main(int argc, char** argv) {
 
     // The main window's start-up, without the window.
     TG.Level = 1;
-    TG.SoundOn = true;
-    TG.AppPath = folder.string();
-    const std::string images = platform::JoinPath(TG.AppPath, "images");
-    TG.BoardPath = platform::JoinPath(images, "Board.bmp");
-    TG.GemSheetPath = platform::JoinPath(images, "gemsheet1024x512.bmp");
-    TG.TargetPath = platform::JoinPath(images, "Target.bmp");
+    SetSoundOn(true);
+    SetProgramFolder(folder.string());
     wiring::InstallGameHooks();
     wiring::SetMainFont();
     if (o.sound) {

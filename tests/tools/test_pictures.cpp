@@ -99,7 +99,7 @@ TEST(BoardPictures, AreUncompressedTwentyFourBitBmpsOfTheExpectedSize) {
         int width, height;
     };
     for (const Case& c : {Case{"Board.bmp", 512, 576}, Case{"gemsheet1024x512.bmp", 1024, 512},
-                          Case{"Target.bmp", 384, 64}}) {
+                          Case{"Target.bmp", 384, 64}, Case{"Cursor.bmp", 64, 64}}) {
         SCOPED_TRACE(c.file);
         const Bmp bmp = ReadBmp(Image(c.file));
         EXPECT_EQ(bmp.bitsPerPixel, 24u);
@@ -289,6 +289,49 @@ TEST(Target, SixFramesOfMarkersAroundAClearMiddle) {
         frames.push_back(grey);
     }
     for (int f = 1; f < 6; ++f) EXPECT_NE(frames[f], frames[f - 1]) << "frame " << f << " repeats";
+}
+
+// The keyboard cursor is a frame round the cell with a clear middle, and at
+// every point of the frame one of its lines stands out from what lies under
+// it, whichever gem (in any frame of its spin) or board square that is.
+TEST(Cursor, AFrameThatShowsOnEveryGemAndSquare) {
+    const Bmp cursor = ReadBmp(Image("Cursor.bmp"));
+    ASSERT_EQ(cursor.width, 64);
+    ASSERT_EQ(cursor.height, 64);
+    EXPECT_EQ(cursor.bitsPerPixel, 24u);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (std::min({x, y, 63 - x, 63 - y}) >= 8) {
+                ASSERT_TRUE(cursor.At(x, y).IsKey())
+                    << "the middle hides the gem at " << x << "," << y;
+            }
+
+    const Bmp sheet = ReadBmp(Image("gemsheet1024x512.bmp"));
+    const Bmp board = ReadBmp(Image("Board.bmp"));
+    // Under the cursor: a gem's pixel, or the board square's where the gem is keyed.
+    auto under = [&](int kind, int spin, int square, int x, int y) {
+        const Rgb& g = sheet.At(64 * spin + x, 64 * kind + y);
+        return g.IsKey() ? board.At(64 * square + x, y) : g;
+    };
+    for (int kind = 0; kind < 8; ++kind)
+        for (int spin = 0; spin < 16; ++spin)
+            for (int square = 0; square < 2; ++square)
+                for (int along = 8; along < 56; ++along) // the corners belong to both sides
+                    for (int side = 0; side < 4; ++side) {
+                        // Across the frame from the cell's edge inwards.
+                        double best = 0;
+                        for (int in = 0; in < 8; ++in) {
+                            const int x = side == 0 ? in : side == 1 ? 63 - in : along;
+                            const int y = side == 2 ? in : side == 3 ? 63 - in : along;
+                            const Rgb& c = cursor.At(x, y);
+                            if (c.IsKey()) continue;
+                            const Rgb b = under(kind, spin, square, x, y);
+                            best = std::max(
+                                best, Contrast(Luminance(c.r, c.g, c.b), Luminance(b.r, b.g, b.b)));
+                        }
+                        ASSERT_GT(best, 3.0) << "kind " << kind << " spin " << spin << " side "
+                                             << side << " at " << along;
+                    }
 }
 
 TEST(WindowPictures, HaveTheSizesTheWindowsUse) {

@@ -1,0 +1,56 @@
+#include "KeyboardInput.h"
+
+#include "GameState.h"
+#include "PointerInput.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int CellSize = 64;
+constexpr int LastCell = 7;
+
+InputPart& In() {
+    return MutableInput();
+}
+
+int16_t Clamp(int v) {
+    return static_cast<int16_t>(std::clamp(v, 0, LastCell));
+}
+
+// While a gem is selected a freshly shown cursor starts on it.
+void ShowAtSelection() {
+    if (G.GameState == PlayState::Selected && G.FirstGem >= 0 && G.FirstGem < 64) {
+        In().CursorX = Clamp(G.Gems[G.FirstGem].XCoord);
+        In().CursorY = Clamp(G.Gems[G.FirstGem].YCoord);
+    }
+    In().CursorShown = true;
+}
+
+} // namespace
+
+void KeyboardArrow(int dx, int dy) {
+    if (!G.CursorShown) {
+        ShowAtSelection();
+        return;
+    }
+    In().CursorX = Clamp(G.CursorX + dx);
+    In().CursorY = Clamp(G.CursorY + dy);
+}
+
+void KeyboardSelect() {
+    const float x = static_cast<float>(G.CursorX * CellSize + CellSize / 2);
+    const float y = static_cast<float>(G.CursorY * CellSize + CellSize / 2);
+    BoardMouseDown(x, y);
+    BoardMouseUp();
+    BoardClick();
+}
+
+void KeyboardHint() {
+    MenuHintClick();
+    if (G.GameState == PlayState::Selected) ShowAtSelection();
+}
+
+void HideKeyboardCursor() {
+    In().CursorShown = false;
+}

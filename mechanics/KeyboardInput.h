@@ -1,0 +1,23 @@
+// Playing from the keyboard: a cursor over the board's cells that the arrow
+// keys move, Space or Enter acting on the gem under it exactly as a click
+// there does, and the hint putting the cursor on the hinted gem. The cursor
+// (G.CursorX, G.CursorY, G.CursorShown) shows from the first arrow key or
+// hint until the next mouse press; it keeps its cell while hidden, and Space
+// and Enter act on it either way.
+#pragma once
+
+// An arrow key: dx, dy are -1, 0 or +1. A hidden cursor is shown where it
+// stands (on the selected gem, when one is selected) without moving; a shown
+// one moves one cell and stops at the board's edges.
+void KeyboardArrow(int dx, int dy);
+
+// Space or Enter: a press and release of the mouse on the centre of the
+// cursor's cell, with the same effect, sounds and states as that click.
+void KeyboardSelect();
+
+// The Hint command: the hint as usual, then, when it selected a gem, the
+// cursor on that gem, shown.
+void KeyboardHint();
+
+// A mouse press on the board hides the cursor.
+void HideKeyboardCursor();

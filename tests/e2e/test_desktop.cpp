@@ -1,0 +1,110 @@
+// The game among other programs: a move played with the keyboard alone, and
+// a clock that holds while the window is minimised under a real window
+// manager.
+#include "GameSession.h"
+
+#include <gtest/gtest.h>
+#include <iostream>
+
+using namespace e2e;
+using std::chrono::steady_clock;
+
+namespace {
+
+class Desktop : public ::testing::Test {
+  protected:
+    GameSession s;
+
+    void TearDown() override {
+        if (HasFailure()) {
+            s.SaveFailureShot(::testing::UnitTest::GetInstance()->current_test_info()->name());
+            std::cerr << "--- game output ---\n" << s.GameLog() << "\n---\n";
+        }
+    }
+    BoardRead Settled() {
+        auto board = s.WaitSettled();
+        if (!board) throw std::runtime_error("the board did not settle");
+        return *board;
+    }
+    // Arrow keys from cell `from` to cell `to`.
+    void Walk(QPoint from, QPoint to) {
+        for (; from.x() < to.x(); from.rx()++) s.Key("Right");
+        for (; from.x() > to.x(); from.rx()--) s.Key("Left");
+        for (; from.y() < to.y(); from.ry()++) s.Key("Down");
+        for (; from.y() > to.y(); from.ry()--) s.Key("Up");
+    }
+};
+
+// The first arrow shows the cursor on the middle cell (3, 3); arrows walk it
+// to a gem of a move, Space picks it, Return on its partner swaps, and the
+// score changes.
+TEST_F(Desktop, AMovePlayedWithTheKeyboardAlone) {
+    s.Start();
+    s.StartGame(Mode::Relaxed);
+    const BoardRead board = Settled();
+    const QImage score0 = s.ScoreCrop(s.Shot());
+    const auto moves = WinningMoves(board);
+    ASSERT_FALSE(moves.empty()) << board.Text();
+    const Move m = moves.front();
+
+    // The cursor shows: a cell's picture changes without any gem moving.
+    const QImage before = s.Shot();
+    s.Key("Right");
+    const QPoint middle(3, 3);
+    ASSERT_TRUE(PollUntil(Millis(5000), [&] {
+        return DifferingPixels(s.CellCrop(s.Shot(), middle), s.CellCrop(before, middle)) > 0;
+    })) << "no cursor on the middle cell after the first arrow";
+
+    Walk(middle, m.a);
+    s.Key("space");
+    ASSERT_TRUE(s.CellChanges(m.a, Millis(3000))) << "the gem under the cursor does not spin";
+    Walk(m.a, m.b);
+    s.Key("Return");
+    ASSERT_TRUE(s.WaitForMotion(board)) << "no swap after Return";
+    Settled();
+    EXPECT_TRUE(PollUntil(Millis(5000), [&] {
+        return DifferingPixels(s.ScoreCrop(s.Shot()), score0) > 0;
+    })) << "the score did not change";
+}
+
+// Under openbox: eight seconds minimised take nothing off a Normal game's
+// time gauge (472 pixels for 50 seconds, about 9.4 px a second), and the
+// clock runs on after the window comes back.
+TEST_F(Desktop, TheClockHoldsWhileTheWindowIsMinimised) {
+    SpawnOptions options;
+    options.env = s.DisplayEnv();
+    Child openbox({"openbox", "--sm-disable"}, options);
+    // The window manager is up once it names itself on the root window.
+    ASSERT_TRUE(PollUntil(Millis(10000), [&] {
+        const ToolResult r = RunTool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, options.env);
+        return r.Ok() && r.out.find("window id") != std::string::npos;
+    })) << "openbox did not start";
+    s.Start();
+    s.StartGame(Mode::Normal);
+    Settled();
+    const std::string main = s.Main().id;
+
+    const int before = s.TimeBarLength(s.Shot());
+    const auto minimised = steady_clock::now();
+    ASSERT_TRUE(s.Screen().Xdo({"windowminimize", "--sync", main}));
+    std::this_thread::sleep_for(Millis(8000)); // the interval measured
+    ASSERT_TRUE(s.Screen().Xdo({"windowactivate", "--sync", main}));
+    // Back on the screen once its picture shows again.
+    int after = 0;
+    ASSERT_TRUE(PollUntil(Millis(5000), [&] {
+        after = s.TimeBarLength(s.Shot());
+        return after > 0;
+    })) << "the window did not come back";
+    const double away = std::chrono::duration<double>(steady_clock::now() - minimised).count();
+    std::cout << "gauge " << before << " -> " << after << " px over " << away
+              << " s minimised (running clock: " << 472.0 / 50 * away << " px)\n";
+    EXPECT_GT(before, 0);
+    // The shots on either side take a moment of running clock each.
+    EXPECT_LE(before - after, 15) << "the clock ran while minimised";
+
+    EXPECT_TRUE(PollUntil(Millis(5000), [&] { return s.TimeBarLength(s.Shot()) < after - 2; }))
+        << "the clock did not run on after the window came back";
+    openbox.Stop();
+}
+
+} // namespace
