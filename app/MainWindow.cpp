@@ -266,13 +266,15 @@ void MainWindow::Load() {
 
     StartUpStep([this] {
         NewGameReset();
-        SetSoundOn(true);
-        mnuPlaySound->setChecked(true);
+        // Play Sound and the music volume as the last run left them.
+        wiring::RestoreRememberedSound();
+        mnuPlaySound->setChecked(G.SoundOn);
     });
     StartUpStep([] {
         // The program folder, unless a caller (a test) has chosen one.
         SetProgramFolder(G.AppPath.empty() ? platform::ProgramFolder() : G.AppPath);
     });
+    StartUpStep([] { wiring::WriteFirstHighScoreTable(); });
     StartUpStep([this] { boardView->setFixedSize(PictureWidth, PictureHeight); });
     StartUpStep([] { wiring::SetMainFont(); });
     StartUpStep([] { BeginLoading(); });
@@ -326,6 +328,7 @@ void MainWindow::BringUpSound() {
     if (!soundPending_ || closing_) return;
     soundPending_ = false;
     StartUpStep([] { wiring::InitSound(); });
+    StartUpStep([] { wiring::RestoreRememberedSound(); }); // the player's music volume
     if (!playStopped_) StartFrames();
 }
 
@@ -445,6 +448,7 @@ void MainWindow::BeginNewGame() {
 void MainWindow::mnuPlaySound_Click() {
     SetSoundOn(!G.SoundOn);
     mnuPlaySound->setChecked(G.SoundOn);
+    wiring::RememberPlaySound(G.SoundOn);
 }
 
 void MainWindow::mnuPause_Click() {

@@ -16,6 +16,7 @@
 #include "NameEntryWindow.h"
 #include "OptionsWindow.h"
 #include "PointerInput.h"
+#include "RememberedSettings.h"
 #include "SideWindowSupport.h"
 #include "SoundEffects.h"
 #include "StartWindow.h"
@@ -35,6 +36,14 @@ struct PresentForwarder : IPresentTarget {
     }
 };
 PresentForwarder Forwarder;
+
+// Start remembers the mode it starts with.
+std::function<void()> RememberingTheMode(std::function<void()> onStart) {
+    return [onStart = std::move(onStart)] {
+        TheOptionsWindow().RememberGameMode(G.GameMode);
+        if (onStart) onStart();
+    };
+}
 
 } // namespace
 
@@ -133,13 +142,25 @@ void KeyboardSelect() {
 void CheckHighScore() {
     ::CheckHighScore();
 }
+void WriteFirstHighScoreTable() {
+    WriteFirstTableIfNone();
+}
+
+void RestoreRememberedSound() {
+    ::RestoreRememberedSound();
+}
+void RememberPlaySound(bool on) {
+    TheOptionsWindow().RememberPlaySound(on);
+}
 
 void ShowStartWindowAtProgramStart(std::function<void()> onStart) {
-    TheStartWindow().SetOnStart(std::move(onStart));
+    // Read from the file; the options window is made when first needed.
+    TheStartWindow().SelectMode(LoadSettings().GameMode);
+    TheStartWindow().SetOnStart(RememberingTheMode(std::move(onStart)));
     TheStartWindow().ShowAtProgramStart();
 }
 void ShowStartWindowForNewGame(std::function<void()> onStart) {
-    TheStartWindow().SetOnStart(std::move(onStart));
+    TheStartWindow().SetOnStart(RememberingTheMode(std::move(onStart)));
     TheStartWindow().ShowModalForNewGame();
 }
 bool StartWindowOpen() {

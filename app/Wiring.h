@@ -55,6 +55,15 @@ void KeyboardSelect();
 
 // The score check after a game over.
 void CheckHighScore();
+// The default table, when the score folder holds none yet.
+void WriteFirstHighScoreTable();
+
+// The remembered settings: the music volume and Play Sound given to the game
+// once sound is set up, and Play Sound remembered when the menu item
+// changes it. (The start window's remembered mode and its remembering at
+// Start are wired with the start window.)
+void RestoreRememberedSound();
+void RememberPlaySound(bool on);
 
 // Side windows. The start window runs onStart when its Start button is
 // pressed; for New Game it is shown application-modal without a nested loop.

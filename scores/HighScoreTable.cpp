@@ -5,11 +5,13 @@
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "ScoreFileStore.h"
+#include "ScoreFolder.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 double NormalScores[11];
@@ -43,29 +45,32 @@ int16_t FirstLowerRank(double score, const double* table) {
     return NoHighScoreRank;
 }
 
-// Reads the mode's ten score files: their bytes (for the part beyond offset
-// 8 a rewrite keeps) and their values into the mode's table.
-std::array<std::string, 11> ReadScoreFiles(int32_t mode) {
+// Reads the mode's ten score files in the folder: their bytes (for the part
+// beyond offset 8 a rewrite keeps) and their values into the mode's table.
+// A missing file reads as empty and is not created.
+std::array<std::string, 11> ReadScoreFiles(const std::string& folder, int32_t mode) {
     std::array<std::string, 11> bytes;
     double* table = ScoreTable(mode);
     for (int r = 1; r <= 10; ++r) {
-        bytes[r] = scorestore::ReadFile(ScoreFilePath(mode, r), true).value_or("");
+        bytes[r] = scorestore::ReadFile(platform::JoinPath(folder, ScoreFileName(mode, r)), false)
+                       .value_or("");
         table[r] = DecodeScore(bytes[r]);
     }
     return bytes;
 }
 
-// Takes the folder's lock and settles any interrupted change before a read.
+// Takes the reading folder's lock and settles any interrupted change before
+// a read. The lock file is made only when there is a change to finish.
 struct SettledFolder {
     std::string folder = HighScoreFolder();
-    scorestore::FolderLock lock{folder};
+    scorestore::FolderLock lock{folder, scorestore::HasJournal(folder)};
     SettledFolder() {
         if (lock.Held()) scorestore::Recover(folder);
     }
 };
 
 // ---------------------------------------------------------------------------
-// Latin-1 <-> UTF-8
+// Name text: Latin-1 when it fits, UTF-8 otherwise
 // ---------------------------------------------------------------------------
 
 std::string Latin1ToUtf8(const std::string& in) {
@@ -81,49 +86,63 @@ std::string Latin1ToUtf8(const std::string& in) {
     return out;
 }
 
-// One code point from UTF-8 at i (advancing i); malformed input gives -1.
+// One code point of well-formed UTF-8 at i, advancing i past it; -1 (and i
+// unchanged) for a malformed, overlong or surrogate sequence.
 long NextCodePoint(const std::string& s, size_t& i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char lead = byte(i);
+    if (lead < 0x80) return s[i++] & 0x7F;
     int extra = 0;
-    long cp = 0;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
+    long cp = 0, least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1, cp = lead & 0x1F, least = 0x80;
     } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
+        extra = 2, cp = lead & 0x0F, least = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3, cp = lead & 0x07, least = 0x10000;
     } else {
-        ++i;
         return -1;
     }
-    if (i + static_cast<size_t>(extra) >= s.size()) {
-        ++i;
-        return -1;
-    }
+    if (i + static_cast<size_t>(extra) >= s.size()) return -1;
     for (int k = 1; k <= extra; ++k) {
         const unsigned char c = byte(i + static_cast<size_t>(k));
-        if ((c & 0xC0) != 0x80) {
-            ++i;
-            return -1;
-        }
+        if ((c & 0xC0) != 0x80) return -1;
         cp = (cp << 6) | (c & 0x3F);
     }
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
     i += static_cast<size_t>(extra) + 1;
     return cp;
 }
 
-std::string Utf8ToLatin1(const std::string& in) {
+// The code points of UTF-8 text; nothing when it is not well-formed.
+std::optional<std::vector<long>> CodePoints(const std::string& text) {
+    std::vector<long> points;
+    for (size_t i = 0; i < text.size();) {
+        const long cp = NextCodePoint(text, i);
+        if (cp < 0) return std::nullopt;
+        points.push_back(cp);
+    }
+    return points;
+}
+
+// Bytes that are well-formed UTF-8 with at least one character beyond ASCII.
+bool IsMultiByteUtf8(const std::string& bytes) {
+    const auto points = CodePoints(bytes);
+    if (!points) return false;
+    for (long cp : *points)
+        if (cp >= 0x80) return true;
+    return false;
+}
+
+// The Latin-1 bytes of UTF-8 text, or nothing when a character has no
+// Latin-1 form (or the text is not well-formed).
+std::optional<std::string> AsLatin1(const std::string& text) {
+    const auto points = CodePoints(text);
+    if (!points) return std::nullopt;
     std::string out;
-    for (size_t i = 0; i < in.size();) {
-        const long cp = NextCodePoint(in, i);
-        out += (cp >= 0 && cp < 256) ? static_cast<char>(cp) : '?';
+    for (long cp : *points) {
+        if (cp > 0xFF) return std::nullopt;
+        out += static_cast<char>(cp);
     }
     return out;
 }
@@ -132,10 +151,20 @@ std::string Utf8ToLatin1(const std::string& in) {
 // Insertion and reset under the lock
 // ---------------------------------------------------------------------------
 
+// The name a name file holds, for moving it down the table. A file that
+// cannot be read moves down as an empty name: the text shown for it in the
+// window is a message, never a name to store.
+std::string NameToMove(const std::string& folder, int32_t mode, int rank) {
+    const auto bytes =
+        scorestore::ReadFile(platform::JoinPath(folder, NameFileName(mode, rank)), false);
+    return bytes ? DecodeNameFile(*bytes) : std::string();
+}
+
 // The files an insertion at the kept entry's rank rewrites, built exactly as
 // the table's steps move scores and names; empty when it earns no place.
-std::vector<scorestore::FileChange> InsertionChanges(int32_t mode, const std::string& name) {
-    const std::array<std::string, 11> scoreBytes = ReadScoreFiles(mode);
+std::vector<scorestore::FileChange> InsertionChanges(const std::string& folder, int32_t mode,
+                                                     const std::string& name) {
+    const std::array<std::string, 11> scoreBytes = ReadScoreFiles(folder, mode);
     double* table = ScoreTable(mode);
     double old[11];
     std::memcpy(old, table, sizeof old);
@@ -150,45 +179,52 @@ std::vector<scorestore::FileChange> InsertionChanges(int32_t mode, const std::st
         if (r == rank) table[r] = EntryToMake.Score;
         if (r < 10) table[r + 1] = old[r];
     }
-    std::string oldNames[11];
-    for (int r = 1; r <= 10; ++r) oldNames[r] = LoadText(NameFilePath(mode, r));
-
     std::vector<scorestore::FileChange> changes;
     for (int r = rank; r <= 9; ++r)
-        changes.push_back({NameFileName(mode, r + 1), EncodeNameFile(oldNames[r])});
+        changes.push_back({NameFileName(mode, r + 1), EncodeNameFile(NameToMove(folder, mode, r))});
     changes.push_back({NameFileName(mode, rank), EncodeNameFile(name)});
     for (int r = 1; r <= 10; ++r)
         changes.push_back({ScoreFileName(mode, r), EncodeScore(table[r], scoreBytes[r])});
     return changes;
 }
 
-std::vector<scorestore::FileChange> ResetChanges() {
+std::vector<scorestore::FileChange> ResetChanges(const std::string& folder) {
     std::vector<scorestore::FileChange> changes;
     for (int32_t mode = 0; mode <= 3; ++mode) {
         for (int r = 1; r <= 10; ++r)
             changes.push_back({NameFileName(mode, r), EncodeNameFile(DefaultHighScoreName)});
         for (int r = 1; r <= 10; ++r) {
-            const auto old = scorestore::ReadFile(ScoreFilePath(mode, r), true).value_or("");
+            const std::string path = platform::JoinPath(folder, ScoreFileName(mode, r));
+            const auto old = scorestore::ReadFile(path, false).value_or("");
             changes.push_back({ScoreFileName(mode, r), EncodeScore(DefaultHighScore, old)});
         }
     }
     return changes;
 }
 
-// Builds the changes under the folder's lock and commits them; returns the
-// reason of a failure, empty on success.
+// Finds the folder to write, builds the changes there under its lock and
+// commits them; returns the reason of a failure, empty on success.
 template <typename BuildChanges> std::string CommitUnderLock(BuildChanges build) {
-    SettledFolder settled;
-    if (settled.lock.TimedOut()) return "another copy of the game is writing the high scores";
     std::string error;
-    scorestore::Commit(settled.folder, build(), &error);
+    const auto folder = scorefolder::WritingFolder(&error);
+    if (!folder) return error;
+    scorestore::FolderLock lock(*folder);
+    if (lock.TimedOut()) return "another copy of the game is writing the high scores";
+    if (lock.Held()) scorestore::Recover(*folder);
+    scorestore::Commit(*folder, build(*folder), &error);
     return error;
 }
 
+// One message for a change that could not be made: it names the program
+// folder when that was the one written, and both folders when neither
+// could be.
 void ReportFolderNotWritable(const std::string& what, const std::string& reason) {
-    platform::ShowMessage(ApplicationTitle,
-                          what + " The folder " + HighScoreFolder() + " cannot be written (" +
-                              reason + ").",
+    const std::string program = scorefolder::ProgramFolder();
+    const std::string where = scorefolder::Writable(program)
+                                  ? "The folder " + program + " cannot be written"
+                                  : "Neither the folder " + program + " nor the folder " +
+                                        scorefolder::UserFolder() + " can be written";
+    platform::ShowMessage(ApplicationTitle, what + " " + where + " (" + reason + ").",
                           platform::MsgIcon::Exclamation);
 }
 
@@ -242,7 +278,7 @@ double* ScoreTable(int32_t mode) {
 }
 
 std::string HighScoreFolder() {
-    return G.AppPath.empty() ? platform::ProgramFolder() : G.AppPath;
+    return scorefolder::ReadingFolder();
 }
 
 std::string ScoreFilePath(int32_t mode, int rank) {
@@ -287,11 +323,11 @@ std::string DecodeNameFile(const std::string& bytes) {
         }
     }
     if (open) last = line;
-    return Latin1ToUtf8(last);
+    return IsMultiByteUtf8(bytes) ? last : Latin1ToUtf8(last);
 }
 
 std::string EncodeNameFile(const std::string& name) {
-    return Utf8ToLatin1(name) + "\r\n";
+    return AsLatin1(name).value_or(name) + "\r\n";
 }
 
 // ---------------------------------------------------------------------------
@@ -319,14 +355,31 @@ std::string LoadText(const std::string& path) {
 void ReadScoreTable(int32_t mode) {
     if (!IsGameMode(mode)) return;
     SettledFolder settled;
-    ReadScoreFiles(mode);
+    ReadScoreFiles(settled.folder, mode);
 }
 
 void ReadHighScoreTable(int32_t mode, std::array<std::string, 11>& names) {
     if (!IsGameMode(mode)) return;
     SettledFolder settled;
-    ReadScoreFiles(mode);
-    for (int r = 1; r <= 10; ++r) names[r] = LoadText(NameFilePath(mode, r));
+    ReadScoreFiles(settled.folder, mode);
+    for (int r = 1; r <= 10; ++r)
+        names[r] = LoadText(platform::JoinPath(settled.folder, NameFileName(mode, r)));
+}
+
+void WriteFirstTableIfNone() {
+    if (scorefolder::HoldsTable(scorefolder::ReadingFolder())) {
+        // A table that stands only in an unwritable program folder is
+        // carried over into the player's own folder now.
+        std::string ignored;
+        if (!scorefolder::Writable(scorefolder::ProgramFolder()))
+            scorefolder::WritingFolder(&ignored);
+        return;
+    }
+    CommitUnderLock([](const std::string& folder) {
+        // Another copy of the game may have written one meanwhile.
+        return scorefolder::HoldsTable(folder) ? std::vector<scorestore::FileChange>{}
+                                               : ResetChanges(folder);
+    });
 }
 
 void CheckHighScore() {
@@ -343,7 +396,8 @@ void CheckHighScore() {
 void InsertHighScore(const std::string& name) {
     if (G.HighScoreRank == NoHighScoreRank || !IsGameMode(EntryToMake.GameMode)) return;
     const int32_t mode = EntryToMake.GameMode;
-    const std::string error = CommitUnderLock([&] { return InsertionChanges(mode, name); });
+    const std::string error = CommitUnderLock(
+        [&](const std::string& folder) { return InsertionChanges(folder, mode, name); });
     if (error.empty()) return;
     ReadScoreTable(mode); // the table in memory shows the files again
     ReportFolderNotWritable("Your high score could not be saved.", error);

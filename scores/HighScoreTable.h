@@ -1,7 +1,7 @@
 // The high score files: one top-ten table per game mode, every entry kept in
 // a score file (8-byte little-endian double at offset 0) and a name file (one
-// line of Latin-1 text ended by CR LF) in the program's folder, named by the
-// mode's prefix, the rank "1".."10" and ".qvx".
+// line of text ended by CR LF), named by the mode's prefix, the rank
+// "1".."10" and ".qvx", in the score folder (ScoreFolder.h).
 //
 // Every change of a table goes through ScoreFileStore, so a table is always
 // wholly old or wholly new, and readers see a table as one moment of it.
@@ -37,14 +37,17 @@ std::string ScorePrefix(int32_t mode); // "score", "scorefr", "scorere", "scorem
 std::string NamePrefix(int32_t mode);  // "scorename", "scorenamefr", ...
 double* ScoreTable(int32_t mode);      // NormalScores ... MarathonScores
 
-// The folder of the score files (G.AppPath; the program's folder if unset)
-// and the full paths of one entry's two files.
+// The folder the score files are read from now (ScoreFolder.h) and the full
+// paths of one entry's two files in it.
 std::string HighScoreFolder();
 std::string ScoreFilePath(int32_t mode, int rank);
 std::string NameFilePath(int32_t mode, int rank);
 
-// File contents. Texts in the program are UTF-8; name files hold Latin-1
-// (a character outside it is stored as '?').
+// File contents. Texts in the program are UTF-8. A name of Latin-1
+// characters only is stored in Latin-1, byte for byte as older copies of the
+// game wrote it; any other name is stored in UTF-8. A name file is read as
+// UTF-8 when it is well-formed UTF-8 with at least one multi-byte character,
+// and as Latin-1 otherwise.
 double DecodeScore(const std::string& bytes);                       // missing bytes read as 0
 std::string EncodeScore(double score, const std::string& oldBytes); // keeps bytes from 8 on
 std::string DecodeNameFile(const std::string& bytes);               // the last line
@@ -53,10 +56,17 @@ std::string EncodeNameFile(const std::string& name);                // name + CR
 // Writes the text and CR LF as the whole file at path; errors are ignored.
 void SaveText(const std::string& text, const std::string& path);
 // The last line of the file at path, or "file missing or corrupt - " and the
-// path when it cannot be opened or read.
+// path when it cannot be opened or read. That text is for showing only: an
+// insertion moves a name it cannot read down as an empty name.
 std::string LoadText(const std::string& path);
 
-// Reads the mode's ten score files into its table.
+// At start-up: when the score folder holds none of the 80 files, writes the
+// default table there, all at once as a reset does. A folder holding any of
+// them is left alone (a table standing only in an unwritable program folder
+// is carried over into the player's own folder). Errors are silent.
+void WriteFirstTableIfNone();
+
+// Reads the mode's ten score files into its table. Reading creates no file.
 void ReadScoreTable(int32_t mode);
 // Reads the mode's ten scores into its table and its ten names (index 1..10)
 // as one moment of the table.

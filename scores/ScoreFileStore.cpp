@@ -163,9 +163,9 @@ bool TargetsReplaceable(const std::string& folder, const std::vector<FileChange>
 
 } // namespace
 
-FolderLock::FolderLock(const std::string& folder) {
+FolderLock::FolderLock(const std::string& folder, bool create) {
     const std::string path = platform::JoinPath(folder, LockFileName);
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    fd_ = ::open(path.c_str(), O_RDWR | (create ? O_CREAT : 0) | O_CLOEXEC, 0644);
     if (fd_ < 0) fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return;
     for (int attempt = 0; attempt < LockTries; ++attempt) {
@@ -181,6 +181,10 @@ FolderLock::FolderLock(const std::string& folder) {
 
 FolderLock::~FolderLock() {
     if (fd_ >= 0) ::close(fd_); // closing releases the lock
+}
+
+bool HasJournal(const std::string& folder) {
+    return Exists(platform::JoinPath(folder, JournalFileName));
 }
 
 void Recover(const std::string& folder) {

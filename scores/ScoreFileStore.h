@@ -31,10 +31,12 @@ struct FileChange {
 
 // Holds the folder's lock (flock on its lock file) while it lives. Waits a
 // few seconds at most for another copy of the game to finish. In a folder
-// where the lock file cannot be opened it holds nothing.
+// where the lock file cannot be opened it holds nothing. A reader passes
+// create = false: a folder no change was ever made in has no lock file and
+// needs none, and reading never creates a file.
 class FolderLock {
   public:
-    explicit FolderLock(const std::string& folder);
+    explicit FolderLock(const std::string& folder, bool create = true);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -48,6 +50,10 @@ class FolderLock {
     bool held_ = false;
     bool timedOut_ = false;
 };
+
+// True when the folder holds the journal of a change that was committed
+// but perhaps not finished.
+bool HasJournal(const std::string& folder);
 
 // Finishes or undoes a change that was interrupted. The caller holds the
 // lock. Where the folder cannot be written it leaves everything as it is.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -46,6 +47,9 @@ NameEntryWindow::NameEntryWindow(QWidget* parent)
     txtUserName = new QLineEdit(this);
     txtUserName->setObjectName("txtUserName");
     txtUserName->setGeometry(88, 40, 155, 23);
+    // The box holds no more than is stored, so the player sees the name as
+    // it will be kept.
+    connect(txtUserName, &QLineEdit::textChanged, this, &NameEntryWindow::KeepToTheLongestName);
 
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
@@ -82,12 +86,23 @@ void NameEntryWindow::cmdOKClick() {
     ShowHighScoresWindow();
 }
 
-std::string CutName(const std::string& name) {
-    const QList<uint> characters = QString::fromStdString(name).toUcs4();
+void NameEntryWindow::KeepToTheLongestName(const QString& text) {
+    const QString cut = CutName(text);
+    if (cut == text) return;
+    const int cursor = std::min<int>(txtUserName->cursorPosition(), cut.size());
+    txtUserName->setText(cut);
+    txtUserName->setCursorPosition(cursor);
+}
+
+QString CutName(const QString& name) {
+    const QList<uint> characters = name.toUcs4();
     if (characters.size() <= MaxNameLength) return name;
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
-                             MaxNameLength)
-        .toStdString();
+                             MaxNameLength);
+}
+
+std::string CutName(const std::string& name) {
+    return CutName(QString::fromStdString(name)).toStdString();
 }
 
 NameEntryWindow& TheNameEntryWindow() {

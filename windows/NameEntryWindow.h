@@ -29,11 +29,13 @@ class NameEntryWindow : public QWidget {
 
   private:
     void cmdOKClick();
+    void KeepToTheLongestName(const QString& text);
 };
 
-// The longest name kept.
+// The longest name kept, in characters (code points).
 constexpr int MaxNameLength = 15;
-// The name's first 15 characters; nothing else changed.
+// The name's first 15 characters, never half of one; nothing else changed.
+QString CutName(const QString& name);
 std::string CutName(const std::string& name);
 
 // The one name entry window, created on first use.

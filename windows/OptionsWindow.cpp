@@ -71,6 +71,12 @@ OptionsWindow::OptionsWindow(QWidget* parent)
     OKButton = MakeButton(this, "OK", QRect(152, 112, 81, 25));
     Label1->setWordWrap(true);
 
+    // The sliders stand where the last run left them; moving them there is
+    // no move of the player's.
+    settings_ = saved_ = LoadSettings();
+    VolSlider->setValue(settings_.MusicSlider);
+    fxSlider->setValue(settings_.EffectsOn ? 0 : 1);
+
     connect(VolSlider, &QSlider::valueChanged, this, &OptionsWindow::VolSliderChanged);
     connect(fxSlider, &QSlider::valueChanged, this, &OptionsWindow::fxSliderChanged);
     connect(OKButton, &QPushButton::clicked, this, &OptionsWindow::OKButtonClick);
@@ -100,15 +106,48 @@ void OptionsWindow::CentreOnScreen() {
 void OptionsWindow::VolSliderChanged(int position) {
     SetMusicVolume(MusicVolumeForSlider(position));
     if (Music) Music->BackgroundVolume(G.MusicVolume);
+    settings_.MusicSlider = position;
+    Remember();
 }
 
 void OptionsWindow::fxSliderChanged(int position) {
     SetSoundOn(position == 0);
+    settings_.EffectsOn = position == 0;
+    settings_.PlaySound = G.SoundOn;
+    Remember();
 }
 
 void OptionsWindow::OKButtonClick() {
     SetSoundOn(fxSlider->value() == 0);
+    settings_.PlaySound = G.SoundOn;
+    Remember();
     HideSideWindow(this);
+}
+
+// ---- Remembered settings --------------------------------------------------
+
+void RestoreRememberedSound() {
+    const RememberedSettings remembered = LoadSettings();
+    SetMusicVolume(MusicVolumeForSlider(remembered.MusicSlider));
+    if (Music) Music->BackgroundVolume(G.MusicVolume);
+    SetSoundOn(remembered.PlaySound);
+}
+
+void OptionsWindow::RememberPlaySound(bool on) {
+    settings_.PlaySound = on;
+    Remember();
+}
+
+void OptionsWindow::RememberGameMode(int32_t mode) {
+    settings_.GameMode = mode;
+    Remember();
+}
+
+// Writes only what changed, so that an unchanged setting costs no write.
+void OptionsWindow::Remember() {
+    if (settings_ == saved_) return;
+    SaveSettings(settings_);
+    saved_ = settings_;
 }
 
 void OptionsWindow::Command1Click() {

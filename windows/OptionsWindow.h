@@ -1,7 +1,12 @@
 // The options window: the music volume slider, the sound effects switch,
 // Reset Scores and OK. Shown modeless by the Options menu item, hidden by
 // OK, never destroyed, so the sliders keep their positions for the run.
+// It owns the remembered settings (RememberedSettings.h): it opens with the
+// sliders where the last run left them, and it alone writes the file, for
+// its sliders, for Play Sound and for the mode chosen at Start.
 #pragma once
+
+#include "RememberedSettings.h"
 
 #include <QWidget>
 
@@ -24,6 +29,12 @@ class OptionsWindow : public QWidget {
     // Run by Reset Scores; the play flow wires it to the high score reset.
     std::function<void()> OnResetScores;
 
+    // The mode chosen last, for the start window at program start.
+    int32_t RememberedGameMode() const { return settings_.GameMode; }
+    // Remember what the player chose elsewhere.
+    void RememberPlaySound(bool on);
+    void RememberGameMode(int32_t mode);
+
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
@@ -40,12 +51,21 @@ class OptionsWindow : public QWidget {
     void Command1Click();
     void CentreOnScreen();
 
+    void Remember();
+
     bool centred_ = false;
+    RememberedSettings settings_; // as the player left them
+    RememberedSettings saved_;    // as the file holds them
 };
 
 // Music attenuation for a position of the music slider: v * -90 hundredths
 // of a decibel, except the bottom position 20, which is silence.
 int32_t MusicVolumeForSlider(int position);
+
+// Gives the game the remembered music volume and Play Sound (at start-up,
+// and again once the music player exists). Reads the file only: the window
+// need not exist yet.
+void RestoreRememberedSound();
 
 // The one options window, created on first use.
 OptionsWindow& TheOptionsWindow();

@@ -1,7 +1,7 @@
 #include "SideWindowSupport.h"
 
-#include "HighScoreTable.h"
 #include "ProgramFolder.h"
+#include "ScoreFolder.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -121,8 +121,7 @@ void AnswerEnterAndEscape(QWidget* window, QAbstractButton* closeButton) {
 }
 
 QString PicturePath(const QString& file) {
-    // The score files' folder is the program's folder.
-    const std::string images = platform::JoinPath(HighScoreFolder(), "images");
+    const std::string images = platform::JoinPath(scorefolder::ProgramFolder(), "images");
     return QString::fromStdString(platform::JoinPath(images, file.toStdString()));
 }
 

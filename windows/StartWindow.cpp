@@ -168,6 +168,10 @@ int32_t StartWindow::SelectedMode() const {
     return id < 0 ? ModeNormal : id;
 }
 
+void StartWindow::SelectMode(int32_t mode) {
+    if (QAbstractButton* option = options_->button(mode)) option->setChecked(true);
+}
+
 void StartWindow::ShowWithFocus() {
     ShowSideWindow(this, shownBefore_, OKButton);
 }

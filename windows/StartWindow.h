@@ -28,6 +28,8 @@ class StartWindow : public QWidget {
 
     // The mode of the selected option button.
     int32_t SelectedMode() const;
+    // Selects the option button of a mode (and so sets the game's mode).
+    void SelectMode(int32_t mode);
 
     QLabel* Image1;
     QRadioButton* Option1;   // Normal, 0

@@ -20,6 +20,7 @@
 #include "ScriptedServices.h"
 #include "SideWindowSupport.h"
 #include "StartWindow.h"
+#include "Wiring.h"
 #include "WritableGame.h"
 
 #include <QAction>
@@ -30,6 +31,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -39,6 +41,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -83,10 +87,13 @@ struct WindowFixture : ::testing::Test {
             return platform::MsgAnswer::Ok;
         });
         TG.AppPath = folder.Str();
+        // The player's settings of this test only.
+        setenv("XDG_CONFIG_HOME", (folder.Str() + "/config").c_str(), 1);
         window = std::make_unique<MainWindow>();
     }
     void TearDown() override {
         window.reset();
+        unsetenv("XDG_CONFIG_HOME");
         platform::SetMessageHandler({});
         Hooks = savedHooks;
     }
@@ -284,6 +291,82 @@ TEST_F(WindowFixture, GameOverOpensTheNameEntryAfterTheHalfSecond) {
     EXPECT_EQ(TG.HighScoreRank, 1);
     EXPECT_EQ(TG.GameState, PlayState::LevelEnd);
     TheNameEntryWindow().hide();
+}
+
+// Start-up in a program folder without score files writes the default
+// table, which the high score window shows in all 40 rows, and a first high
+// score moves those entries down: no file ever holds the text shown for a
+// missing file. A folder holding any score file is left as it is.
+TEST_F(WindowFixture, StartUpWritesTheFirstTableOnlyIntoAFolderWithoutOne) {
+    const auto scoreFiles = [](const std::string& dir) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            if (entry.path().extension() == ".qvx") {
+                std::ifstream in(entry.path(), std::ios::binary);
+                files[entry.path().filename().string()] =
+                    std::string(std::istreambuf_iterator<char>(in), {});
+            }
+        return files;
+    };
+    Load();
+    ASSERT_EQ(scoreFiles(folder.Str()).size(), 80u);
+    window->mnuHighScores->trigger();
+    HighScoresWindow& table = TheHighScoresWindow();
+    for (int mode = 0; mode < 4; ++mode)
+        for (int rank = 1; rank <= 10; ++rank)
+            EXPECT_EQ(table.Entry[mode][rank]->text().toStdString(),
+                      (rank < 10 ? " " : "") + std::to_string(rank) + " -- Vintro Games -- 100");
+    table.hide();
+
+    TG.GameMode = ModeFrantic;
+    TG.Score = 5000;
+    wiring::CheckHighScore();
+    ASSERT_TRUE(TheNameEntryWindow().isVisible());
+    TheNameEntryWindow().cmdOK->click();
+    const auto files = scoreFiles(folder.Str());
+    EXPECT_EQ(files.at("scorenamefr2.qvx"), "Vintro Games\r\n");
+    for (const auto& [name, bytes] : files)
+        EXPECT_EQ(bytes.find("missing"), std::string::npos) << name;
+    TheHighScoresWindow().hide();
+
+    // Another program folder, holding one damaged name file only.
+    ProgramFolder damaged;
+    { std::ofstream(damaged.Str() + "/scorenamere4.qvx", std::ios::binary) << "\xff\xfe\x00"; }
+    const auto before = scoreFiles(damaged.Str());
+    window.reset();
+    TG.AppPath = damaged.Str();
+    window = std::make_unique<MainWindow>();
+    Load();
+    EXPECT_EQ(scoreFiles(damaged.Str()), before);
+}
+
+// The settings of the last run come back at start-up: the mode selected in
+// the start window, the music volume and Play Sound; Play Sound and Start
+// are remembered for the next run.
+TEST_F(WindowFixture, StartUpRestoresTheRememberedSettings) {
+    std::filesystem::create_directories(folder.Str() + "/config/sparkfall");
+    std::ofstream(folder.Str() + "/config/sparkfall/sparkfall.conf")
+        << "[sound]\nmusicSlider=20\neffects=true\nplaySound=false\n[game]\nmode=Frantic\n";
+    bool started = false;
+    wiring::ShowStartWindowAtProgramStart([&] { started = true; });
+    EXPECT_EQ(TheStartWindow().SelectedMode(), ModeFrantic);
+    TheStartWindow().Option3->click(); // Marathon
+    TheStartWindow().OKButton->click();
+    ASSERT_TRUE(started);
+    Load();
+    window->RunOneFrame(); // sound is set up before the first frame after the load
+    EXPECT_EQ(G.GameMode, ModeMarathon);
+    EXPECT_EQ(G.MusicVolume, -10000);
+    EXPECT_FALSE(G.SoundOn);
+    EXPECT_FALSE(window->mnuPlaySound->isChecked());
+    EXPECT_EQ(TheOptionsWindow().VolSlider->value(), 20);
+
+    window->mnuPlaySound->trigger();
+    EXPECT_TRUE(G.SoundOn);
+    std::ifstream in(folder.Str() + "/config/sparkfall/sparkfall.conf");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("playSound=true"), std::string::npos) << text;
+    EXPECT_NE(text.find("mode=Marathon"), std::string::npos) << text;
 }
 
 // High Scores, Options, How to play and About open their windows without

@@ -16,6 +16,8 @@ unset QT_QPA_PLATFORM # the program meets a real (virtual) display here
 
 work=$(mktemp -d /tmp/sparkfall-program-XXXXXX)
 log=$work.log
+# The player's data and settings folders of these runs, never the real ones.
+export XDG_DATA_HOME=$work.home/data XDG_CONFIG_HOME=$work.home/config
 xvfb="" game=""
 cleanup() {
     # Wait for each to end: an X server still shutting down removes its
@@ -23,7 +25,7 @@ cleanup() {
     [[ -n $game ]] && { kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; } || true
     [[ -n $xvfb ]] && { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; } || true
     chmod -R u+w "$work" 2>/dev/null || true
-    rm -rf "$work" "$log"
+    rm -rf "$work" "$log" "$work.home"
 }
 trap cleanup EXIT
 
@@ -283,27 +285,49 @@ spoiled-scores)
     still_running_after 3
     quit_normally "$main"
     ;;
-read-only-folder)
-    # A folder the player may read but not write; score files that any score
-    # beats, so that a game left alone (Frantic is chosen: ten seconds) ends
-    # with a high score whose saving fails.
+read-only-folder | read-only-both)
+    # A program folder the player may read but not write, holding score
+    # files that any score beats, so that a game left alone (Frantic is
+    # chosen: ten seconds) ends with a high score. The player's data folder
+    # is writable (the score goes there, with the table carried over) or,
+    # in the second case, cannot be made either (one message).
     for r in $(seq 1 10); do
         for prefix in score scorefr scorere scorema; do write_score "$prefix$r.qvx" -1; done
+        printf 'Old %s\r\n' "$r" >"$work/scorenamefr$r.qvx"
     done
     chmod -R a-w "$work"
     chmod 555 "$work"
+    data=$(mktemp -d /tmp/sparkfall-data-XXXXXX)
+    trap 'cleanup; rm -rf "$data"' EXIT
+    if [[ $case_name == read-only-folder ]]; then chown 65534:65534 "$data"; else chmod 555 "$data"; fi
+    export XDG_DATA_HOME=$data/share XDG_CONFIG_HOME=$data/config
     start_program 65534
     start_game 336 108 # the Frantic option
     main=$(main_window)
     name=$(find_sized_window 313 69 90) || fail "no name entry window after the game over"
     xdotool windowfocus --sync "$name" type --delay 20 "Nobody"
     xdotool windowfocus --sync "$name" key Return
-    expect_message '^Glintwick$' "the high score cannot be saved"
+    if [[ $case_name == read-only-both ]]; then
+        expect_message '^Glintwick$' "the high score cannot be saved in either folder"
+    else
+        find_sized_window 484 602 10 >/dev/null || fail "no high score window after the name"
+        xdotool search --onlyvisible --name '^Glintwick$' >/dev/null 2>&1 &&
+            fail "a message appeared although the data folder can be written"
+    fi
     still_running_after 1
     before=$(ls -A "$work" | sort | tr '\n' ' ')
     quit_normally "$main"
     after=$(ls -A "$work" | sort | tr '\n' ' ')
     [[ $before == "$after" ]] || fail "files appeared in the read-only folder"
+    user=$XDG_DATA_HOME/sparkfall
+    if [[ $case_name == read-only-folder ]]; then
+        [[ $(cat "$user/scorenamefr1.qvx") == $'Nobody\r' ]] || fail "the score is not in $user"
+        [[ $(cat "$user/scorenamefr2.qvx") == $'Old 1\r' ]] || fail "the old table was not carried over"
+        [[ $(ls "$user" | grep -c '\.qvx$') == $(ls "$work" | grep -c '\.qvx$') ]] ||
+            fail "not every score file was carried over into $user"
+    else
+        [[ ! -e $user ]] || fail "$user appeared"
+    fi
     ;;
 *) echo "unknown case: $case_name" >&2; exit 2 ;;
 esac

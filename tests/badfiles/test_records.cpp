@@ -138,7 +138,7 @@ TEST(SpoiledScoreTable, AllTenNaNStillTakeANewScore) {
     EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), "Robust");
 }
 
-TEST(SpoiledScoreTable, MissingScoreFilesReadAsZeroAndAreCreated) {
+TEST(SpoiledScoreTable, MissingScoreFilesReadAsZeroAndAreNotCreated) {
     RecordsFolder f;
     for (int r = 1; r <= 10; ++r) fs::remove(ScoreFilePath(ModeFrantic, r));
     TG.GameMode = ModeFrantic;
@@ -147,7 +147,7 @@ TEST(SpoiledScoreTable, MissingScoreFilesReadAsZeroAndAreCreated) {
     EXPECT_EQ(TG.HighScoreRank, 1);
     for (int r = 1; r <= 10; ++r) {
         EXPECT_EQ(FranticScores[r], 0);
-        EXPECT_TRUE(fs::exists(ScoreFilePath(ModeFrantic, r)));
+        EXPECT_FALSE(fs::exists(ScoreFilePath(ModeFrantic, r)));
     }
 }
 

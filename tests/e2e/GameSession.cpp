@@ -100,6 +100,9 @@ void GameSession::Start() {
     options.env.Set("QT_QPA_PLATFORM", "xcb");
     options.env.Set("SDL_AUDIODRIVER", "dummy");
     options.env.Set("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=0");
+    // Each session has its own player's data and settings folders.
+    options.env.Set("XDG_DATA_HOME", (temp_.Path() / "data").string());
+    options.env.Set("XDG_CONFIG_HOME", (temp_.Path() / "config").string());
     for (const char* v : {"SPARKFALL_PROGRAM_DIR", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                           "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_FONT_DPI", "QT_STYLE_OVERRIDE"})
         options.env.Unset(v);

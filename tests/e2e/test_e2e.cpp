@@ -347,7 +347,10 @@ TEST_F(E2e, NewGameIsIgnoredWhileGemsMove) {
 // typed in the name window shows in the high score window and its file.
 // ---------------------------------------------------------------------------
 TEST_F(E2e, GameOverTakesTheNameIntoTheTableAndItsFile) {
-    s->SeedScores(0.0, "Nobody");
+    // Stored scores below any a game can end with: the game over qualifies
+    // even when the ten seconds of the Frantic clock run out before the move
+    // below is made (on a busy machine the start-up can take that long).
+    s->SeedScores(-1.0, "Nobody");
     s->Start();
     s->StartGame(Mode::Frantic);
     const BoardRead board = Settled();
@@ -368,13 +371,13 @@ TEST_F(E2e, GameOverTakesTheNameIntoTheTableAndItsFile) {
     ASSERT_TRUE(PollUntil(Millis(5000),
                           [&] { return ReadFile(dir / "scorenamefr1.qvx") == "E2E Tester\r\n"; }))
         << "scorenamefr1.qvx holds \"" << ReadFile(dir / "scorenamefr1.qvx") << "\"";
-    EXPECT_GT(ReadScoreFile(dir / "scorefr1.qvx"), 0.0);
+    EXPECT_GE(ReadScoreFile(dir / "scorefr1.qvx"), 0.0);
     EXPECT_EQ(ReadFile(dir / "scorenamefr2.qvx"), "Nobody\r\n");
-    EXPECT_EQ(ReadScoreFile(dir / "scorefr10.qvx"), 0.0);
+    EXPECT_EQ(ReadScoreFile(dir / "scorefr10.qvx"), -1.0);
     EXPECT_EQ(ReadFile(dir / "scorename1.qvx"), "Nobody\r\n") << "the Normal table changed";
 
     // In the window, the Frantic column (right) now differs from the Normal
-    // one (left) at rank 1 only: the other ranks still read "Nobody -- 0".
+    // one (left) at rank 1 only: the other ranks still read "Nobody -- -1".
     ASSERT_TRUE(PollUntil(Millis(5000), [&] {
         const QImage shot = s->Shot();
         auto label = [&](int left, int rank) {

@@ -70,13 +70,52 @@ TEST(NameFileFormat, NameIsTheLastLineEndedByCrOrCrLf) {
         {"Ann\r\n\r\n", ""},
         {"Ann\r\r\n", ""},
         {"  Ann  \r\n", "  Ann  "},
-        {"A\nB\r\n", "A\nB"},     // a line feed alone ends no line
-        {"\xe9t\xe9\r\n", "été"}, // Latin-1 bytes come back as UTF-8 text
+        {"A\nB\r\n", "A\nB"}, // a line feed alone ends no line
     };
     for (const Case& c : cases) EXPECT_EQ(DecodeNameFile(c.bytes), c.name) << c.bytes;
-    EXPECT_EQ(EncodeNameFile("été"), "\xe9t\xe9\r\n");
-    EXPECT_EQ(EncodeNameFile("a€b"), "a?b\r\n"); // no Latin-1 form
     EXPECT_EQ(EncodeNameFile(""), "\r\n");
+}
+
+// A name of Latin-1 characters is stored in Latin-1, any other in UTF-8;
+// the file is read back as the same name.
+TEST(NameFileFormat, Latin1WhenItFitsUtf8Otherwise) {
+    struct Case {
+        const char* what;
+        std::string name, bytes;
+    } cases[] = {
+        {"ASCII", "Ann Lee", "Ann Lee"},
+        {"Latin-1", "Zoë Ñúñez ÿ",
+         "Zo\xeb \xd1\xfa\xf1"
+         "ez \xff"},
+        {"Polish", "Zoë Łukasz", "Zo\xc3\xab \xc5\x81ukasz"},
+        {"Cyrillic", "Юлия", "\xd0\xae\xd0\xbb\xd0\xb8\xd1\x8f"},
+        {"CJK", "日本", "\xe6\x97\xa5\xe6\x9c\xac"},
+        {"emoji", "a🎉", "a\xf0\x9f\x8e\x89"},
+        {"euro", "a€b",
+         "a\xe2\x82\xac"
+         "b"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EncodeNameFile(c.name), c.bytes + "\r\n") << c.what;
+        EXPECT_EQ(DecodeNameFile(c.bytes + "\r\n"), c.name) << c.what;
+    }
+}
+
+// Old files keep reading as they always did: bytes that are not UTF-8, or
+// UTF-8 without any character beyond ASCII, are Latin-1.
+TEST(NameFileFormat, FilesThatAreNotMultiByteUtf8ReadAsLatin1) {
+    struct Case {
+        std::string bytes, name;
+    } cases[] = {
+        {"\xe9t\xe9\r\n", "été"},
+        {"Zo\xeb\r\n", "Zoë"},
+        {"\xc3\r\n", "Ã"},                     // a lead byte without its follower
+        {"\xc0\xaf\r\n", "À¯"},                // an overlong form
+        {"\xed\xa0\x80\r\n", "í\u00a0\u0080"}, // a surrogate
+        {"\xe6\x97\xa5\xe9\r\n", "æ\u0097¥é"}, // UTF-8, then a Latin-1 byte
+        {"A\xc3\xa9\r\nB\r\n", "B"},           // UTF-8 elsewhere in the file: B either way
+    };
+    for (const Case& c : cases) EXPECT_EQ(DecodeNameFile(c.bytes), c.name) << c.bytes;
 }
 
 TEST_F(FilesFixture, SaveTextAndLoadText) {
@@ -159,6 +198,7 @@ struct InsertFixture : FilesFixture {
     FolderSnapshot Changed() const {
         FolderSnapshot changed;
         for (const auto& [name, bytes] : Snapshot(folder.path)) {
+            if (name == "scores.lock") continue; // made by the first change
             const auto old = before.find(name);
             if (old == before.end() || old->second != bytes) changed[name] = bytes;
         }
@@ -197,7 +237,7 @@ TEST_F(InsertFixture, AtRankTenOnlyTheLastEntryChanges) {
     EXPECT_EQ(Changed(), expected);
 }
 
-TEST_F(InsertFixture, AMissingNameFileMovesDownAsItsMessage) {
+TEST_F(InsertFixture, AMissingNameFileMovesDownAsAnEmptyName) {
     const std::string missing = NameFilePath(ModeMarathon, 3);
     std::filesystem::remove(missing);
     GameOver(ModeMarathon, 950);
@@ -208,7 +248,7 @@ TEST_F(InsertFixture, AMissingNameFileMovesDownAsItsMessage) {
     FolderSnapshot expected;
     expected["scorenamema2.qvx"] = "  Bo  \r\n";
     expected["scorenamema3.qvx"] = "scorema-2\r\n";
-    expected["scorenamema4.qvx"] = "file missing or corrupt - " + missing + "\r\n";
+    expected["scorenamema4.qvx"] = "\r\n"; // never the text the window shows for it
     for (int r = 5; r <= 10; ++r)
         expected[NameName(ModeMarathon, r)] = "scorema-" + std::to_string(r - 1) + "\r\n";
     const double moved[10] = {1000, 950, 900, 800, 700, 600, 500, 400, 300, 200};
@@ -246,6 +286,54 @@ TEST_F(InsertFixture, ATableChangedSinceTheCheckGetsTheEntryInItsPlace) {
     EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), "Di");
     EXPECT_EQ(DecodeScore(ReadBytes(ScoreFilePath(ModeNormal, 1))), 650);
     EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 2)), "v1");
+}
+
+// A first high score in a folder without any score file: the names moved
+// down are empty, never the text shown for a missing file; reading creates
+// nothing.
+TEST_F(FilesFixture, FirstScoreInAnEmptyFolderStoresNoMessageText) {
+    std::array<std::string, 11> names;
+    ReadHighScoreTable(ModeFrantic, names);
+    EXPECT_EQ(names[2], "file missing or corrupt - " + NameFilePath(ModeFrantic, 2));
+    EXPECT_TRUE(Snapshot(folder.path).empty()) << "reading created files";
+
+    GameOver(ModeFrantic, 40);
+    ASSERT_EQ(G.HighScoreRank, 1);
+    InsertHighScore("Ann");
+    EXPECT_EQ(ReadBytes(NameFilePath(ModeFrantic, 1)), "Ann\r\n");
+    for (int r = 2; r <= 10; ++r) {
+        EXPECT_EQ(ReadBytes(NameFilePath(ModeFrantic, r)), "\r\n") << r;
+        EXPECT_EQ(DecodeScore(ReadBytes(ScoreFilePath(ModeFrantic, r))), 0) << r;
+    }
+    for (const auto& [name, bytes] : Snapshot(folder.path))
+        EXPECT_EQ(bytes.find("missing"), std::string::npos) << name;
+}
+
+// ---------------------------------------------------------------------------
+// The first table
+// ---------------------------------------------------------------------------
+
+TEST_F(FilesFixture, FirstTableIsWrittenOnlyIntoAFolderWithoutScoreFiles) {
+    WriteFirstTableIfNone();
+    FolderSnapshot expected;
+    for (int32_t mode = 0; mode < 4; ++mode)
+        for (int r = 1; r <= 10; ++r) {
+            expected[ScoreName(mode, r)] = ScoreBytes(100);
+            expected[NameName(mode, r)] = "Vintro Games\r\n";
+        }
+    FolderSnapshot written = Snapshot(folder.path);
+    written.erase("scores.lock");
+    EXPECT_EQ(written, expected);
+
+    // A folder holding any one of the files, even a damaged one, is left
+    // alone.
+    std::filesystem::remove_all(folder.path);
+    std::filesystem::create_directory(folder.path);
+    WriteBytes(NameFilePath(ModeMarathon, 7), std::string("\xff\x00\xfe", 3));
+    const FolderSnapshot damaged = Snapshot(folder.path);
+    WriteFirstTableIfNone();
+    EXPECT_EQ(Snapshot(folder.path), damaged);
+    EXPECT_TRUE(messages.empty());
 }
 
 // ---------------------------------------------------------------------------

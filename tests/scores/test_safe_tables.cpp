@@ -1,12 +1,16 @@
 // Nothing lost, nothing mixed: an insertion or a reset killed at any moment
-// leaves every table wholly old or wholly new; two copies of the game
-// inserting at once both get their entries in; a folder that cannot be
-// written gets one clear message and keeps its files.
+// leaves every table wholly old or wholly new, in the program folder and in
+// the player's own folder alike; two copies of the game inserting at once
+// both get their entries in; an unwritable program folder sends the scores
+// to the player's own folder, carrying its table over once; when neither
+// can be written, one clear message names both and no file changes.
 #include "GameState.h"
 #include "HighScoreTable.h"
 #include "MessageBox.h"
 #include "ScoreFileStore.h"
+#include "ScoreFolder.h"
 #include "ScoreTableFixtures.h"
+#include "TempFolder.h"
 #include "WritableGame.h"
 
 #include <chrono>
@@ -21,6 +25,48 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr uid_t Nobody = 65534;
+
+// In a forked child: gives up root, so that folders without write access
+// for others cannot be written.
+void BecomeNobody() {
+    if (setgid(Nobody) != 0 || setuid(Nobody) != 0) _exit(2);
+}
+
+// Runs `work` in a child that has given up root; returns what it reports.
+std::string RunAsNobody(const std::function<std::string()>& work) {
+    int report[2];
+    if (pipe(report) != 0) throw std::runtime_error("pipe failed");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(report[0]);
+        BecomeNobody();
+        const std::string out = work();
+        (void)!write(report[1], out.data(), out.size());
+        _exit(0);
+    }
+    close(report[1]);
+    std::string got;
+    char buffer[1024];
+    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) got.append(buffer, n);
+    close(report[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "child failed with status " + std::to_string(status);
+    return got;
+}
+
+// Finishes any interrupted change in the folder, as the next reader or
+// writer would, and returns its files.
+FolderSnapshot SettledSnapshot(const std::string& folder) {
+    {
+        scorestore::FolderLock lock(folder);
+        scorestore::Recover(folder);
+    }
+    return Snapshot(folder);
+}
 
 void Restore(const std::string& folder, const FolderSnapshot& files) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -119,27 +165,26 @@ struct SafeTablesFixture : ::testing::Test {
         platform::SetMessageHandler({});
     }
 
-    // Four different tables, one score file with bytes beyond offset 8.
-    void LayOutTables() {
-        for (int32_t mode = 0; mode < 4; ++mode) {
-            std::vector<double> scores;
-            for (int r = 1; r <= 10; ++r) scores.push_back(1000.0 * (mode + 1) - 50.0 * r);
-            WriteTable(mode, scores, RankNames("m" + std::to_string(mode) + "-"));
-        }
-        WriteBytes(ScoreFilePath(ModeNormal, 3), ScoreBytes(850) + "tail");
+    // Four different tables, one score file with bytes beyond offset 8, in
+    // the given folder (the program folder unless told).
+    void LayOutTables(std::string in = "") {
+        if (in.empty()) in = folder.path;
+        for (int32_t mode = 0; mode < 4; ++mode)
+            for (int r = 1; r <= 10; ++r) {
+                const double score = 1000.0 * (mode + 1) - 50.0 * r;
+                WriteBytes(in + "/" + ScoreName(mode, r), ScoreBytes(score));
+                WriteBytes(in + "/" + NameName(mode, r),
+                           "m" + std::to_string(mode) + "-" + std::to_string(r) + "\r\n");
+            }
+        WriteBytes(in + "/" + ScoreName(ModeNormal, 3), ScoreBytes(850) + "tail");
     }
 
-    // What a reader sees after the operation, once it has settled the folder.
-    FolderSnapshot SettledSnapshot() {
-        std::array<std::string, 11> names;
-        for (int32_t mode = 0; mode < 4; ++mode) ReadHighScoreTable(mode, names);
-        return Snapshot(folder.path);
-    }
-
-    // Every table wholly old or wholly new, no file left over; counts which.
-    void ExpectOldOrNew(const FolderSnapshot& before, const FolderSnapshot& after,
-                        int32_t watchedMode, int* olds, int* news, const std::string& trial) {
-        const FolderSnapshot now = SettledSnapshot();
+    // Every table in the folder wholly old or wholly new, no file left over;
+    // counts which.
+    void ExpectOldOrNew(const std::string& where, const FolderSnapshot& before,
+                        const FolderSnapshot& after, int32_t watchedMode, int* olds, int* news,
+                        const std::string& trial) {
+        const FolderSnapshot now = SettledSnapshot(where);
         for (int32_t mode = 0; mode < 4; ++mode) {
             const auto files = ModeFiles(now, mode);
             const bool isOld = files == ModeFiles(before, mode);
@@ -155,33 +200,73 @@ struct SafeTablesFixture : ::testing::Test {
 };
 
 // ---------------------------------------------------------------------------
-// Killed at random moments
+// Killed at random moments, in either folder
 // ---------------------------------------------------------------------------
 
-TEST_F(SafeTablesFixture, KilledInsertionLeavesEachTableOldOrNew) {
-    LayOutTables();
-    TG.GameMode = ModeNormal;
-    TG.Score = 925; // rank 2: name files 2..10 and all score files change
-    CheckHighScore();
-    ASSERT_EQ(TG.HighScoreRank, 2);
-    const auto insert = [] { InsertHighScore("Killed?"); };
+enum class Place { ProgramFolder, UserFolder };
 
-    const FolderSnapshot before = Snapshot(folder.path);
+// The tables stand in the program folder, or in the player's own folder
+// while the program folder cannot be written (the changes then run as an
+// ordinary user).
+struct KilledFixture : SafeTablesFixture, ::testing::WithParamInterface<Place> {
+    TempFolder data;
+    std::string tables;
+
+    void SetUp() override {
+        SafeTablesFixture::SetUp();
+        tables = folder.path;
+        if (GetParam() == Place::UserFolder) {
+            chmod(data.Path().c_str(), 0755);
+            setenv("XDG_DATA_HOME", data.Str().c_str(), 1);
+            tables = scorefolder::UserFolder();
+            std::filesystem::create_directory(tables);
+            ASSERT_EQ(chown(tables.c_str(), Nobody, Nobody), 0);
+            chmod(folder.path.c_str(), 0555);
+        }
+        LayOutTables(tables);
+    }
+    void TearDown() override {
+        chmod(folder.path.c_str(), 0755);
+        unsetenv("XDG_DATA_HOME");
+        SafeTablesFixture::TearDown();
+    }
+    // The change as the child makes it.
+    std::function<void()> AsPlayer(std::function<void()> change) const {
+        if (GetParam() == Place::ProgramFolder) return change;
+        return [change] {
+            BecomeNobody();
+            change();
+        };
+    }
+    void ExpectProgramFolderUntouched() const {
+        if (GetParam() == Place::UserFolder) {
+            EXPECT_TRUE(Snapshot(folder.path).empty());
+        }
+    }
+};
+
+TEST_P(KilledFixture, KilledInsertionLeavesEachTableOldOrNew) {
+    EntryToMake = {925, ModeNormal}; // rank 2: name files 2..10 and all score files change
+    TG.HighScoreRank = 2;
+    const auto insert = AsPlayer([] { InsertHighScore("Killed?"); });
+
+    const FolderSnapshot before = Snapshot(tables);
     const pid_t reference = StartTracedChild(insert);
     const auto [totalStops, finished] = RunTraced(reference, 0);
     ASSERT_TRUE(finished);
-    const FolderSnapshot after = Snapshot(folder.path);
+    const FolderSnapshot after = Snapshot(tables);
     ASSERT_NE(ModeFiles(after, ModeNormal), ModeFiles(before, ModeNormal));
+    ASSERT_EQ(after.at("scorename2.qvx"), "Killed?\r\n");
     ASSERT_GT(totalStops, 100);
 
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> stopAt(1, totalStops);
     int olds = 0, news = 0;
     for (int trial = 0; trial < 220; ++trial) {
-        Restore(folder.path, before);
+        Restore(tables, before);
         const int k = stopAt(random);
         RunTraced(StartTracedChild(insert), k);
-        ExpectOldOrNew(before, after, ModeNormal, &olds, &news,
+        ExpectOldOrNew(tables, before, after, ModeNormal, &olds, &news,
                        "syscall stop " + std::to_string(k));
     }
     // The kills fell both before and after the moment the change counts.
@@ -189,40 +274,48 @@ TEST_F(SafeTablesFixture, KilledInsertionLeavesEachTableOldOrNew) {
     EXPECT_GT(news, 0);
 
     // Kills after random delays, without tracing.
-    Restore(folder.path, before);
+    Restore(tables, before);
     const auto span = RunKilledAfter(insert, std::chrono::microseconds(-1));
-    ASSERT_EQ(Snapshot(folder.path), after);
+    ASSERT_EQ(Snapshot(tables), after);
     std::uniform_int_distribution<long> delay(0, std::max<long>(1000, span.count()));
     for (int trial = 0; trial < 60; ++trial) {
-        Restore(folder.path, before);
+        Restore(tables, before);
         const long us = delay(random);
         RunKilledAfter(insert, std::chrono::microseconds(us));
-        ExpectOldOrNew(before, after, ModeNormal, &olds, &news, std::to_string(us) + " us");
+        ExpectOldOrNew(tables, before, after, ModeNormal, &olds, &news, std::to_string(us) + " us");
     }
+    ExpectProgramFolderUntouched();
 }
 
-TEST_F(SafeTablesFixture, KilledResetLeavesEachTableOldOrNew) {
-    LayOutTables();
-    const auto reset = [] { ResetHighScores(); };
-    const FolderSnapshot before = Snapshot(folder.path);
+TEST_P(KilledFixture, KilledResetLeavesEachTableOldOrNew) {
+    const auto reset = AsPlayer([] { ResetHighScores(); });
+    const FolderSnapshot before = Snapshot(tables);
     const auto [totalStops, finished] = RunTraced(StartTracedChild(reset), 0);
     ASSERT_TRUE(finished);
-    const FolderSnapshot after = Snapshot(folder.path);
+    const FolderSnapshot after = Snapshot(tables);
     ASSERT_EQ(after.at("scorenamema7.qvx"), "Vintro Games\r\n");
 
     std::mt19937 random(7);
     std::uniform_int_distribution<int> stopAt(1, totalStops);
     int olds = 0, news = 0;
     for (int trial = 0; trial < 80; ++trial) {
-        Restore(folder.path, before);
+        Restore(tables, before);
         const int k = stopAt(random);
         RunTraced(StartTracedChild(reset), k);
-        ExpectOldOrNew(before, after, ModeMarathon, &olds, &news,
+        ExpectOldOrNew(tables, before, after, ModeMarathon, &olds, &news,
                        "reset stop " + std::to_string(k));
     }
     EXPECT_GT(olds, 0);
     EXPECT_GT(news, 0);
+    ExpectProgramFolderUntouched();
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, KilledFixture,
+                         ::testing::Values(Place::ProgramFolder, Place::UserFolder),
+                         [](const auto& info) {
+                             return info.param == Place::ProgramFolder ? "ProgramFolder"
+                                                                       : "UserFolder";
+                         });
 
 TEST_F(SafeTablesFixture, ReaderFinishesACommittedChangeAndDropsAnUncommittedOne) {
     LayOutTables();
@@ -293,54 +386,100 @@ TEST_F(SafeTablesFixture, TwoInsertersAtOnceBothGetTheirEntries) {
 }
 
 // ---------------------------------------------------------------------------
-// A folder that cannot be written
+// A program folder that cannot be written
 // ---------------------------------------------------------------------------
 
-TEST_F(SafeTablesFixture, ReadOnlyFolderGivesOneMessageAndKeepsEveryFile) {
-    LayOutTables();
+// An ordinary user may read the program folder but not write it; the
+// player's data folder is given by XDG_DATA_HOME.
+struct ReadOnlyFixture : SafeTablesFixture {
+    TempFolder data;
+    std::string user;
+    void SetUp() override {
+        SafeTablesFixture::SetUp();
+        chmod(data.Path().c_str(), 0755);
+        setenv("XDG_DATA_HOME", (data.Str() + "/share").c_str(), 1);
+        user = scorefolder::UserFolder();
+        LayOutTables();
+        chmod(folder.path.c_str(), 0555);
+    }
+    void TearDown() override {
+        chmod(folder.path.c_str(), 0755);
+        unsetenv("XDG_DATA_HOME");
+        SafeTablesFixture::TearDown();
+    }
+    // A Frantic game over with this score and the name typed, as the player;
+    // reports the rank, the lowest score read and every message shown.
+    std::string GameOverAsPlayer(double score, const std::string& name) {
+        return RunAsNobody([&] {
+            TG.GameMode = ModeFrantic;
+            TG.Score = score;
+            CheckHighScore();
+            std::string out = "rank " + std::to_string(G.HighScoreRank) + " lowest " +
+                              WholeScoreText(FranticScores[10]) + "\n";
+            InsertHighScore(name);
+            for (const auto& m : messages) out += "message " + m.text + "\n";
+            return out;
+        });
+    }
+};
+
+TEST_F(ReadOnlyFixture, ScoresGoToTheUserFolderWithTheTableCarriedOverOnce) {
+    ASSERT_EQ(chown(data.Path().c_str(), Nobody, Nobody), 0);
+    const FolderSnapshot program = Snapshot(folder.path);
+
+    // The first game over: the program folder's table is copied, then the
+    // entry is made in the copy.
+    EXPECT_EQ(GameOverAsPlayer(5000, "Nobody"), "rank 1 lowest 1500\n");
+    EXPECT_EQ(Snapshot(folder.path), program);
+    FolderSnapshot expected = program;
+    for (int r = 2; r <= 10; ++r) {
+        expected[ScoreName(ModeFrantic, r)] = program.at(ScoreName(ModeFrantic, r - 1));
+        expected[NameName(ModeFrantic, r)] = program.at(NameName(ModeFrantic, r - 1));
+    }
+    expected[ScoreName(ModeFrantic, 1)] = ScoreBytes(5000);
+    expected[NameName(ModeFrantic, 1)] = "Nobody\r\n";
+    FolderSnapshot inUser = Snapshot(user);
+    inUser.erase("scores.lock");
+    EXPECT_EQ(inUser, expected);
+    struct stat st {};
+    ASSERT_EQ(stat(user.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << "the data folder is the player's own";
+
+    // The user folder's table now wins: a changed program folder is not
+    // copied again, and the next entry goes into the user folder's table.
+    WriteBytes(folder.File(ScoreName(ModeFrantic, 1)), ScoreBytes(1e9));
+    EXPECT_EQ(GameOverAsPlayer(2500, "Again"), "rank 2 lowest 1550\n");
+    EXPECT_EQ(ReadBytes(user + "/" + NameName(ModeFrantic, 2)), "Again\r\n");
+    EXPECT_EQ(ReadBytes(user + "/" + ScoreName(ModeFrantic, 1)), ScoreBytes(5000));
+}
+
+TEST_F(ReadOnlyFixture, NeitherFolderWritableGivesOneMessageNamingBoth) {
+    chmod(data.Path().c_str(), 0555); // the user folder cannot be created
     const FolderSnapshot before = Snapshot(folder.path);
-    int report[2];
-    ASSERT_EQ(pipe(report), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        // An ordinary user may read the folder but not write it.
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-        const int probe = open(folder.File("probe").c_str(), O_CREAT | O_WRONLY, 0644);
-        if (probe >= 0) _exit(3);
-        std::string out;
+    const std::string got = RunAsNobody([&] {
         TG.GameMode = ModeFrantic;
         TG.Score = 5000;
         CheckHighScore();
-        out += "rank " + std::to_string(TG.HighScoreRank) + " lowest " +
-               WholeScoreText(FranticScores[10]) + "\n";
+        std::string out = "rank " + std::to_string(G.HighScoreRank) + "\n";
         InsertHighScore("Nobody");
         out += "insert " + std::to_string(messages.size()) + " " +
                (messages.empty() ? "" : messages.back().text) + "\n";
         ResetHighScores(); // answered Yes: the question, then the failure
         out += "reset " + std::to_string(messages.size()) + " " + messages.back().text + "\n";
-        (void)!write(report[1], out.data(), out.size());
-        _exit(0);
-    }
-    close(report[1]);
-    std::string got;
-    char buffer[1024];
-    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) got.append(buffer, n);
-    close(report[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "2: cannot drop privileges, 3: folder still writable";
-
-    // Reading still works; one message per failed change, naming the folder.
-    const std::string folderText = " The folder " + folder.path + " cannot be written (";
-    EXPECT_NE(got.find("rank 1 lowest 1500\n"), std::string::npos) << got;
-    EXPECT_NE(got.find("insert 1 Your high score could not be saved." + folderText),
-              std::string::npos)
+        WriteFirstTableIfNone(); // silent
+        out += "start " + std::to_string(messages.size()) + "\n";
+        return out;
+    });
+    const std::string both =
+        " Neither the folder " + folder.path + " nor the folder " + user + " can be written (";
+    EXPECT_NE(got.find("rank 1\n"), std::string::npos) << got;
+    EXPECT_NE(got.find("insert 1 Your high score could not be saved." + both), std::string::npos)
         << got;
-    EXPECT_NE(got.find("reset 3 The high scores could not be reset." + folderText),
-              std::string::npos)
+    EXPECT_NE(got.find("reset 3 The high scores could not be reset." + both), std::string::npos)
         << got;
+    EXPECT_NE(got.find("start 3\n"), std::string::npos) << got;
     EXPECT_EQ(Snapshot(folder.path), before);
+    EXPECT_FALSE(std::filesystem::exists(user));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The options window under the offscreen platform: its layout, the music
-// slider's volume table, the effects switch and OK, Reset Scores, and that
-// the one window keeps its state when hidden and shown again.
+// slider's volume table, the effects switch and OK, Reset Scores, that the
+// one window keeps its state when hidden and shown again, and the settings
+// it remembers from one run to the next.
 #include "MediaPlayer.h"
 #include "MusicPlayer.h"
 #include "OptionsWindow.h"
+#include "RememberedSettings.h"
 #include "ScriptedServices.h"
 #include "SoundFixtures.h"
 #include "WritableGame.h"
@@ -13,6 +15,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,13 +35,21 @@ class OptionsTest : public ::testing::Test {
   protected:
     ScriptedWorld world;
     fixtures::TempFolder folder;
+    fixtures::TempFolder config; // the player's settings folder
 
     void SetUp() override {
         App();
+        setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
         platform::SetMediaAudioSink("fakesink sync=true");
         TG.SoundOn = true;
     }
-    void TearDown() override { Music.reset(); }
+    void TearDown() override {
+        Music.reset();
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    std::filesystem::path SettingsFile() const {
+        return config.Path() / "sparkfall" / "sparkfall.conf";
+    }
 
     // A music player with a long track playing, as after InitSound.
     void StartMusic() {
@@ -171,6 +183,72 @@ TEST_F(OptionsTest, TheOneWindowIsCentredAndKeepsItsStateWhenShownAgain) {
     EXPECT_EQ(w.VolSlider->value(), 17);
     EXPECT_EQ(w.fxSlider->value(), 1);
     w.hide();
+}
+
+// ---------------------------------------------------------------------------
+// Remembered settings
+// ---------------------------------------------------------------------------
+
+TEST_F(OptionsTest, ChoicesSurviveARestartOfTheWindow) {
+    EXPECT_EQ(SettingsFilePath(), SettingsFile().string());
+    {
+        OptionsWindow first;
+        EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "opening it wrote the file";
+        first.VolSlider->setValue(3);
+        first.fxSlider->setValue(1);
+        first.RememberPlaySound(true); // switched back on by the menu item
+        first.RememberGameMode(ModeMarathon);
+    }
+    TG.MusicVolume = 0;
+    TG.SoundOn = false;
+    OptionsWindow again;
+    EXPECT_EQ(again.VolSlider->value(), 3);
+    EXPECT_EQ(again.fxSlider->value(), 1);
+    EXPECT_EQ(again.RememberedGameMode(), ModeMarathon);
+    RestoreRememberedSound();
+    EXPECT_EQ(TG.MusicVolume, -270);
+    EXPECT_EQ(TG.SoundOn, true); // Play Sound's, not the switch's
+
+    std::ifstream in(SettingsFile());
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    for (const char* line :
+         {"[sound]", "musicSlider=3", "effects=false", "playSound=true", "[game]", "mode=Marathon"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+}
+
+// A missing or damaged file gives the defaults, with no message (a message
+// would need a handler: the default one would fail the test), and the next
+// change writes a good file.
+TEST_F(OptionsTest, DamagedSettingsGiveTheDefaults) {
+    const RememberedSettings defaults;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        RememberedSettings reads;
+    } cases[] = {
+        {"garbage", std::string("\x00\xff[[[=\n\x01=\x02\n", 12), defaults},
+        {"out of range", "[sound]\nmusicSlider=21\neffects=maybe\n[game]\nmode=Turbo\n", defaults},
+        {"negative slider", "[sound]\nmusicSlider=-1\n", defaults},
+        {"one good value", "[sound]\nmusicSlider=x\nplaySound=false\n",
+         RememberedSettings{10, true, false, ModeNormal}},
+        {"empty", "", defaults},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::create_directories(SettingsFile().parent_path());
+        std::ofstream(SettingsFile(), std::ios::binary) << c.bytes;
+        EXPECT_EQ(LoadSettings(), c.reads) << c.what;
+        OptionsWindow w;
+        EXPECT_EQ(w.VolSlider->value(), c.reads.MusicSlider) << c.what;
+        w.VolSlider->setValue(4);
+        EXPECT_EQ(LoadSettings().MusicSlider, 4) << c.what << ": the change was not kept";
+    }
+    // A folder where the file should be: defaults, and changes go nowhere.
+    std::filesystem::remove(SettingsFile());
+    std::filesystem::create_directories(SettingsFile());
+    EXPECT_EQ(LoadSettings(), defaults);
+    OptionsWindow w;
+    w.VolSlider->setValue(2);
+    EXPECT_EQ(TG.MusicVolume, -180);
 }
 
 } // namespace

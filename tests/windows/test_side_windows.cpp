@@ -67,7 +67,8 @@ TEST_F(WindowFixture, NameEntryEnterInTheBoxEntersTheCutNameOnce) {
     EXPECT_EQ(ReadBytes(NameFilePath(ModeNormal, 1)), "abcdefghijklmno\r\n");
     EXPECT_EQ(ReadBytes(NameFilePath(ModeNormal, 2)), "n1\r\n"); // entered once only
     EXPECT_FALSE(entry.isVisible());
-    EXPECT_EQ(entry.txtUserName->text(), "abcdefghijklmnopqrstu"); // kept for next time
+    // The box showed no more than is stored, and keeps it for next time.
+    EXPECT_EQ(entry.txtUserName->text(), "abcdefghijklmno");
     HighScoresWindow& table = TheHighScoresWindow();
     EXPECT_TRUE(table.isVisible());
     EXPECT_EQ(Text(table.Entry[ModeNormal][1]), " 1 -- abcdefghijklmno -- 1500");
@@ -105,6 +106,42 @@ TEST_F(WindowFixture, NameEntryOkKeepsTheNameAsTyped) {
         EXPECT_FALSE(entry.isVisible());
         EXPECT_EQ(Text(TheHighScoresWindow().Entry[ModeFrantic][1]),
                   " 1 -- " + c.stored + " -- 500");
+    }
+}
+
+// A name in any script: the box shows what will be stored (15 characters,
+// none split), the file holds Latin-1 when the name fits it and UTF-8
+// otherwise, and a high score window made afresh (as after a restart) shows
+// the name again.
+TEST_F(WindowFixture, NamesInAnyScriptSurviveARestart) {
+    struct Case {
+        const char* typed;
+        std::string kept;  // what the box shows and the window shows
+        std::string bytes; // the name file without its CR LF
+    } cases[] = {
+        {"Ann Lee", "Ann Lee", "Ann Lee"},
+        {"Zoë", "Zoë", "Zo\xeb"},
+        {"ÀÉÎÕÜàéîõüÿ Ññ xyz", "ÀÉÎÕÜàéîõüÿ Ññ ",
+         "\xc0\xc9\xce\xd5\xdc\xe0\xe9\xee\xf5\xfc\xff \xd1\xf1 "},
+        {"Zoë Łukasz 日本", "Zoë Łukasz 日本", "Zoë Łukasz 日本"},
+        {"Юлия Смирнова-Петрова", "Юлия Смирнова-П", "Юлия Смирнова-П"},
+        {"山田太郎", "山田太郎", "山田太郎"},
+        {"abcdefghijklmn🎉🎉", "abcdefghijklmn🎉", "abcdefghijklmn🎉"},
+    };
+    NameEntryWindow& entry = TheNameEntryWindow();
+    for (const Case& c : cases) {
+        WriteTable(ModeRelaxed, std::vector<double>(10, 100),
+                   std::vector<std::string>(10, "Vintro Games"));
+        TG.GameMode = ModeRelaxed;
+        TG.Score = 500;
+        CheckHighScore();
+        ASSERT_TRUE(entry.isVisible());
+        entry.txtUserName->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(entry.txtUserName->text().toStdString(), c.kept) << c.typed;
+        QTest::mouseClick(entry.cmdOK, Qt::LeftButton);
+        EXPECT_EQ(ReadBytes(NameFilePath(ModeRelaxed, 1)), c.bytes + "\r\n") << c.typed;
+        HighScoresWindow restarted;
+        EXPECT_EQ(Text(restarted.Entry[ModeRelaxed][1]), " 1 -- " + c.kept + " -- 500") << c.typed;
     }
 }
 

@@ -1,0 +1,119 @@
+#include "ScoreFolder.h"
+
+#include "GameState.h"
+#include "HighScoreTable.h"
+#include "ProgramFolder.h"
+#include "ScoreFileStore.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace scorefolder {
+
+namespace {
+
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    // Only an absolute path counts; a relative one is ignored, as for unset.
+    return value && value[0] == '/' ? value : "";
+}
+
+// The file names of all four tables.
+std::vector<std::string> TableFileNames() {
+    std::vector<std::string> names;
+    for (int32_t mode = ModeNormal; mode <= ModeMarathon; ++mode)
+        for (int r = 1; r <= 10; ++r) {
+            names.push_back(ScorePrefix(mode) + std::to_string(r) + ".qvx");
+            names.push_back(NamePrefix(mode) + std::to_string(r) + ".qvx");
+        }
+    return names;
+}
+
+// Creates the folder and any missing parents, private to the player.
+bool MakeFolders(const std::string& path, std::string* error) {
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (!part.empty() && !IsFolder(part) && ::mkdir(part.c_str(), 0700) != 0 &&
+            errno != EEXIST) {
+            *error = "cannot create " + part + ": " + std::strerror(errno);
+            return false;
+        }
+        if (slash == std::string::npos) return true;
+    }
+}
+
+// Copies the program folder's files into the user folder in one change.
+bool CarryOver(const std::string& from, const std::string& to, std::string* error) {
+    std::vector<scorestore::FileChange> copies;
+    for (const std::string& name : TableFileNames())
+        if (auto bytes = scorestore::ReadFile(platform::JoinPath(from, name), false))
+            copies.push_back({name, std::move(*bytes)});
+    scorestore::FolderLock lock(to);
+    if (lock.TimedOut()) {
+        *error = "another copy of the game is writing the high scores";
+        return false;
+    }
+    if (lock.Held()) scorestore::Recover(to);
+    if (HoldsTable(to)) return true; // another copy carried it over meanwhile
+    return scorestore::Commit(to, copies, error);
+}
+
+} // namespace
+
+std::string ProgramFolder() {
+    return G.AppPath.empty() ? platform::ProgramFolder() : G.AppPath;
+}
+
+std::string UserFolder() {
+    std::string data = FromEnvironment("XDG_DATA_HOME");
+    if (data.empty()) {
+        const std::string home = FromEnvironment("HOME");
+        data = platform::JoinPath(home.empty() ? "/" : home, ".local/share");
+    }
+    return platform::JoinPath(data, "sparkfall");
+}
+
+bool Writable(const std::string& folder) {
+    return IsFolder(folder) && ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+bool HoldsTable(const std::string& folder) {
+    struct stat st {};
+    for (const std::string& name : TableFileNames())
+        if (::lstat(platform::JoinPath(folder, name).c_str(), &st) == 0) return true;
+    return false;
+}
+
+std::string ReadingFolder() {
+    const std::string program = ProgramFolder();
+    if (Writable(program)) return program;
+    const std::string user = UserFolder();
+    if (!HoldsTable(user) && HoldsTable(program)) return program; // not carried over yet
+    return user;
+}
+
+std::optional<std::string> WritingFolder(std::string* error) {
+    const std::string program = ProgramFolder();
+    if (Writable(program)) return program;
+    const std::string user = UserFolder();
+    if (!MakeFolders(user, error)) return std::nullopt;
+    if (!Writable(user)) {
+        *error = user + ": " + std::strerror(EACCES);
+        return std::nullopt;
+    }
+    if (!HoldsTable(user) && HoldsTable(program) && !CarryOver(program, user, error))
+        return std::nullopt;
+    return user;
+}
+
+} // namespace scorefolder

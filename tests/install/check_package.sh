@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Makes the Debian package of the build given as $1 in a temporary folder,
+# then inspects it (dpkg-deb --info and --contents), checks it with lintian
+# (no error allowed) and unpacks it into a temporary root, where its launcher
+# must reach the packaged program: without a display the program says so and
+# ends with status 1. Nothing is installed on this machine.
+set -euo pipefail
+build=$(cd "${1:?build folder}" && pwd)
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+work=$(mktemp -d /tmp/sparkfall-package-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# ---- make it ---------------------------------------------------------------------
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+arch=$(dpkg --print-architecture)
+deb=$work/out/sparkfall_${version}_${arch}.deb
+[[ -f $deb ]] || fail "no $(basename "$deb"); made: $(ls "$work/out")"
+echo "made $(basename "$deb")"
+
+# ---- its control fields ------------------------------------------------------------
+info=$(dpkg-deb --info "$deb")
+field() { dpkg-deb --field "$deb" "$1"; }
+[[ $(field Package) == sparkfall ]] || fail "Package: $(field Package)"
+[[ $(field Version) == "$version" ]] || fail "Version: $(field Version)"
+[[ $(field Architecture) == "$arch" ]] || fail "Architecture: $(field Architecture)"
+[[ $(field Section) == games ]] || fail "Section: $(field Section)"
+depends=$(field Depends)
+# The shared libraries the program links, as dpkg-shlibdeps names them.
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-mixer-2.0-0 libgstreamer1.0-0 libc6 \
+           libstdc++6 gstreamer1.0-plugins-good; do
+    [[ $depends == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
+done
+[[ $depends =~ libqt6core6[^,]*\(\>=\ [0-9] ]] || fail "Depends has no version for Qt: $depends"
+echo "Depends: $depends"
+
+# ---- its files ------------------------------------------------------------------------
+contents=$(dpkg-deb --contents "$deb")
+expect_file() { # <path> [mode prefix]
+    local line
+    line=$(grep -E " \./${1#/}\$" <<<"$contents") || fail "no $1 in the package"
+    [[ -z ${2:-} || $line == "$2"* ]] || fail "$1 is ${line%% *}, expected $2"
+}
+expect_file /usr/lib/sparkfall/sparkfall -rwxr-xr-x
+expect_file /usr/games/sparkfall -rwxr-xr-x
+expect_file /usr/lib/sparkfall/images/gemsheet1024x512.bmp -rw-r--r--
+expect_file /usr/lib/sparkfall/sounds/select.wav
+expect_file /usr/share/applications/org.sparkfall.Sparkfall.desktop
+expect_file /usr/share/metainfo/org.sparkfall.Sparkfall.metainfo.xml
+expect_file /usr/share/icons/hicolor/48x48/apps/org.sparkfall.Sparkfall.png
+expect_file /usr/share/doc/sparkfall/copyright
+expect_file /usr/share/doc/sparkfall/changelog.gz
+expect_file /usr/share/man/man6/sparkfall.6.gz
+grep -qE ' \./usr/lib/sparkfall/music/[^/]+\.wav$' <<<"$contents" || fail "no music"
+outside=$(awk '{print $NF}' <<<"$contents" | grep -vE '^\./(usr/?|usr/(games|lib|share)(/.*)?)$' || true)
+[[ -z $outside ]] || fail "files outside /usr/games, /usr/lib and /usr/share: $outside"
+owners=$(awk '{print $2}' <<<"$contents" | sort -u)
+[[ $owners == root/root ]] || fail "files not owned by root: $owners"
+
+# ---- lintian ------------------------------------------------------------------------------
+lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+cat "$work/lintian.log"
+if grep -q '^E: ' "$work/lintian.log"; then fail "lintian reports errors"; fi
+echo "lintian: no errors"
+
+# ---- unpacked into a temporary root --------------------------------------------------------
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+set +e
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/games/sparkfall" 2>&1)
+status=$?
+set -e
+[[ $status == 1 && $said == *"graphical display"* ]] ||
+    fail "the unpacked launcher did not start the packaged program (status $status: $said)"
+echo "unpacked launcher: $said (status $status)"
+echo "package complete: $(basename "$deb")"
