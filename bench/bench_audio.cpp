@@ -11,7 +11,10 @@
 //    a track and a foreground sound play, and of the Poll that replaces a
 //    finished track;
 //  - MusicCpu: the CPU of the whole process running 47 frames a second
-//    with no music, a WAV track and an MP3 track, and of the sound server.
+//    with no music, a WAV track and an MP3 track, and of the sound server;
+//  - EffectDeviceOpen: the sound set-up of the start (device and effects);
+//  - EffectChunkMemory: the heap the sixteen generated effects take once
+//    loaded, against the size of their files.
 #include "MediaPlayer.h"
 #include "MusicPlayer.h"
 #include "PrivateSoundServer.h"
@@ -24,11 +27,14 @@
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -358,5 +364,71 @@ void BM_MusicCpu(benchmark::State& state) {
     state.counters["server_cpu_percent"] = 100 * serverCpu / wall;
 }
 BENCHMARK(BM_MusicCpu)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// ---- Memory of the effects ----------------------------------------------
+
+// Heap taken by loading the sixteen generated effects (the program folder
+// beside the benchmarks, build/<kind>/bin/sounds), against their file sizes.
+void BM_EffectChunkMemory(benchmark::State& state) {
+    const std::filesystem::path sounds =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" /
+        "sounds";
+    if (!std::filesystem::exists(sounds / "select.wav")) {
+        state.SkipWithError(("no generated sounds in " + sounds.string()).c_str());
+        return;
+    }
+    Sound().TakeDown(); // one open mixer per process
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    double heap = 0, files = 0;
+    for (auto _ : state) {
+        platform::EffectMixer mixer;
+        mixer.Open();
+        const size_t before = mallinfo2().uordblks;
+        for (const char* file : EffectFiles) {
+            mixer.Load((sounds / file).string());
+            files += static_cast<double>(std::filesystem::file_size(sounds / file));
+        }
+        heap += static_cast<double>(mallinfo2().uordblks - before);
+        mixer.Close();
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    state.counters["heap_kB"] = heap / 1024 / static_cast<double>(state.iterations());
+    state.counters["files_kB"] = files / 1024 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EffectChunkMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The sound set-up of the start: opening the effect device and loading the
+// sixteen effects, on each server (and on SDL's silent driver).
+void BM_EffectDeviceOpen(benchmark::State& state) {
+    const int which = static_cast<int>(state.range(0));
+    const char* names[] = {"PipeWire", "PulseAudio", "silent driver"};
+    if (which < 2) {
+        ServerWorld& server = Server(which == 0 ? Kind::PipeWire : Kind::PulseAudio);
+        if (!server.ready) {
+            state.SkipWithError((std::string(names[which]) + ": " + server.error).c_str());
+            return;
+        }
+        for (const auto& [name, value] : server.server.ClientEnvironment())
+            setenv(name.c_str(), value.c_str(), 1);
+        unsetenv("SDL_AUDIODRIVER");
+    } else {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    Sound().TakeDown(); // one open mixer per process
+    std::vector<std::string> files;
+    for (const char* file : EffectFiles)
+        files.push_back((Sound().folder.Path() / "sounds" / file).string());
+    for (auto _ : state) {
+        platform::EffectMixer mixer;
+        mixer.Open();
+        for (const std::string& file : files) mixer.Load(file);
+        state.PauseTiming();
+        mixer.Close();
+        state.ResumeTiming();
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    state.SetLabel(names[which]);
+}
+BENCHMARK(BM_EffectDeviceOpen)->DenseRange(0, 2)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -127,8 +127,9 @@ struct EffectMixer::Impl {
     bool open = false; // from Open to Close, as the game sees it
     std::vector<Sound> sounds;
 
-    // Held by whoever opens, closes or plays on the device. The game only
-    // tries it, so a reopening in progress makes a play silent, never slow.
+    // Held by whoever opens, closes or plays on the device. The watcher
+    // holds it only briefly while the device works; it opens a lost device
+    // again while `connected` is false, when plays do not wait for it.
     mutable std::mutex deviceLock;
     std::atomic<bool> connected{false};
     std::string driver;
@@ -183,12 +184,12 @@ struct EffectMixer::Impl {
     // The caller holds deviceLock.
     void CloseDevice() {
         if (!connected) return;
+        connected = false; // plays stop waiting for the lock from here on
         Mix_HaltChannel(-1);
         Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         driver.clear();
-        connected = false;
     }
 
     // A paused device asks for no blocks; only SDL's report tells then.
@@ -261,8 +262,9 @@ struct EffectMixer::Impl {
 
     // Plays `sound` on `channel`; silent while the device is away.
     void PlayOn(int channel, const Sound& sound, int32_t hundredthsDb) {
-        std::unique_lock<std::mutex> lock(deviceLock, std::try_to_lock);
-        if (!lock.owns_lock() || !connected) return;
+        if (!connected) return; // lost: silent until the watcher has it back
+        std::lock_guard<std::mutex> lock(deviceLock);
+        if (!connected) return;
         // A sound file without a single whole sample frame (a WAV with an
         // empty data chunk) is silence: there is nothing to start, and
         // SDL_mixer would refuse the chunk, which would stop the game at
@@ -278,8 +280,9 @@ struct EffectMixer::Impl {
     }
 
     bool Playing(int channel) const {
-        std::unique_lock<std::mutex> lock(deviceLock, std::try_to_lock);
-        return lock.owns_lock() && connected && Mix_Playing(channel) != 0;
+        if (!connected) return false;
+        std::lock_guard<std::mutex> lock(deviceLock);
+        return connected && Mix_Playing(channel) != 0;
     }
 };
 
