@@ -403,13 +403,14 @@ TEST_F(MixerMusicTest, UnreadableWavIsSkippedForTheRestOfTheRun) {
     EXPECT_TRUE(Hears(HeardLevel(8000, -900)));
 }
 
-// The device going away is not the file's fault: the track waits for the
-// device and plays again once it is back.
+// The device going away is not the file's fault: the same track waits for
+// the device and plays again once it is back.
 TEST_F(MixerMusicTest, TrackWaitsForTheDeviceAndPlaysOnceItIsBack) {
     fixtures::WriteLevelWav(MusicFile("only.wav"), 8000, 3.0);
     music.AddDirectory((folder.Path() / "music").string());
     music.StartBackground();
     ASSERT_TRUE(Hears(HeardLevel(8000, -900)));
+    const int draws = world.cosmetic.calls;
     mixer.Close();
     ASSERT_TRUE(PollUntil(music, [&] { return music.WaitingForOutput(); }));
     EXPECT_FALSE(music.Background());
@@ -421,6 +422,7 @@ TEST_F(MixerMusicTest, TrackWaitsForTheDeviceAndPlaysOnceItIsBack) {
     ASSERT_TRUE(Hears(HeardLevel(8000, -900)));
     EXPECT_EQ(PlayingFile(), Path("only.wav"));
     EXPECT_FALSE(music.WaitingForOutput());
+    EXPECT_EQ(world.cosmetic.calls, draws) << "the same track again, not a new choice";
 }
 
 // A play list holding another kind starts the media service with the
