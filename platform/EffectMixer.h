@@ -10,7 +10,8 @@
 // so the effects come back on their own; meanwhile every play is silent.
 //
 // The same device can play one music track (MixerMusic), so a play list
-// of WAV files needs no media service at all.
+// of WAV files needs no media service at all. The game's own tracks are
+// mono too; a stereo WAV is heard mixed down to mono.
 #pragma once
 
 #include "MusicChannel.h"
