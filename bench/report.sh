@@ -111,6 +111,8 @@ row "frame intervals, idle, ms (min median p99)" \
 row "frame intervals, play, ms (min median p99)" \
     "$(pick "$play" 'game frames [0-9]*' | awk '{print $2, $4, $6}')" \
     "$(pick "$play" 'bare frames [0-9]*' | awk '{print $2, $4, $6}')" "min >= 21"
+row "clock off the gauge vs wall time (idle)" "$(pick "$idle" 'gauge' | sed 's/.*(\(.*\))/\1/')" "-" \
+    "within 3 %"
 row "present step in the running game, us/frame" \
     "idle $(step "$idle" PresentFrame), play $(step "$play" PresentFrame)" \
     "-" "-"

@@ -1,6 +1,7 @@
 // The play-state handlers of the gem mechanics, one call per frame each:
-// the spin of the selected gem, the swap, the clearing, the fall, the shake
-// and the flight of the gems.
+// the spin of the selected gem and the swap (Swap.cpp), the clearing and the
+// fall (ClearAndFall.cpp), the shake and the flight of the gems at the end
+// of a board (EndOfBoard.cpp).
 #pragma once
 
 #include <cstdint>

@@ -268,6 +268,27 @@ garbage-music)
         fail "a message appeared"
     quit_normally "$main"
     ;;
+remembered-settings)
+    # Play Sound switched off and Marathon chosen in one run come back in the
+    # next: Return starts the option the start window shows (Marathon, or the
+    # file would say Normal afterwards), and Ctrl+P switches the remembered
+    # "off" back on.
+    conf=$XDG_CONFIG_HOME/sparkfall/sparkfall.conf
+    start_program
+    start_game 336 142 # the Marathon option
+    main=$(main_window)
+    xdotool windowfocus --sync "$main" key ctrl+p
+    quit_normally "$main"
+    grep -qx 'playSound=false' "$conf" || fail "Play Sound off was not kept: $(cat "$conf")"
+    grep -qx 'mode=Marathon' "$conf" || fail "the mode was not kept: $(cat "$conf")"
+    start_program
+    start_game
+    main=$(main_window)
+    xdotool windowfocus --sync "$main" key ctrl+p
+    quit_normally "$main"
+    grep -qx 'mode=Marathon' "$conf" || fail "the start window did not offer the kept mode: $(cat "$conf")"
+    grep -qx 'playSound=true' "$conf" || fail "Play Sound did not start switched off: $(cat "$conf")"
+    ;;
 spoiled-scores)
     write_score score1.qvx "float('nan')"
     write_score score2.qvx "float('inf')"

@@ -137,16 +137,28 @@ void Desktop::Type(const std::string& window, const std::string& text) const {
     Xdo({"windowfocus", "--sync", window, "type", "--delay", "30", text});
 }
 
+// "mousemove --sync" waits for the pointer to move, and never returns when
+// it already stands at the target (a second press on the same gem). The
+// pointer is first put one pixel beside the target, so the synchronised
+// move always has a step to make.
+void Desktop::PointAt(QPoint p, const std::vector<std::string>& then) const {
+    Xdo({"mousemove", std::to_string(p.x() + 1), std::to_string(p.y())});
+    std::vector<std::string> args{"mousemove", "--sync", std::to_string(p.x()),
+                                  std::to_string(p.y())};
+    args.insert(args.end(), then.begin(), then.end());
+    Xdo(args);
+}
+
 void Desktop::Click(QPoint p) const {
-    Xdo({"mousemove", "--sync", std::to_string(p.x()), std::to_string(p.y()), "click", "1"});
+    PointAt(p, {"click", "1"});
 }
 
 void Desktop::MouseDown(QPoint p) const {
-    Xdo({"mousemove", "--sync", std::to_string(p.x()), std::to_string(p.y()), "mousedown", "1"});
+    PointAt(p, {"mousedown", "1"});
 }
 
 void Desktop::MoveTo(QPoint p) const {
-    Xdo({"mousemove", "--sync", std::to_string(p.x()), std::to_string(p.y())});
+    PointAt(p, {});
 }
 
 void Desktop::MouseUp() const {

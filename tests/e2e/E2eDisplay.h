@@ -61,6 +61,7 @@ class Desktop {
     QImage Screenshot() const; // the whole screen, RGB888; null on failure
 
   private:
+    void PointAt(QPoint screen, const std::vector<std::string>& then) const;
     Environment env_;
 };
 

@@ -4,13 +4,29 @@
 // is refused or slides back first. It never allocates.
 #pragma once
 
+#include "BoardSetup.h"
+#include "Frame.h"
 #include "GameState.h"
+#include "GemMotion.h"
 #include "Hint.h"
 #include "MatchingAndScoring.h"
 #include "PointerInput.h"
+#include "ScriptedServices.h"
 #include "WritableGame.h"
 
+#include <cstdint>
 #include <utility>
+
+// A Normal game on a new board drawn from the scripted stream at `state`,
+// its gems about to drop in; the mechanics' handlers run its frames.
+inline void StartScriptedGame(ScriptedWorld& world, uint32_t state) {
+    InstallMechanicsHandlers();
+    world.random.state = state;
+    TG.GameMode = ModeNormal;
+    NewGameReset();
+    NewBoard();
+    RestartFrameLoop();
+}
 
 class ScriptedPlayer {
   public:

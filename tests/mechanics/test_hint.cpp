@@ -193,14 +193,7 @@ TEST_F(Hint, AgreesWithThePossibleMoveTestOnRandomBoards) {
 bool SomeSwapMakesARun() {
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 8; ++y)
-            for (const auto& s : {std::pair{1, 0}, std::pair{0, 1}}) {
-                const int nx = x + s.first, ny = y + s.second;
-                if (nx > 7 || ny > 7) continue;
-                SwapTypes(x, y, nx, ny);
-                const bool run = MatchExists();
-                SwapTypes(x, y, nx, ny);
-                if (run) return true;
-            }
+            if (HasCompletingNeighbour(x, y)) return true;
     return false;
 }
 

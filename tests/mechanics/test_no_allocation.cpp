@@ -47,12 +47,7 @@ TEST_F(MechanicsTest, PlayAllocatesNothingPerFrame) {
 
     CountingEffects effects;
     Svc.Effects = &effects;
-    InstallMechanicsHandlers();
-    world.random.state = 777;
-    TG.GameMode = ModeNormal;
-    NewGameReset();
-    NewBoard();
-    RestartFrameLoop();
+    StartScriptedGame(world, 777);
     ScriptedPlayer player;
     // Warm up: the first clear creates the run list of the match search.
     for (int frame = 0; frame < 3000 && TG.MatchesMade == 0; ++frame) {

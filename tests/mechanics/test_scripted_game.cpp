@@ -20,12 +20,7 @@ std::string MovingGemFault(PlayState state) {
 }
 
 TEST_F(MechanicsTest, ScriptedGameKeepsTheBoardSoundInEveryIdleFrameUntilGameOver) {
-    InstallMechanicsHandlers();
-    world.random.state = 20240601;
-    TG.GameMode = ModeNormal;
-    NewGameReset();
-    NewBoard();
-    RestartFrameLoop();
+    StartScriptedGame(world, 20240601);
 
     ScriptedPlayer player;
     int levelsWon = 0, idleFrames = 0, falls = 0, cascades = 0, refused = 0, slidBack = 0;

@@ -68,11 +68,7 @@ TEST_P(ClippedFrames, EveryFrameOfAScriptedGameEqualsTheFullComposition) {
     CountingTarget target;
     SetPresentTarget(&target);
 
-    world.random.state = 20261218;
-    TG.GameMode = ModeNormal;
-    NewGameReset();
-    NewBoard();
-    RestartFrameLoop();
+    StartScriptedGame(world, 20261218);
 
     ScriptedPlayer player;
     platform::Surface full(512, 576);

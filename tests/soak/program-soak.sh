@@ -3,7 +3,8 @@
 # clicks on random neighbouring gems (swaps good and bad, clicks that go on
 # after a won level), Hint (F3) and Pause (F4) now and then, New Game (F2)
 # and Start every minute or so and after every game over, a name typed when
-# a high score asks for one. The resident memory of the program is read once
+# a high score asks for one (and the score table that opens then closed
+# again, as a player closes it). The resident memory of the program is read once
 # a minute; after the first minute it must grow less than the limit.
 #   program-soak.sh <program folder> <minutes> [max growth in kB]
 # The one-hour run, on a build without sanitizers:
@@ -71,6 +72,16 @@ enter_name() {
     done
 }
 
+# After a name is entered the high score table opens; a player reads it and
+# closes it (Escape), as any other side window left open.
+close_side_windows() {
+    for id in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null || true); do
+        [[ $id == "$main" ]] && continue
+        [[ $(xdotool getwindowname "$id" 2>/dev/null || true) == "Vintro Games Presents" ]] && continue
+        xdotool windowfocus --sync "$id" key Escape 2>/dev/null || true
+    done
+}
+
 for _ in $(seq 150); do [[ -n $(visible "Vintro Games Presents") ]] && break; sleep 0.1; done
 start_from_welcome
 main=""
@@ -105,7 +116,7 @@ while (( $(date +%s) < end )); do
         new_games=$((new_games + 1))
         next_new_game=$(( now + 50 + RANDOM % 30 ))
     fi
-    if (( clicks % 40 == 0 )); then enter_name; start_from_welcome; fi
+    if (( clicks % 40 == 0 )); then enter_name; close_side_windows; start_from_welcome; fi
     if (( now >= next_sample )); then
         minute=$((minute + 1))
         rss=$(rss_kb)
