@@ -71,12 +71,9 @@ void SoundEffectPlayer::Play(int16_t effect) {
 
 namespace {
 
-// Shows why the sound could not be set up and ends the program. The music
-// keeps playing under the message, through the media service: the effect
-// device, which may have carried it, is released first.
+// Releases everything, shows why the sound could not be set up and ends the
+// program. Music that plays on the effect device ends with its release.
 [[noreturn]] void FailSoundSetUp(const std::string& why) {
-    Music->SetMixerMusic(nullptr);
-    Music->StartBackground();
     ReleaseAll();
     platform::ShowMessage(ApplicationTitle, why, platform::MsgIcon::None, platform::MsgButtons::Ok);
     std::exit(EXIT_FAILURE);
