@@ -35,8 +35,11 @@ namespace {
 constexpr int PictureWidth = 512;
 constexpr int PictureHeight = 576;
 constexpr std::chrono::milliseconds FrameInterval{FrameTicks};
-// How long the sound set-up waits for the first frame to be painted.
-constexpr int SoundWaitLimit = 250;
+// How long the sound set-up waits for the first frame to be painted. Only a
+// window that is never painted (started minimised, say) waits this long: every
+// handler that could ask for a sound brings the sound up first. A busy X
+// server can take several hundred milliseconds to expose a new window.
+constexpr int SoundWaitLimit = 1500;
 
 // The injected clock that the game's rules read, in seconds.
 double Now() {
