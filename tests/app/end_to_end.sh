@@ -9,15 +9,22 @@ program=$1
 unset QT_QPA_PLATFORM # the tests' offscreen platform; here the program meets a real display
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} # also on a machine without a sound card
 
-n=150
-while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+# Xvfb picks a free display itself and writes its number once it listens,
+# so runs beside other X servers never take the same one.
 game=""
 log=$(mktemp)
-trap 'kill $game $xvfb 2>/dev/null; wait $game $xvfb 2>/dev/null; rm -f "$log"' EXIT
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $game $xvfb 2>/dev/null; wait $game $xvfb 2>/dev/null; rm -f "$log" "$displayfile"' EXIT
+n=""
+for _ in $(seq 200); do
+    # The number is complete once its line ends.
+    if [[ $(wc -l <"$displayfile") -ge 1 ]]; then n=$(head -1 "$displayfile"); break; fi
+    sleep 0.05
+done
+[[ -n "$n" ]] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$n"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 fail() {
     echo "FAIL: $*" >&2
