@@ -1,6 +1,7 @@
 #include "MusicPlayer.h"
 
 #include "MediaPlayer.h"
+#include "MusicChannel.h"
 #include "ProgramFolder.h"
 #include "SoundLevels.h"
 
@@ -34,26 +35,36 @@ template <class Step> void Ignoring(Step step) {
     }
 }
 
-int32_t CompletionCode(platform::MediaPlayer& graph) {
+int32_t CompletionCode(platform::MusicChannel& graph) {
     switch (graph.Poll()) {
-    case platform::MediaPlayer::Completion::Ended:
+    case platform::MusicChannel::Completion::Ended:
         return EventComplete;
-    case platform::MediaPlayer::Completion::Failed:
+    case platform::MusicChannel::Completion::Failed:
         return EventErrorAbort;
-    case platform::MediaPlayer::Completion::Playing:
+    case platform::MusicChannel::Completion::Playing:
         break;
     }
     return EventNone;
 }
 
-bool IsMusicFileName(const std::string& name) {
-    if (name.size() < 4) return false;
+// The last four characters of `name` in capitals.
+std::string Ending(const std::string& name) {
+    if (name.size() < 4) return std::string();
     std::string ending = name.substr(name.size() - 4);
     for (char& c : ending) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return ending;
+}
+
+bool IsMusicFileName(const std::string& name) {
+    const std::string ending = Ending(name);
     return ending == ".WAV" || ending == ".MP3" || ending == ".MID" || ending == ".WMA";
 }
 
-std::optional<MusicPlayer::TrackView> ViewOf(const std::unique_ptr<platform::MediaPlayer>& graph) {
+bool IsWavName(const std::string& name) {
+    return Ending(name) == ".WAV";
+}
+
+std::optional<MusicPlayer::TrackView> ViewOf(const platform::MusicChannel* graph) {
     if (!graph || !graph->IsOpen()) return std::nullopt;
     return MusicPlayer::TrackView{graph->File(), graph->IsRunning(), graph->Volume(),
                                   graph->OutputGain()};
@@ -130,7 +141,42 @@ platform::MediaPlayer& MusicPlayer::ForegroundChannel() {
 }
 
 bool MusicPlayer::HasBackground() const {
-    return BackgroundGraph && BackgroundGraph->IsOpen();
+    return Current && Current->IsOpen();
+}
+
+void MusicPlayer::SetMixerMusic(std::unique_ptr<platform::MusicChannel> channel) {
+    if (Current && Current == MixerTrack.get()) {
+        Current = nullptr;
+        BackgroundIndex = 0;
+    }
+    MixerTrack = std::move(channel);
+}
+
+// Opens `path` on the mixer when it is a WAV the mixer reads, otherwise
+// through the media service, and makes that channel the current one.
+bool MusicPlayer::OpenTrack(const std::string& path) {
+    if (MixerTrack && IsWavName(path)) {
+        if (BackgroundGraph) BackgroundGraph->Close();
+        Current = MixerTrack.get();
+        if (MixerTrack->Open(path)) return true;
+        if (MixerTrack->OutputFailed()) return false;
+    }
+    if (MixerTrack) MixerTrack->Close();
+    Current = &BackgroundChannel();
+    return Current->Open(path);
+}
+
+// With the mixer installed, the media service is needed only for the other
+// kinds of file; it is started here, at the start of the music, rather than
+// at a change of track in the middle of a game.
+void MusicPlayer::StartMediaServiceIfNeeded() const {
+    if (!MixerTrack) return; // the first track opened starts it
+    for (size_t i = 1; i < PlayList.size(); ++i) {
+        if (!IsWavName(PlayList[i])) {
+            platform::MediaServiceAvailable();
+            return;
+        }
+    }
 }
 
 void MusicPlayer::WaitForOutput(size_t index) {
@@ -142,15 +188,14 @@ void MusicPlayer::WaitForOutput(size_t index) {
 // Starts the entry `index`. A file that fails is marked unplayable; a
 // failing output only makes the entry wait for it.
 bool MusicPlayer::StartTrack(size_t index) {
-    platform::MediaPlayer& graph = BackgroundChannel();
-    if (graph.Open(PlayList[index])) {
-        graph.SetVolume(G.MusicVolume);
-        graph.Run();
+    if (OpenTrack(PlayList[index])) {
+        Current->SetVolume(G.MusicVolume);
+        Current->Run();
         BackgroundIndex = index;
         return true;
     }
     BackgroundIndex = 0;
-    if (graph.OutputFailed())
+    if (Current->OutputFailed())
         WaitForOutput(index);
     else
         MarkUnplayable(index);
@@ -178,6 +223,7 @@ void MusicPlayer::StartBackground() {
         if (PlayList.size() <= 1) return;
         RetryIndex = 0;
         BackgroundIndex = 0;
+        StartMediaServiceIfNeeded();
         PickAndStart();
     });
 }
@@ -186,10 +232,9 @@ void MusicPlayer::PlayBackground(const std::string& File) {
     Ignoring([&] {
         RetryIndex = 0;
         BackgroundIndex = 0;
-        platform::MediaPlayer& graph = BackgroundChannel();
-        if (!graph.Open(File)) return;
-        graph.SetVolume(G.MusicVolume);
-        graph.Run();
+        if (!OpenTrack(File)) return;
+        Current->SetVolume(G.MusicVolume);
+        Current->Run();
     });
 }
 
@@ -197,7 +242,7 @@ void MusicPlayer::PauseBackground() {
     Ignoring([&] {
         if (!HasBackground() || BackgroundIsPaused) return;
         BackgroundIsPaused = true;
-        BackgroundGraph->Pause();
+        Current->Pause();
     });
 }
 
@@ -205,7 +250,7 @@ void MusicPlayer::ResumeBackground() {
     Ignoring([&] {
         if (!HasBackground() || !BackgroundIsPaused) return;
         BackgroundIsPaused = false;
-        BackgroundGraph->Run();
+        Current->Run();
     });
 }
 
@@ -213,15 +258,15 @@ void MusicPlayer::BackgroundVolume(int32_t vol) {
     Ignoring([&] {
         if (!HasBackground()) return;
         BackgroundLevel = std::clamp(vol, platform::SilentHundredthsDb, 0);
-        BackgroundGraph->SetVolume(BackgroundLevel);
+        Current->SetVolume(BackgroundLevel);
     });
 }
 
 void MusicPlayer::StopBackground() {
     Ignoring([&] {
         if (!HasBackground()) return;
-        BackgroundGraph->Stop();
-        BackgroundGraph->Close();
+        Current->Stop();
+        Current->Close();
         BackgroundIndex = 0;
     });
 }
@@ -230,7 +275,7 @@ bool MusicPlayer::BackgroundIsStopped() {
     bool stopped = false;
     Ignoring([&] {
         if (!HasBackground()) return;
-        BackgroundEventCode = CompletionCode(*BackgroundGraph);
+        BackgroundEventCode = CompletionCode(*Current);
         stopped = BackgroundEventCode != EventNone ? true : false;
     });
     return stopped;
@@ -282,8 +327,8 @@ void MusicPlayer::StopForeground() {
         if (ForegroundGraph) ForegroundGraph->Close();
     });
     Ignoring([&] {
-        if (HasBackground() && BackgroundGraph->Volume() < BackgroundLevel)
-            BackgroundGraph->SetVolume(BackgroundLevel);
+        if (HasBackground() && Current->Volume() < BackgroundLevel)
+            Current->SetVolume(BackgroundLevel);
     });
 }
 
@@ -318,9 +363,9 @@ void MusicPlayer::RetryTrack() {
 // marked unplayable only when the file was at fault.
 void MusicPlayer::ReplaceFinishedTrack() {
     if (!HasBackground()) return;
-    BackgroundEventCode = CompletionCode(*BackgroundGraph);
+    BackgroundEventCode = CompletionCode(*Current);
     if (BackgroundEventCode == EventNone) return;
-    if (BackgroundEventCode == EventErrorAbort && BackgroundGraph->OutputFailed()) {
+    if (BackgroundEventCode == EventErrorAbort && Current->OutputFailed()) {
         const size_t index = BackgroundIndex;
         StopBackground();
         WaitForOutput(index);
@@ -366,7 +411,7 @@ int32_t MusicPlayer::InitDXAudio() {
 }
 
 std::optional<MusicPlayer::TrackView> MusicPlayer::Background() const {
-    return ViewOf(BackgroundGraph);
+    return ViewOf(Current);
 }
 
 std::optional<MusicPlayer::TrackView> MusicPlayer::Foreground() const {
@@ -376,5 +421,5 @@ std::optional<MusicPlayer::TrackView> MusicPlayer::Foreground() const {
                          ForegroundEffectStarted && Effects->Playing(), level,
                          platform::GainFromHundredthsDb(level)};
     }
-    return ViewOf(ForegroundGraph);
+    return ViewOf(ForegroundGraph.get());
 }

@@ -4,7 +4,11 @@
 // missing folder, an unplayable file or a missing media service leaves the
 // game silent but running.
 //
-// Each channel has one playback chain, reused for every track. A track that
+// WAV tracks play on the effect mixer's device once it is installed
+// (SetMixerMusic): a play list of WAV files then never starts the media
+// service. Every other track, and a WAV the mixer cannot read, goes through
+// the media service, which is started as soon as the play list holds such a
+// file. Each media channel has one playback chain, reused for every track. A track that
 // fails because the sound output went away is not held against the file:
 // the player tries it again every half second until the output is back.
 // Foreground sounds that are loaded as effects play through the effect
@@ -21,7 +25,8 @@
 
 namespace platform {
 class MediaPlayer;
-}
+class MusicChannel;
+} // namespace platform
 
 // Plays foreground sounds that the effect mixer already holds.
 class ForegroundEffects {
@@ -78,6 +83,9 @@ class MusicPlayer {
 
     // Installed once the effects are loaded; nullptr takes it out.
     void SetForegroundEffects(ForegroundEffects* effects) { Effects = effects; }
+    // Installed once the effect device is open; nullptr takes it out (and
+    // ends a track playing on it).
+    void SetMixerMusic(std::unique_ptr<platform::MusicChannel> channel);
 
   private:
     void MarkUnplayable(size_t index);
@@ -87,10 +95,14 @@ class MusicPlayer {
     void RetryTrack();
     void ReplaceFinishedTrack();
     bool HasBackground() const;
+    bool OpenTrack(const std::string& path);
+    void StartMediaServiceIfNeeded() const;
     platform::MediaPlayer& BackgroundChannel();
     platform::MediaPlayer& ForegroundChannel();
 
     std::unique_ptr<platform::MediaPlayer> BackgroundGraph;
+    std::unique_ptr<platform::MusicChannel> MixerTrack;
+    platform::MusicChannel* Current = nullptr; // the channel of the background track
     std::unique_ptr<platform::MediaPlayer> ForegroundGraph;
     int32_t BackgroundEventCode = 0;
     int32_t ForegroundEventCode = 0;

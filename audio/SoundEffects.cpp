@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 const char* const EffectFiles[EffectCount] = {
     "select.wav",  "badswap.wav",  "gotset.wav",    "gotsetbig.wav",
@@ -39,9 +40,8 @@ class ForegroundEffectPlayer : public ForegroundEffects {
 };
 ForegroundEffectPlayer ForegroundPlayer;
 
-void OpenEffects() {
+void LoadEffects() {
     platform::EffectMixer& device = EffectDevice();
-    device.Open();
     const std::string folder = platform::JoinPath(G.AppPath, "sounds");
     for (const char* file : EffectFiles) device.Load(platform::JoinPath(folder, file));
 }
@@ -55,7 +55,10 @@ platform::EffectMixer& EffectDevice() {
 
 void ReleaseSoundEffects() {
     if (Svc.Effects == &EffectPlayer) Svc.Effects = nullptr;
-    if (Music) Music->SetForegroundEffects(nullptr);
+    if (Music) {
+        Music->SetForegroundEffects(nullptr);
+        Music->SetMixerMusic(nullptr);
+    }
     EffectDevice().Close();
 }
 
@@ -66,21 +69,37 @@ void SoundEffectPlayer::Play(int16_t effect) {
 
 // ---- InitSound ----------------------------------------------------------
 
+namespace {
+
+// Releases everything, shows why the sound could not be set up and ends the
+// program. Music that plays on the effect device ends with its release.
+[[noreturn]] void FailSoundSetUp(const std::string& why) {
+    ReleaseAll();
+    platform::ShowMessage(ApplicationTitle, why, platform::MsgIcon::None, platform::MsgButtons::Ok);
+    std::exit(EXIT_FAILURE);
+}
+
+} // namespace
+
 void InitSound() {
-    // The music starts first; the player ignores its own errors.
+    // The music player ignores its own errors.
     Music = std::make_unique<MusicPlayer>();
     Music->InitDXAudio();
     Music->AddDirectory(platform::JoinPath(G.AppPath, "music") + "/");
-    Music->StartBackground();
 
     ReleaseSoundObjects = &ReleaseSoundEffects;
     try {
-        OpenEffects();
+        EffectDevice().Open();
     } catch (const std::exception& e) {
-        ReleaseAll();
-        platform::ShowMessage(ApplicationTitle, e.what(), platform::MsgIcon::None,
-                              platform::MsgButtons::Ok);
-        std::exit(EXIT_FAILURE);
+        FailSoundSetUp(e.what());
+    }
+    // The music starts on the effect device before any effect is loaded.
+    Music->SetMixerMusic(std::make_unique<platform::MixerMusic>(EffectDevice()));
+    Music->StartBackground();
+    try {
+        LoadEffects();
+    } catch (const std::exception& e) {
+        FailSoundSetUp(e.what());
     }
     Svc.Effects = &EffectPlayer;
     Music->SetForegroundEffects(&ForegroundPlayer);

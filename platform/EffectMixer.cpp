@@ -136,6 +136,8 @@ struct EffectMixer::Impl {
     std::atomic<int> reconnections{0};
     std::atomic<int64_t> lastBlock{0};
     SDL_AudioDeviceID device = 0;
+    int generation = 0;          // counts the devices opened
+    MixerMusic* track = nullptr; // the music channel made on this mixer
     bool paused = false;
     int64_t lastSound = 0; // when a sound was last started or heard playing
 
@@ -175,6 +177,7 @@ struct EffectMixer::Impl {
         const char* name = SDL_GetCurrentAudioDriver();
         driver = name ? name : "";
         device = EnabledDevice();
+        ++generation;
         paused = false;
         lastSound = NowTicks();
         connected = true;
@@ -203,7 +206,8 @@ struct EffectMixer::Impl {
     // deviceLock.
     void PauseWhenIdle() {
         if (paused || device == 0) return;
-        if (Mix_Playing(-1) != 0) {
+        const bool musicPlays = Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+        if (Mix_Playing(-1) != 0 || musicPlays) {
             lastSound = NowTicks();
             return;
         }
@@ -289,6 +293,12 @@ struct EffectMixer::Impl {
 EffectMixer::EffectMixer() : impl_(std::make_unique<Impl>()) {}
 
 EffectMixer::~EffectMixer() {
+    // A music channel may outlive the mixer (both live until the program
+    // ends); it lets its track go now and plays nothing after.
+    if (MixerMusic* track = impl_->track) {
+        track->Close();
+        track->mixer_ = nullptr;
+    }
     Close();
 }
 
@@ -391,6 +401,107 @@ void EffectMixer::Close() {
     impl_->CloseDevice();
     impl_->open = false;
     OpenMixer = nullptr;
+}
+
+// ---- Music ---------------------------------------------------------------
+
+MixerMusic::MixerMusic(EffectMixer& mixer) : mixer_(&mixer) {
+    mixer.impl_->track = this;
+}
+
+MixerMusic::~MixerMusic() {
+    Close();
+    if (mixer_) mixer_->impl_->track = nullptr;
+}
+
+bool MixerMusic::DeviceKept() const {
+    const EffectMixer::Impl& impl = *mixer_->impl_;
+    return impl.open && impl.connected && impl.generation == generation_;
+}
+
+bool MixerMusic::Open(const std::string& path) {
+    Close();
+    file_ = path;
+    completion_ = Completion::Playing;
+    outputFailed_ = true;
+    if (!mixer_) return false;
+    EffectMixer::Impl& impl = *mixer_->impl_;
+    std::lock_guard<std::mutex> lock(impl.deviceLock);
+    outputFailed_ = !impl.open || !impl.connected;
+    if (outputFailed_) return false;
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (!music) return false;
+    music_ = music;
+    generation_ = impl.generation;
+    opened_ = true;
+    Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
+    return true;
+}
+
+void MixerMusic::Close() {
+    running_ = false;
+    started_ = false;
+    opened_ = false;
+    if (!music_ || !mixer_) return;
+    std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
+    if (DeviceKept()) Mix_HaltMusic();
+    Mix_FreeMusic(static_cast<Mix_Music*>(music_));
+    music_ = nullptr;
+}
+
+void MixerMusic::Run() {
+    if (!opened_ || completion_ != Completion::Playing) return;
+    EffectMixer::Impl& impl = *mixer_->impl_;
+    std::lock_guard<std::mutex> lock(impl.deviceLock);
+    if (!DeviceKept()) return; // Poll reports the lost output
+    impl.Wake();
+    if (started_) {
+        Mix_ResumeMusic();
+    } else if (Mix_PlayMusic(static_cast<Mix_Music*>(music_), 0) != 0) {
+        completion_ = Completion::Failed;
+        return;
+    }
+    started_ = true;
+    running_ = true;
+}
+
+void MixerMusic::Pause() {
+    if (!opened_) return;
+    running_ = false;
+    std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
+    if (started_ && DeviceKept()) Mix_PauseMusic();
+}
+
+// Back to the beginning: the next Run plays the track from its start.
+void MixerMusic::Stop() {
+    if (!opened_) return;
+    running_ = false;
+    std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
+    if (started_ && DeviceKept()) Mix_HaltMusic();
+    started_ = false;
+}
+
+void MixerMusic::SetVolume(int32_t hundredthsDb) {
+    level_ = hundredthsDb;
+    if (!opened_) return; // Open applies it
+    std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
+    if (DeviceKept()) Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
+}
+
+double MixerMusic::OutputGain() const {
+    return static_cast<double>(MixerVolumeFromHundredthsDb(level_)) / MIX_MAX_VOLUME;
+}
+
+MusicChannel::Completion MixerMusic::Poll() {
+    if (!opened_ || completion_ != Completion::Playing) return completion_;
+    std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
+    if (!DeviceKept()) {
+        outputFailed_ = true;
+        completion_ = Completion::Failed;
+    } else if (started_ && Mix_PlayingMusic() == 0) {
+        completion_ = Completion::Ended;
+    }
+    return completion_;
 }
 
 void EffectMixer::SetOutputMonitor(OutputMonitor monitor) {

@@ -8,7 +8,13 @@
 // switch of output, the end of an audio session) a watcher thread notices,
 // closes the lost device and tries to open it again a few times a second,
 // so the effects come back on their own; meanwhile every play is silent.
+//
+// The same device can play one music track (MixerMusic), so a play list
+// of WAV files needs no media service at all. The game's own tracks are
+// mono too; a stereo WAV is heard mixed down to mono.
 #pragma once
+
+#include "MusicChannel.h"
 
 #include <cstdint>
 #include <functional>
@@ -66,8 +72,57 @@ class EffectMixer {
     void SetOutputMonitor(OutputMonitor monitor);
 
   private:
+    friend class MixerMusic;
     struct Impl;
     std::unique_ptr<Impl> impl_;
+};
+
+// A music track on the effect mixer's device, streamed from its file by
+// SDL_mixer (WAV files; SDL_mixer decides what it can read). The mixer
+// has one such track at a time. While the device is closed or lost, Open
+// fails as an output failure; a track that was playing when the device
+// went away ends as an output failure.
+class MixerMusic : public MusicChannel {
+  public:
+    explicit MixerMusic(EffectMixer& mixer);
+    ~MixerMusic() override;
+    MixerMusic(const MixerMusic&) = delete;
+    MixerMusic& operator=(const MixerMusic&) = delete;
+
+    bool Open(const std::string& path) override;
+    void Close() override;
+    bool IsOpen() const override { return opened_; }
+    const std::string& File() const override { return file_; }
+    bool OutputFailed() const override { return outputFailed_; }
+
+    void Run() override;
+    void Pause() override;
+    void Stop() override;
+    bool IsRunning() const override { return running_; }
+
+    // The mixer's music volume has 128 steps; OutputGain is the step used.
+    void SetVolume(int32_t hundredthsDb) override;
+    int32_t Volume() const override { return level_; }
+    double OutputGain() const override;
+
+    Completion Poll() override;
+
+  private:
+    friend class EffectMixer;
+    // Whether the device the track was opened on still plays. The caller
+    // holds the device lock.
+    bool DeviceKept() const;
+
+    EffectMixer* mixer_;    // null once the mixer is gone
+    void* music_ = nullptr; // the SDL_mixer track
+    std::string file_;
+    bool opened_ = false;
+    bool started_ = false; // handed to the device since Open
+    bool running_ = false;
+    bool outputFailed_ = false;
+    int32_t level_ = 0;
+    int generation_ = 0; // of the device the track was opened on
+    Completion completion_ = Completion::Playing;
 };
 
 // The size of the mixer's blocks in frames for devices opened from now on;

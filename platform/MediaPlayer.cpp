@@ -113,6 +113,10 @@ bool MediaServiceAvailable() {
     return StartMediaService();
 }
 
+bool MediaServiceStarted() {
+    return gst_is_initialized() != FALSE;
+}
+
 namespace {
 std::atomic<int> chainsBuilt{0};
 }

@@ -6,6 +6,8 @@
 // playback.
 #pragma once
 
+#include "MusicChannel.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,47 +19,37 @@ namespace platform {
 // a sink description such as "fakesink sync=true".
 void SetMediaAudioSink(const std::string& description);
 
-// True when the media service could be started.
+// True when the media service could be started; starts it.
 bool MediaServiceAvailable();
+// Whether the media service has been started in this process (it is
+// started by the first player opened, or by MediaServiceAvailable).
+bool MediaServiceStarted();
 
-class MediaPlayer {
+class MediaPlayer : public MusicChannel {
   public:
-    enum class Completion { Playing, Ended, Failed };
-
     MediaPlayer();
-    ~MediaPlayer();
+    ~MediaPlayer() override;
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
 
-    // Ends the file playing, if any, and prepares `path`, paused. False
-    // when there is no media service, the file does not exist or the chain
-    // fails at once; a file whose contents turn out unplayable is reported
-    // later by Poll as Failed.
-    bool Open(const std::string& path);
-    // Ends the playback and unloads the file; the chain is kept.
-    void Close();
-    bool IsOpen() const;
-    const std::string& File() const;
-    // After a failed Open or a Poll that returned Failed: whether the
-    // failure was the output's (no sound server, or it went away) rather
-    // than the file's.
-    bool OutputFailed() const;
+    // False also when there is no media service, the file does not exist
+    // or the chain fails at once. The chain is kept by Close.
+    bool Open(const std::string& path) override;
+    void Close() override;
+    bool IsOpen() const override;
+    const std::string& File() const override;
+    bool OutputFailed() const override;
 
-    void Run();
-    void Pause();
-    void Stop();
-    // True once Run was asked for and neither Pause nor Stop since.
-    bool IsRunning() const;
+    void Run() override;
+    void Pause() override;
+    void Stop() override;
+    bool IsRunning() const override;
 
-    // Attenuation in hundredths of a decibel, 0 full, -10000 silent.
-    void SetVolume(int32_t hundredthsDb);
-    int32_t Volume() const;
-    // The linear gain the output stage really applies.
-    double OutputGain() const;
+    void SetVolume(int32_t hundredthsDb) override;
+    int32_t Volume() const override;
+    double OutputGain() const override;
 
-    // Returns at once: Ended after the end of the media, Failed after a
-    // playback error, Playing otherwise (also while paused or before Run).
-    Completion Poll();
+    Completion Poll() override;
 
     // How many chains all players have built so far (measurements, tests).
     static int ChainsBuilt();

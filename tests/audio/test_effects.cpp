@@ -234,8 +234,10 @@ TEST_P(StartupFailureTest, ReleasesShowsTheErrorAndEndsTheProgram) {
     fixtures::TempFolder folder;
     fixtures::MakeEffectFiles(folder.Path(), {}, 0.05);
     fixtures::WriteToneWav(folder.Path() / "music" / "track.wav", 440, 0.3, 5.0);
+    // The play list is WAV only: its music plays on the effect device and
+    // ends when the device is released for the message.
     const std::string expected = std::string("\\[Glintwick\\|") + c.expected +
-                                 "[^|]*\\|icon 0\\|buttons 0\\|music playing\\|device released\\]";
+                                 "[^|]*\\|icon 0\\|buttons 0\\|music silent\\|device released\\]";
     EXPECT_EXIT(RunFailingInitSound(c, folder.Path()), ::testing::ExitedWithCode(EXIT_FAILURE),
                 expected);
 }

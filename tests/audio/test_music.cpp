@@ -1,6 +1,9 @@
 // The music player on the real media service, with its output sent to a
 // fakesink: the play list, the random track choice and its replay, the
-// skipping of unplayable files, the volume, and the foreground channel.
+// skipping of unplayable files, the volume, and the foreground channel. Then
+// the same player with WAV tracks on the effect mixer (SDL's dummy driver),
+// whose output the tests hear.
+#include "EffectMixer.h"
 #include "MediaPlayer.h"
 #include "MusicPlayer.h"
 #include "ScriptedServices.h"
@@ -13,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -274,6 +278,177 @@ TEST_F(MusicTest, StopForegroundRestoresTheBackgroundLevel) {
     music.StopBackground();
     EXPECT_FALSE(music.Background());
     EXPECT_FALSE(music.BackgroundIsStopped()); // no track: false
+}
+
+// ---- WAV tracks on the effect device ------------------------------------
+
+class MixerMusicTest : public MusicTest {
+  protected:
+    platform::EffectMixer mixer;
+    std::mutex heardLock;
+    std::vector<int16_t> heard; // the device's output since the last Clear
+
+    void SetUp() override {
+        MusicTest::SetUp();
+        mixer.Open();
+        mixer.SetOutputMonitor([this](const int16_t* s, int count) {
+            std::lock_guard<std::mutex> lock(heardLock);
+            heard.insert(heard.end(), s, s + count);
+        });
+        music.SetMixerMusic(std::make_unique<platform::MixerMusic>(mixer));
+    }
+    void TearDown() override {
+        music.SetMixerMusic(nullptr);
+        mixer.SetOutputMonitor({});
+        mixer.Close();
+    }
+    void Clear() {
+        std::lock_guard<std::mutex> lock(heardLock);
+        heard.clear();
+    }
+    std::vector<int16_t> Heard() {
+        std::lock_guard<std::mutex> lock(heardLock);
+        return heard;
+    }
+    // Runs frames until `samples` samples within 2 of `level` were heard.
+    bool Hears(int level, int samples = 4000) {
+        return PollUntil(music, [&] {
+            const auto h = Heard();
+            return std::count_if(h.begin(), h.end(),
+                                 [&](int16_t v) { return std::abs(v - level) <= 2; }) >= samples;
+        });
+    }
+    // Runs frames until `samples` more samples were heard; true if all of
+    // them are zero.
+    bool HearsOnlySilence(size_t samples = 4096) {
+        Clear();
+        if (!PollUntil(music, [&] { return Heard().size() >= 1024; })) return false;
+        Clear(); // the block that was being mixed at the change
+        if (!PollUntil(music, [&] { return Heard().size() >= samples; })) return false;
+        const auto h = Heard();
+        return std::all_of(h.begin(), h.end(), [](int16_t v) { return v == 0; });
+    }
+    std::string Path(const char* name) const { return MusicFile(name).string(); }
+};
+
+// A file level as heard at a music volume (hundredths of a decibel).
+int HeardLevel(int fileLevel, int32_t volume) {
+    return fileLevel * platform::MixerVolumeFromHundredthsDb(volume) / 128;
+}
+
+// Runs in a process of its own (as ctest runs every test): the other
+// tests of this program start the media service.
+TEST_F(MixerMusicTest, WavPlayListPlaysOnTheEffectDeviceAndNeverStartsTheMediaService) {
+    ASSERT_FALSE(platform::MediaServiceStarted()) << "run alone: ctest -R this test";
+    fixtures::WriteLevelWav(MusicFile("a.wav"), 8000, 0.3);
+    fixtures::WriteLevelWav(MusicFile("b.WAV"), 16000, 0.3);
+    music.AddDirectory((folder.Path() / "music").string());
+    world.cosmetic.script = {0.0f, 0.9f, 0.0f};
+    music.StartBackground();
+    EXPECT_EQ(PlayingFile(), Path("a.wav"));
+    EXPECT_EQ(music.Background()->Volume, -900);
+    EXPECT_DOUBLE_EQ(music.Background()->OutputGain,
+                     platform::MixerVolumeFromHundredthsDb(-900) / 128.0);
+    ASSERT_TRUE(Hears(HeardLevel(8000, -900)));
+    // Each track ends and the next random one follows.
+    ASSERT_TRUE(PollUntil(music, [&] { return PlayingFile() == Path("b.WAV"); }));
+    ASSERT_TRUE(Hears(HeardLevel(16000, -900)));
+    ASSERT_TRUE(PollUntil(music, [&] { return world.cosmetic.calls >= 3; }));
+    EXPECT_EQ(PlayingFile(), Path("a.wav"));
+    EXPECT_FALSE(music.WaitingForOutput());
+    EXPECT_FALSE(platform::MediaServiceStarted());
+}
+
+TEST_F(MixerMusicTest, VolumeAndPauseActOnTheTrackAndTheSliderBottomIsSilence) {
+    fixtures::WriteLevelWav(MusicFile("t.wav"), 16000, 5.0);
+    music.PlayBackground(Path("t.wav"));
+    // The mixer's music volume has 128 steps: the table's levels are kept
+    // within half a step.
+    for (const int32_t level : {-900, 0, -1710, -90}) {
+        music.BackgroundVolume(level);
+        EXPECT_NEAR(music.Background()->OutputGain, platform::GainFromHundredthsDb(level),
+                    0.5 / 128)
+            << level;
+        Clear();
+        EXPECT_TRUE(Hears(HeardLevel(16000, level))) << level;
+    }
+    music.BackgroundVolume(-10000);
+    EXPECT_EQ(music.Background()->OutputGain, 0.0);
+    EXPECT_TRUE(HearsOnlySilence()) << "the slider's bottom";
+
+    music.BackgroundVolume(0);
+    music.PauseBackground();
+    EXPECT_FALSE(music.Background()->Running);
+    EXPECT_TRUE(HearsOnlySilence()) << "paused";
+    EXPECT_FALSE(music.BackgroundIsStopped()) << "a paused track has not ended";
+    music.ResumeBackground();
+    Clear();
+    EXPECT_TRUE(Hears(16000));
+}
+
+// A WAV the mixer cannot read is tried by the media service; when that
+// fails too, the file is skipped for the rest of the run.
+TEST_F(MixerMusicTest, UnreadableWavIsSkippedForTheRestOfTheRun) {
+    fixtures::WriteGarbage(MusicFile("a-broken.wav"));
+    fixtures::WriteLevelWav(MusicFile("b-good.wav"), 8000, 0.15);
+    music.AddDirectory((folder.Path() / "music").string());
+    world.cosmetic.script = {0.0f, 0.0f, 0.0f, 0.0f}; // always the first candidate
+    music.StartBackground();
+    ASSERT_TRUE(PollUntil(music, [&] { return PlayingFile() == Path("b-good.wav"); }));
+    for (int track = 0; track < 3; ++track) {
+        ASSERT_TRUE(PollUntil(music, [&] { return music.BackgroundIsStopped() != false; }));
+        music.Poll();
+        EXPECT_EQ(PlayingFile(), Path("b-good.wav"));
+    }
+    EXPECT_TRUE(Hears(HeardLevel(8000, -900)));
+}
+
+// The device going away is not the file's fault: the same track waits for
+// the device and plays again once it is back.
+TEST_F(MixerMusicTest, TrackWaitsForTheDeviceAndPlaysOnceItIsBack) {
+    fixtures::WriteLevelWav(MusicFile("only.wav"), 8000, 3.0);
+    music.AddDirectory((folder.Path() / "music").string());
+    music.StartBackground();
+    ASSERT_TRUE(Hears(HeardLevel(8000, -900)));
+    const int draws = world.cosmetic.calls;
+    mixer.Close();
+    ASSERT_TRUE(PollUntil(music, [&] { return music.WaitingForOutput(); }));
+    EXPECT_FALSE(music.Background());
+    EXPECT_FALSE(PollUntil(
+        music, [&] { return !music.WaitingForOutput(); }, 1000ms))
+        << "the track is tried again, and waits again, while the device is away";
+    mixer.Open();
+    Clear();
+    ASSERT_TRUE(Hears(HeardLevel(8000, -900)));
+    EXPECT_EQ(PlayingFile(), Path("only.wav"));
+    EXPECT_FALSE(music.WaitingForOutput());
+    EXPECT_EQ(world.cosmetic.calls, draws) << "the same track again, not a new choice";
+}
+
+// A play list holding another kind starts the media service with the
+// music; WAV tracks still play on the mixer, the others through the
+// service, one after another.
+TEST_F(MixerMusicTest, MixedPlayListStartsTheMediaServiceAndEveryKindPlays) {
+    fixtures::WriteLevelWav(MusicFile("a.wav"), 8000, 0.3);
+    fixtures::WriteMidi(MusicFile("b.mid"));
+    music.AddDirectory((folder.Path() / "music").string());
+    ASSERT_FALSE(platform::MediaServiceStarted()) << "run alone: ctest -R this test";
+    world.cosmetic.script = {0.0f, 0.3f, 0.6f, 0.9f, 0.0f};
+    music.StartBackground();
+    EXPECT_TRUE(platform::MediaServiceStarted()) << "started with the music, for b.mid";
+    EXPECT_EQ(PlayingFile(), Path("a.wav"));
+    // The encoder needs the media service, so the other two kinds join now.
+    ASSERT_TRUE(fixtures::EncodeTone(MusicFile("c.mp3"), "lamemp3enc"));
+    ASSERT_TRUE(fixtures::EncodeTone(MusicFile("d.wma"), "avenc_wmav2 ! asfmux"));
+    music.AddFile(Path("c.mp3"));
+    music.AddFile(Path("d.wma"));
+    ASSERT_TRUE(Hears(HeardLevel(8000, -900)));
+    for (const char* name : {"b.mid", "c.mp3", "d.wma", "a.wav"})
+        EXPECT_TRUE(PollUntil(
+            music, [&] { return PlayingFile() == Path(name); }, 5000ms))
+            << name;
+    Clear();
+    EXPECT_TRUE(Hears(HeardLevel(8000, -900))) << "the WAV on the mixer again";
 }
 
 } // namespace

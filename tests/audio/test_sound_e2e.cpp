@@ -192,9 +192,11 @@ TEST_P(SoundServerTest, EffectMusicAndBeepAreHeardAtTheirLevelsUnderTheGamesName
     PlayEffect(EffectSelect);
     RunFrames(200ms);
 
-    // Both streams, effects and music, are listed under the game's name.
+    // A play list of WAV files plays on the effects' stream, listed under
+    // the game's name, and never starts the media service.
+    EXPECT_FALSE(platform::MediaServiceStarted());
     const auto inputs = SinkInputs();
-    ASSERT_EQ(inputs.size(), 3u) << "the keep-alive stream, the effects and the music";
+    ASSERT_EQ(inputs.size(), 2u) << "the keep-alive stream and the game's";
     int game = 0;
     for (const auto& input : inputs) {
         if (input.count("application.name") == 0 || input.at("application.name") != "Sparkfall")
@@ -205,7 +207,7 @@ TEST_P(SoundServerTest, EffectMusicAndBeepAreHeardAtTheirLevelsUnderTheGamesName
                   "org.sparkfall.Sparkfall");
         EXPECT_EQ(input.count("media.role") ? input.at("media.role") : "", "game");
     }
-    EXPECT_EQ(game, 2);
+    EXPECT_EQ(game, 1);
 
     RunFrames(800ms);
     TG.MusicVolume = -10000;

@@ -116,8 +116,10 @@ TEST_P(SpoiledEffect, EndsTheProgramWithAMessageNamingTheFile) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto& [effect, spoil] = GetParam();
     const std::string file = std::string("/sounds/") + EffectFiles[effect];
+    // The one track is a WAV: it plays on the effect device, which is
+    // released before the message.
     EXPECT_EXIT(StartWithSpoiledEffect(effect, spoil), ::testing::ExitedWithCode(EXIT_FAILURE),
-                "\\[message\\|Glintwick\\|[^|]*" + RegexQuote(file) + "[^|]*\\|music playing\\]");
+                "\\[message\\|Glintwick\\|[^|]*" + RegexQuote(file) + "[^|]*\\|no music\\]");
 }
 
 std::string SpoilName(const ::testing::TestParamInfo<SpoilCase>& info) {
