@@ -101,11 +101,12 @@ struct Sound {
 // Reads the WAV in `file`; a null chunk when it is not in the device's
 // format (or not a WAV SDL itself can read).
 Sound ReadInDeviceFormat(SDL_RWops* file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(file, 0, &spec, &data, &length)) return {};
-    if (spec.freq != SampleRate || spec.format != AUDIO_S16SYS || spec.channels != Channels) {
+    if (!SDL_LoadWAV_RW(file, 0, &wavFormat, &data, &length)) return {};
+    if (wavFormat.freq != SampleRate || wavFormat.format != AUDIO_S16SYS ||
+        wavFormat.channels != Channels) {
         SDL_FreeWAV(data);
         return {};
     }
