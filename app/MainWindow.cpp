@@ -265,7 +265,9 @@ void MainWindow::Load() {
     wiring::InstallGameHooks();
     wiring::SetPresentTarget(
         [this](int x, int y, int w, int h) { boardView->FrameChanged(x, y, w, h); });
-    ClockTimer->start();
+    // The clock timer starts with the frames, once the sound is up: a tick
+    // before the first painted frame would bring the sound up first, and a
+    // failing sound set-up would then show its message over an empty window.
 
     StartUpStep([this] {
         NewGameReset();
