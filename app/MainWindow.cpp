@@ -482,9 +482,7 @@ void MainWindow::FollowThePlayersAttention() {
     const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
     if (isActiveWindow()) beenActive_ = true;
     const bool away = isMinimized() || (beenActive_ && !active);
-    // Only the clock's state changes: no sound is needed, so the sound set-up
-    // keeps waiting for the first picture.
-    Guarded([away] { away ? wiring::PlayerLooksAway() : wiring::PlayerLooksBack(); });
+    RunHandler([away] { away ? wiring::PlayerLooksAway() : wiring::PlayerLooksBack(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
