@@ -7,6 +7,7 @@
 // the game's name; and after the server dies and comes back, effects and
 // music are heard again without any help from the game.
 #include "MediaPlayer.h"
+#include "MonitorRecording.h"
 #include "MusicPlayer.h"
 #include "PrivateSoundServer.h"
 #include "ScriptedServices.h"
@@ -32,30 +33,11 @@ using Kind = PrivateSoundServer::Kind;
 
 constexpr double MusicHz = 440, EffectHz = 1000, BeepHz = 2000, PauseHz = 3000;
 constexpr double FileAmplitude = 0.5;
-constexpr int Block = fixtures::Rate / 20; // 50 ms: a whole number of cycles of each tone
-constexpr double Heard = 0.02;             // a tone above this amplitude is there
+constexpr int Block = monitor::Block;
+constexpr double Heard = 0.02; // a tone above this amplitude is there
 
-// Amplitude (0..1 of full scale) of one frequency in a block (Goertzel).
-double ToneAmplitude(const std::vector<float>& s, size_t from, double hz) {
-    const double w = 2 * M_PI * hz / fixtures::Rate, c = 2 * std::cos(w);
-    double s1 = 0, s2 = 0;
-    for (size_t i = from; i < from + Block; ++i) {
-        const double s0 = s[i] + c * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-    }
-    const double power = s1 * s1 + s2 * s2 - c * s1 * s2;
-    return 2 * std::sqrt(std::max(power, 0.0)) / Block;
-}
-
-std::vector<float> ReadLeftChannel(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<float> left;
-    int16_t frame[2];
-    while (in.read(reinterpret_cast<char*>(frame), sizeof frame))
-        left.push_back(frame[0] / 32768.f);
-    return left;
-}
+using monitor::ReadLeftChannel;
+using monitor::ToneAmplitude;
 
 struct Levels {
     double music, effect, beep, pause;
