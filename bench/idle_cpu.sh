@@ -20,23 +20,24 @@ warmup=3   # seconds before: start-up and the drop-in of the first board
 # without a sound card would otherwise stop the game at its sound set-up.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-log=$(mktemp)
-if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSPARKFALL_BENCH=ON &&
-       cmake --build "$build" -j8 --target idle_game bare_window; } >"$log" 2>&1; then
-    cat "$log" >&2
-    exit 1
-fi
-rm -f "$log"
+bench/build_tree.sh "$build" idle_game bare_window
 bin=$build/bin
 
-n=90
-while [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 out=$(mktemp -d)
-game="" bare="" trans=""
+game="" bare="" trans="" xvfb=""
 trap 'kill $game $bare $trans $xvfb 2>/dev/null || true; rm -rf "$out"' EXIT
-for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$n ]] && break; sleep 0.05; done
+# The server picks a free display number itself and tells it, so it never
+# shares one with another server started at the same moment.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
+xvfb=$!
+# The number is complete once its line has ended.
+for _ in $(seq 100); do [[ -s $out/display && $(tail -c1 "$out/display") == "" ]] && break; sleep 0.05; done
+if ! [[ -s $out/display && $(tail -c1 "$out/display") == "" ]]; then
+    echo "Xvfb did not start" >&2
+    exit 1
+fi
+n=$(head -1 "$out/display")
+for _ in $(seq 100); do DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 total=$((warmup + measure + 1))
 DISPLAY=":$n" "$bin/idle_game" "$total" "$warmup" "$mode" >"$out/game" 2>"$out/game.err" &

@@ -18,8 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/bench
 play_minutes=${PLAY_MINUTES:-6}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSPARKFALL_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
+bench/build_tree.sh "$build"
 
 idle=$(bench/idle_cpu.sh "$build" idle)
 play=$(bench/idle_cpu.sh "$build" play)
