@@ -222,6 +222,29 @@ TEST_F(WindowFixture, PictureAreaIsExactly512By576UnderTheMenuBar) {
     EXPECT_TRUE(window->isVisible());
 }
 
+// A frame asks for many separate parts of the picture area at once; one
+// paint shows the picture in every one of them.
+TEST_F(WindowFixture, OnePaintShowsThePictureInEveryChangedPart) {
+    Load();
+    const QImage* picture = wiring::PrimaryImage();
+    ASSERT_NE(picture, nullptr);
+    QRegion parts;
+    for (const QRect& r : {QRect(0, 0, 8, 8), QRect(64, 0, 16, 8), QRect(200, 100, 40, 24),
+                           QRect(8, 300, 8, 200), QRect(496, 560, 16, 16), QRect(300, 104, 24, 8)})
+        parts += r;
+    ASSERT_GT(parts.rectCount(), 1);
+    QImage shown(window->boardView->size(), QImage::Format_RGB32);
+    shown.fill(qRgb(1, 2, 3));
+    window->boardView->render(&shown, QPoint(), parts, QWidget::RenderFlags());
+
+    int wrong = 0;
+    for (const QRect& r : parts)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                wrong += shown.pixel(x, y) != picture->pixel(x, y);
+    EXPECT_EQ(wrong, 0) << "pixels of the changed parts that do not show the picture";
+}
+
 TEST_F(WindowFixture, NewGameActsOnlyWhenIdleSelectedOrAtTheLevelEnd) {
     Load();
     for (PlayState state : AllPlayStates) {
