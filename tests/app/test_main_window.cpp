@@ -689,6 +689,30 @@ TEST(HiddenWindows, AreReleasedAndComeBackWithTheirState) {
     side.hide();
 }
 
+// The same for every side window of the game, whatever kind of top-level
+// window it is made as (the score table, shown after every name entry,
+// kept its 1.1 MB store while hidden when tool windows were left out).
+TEST_F(WindowFixture, EverySideWindowGivesBackItsWindowOnceHidden) {
+    Load();
+    std::unique_ptr<QObject> watch(ReleaseHiddenWindowStores(window.get()));
+    const std::pair<const char*, QWidget*> sides[] = {
+        {"start", &TheStartWindow()},
+        {"name entry", &TheNameEntryWindow()},
+        {"high scores", &TheHighScoresWindow()},
+        {"options", &TheOptionsWindow()},
+        {"how to play", &TheHowToPlayWindow()},
+    };
+    for (const auto& [name, side] : sides) {
+        side->show();
+        ASSERT_TRUE(side->testAttribute(Qt::WA_WState_Created)) << name;
+        side->hide();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [side = side] { return !side->testAttribute(Qt::WA_WState_Created); }, 2000))
+            << "the hidden " << name << " window keeps its window";
+    }
+    EXPECT_TRUE(window->testAttribute(Qt::WA_WState_Created)) << "the main window is kept";
+}
+
 TEST_F(WindowFixture, QuitClosesTheWindowAndEndsTheLoopWithStatus0) {
     Load();
     QTimer::singleShot(50, window.get(), [this] { window->mnuQuit->trigger(); });
