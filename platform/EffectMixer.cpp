@@ -46,7 +46,7 @@ constexpr auto StallLimit = 1s;
 // absent) for this long is closed until the next sound: an open device,
 // even a paused one, keeps its stream running, and the sound server wakes
 // the process for every block.
-constexpr auto QuietLimit = 2s;
+SteadyClock::duration QuietLimit = DefaultQuietLimit;
 
 // SDL_mixer has one output device per process.
 EffectMixer* OpenMixer = nullptr;
@@ -121,6 +121,10 @@ Sound ReadInDeviceFormat(SDL_RWops* file) {
 }
 
 } // namespace
+
+void SetQuietLimit(std::chrono::milliseconds limit) {
+    QuietLimit = limit.count() > 0 ? SteadyClock::duration(limit) : DefaultQuietLimit;
+}
 
 void SetEffectChunkFrames(int frames) {
     ChunkFrames = frames > 0 ? frames : DefaultEffectChunkFrames;
@@ -225,13 +229,13 @@ struct EffectMixer::Impl {
         return EnabledDevice() == 0 || silentFor > StallLimit;
     }
 
-    // Closes the device once nothing has played for a while; the sounds,
-    // the music track and where it stood are kept for the next sound. The
-    // caller holds deviceLock.
+    // Closes the device once nothing has played for a while; the sounds
+    // and the music track are kept for the next sound. The caller holds
+    // deviceLock.
     void SuspendWhenQuiet() {
         if (suspended) return;
         const bool musicPlays = Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
-        if (Mix_Playing(-1) != 0 || musicPlays) {
+        if (Mix_Playing(-1) != 0 || musicPlays || (track && !track->LetsDeviceClose())) {
             lastSound = NowTicks();
             return;
         }
@@ -255,7 +259,6 @@ struct EffectMixer::Impl {
             driver.clear();
             return false;
         }
-        if (track) track->Resume();
         return true;
     }
 
@@ -500,7 +503,6 @@ void MixerMusic::Close() {
     running_ = false;
     started_ = false;
     opened_ = false;
-    resumeAt_.reset();
     if (!music_ || !mixer_) return;
     std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
     if (DeviceKept()) Mix_HaltMusic();
@@ -549,7 +551,6 @@ void MixerMusic::Stop() {
     std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
     if (started_ && DeviceKept()) Mix_HaltMusic();
     started_ = false;
-    resumeAt_.reset();
 }
 
 void MixerMusic::SetVolume(int32_t hundredthsDb) {
@@ -575,35 +576,23 @@ MusicChannel::Completion MixerMusic::Poll() {
     if (!DeviceKept()) {
         outputFailed_ = true;
         completion_ = Completion::Failed;
-    } else if (started_ && !resumeAt_ && (mixer_->impl_->suspended || Mix_PlayingMusic() == 0)) {
+    } else if (started_ && (mixer_->impl_->suspended || Mix_PlayingMusic() == 0)) {
         completion_ = Completion::Ended;
     }
     return completion_;
 }
 
-// The device is about to close while nothing is heard: notes where a
-// paused or silenced track stands. The caller holds the device lock.
-void MixerMusic::Suspend() {
-    if (!music_ || !started_ || Mix_PlayingMusic() == 0) return;
-    const double at = Mix_GetMusicPosition(static_cast<Mix_Music*>(music_));
-    resumeAt_ = at > 0 ? at : 0.0;
+// Whether the quiet device may close under the track: not while a paused
+// track waits to go on (SDL_mixer cannot put a track back where it stood
+// on a device opened again). The caller holds the device lock.
+bool MixerMusic::LetsDeviceClose() const {
+    return !music_ || !started_ || Silenced() || Mix_PlayingMusic() == 0;
 }
 
-// The device is open again: the track is put back where it stood, paused,
-// under the device's own lock so that no block of it is mixed before the
-// pause. The caller holds the device lock.
-void MixerMusic::Resume() {
-    if (!resumeAt_) return;
-    const double at = *resumeAt_;
-    resumeAt_.reset();
-    Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
-    const SDL_AudioDeviceID device = mixer_->impl_->device;
-    SDL_LockAudioDevice(device);
-    if (Mix_FadeInMusicPos(static_cast<Mix_Music*>(music_), 0, 0, at) == 0)
-        Mix_PauseMusic();
-    else
-        started_ = false; // the next Run starts it over
-    SDL_UnlockAudioDevice(device);
+// The quiet device closes: a silenced track is started over when it is
+// turned up. The caller holds the device lock.
+void MixerMusic::Suspend() {
+    if (started_ && Silenced() && Mix_PlayingMusic() != 0) started_ = false;
 }
 
 void EffectMixer::SetOutputMonitor(OutputMonitor monitor) {

@@ -18,10 +18,10 @@
 
 #include "MusicChannel.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -93,8 +93,9 @@ class EffectMixer {
 // has one such track at a time. While the device is closed or lost, Open
 // fails as an output failure; a track that was playing when the device
 // went away ends as an output failure. A track whose volume is at the
-// bottom is not played at all (exact silence) and goes on from where it
-// stood when it is turned up.
+// bottom is not played at all (exact silence), so it lets the quiet device
+// close; it goes on when turned up, from its beginning if the device closed
+// meanwhile. A paused track keeps the device open.
 class MixerMusic : public MusicChannel {
   public:
     explicit MixerMusic(EffectMixer& mixer);
@@ -127,9 +128,9 @@ class MixerMusic : public MusicChannel {
     bool DeviceKept() const;
     bool Silenced() const;
     void Sound();
-    // The mixer closes its quiet device and opens it again.
+    // The mixer closes its quiet device.
+    bool LetsDeviceClose() const;
     void Suspend();
-    void Resume();
 
     EffectMixer* mixer_;    // null once the mixer is gone
     void* music_ = nullptr; // the SDL_mixer track
@@ -140,8 +141,6 @@ class MixerMusic : public MusicChannel {
     bool outputFailed_ = false;
     int32_t level_ = 0;
     int generation_ = 0; // of the device the track was opened on
-    // Where a paused or silenced track stood when the quiet device closed.
-    std::optional<double> resumeAt_;
     Completion completion_ = Completion::Playing;
 };
 
@@ -150,6 +149,11 @@ class MixerMusic : public MusicChannel {
 // let an effect reach the speakers within one frame of the game.
 constexpr int DefaultEffectChunkFrames = 256;
 void SetEffectChunkFrames(int frames);
+
+// How long a device with nothing to play stays open; 0 restores the
+// default. For tests.
+constexpr std::chrono::milliseconds DefaultQuietLimit{2000};
+void SetQuietLimit(std::chrono::milliseconds limit);
 
 // Mixer volume (0..128) for an attenuation in hundredths of a decibel.
 int MixerVolumeFromHundredthsDb(int32_t hundredthsDb);
