@@ -1,6 +1,6 @@
 #include "MusicPlayer.h"
 
-#include "MediaPlayer.h"
+#include "MediaModule.h"
 #include "MusicChannel.h"
 #include "ProgramFolder.h"
 #include "SoundLevels.h"
@@ -130,14 +130,14 @@ void MusicPlayer::MarkUnplayable(size_t index) {
 
 // ---- Background ---------------------------------------------------------
 
-platform::MediaPlayer& MusicPlayer::BackgroundChannel() {
-    if (!BackgroundGraph) BackgroundGraph = std::make_unique<platform::MediaPlayer>();
-    return *BackgroundGraph;
+platform::MusicChannel* MusicPlayer::BackgroundChannel() {
+    if (!BackgroundGraph) BackgroundGraph = platform::NewMediaChannel();
+    return BackgroundGraph.get();
 }
 
-platform::MediaPlayer& MusicPlayer::ForegroundChannel() {
-    if (!ForegroundGraph) ForegroundGraph = std::make_unique<platform::MediaPlayer>();
-    return *ForegroundGraph;
+platform::MusicChannel* MusicPlayer::ForegroundChannel() {
+    if (!ForegroundGraph) ForegroundGraph = platform::NewMediaChannel();
+    return ForegroundGraph.get();
 }
 
 bool MusicPlayer::HasBackground() const {
@@ -153,7 +153,8 @@ void MusicPlayer::SetMixerMusic(std::unique_ptr<platform::MusicChannel> channel)
 }
 
 // Opens `path` on the mixer when it is a WAV the mixer reads, otherwise
-// through the media service, and makes that channel the current one.
+// through the media service, and makes that channel the current one (none
+// without the media module: the file cannot be played).
 bool MusicPlayer::OpenTrack(const std::string& path) {
     if (MixerTrack && IsWavName(path)) {
         if (BackgroundGraph) BackgroundGraph->Close();
@@ -162,8 +163,8 @@ bool MusicPlayer::OpenTrack(const std::string& path) {
         if (MixerTrack->OutputFailed()) return false;
     }
     if (MixerTrack) MixerTrack->Close();
-    Current = &BackgroundChannel();
-    return Current->Open(path);
+    Current = BackgroundChannel();
+    return Current && Current->Open(path);
 }
 
 // With the mixer installed, the media service is needed only for the other
@@ -173,7 +174,8 @@ void MusicPlayer::StartMediaServiceIfNeeded() const {
     if (!MixerTrack) return; // the first track opened starts it
     for (size_t i = 1; i < PlayList.size(); ++i) {
         if (!IsWavName(PlayList[i])) {
-            platform::MediaServiceAvailable();
+            if (const platform::MediaModuleEntries* media = platform::MediaModule())
+                media->startService();
             return;
         }
     }
@@ -195,7 +197,7 @@ bool MusicPlayer::StartTrack(size_t index) {
         return true;
     }
     BackgroundIndex = 0;
-    if (Current->OutputFailed())
+    if (Current && Current->OutputFailed())
         WaitForOutput(index);
     else
         MarkUnplayable(index);
@@ -299,9 +301,9 @@ void MusicPlayer::PlayForeground(const std::string& AudioFile) {
         if (!FileExists(path)) return;
         if (!ForegroundEffect.empty() && Effects) Effects->Stop();
         ForegroundEffect.clear();
-        platform::MediaPlayer& graph = ForegroundChannel();
-        if (!graph.Open(path)) return;
-        graph.SetVolume(ForegroundVolume);
+        platform::MusicChannel* graph = ForegroundChannel();
+        if (!graph || !graph->Open(path)) return;
+        graph->SetVolume(ForegroundVolume);
         ForegroundStartPending = true;
     });
 }
@@ -312,10 +314,10 @@ void MusicPlayer::PlayForeground2(const std::string& AudioFile) {
         if (!FileExists(path)) return;
         if (!ForegroundEffect.empty() && Effects) Effects->Stop();
         ForegroundEffect.clear();
-        platform::MediaPlayer& graph = ForegroundChannel();
-        if (!graph.Open(path)) return;
-        graph.SetVolume(Foreground2Volume);
-        graph.Run();
+        platform::MusicChannel* graph = ForegroundChannel();
+        if (!graph || !graph->Open(path)) return;
+        graph->SetVolume(Foreground2Volume);
+        graph->Run();
     });
 }
 

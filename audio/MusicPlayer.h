@@ -8,7 +8,8 @@
 // (SetMixerMusic): a play list of WAV files then never starts the media
 // service. Every other track, and a WAV the mixer cannot read, goes through
 // the media service, which is started as soon as the play list holds such a
-// file. Each media channel has one playback chain, reused for every track. A track that
+// file (its module is loaded then; without it those files are skipped as
+// unplayable). Each media channel has one playback chain, reused for every track. A track that
 // fails because the sound output went away is not held against the file:
 // the player tries it again every half second until the output is back.
 // Foreground sounds that are loaded as effects play through the effect
@@ -24,7 +25,6 @@
 #include <vector>
 
 namespace platform {
-class MediaPlayer;
 class MusicChannel;
 } // namespace platform
 
@@ -97,13 +97,15 @@ class MusicPlayer {
     bool HasBackground() const;
     bool OpenTrack(const std::string& path);
     void StartMediaServiceIfNeeded() const;
-    platform::MediaPlayer& BackgroundChannel();
-    platform::MediaPlayer& ForegroundChannel();
+    // The media service's channels, made on first use; nullptr without
+    // the media module.
+    platform::MusicChannel* BackgroundChannel();
+    platform::MusicChannel* ForegroundChannel();
 
-    std::unique_ptr<platform::MediaPlayer> BackgroundGraph;
+    std::unique_ptr<platform::MusicChannel> BackgroundGraph;
     std::unique_ptr<platform::MusicChannel> MixerTrack;
     platform::MusicChannel* Current = nullptr; // the channel of the background track
-    std::unique_ptr<platform::MediaPlayer> ForegroundGraph;
+    std::unique_ptr<platform::MusicChannel> ForegroundGraph;
     int32_t BackgroundEventCode = 0;
     int32_t ForegroundEventCode = 0;
     bool BackgroundIsPaused = false;

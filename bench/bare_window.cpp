@@ -4,6 +4,7 @@
 // Qt::WA_OpaquePaintEvent, so Qt clears the area before every paint.
 // Usage: bare_window <seconds> <warm-up seconds> [transparent]
 #include "FrameLog.h"
+#include "LaunchTime.h"
 
 #include <QApplication>
 #include <QImage>
@@ -63,10 +64,13 @@ int main(int argc, char** argv) {
     QTimer::singleShot(static_cast<int>(seconds * 1000), &app, &QCoreApplication::quit);
     app.exec();
     const char* label = transparent ? "transparent" : "bare";
-    if (window.firstPaint != decltype(window.firstPaint){})
+    if (window.firstPaint != decltype(window.firstPaint){}) {
         std::printf(
             "%s first frame %.1f ms after start (painted)\n", label,
             std::chrono::duration<double, std::milli>(window.firstPaint - ProcessStart).count());
+        if (const auto ms = MsSinceLaunch(window.firstPaint))
+            std::printf("%s first frame %.1f ms after launch (painted)\n", label, *ms);
+    }
     window.log.Print(label);
     return 0;
 }

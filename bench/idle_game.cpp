@@ -10,6 +10,7 @@
 #include "Frame.h"
 #include "FrameLog.h"
 #include "GameState.h"
+#include "LaunchTime.h"
 #include "MainWindow.h"
 #include "MatchingAndScoring.h"
 #include "PointerInput.h"
@@ -133,6 +134,8 @@ int main(int argc, char** argv) {
     if (firstPaint.at != decltype(firstPaint.at){})
         std::printf("game first frame %.1f ms after start (painted)\n",
                     MsSinceStart(firstPaint.at));
+    if (const auto ms = MsSinceLaunch(firstPaint.at))
+        std::printf("game first frame %.1f ms after launch (painted)\n", *ms);
     if (!Log.starts.empty())
         std::printf("game sound up and frames running %.1f ms after start\n",
                     MsSinceStart(Log.starts.front()));

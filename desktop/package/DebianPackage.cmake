@@ -4,7 +4,8 @@
 # It holds the program folder in /usr/lib/sparkfall (the executable beside
 # its images, sounds and music, which it finds next to itself), the launcher
 # /usr/bin/sparkfall, the desktop entry, the icons, the metainfo, the manual
-# page and the copyright and changelog under /usr/share. Depends is computed
+# page and the copyright and changelog under /usr/share; the media module
+# sparkfall-media.so stands beside the program. Depends is computed
 # from the program's shared libraries by dpkg-shlibdeps, plus the GStreamer
 # plugins that play the game's own music; what a player's own music files
 # or a Wayland desktop need is recommended.

@@ -46,6 +46,7 @@ expect_file() { # <path> [mode prefix]
     [[ -z ${2:-} || $line == "$2"* ]] || fail "$1 is ${line%% *}, expected $2"
 }
 expect_file /usr/lib/sparkfall/sparkfall -rwxr-xr-x
+expect_file /usr/lib/sparkfall/sparkfall-media.so -rw-r--r--
 expect_file /usr/games/sparkfall -rwxr-xr-x
 expect_file /usr/lib/sparkfall/images/gemsheet1024x512.bmp -rw-r--r--
 expect_file /usr/lib/sparkfall/sounds/select.wav

@@ -46,7 +46,7 @@ export DISPLAY=":$(head -1 "$work.display")"
 rm -f "$work.display"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
-cp -a "$source_dir/sparkfall" "$source_dir/images" "$source_dir/sounds" "$source_dir/music" "$work/"
+cp -a "$source_dir/sparkfall" "$source_dir/sparkfall-media.so" "$source_dir/images" "$source_dir/sounds" "$source_dir/music" "$work/"
 (cd "$work" && exec ./sparkfall) >"$log" 2>&1 &
 game=$!
 

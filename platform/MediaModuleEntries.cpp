@@ -1,0 +1,23 @@
+// The one name the media module exports for the program that loads it.
+#include "MediaModule.h"
+#include "MediaPlayer.h"
+
+namespace {
+
+void SetAudioSink(const char* description) {
+    platform::SetMediaAudioSink(description ? description : "");
+}
+
+platform::MusicChannel* NewChannel() {
+    return new platform::MediaPlayer();
+}
+
+constexpr platform::MediaModuleEntries Entries{platform::MediaModuleVersion, &SetAudioSink,
+                                               &platform::MediaServiceAvailable, &NewChannel};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const platform::MediaModuleEntries*
+sparkfall_media_entries() {
+    return &Entries;
+}
