@@ -62,16 +62,16 @@ struct TextMask {
     uint64_t lastUse = 0;
 };
 
-// The picture a text is drawn in to find its pixels, kept from one text to
-// the next and grown when a text needs more room. A new picture for every
-// text (about 110 kB for the score line, each time the score changes) was
-// a large block allocated and freed again during play, and such blocks
-// leave the heap larger over time.
+// The picture a text is drawn in to find its pixels: one byte of coverage
+// a pixel, kept from one text to the next and grown when a text needs more
+// room. A new colour picture for every text (110-150 kB for the score line,
+// each time the score changes) was a large block allocated and freed again
+// during play, and such blocks leave the heap larger over time.
 QImage& MaskCanvas(int width, int height) {
     static QImage canvas;
     if (canvas.width() < width || canvas.height() < height)
         canvas = QImage(std::max(width, canvas.width()), std::max(height, canvas.height()),
-                        QImage::Format_ARGB32_Premultiplied);
+                        QImage::Format_Alpha8);
     return canvas;
 }
 
@@ -98,7 +98,7 @@ void RenderMask(TextMask& m) {
     m.spans.clear();
     m.left = m.top = m.right = m.bottom = 0;
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(mask.constScanLine(y));
+        const uchar* row = mask.constScanLine(y);
         for (int x = 0; x < width;) {
             if (!row[x]) {
                 ++x;
