@@ -167,7 +167,7 @@ void PressStart(int32_t mode) {
     TheStartWindow().StartWith(mode);
 }
 bool StartWindowOpen() {
-    return TheStartWindow().IsOpen();
+    return StartWindowIsOpen();
 }
 void ShowHighScoresWindow() {
     ::ShowHighScoresWindow();
