@@ -288,6 +288,9 @@ void MainWindow::Load() {
     StartUpStep([this] { boardView->setFixedSize(PictureWidth, PictureHeight); });
     StartUpStep([] { wiring::SetMainFont(); });
     StartUpStep([] { BeginLoading(); });
+    // The pictures are read while the window is shown (its first text sets
+    // up the fonts); drawing takes them below.
+    StartUpStep([] { wiring::StartReadingPictures(); });
     StartUpStep([this] {
         QIcon icon;
         const std::string images = platform::JoinPath(G.AppPath, "images");

@@ -80,6 +80,9 @@ void InitSound() {
 void InitDirectDraw() {
     ::InitDirectDraw();
 }
+void StartReadingPictures() {
+    ::StartReadingPictures();
+}
 void ReleaseAll() {
     ::ReleaseAll();
 }
