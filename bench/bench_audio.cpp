@@ -1,6 +1,7 @@
 // Sound figures, measured against private sound servers with a null sink
 // (see tests/support/PrivateSoundServer.h), PipeWire and PulseAudio side by
-// side where both are installed:
+// side where both are installed, and PipeWire through its PulseAudio service
+// with SDL's pulseaudio driver (server argument 0, 1, 2):
 //  - EffectLatency/<server>/<chunk>/<quiet>: from PlayEffect to the first
 //    loud sample the sink's monitor delivers, median, p99 and max (target:
 //    p99 within one 21 ms frame), for the mixer's block sizes, with effects
@@ -80,6 +81,7 @@ struct GameSound {
     fixtures::TempFolder folder;
     std::optional<Kind> kind;
     int chunk = 0;
+    std::string sdlDriver;
 
     GameSound() {
         fixtures::MakeEffectFiles(folder.Path(), {}, 0.05);
@@ -96,18 +98,24 @@ struct GameSound {
         kind.reset();
     }
 
-    bool Use(Kind k, int frames, benchmark::State& state) {
+    // `driver` names SDL's driver; empty: the game's own choice.
+    bool Use(Kind k, int frames, benchmark::State& state, const std::string& driver = "") {
         ServerWorld& server = Server(k);
         if (!server.ready) {
             state.SkipWithError(
                 (std::string(PrivateSoundServer::Name(k)) + ": " + server.error).c_str());
             return false;
         }
-        if (kind == k && chunk == frames && EffectDevice().IsConnected()) return true;
+        if (kind == k && chunk == frames && driver == sdlDriver && EffectDevice().IsConnected())
+            return true;
         TakeDown();
         for (const auto& [name, value] : server.server.ClientEnvironment())
             setenv(name.c_str(), value.c_str(), 1);
-        unsetenv("SDL_AUDIODRIVER");
+        if (driver.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+        sdlDriver = driver;
         platform::SetEffectChunkFrames(frames);
         platform::SetMediaAudioSink("");
         TG.AppPath = folder.Str();
@@ -128,12 +136,19 @@ GameSound& Sound() {
     return sound;
 }
 
+// Server argument: 0 PipeWire, 1 PulseAudio, 2 PipeWire through its
+// PulseAudio service (SDL's pulseaudio driver, as on a desktop where SDL
+// finds no PipeWire support).
 Kind KindArg(const benchmark::State& state) {
-    return state.range(0) == 0 ? Kind::PipeWire : Kind::PulseAudio;
+    return state.range(0) == 1 ? Kind::PulseAudio : Kind::PipeWire;
+}
+std::string DriverArg(const benchmark::State& state) {
+    return state.range(0) == 2 ? "pulseaudio" : "";
 }
 
 void LabelWith(benchmark::State& state) {
-    state.SetLabel(std::string(PrivateSoundServer::Name(KindArg(state))) + ", " +
+    state.SetLabel(std::string(PrivateSoundServer::Name(KindArg(state))) +
+                   (DriverArg(state).empty() ? "" : " (its PulseAudio service)") + ", " +
                    std::to_string(state.range(1)) + "-frame blocks, driver " +
                    EffectDevice().DriverName());
 }
@@ -206,7 +221,7 @@ class MonitorListener {
 
 void BM_EffectLatency(benchmark::State& state) {
     const Kind kind = KindArg(state);
-    if (!Sound().Use(kind, static_cast<int>(state.range(1)), state)) return;
+    if (!Sound().Use(kind, static_cast<int>(state.range(1)), state, DriverArg(state))) return;
     LabelWith(state);
     MonitorListener listener(Server(kind).server.PulseAddress());
     if (!listener.Ok()) {
@@ -248,12 +263,13 @@ void BM_EffectLatency(benchmark::State& state) {
 }
 BENCHMARK(BM_EffectLatency)
     ->ArgsProduct({{0, 1}, {256, 512, 1024}, {0}})
+    ->Args({2, platform::DefaultEffectChunkFrames, 0})
     ->UseManualTime()
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 // The first effect after a quiet spell: the device still open, and closed.
 BENCHMARK(BM_EffectLatency)
-    ->ArgsProduct({{0, 1}, {platform::DefaultEffectChunkFrames}, {1, 2, 3}})
+    ->ArgsProduct({{0, 1, 2}, {platform::DefaultEffectChunkFrames}, {1, 2, 3}})
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
@@ -267,11 +283,11 @@ double ServerCpuSeconds(Kind kind) {
     return sum;
 }
 
-// The device open, no effect and no music playing: what the effect thread
-// (and the server feeding the sink for it) costs while the game is quiet.
+// No effect and no music playing: what the effect thread (and the server
+// feeding the sink for it) costs while the game is quiet.
 void BM_EffectIdleCpu(benchmark::State& state) {
     const Kind kind = KindArg(state);
-    if (!Sound().Use(kind, static_cast<int>(state.range(1)), state)) return;
+    if (!Sound().Use(kind, static_cast<int>(state.range(1)), state, DriverArg(state))) return;
     LabelWith(state);
     // Measured while the device is still open after the last effect, or
     // once the quiet device has closed.
@@ -292,10 +308,11 @@ void BM_EffectIdleCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_EffectIdleCpu)
     ->ArgsProduct({{0, 1}, {256, 512, 1024}, {0}})
+    ->Args({2, platform::DefaultEffectChunkFrames, 0})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EffectIdleCpu)
-    ->ArgsProduct({{0, 1}, {platform::DefaultEffectChunkFrames}, {1}})
+    ->ArgsProduct({{0, 1, 2}, {platform::DefaultEffectChunkFrames}, {1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
