@@ -29,9 +29,11 @@ class HiddenWindowWatch : public QObject {
   private:
     void Consider(QWidget* w) {
         // Menus, tool tips and other pop-ups come and go all the time; only
-        // plain windows and dialogs are released.
+        // plain windows, dialogs and tool windows (the game's side windows
+        // are tool windows) are released.
         const Qt::WindowType type = w->windowType();
-        if (!w->isWindow() || w == keep_ || (type != Qt::Window && type != Qt::Dialog)) return;
+        const bool sideWindow = type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+        if (!w->isWindow() || w == keep_ || !sideWindow) return;
         // After the hide has been handled everywhere, and only if the window
         // is still hidden then.
         QTimer::singleShot(0, w, [w] {

@@ -132,6 +132,12 @@ void PictureBox::FrameChanged(int x, int y, int w, int h) {
     update(QRect(x, y, w, h));
 }
 
+// A frame usually changes many small parts of the picture, so the region
+// to paint is made of many rectangles. Each is drawn under a clip of its
+// own: under the whole region as its clip, Qt's raster painter builds a
+// table of rows times rectangles for it (up to 1.4 MB for one paint while a
+// board drops in), and such a block, freed again at once, leaves the heap
+// larger each time.
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QImage* picture = wiring::PrimaryImage();

@@ -1,6 +1,7 @@
 // Sparkfall: opens the start window, whose Start button loads the main
 // window. Without a display the program says so and ends with status 1.
 #include "HiddenWindows.h"
+#include "InputExpectsSound.h"
 #include "MainWindow.h"
 #include "QuitSignals.h"
 #include "Wiring.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     MainWindow main;
     ReleaseHiddenWindowStores(&main);
+    ExpectSoundOnInput();
     quitsignals::ListenInEventLoop([&main] { main.ShutDown(); });
     wiring::ShowStartWindowAtProgramStart([&main] { main.Load(); });
     if (startMode >= 0)

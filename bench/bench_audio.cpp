@@ -1,12 +1,16 @@
 // Sound figures, measured against private sound servers with a null sink
 // (see tests/support/PrivateSoundServer.h), PipeWire and PulseAudio side by
-// side where both are installed:
+// side where both are installed, and PipeWire through its PulseAudio service
+// with SDL's pulseaudio driver (server argument 0, 1, 2):
 //  - EffectLatency/<server>/<chunk>/<quiet>: from PlayEffect to the first
 //    loud sample the sink's monitor delivers, median, p99 and max (target:
 //    p99 within one 21 ms frame), for the mixer's block sizes, with effects
-//    120 ms apart (quiet 0) or 1.5 s apart, when the device has paused;
-//  - EffectIdleCpu/<server>/<chunk>: the CPU of the process (the effect
-//    thread) and of the server while the device is open and no effect plays;
+//    120 ms apart (quiet 0), 1.5 s apart (1), 3 s apart, when the quiet
+//    device has closed (2), and the same with the sound expected 50 ms
+//    before, as the player's input tells it (3);
+//  - EffectIdleCpu/<server>/<chunk>/<closed>: the CPU of the process (the
+//    effect thread) and of the server while no effect plays, the device
+//    still open (0) or closed after its quiet spell (1);
 //  - PollPerFrame: the cost of the music player's once-per-frame Poll while
 //    a track and a foreground sound play, and of the Poll that replaces a
 //    finished track;
@@ -77,6 +81,7 @@ struct GameSound {
     fixtures::TempFolder folder;
     std::optional<Kind> kind;
     int chunk = 0;
+    std::string sdlDriver;
 
     GameSound() {
         fixtures::MakeEffectFiles(folder.Path(), {}, 0.05);
@@ -93,18 +98,24 @@ struct GameSound {
         kind.reset();
     }
 
-    bool Use(Kind k, int frames, benchmark::State& state) {
+    // `driver` names SDL's driver; empty: the game's own choice.
+    bool Use(Kind k, int frames, benchmark::State& state, const std::string& driver = "") {
         ServerWorld& server = Server(k);
         if (!server.ready) {
             state.SkipWithError(
                 (std::string(PrivateSoundServer::Name(k)) + ": " + server.error).c_str());
             return false;
         }
-        if (kind == k && chunk == frames && EffectDevice().IsConnected()) return true;
+        if (kind == k && chunk == frames && driver == sdlDriver && EffectDevice().IsConnected())
+            return true;
         TakeDown();
         for (const auto& [name, value] : server.server.ClientEnvironment())
             setenv(name.c_str(), value.c_str(), 1);
-        unsetenv("SDL_AUDIODRIVER");
+        if (driver.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+        sdlDriver = driver;
         platform::SetEffectChunkFrames(frames);
         platform::SetMediaAudioSink("");
         TG.AppPath = folder.Str();
@@ -125,12 +136,19 @@ GameSound& Sound() {
     return sound;
 }
 
+// Server argument: 0 PipeWire, 1 PulseAudio, 2 PipeWire through its
+// PulseAudio service (SDL's pulseaudio driver, as on a desktop where SDL
+// finds no PipeWire support).
 Kind KindArg(const benchmark::State& state) {
-    return state.range(0) == 0 ? Kind::PipeWire : Kind::PulseAudio;
+    return state.range(0) == 1 ? Kind::PulseAudio : Kind::PipeWire;
+}
+std::string DriverArg(const benchmark::State& state) {
+    return state.range(0) == 2 ? "pulseaudio" : "";
 }
 
 void LabelWith(benchmark::State& state) {
-    state.SetLabel(std::string(PrivateSoundServer::Name(KindArg(state))) + ", " +
+    state.SetLabel(std::string(PrivateSoundServer::Name(KindArg(state))) +
+                   (DriverArg(state).empty() ? "" : " (its PulseAudio service)") + ", " +
                    std::to_string(state.range(1)) + "-frame blocks, driver " +
                    EffectDevice().DriverName());
 }
@@ -203,7 +221,7 @@ class MonitorListener {
 
 void BM_EffectLatency(benchmark::State& state) {
     const Kind kind = KindArg(state);
-    if (!Sound().Use(kind, static_cast<int>(state.range(1)), state)) return;
+    if (!Sound().Use(kind, static_cast<int>(state.range(1)), state, DriverArg(state))) return;
     LabelWith(state);
     MonitorListener listener(Server(kind).server.PulseAddress());
     if (!listener.Ok()) {
@@ -212,10 +230,17 @@ void BM_EffectLatency(benchmark::State& state) {
     }
     std::this_thread::sleep_for(300ms);
     std::vector<double> ms;
-    // Effects 120 ms apart, or far enough apart for the device to pause.
-    const auto gap = state.range(2) ? 1500ms : 120ms;
+    // Effects 120 ms apart, 1.5 s apart, or far enough apart for the quiet
+    // device to have closed (3: with the sound expected 50 ms before, as
+    // the player's pointer or keys tell it).
+    const int64_t quiet = state.range(2);
+    const auto gap = quiet == 0 ? 120ms : quiet == 1 ? 1500ms : 3000ms;
     for (auto _ : state) {
         std::this_thread::sleep_for(gap); // the previous effect has ended
+        if (quiet == 3) {
+            EffectDevice().ExpectSound();
+            std::this_thread::sleep_for(50ms);
+        }
         listener.Arm();
         const auto start = SteadyClock::now();
         PlayEffect(EffectSelect);
@@ -238,12 +263,13 @@ void BM_EffectLatency(benchmark::State& state) {
 }
 BENCHMARK(BM_EffectLatency)
     ->ArgsProduct({{0, 1}, {256, 512, 1024}, {0}})
+    ->Args({2, platform::DefaultEffectChunkFrames, 0})
     ->UseManualTime()
-    ->Iterations(100)
+    ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
-// The first effect after a quiet spell, which finds the device paused.
+// The first effect after a quiet spell: the device still open, and closed.
 BENCHMARK(BM_EffectLatency)
-    ->ArgsProduct({{0, 1}, {platform::DefaultEffectChunkFrames}, {1}})
+    ->ArgsProduct({{0, 1, 2}, {platform::DefaultEffectChunkFrames}, {1, 2, 3}})
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
@@ -257,18 +283,22 @@ double ServerCpuSeconds(Kind kind) {
     return sum;
 }
 
-// The device open, no effect and no music playing: what the effect thread
-// (and the server feeding the sink for it) costs while the game is quiet.
+// No effect and no music playing: what the effect thread (and the server
+// feeding the sink for it) costs while the game is quiet.
 void BM_EffectIdleCpu(benchmark::State& state) {
     const Kind kind = KindArg(state);
-    if (!Sound().Use(kind, static_cast<int>(state.range(1)), state)) return;
+    if (!Sound().Use(kind, static_cast<int>(state.range(1)), state, DriverArg(state))) return;
     LabelWith(state);
-    std::this_thread::sleep_for(1500ms); // the device pauses after a second of quiet
+    // Measured while the device is still open after the last effect, or
+    // once the quiet device has closed.
+    const bool closed = state.range(2) != 0;
+    PlayEffect(EffectSelect);
+    std::this_thread::sleep_for(closed ? 2500ms : 300ms);
     double cpu = 0, serverCpu = 0, wall = 0;
     for (auto _ : state) {
         const double cpu0 = ProcessCpuSeconds(), server0 = ServerCpuSeconds(kind);
         const auto start = SteadyClock::now();
-        std::this_thread::sleep_for(3s);
+        std::this_thread::sleep_for(closed ? 3000ms : 1500ms);
         wall += std::chrono::duration<double>(SteadyClock::now() - start).count();
         cpu += ProcessCpuSeconds() - cpu0;
         serverCpu += ServerCpuSeconds(kind) - server0;
@@ -277,7 +307,12 @@ void BM_EffectIdleCpu(benchmark::State& state) {
     state.counters["server_cpu_percent"] = 100 * serverCpu / wall;
 }
 BENCHMARK(BM_EffectIdleCpu)
-    ->ArgsProduct({{0, 1}, {256, 512, 1024}})
+    ->ArgsProduct({{0, 1}, {256, 512, 1024}, {0}})
+    ->Args({2, platform::DefaultEffectChunkFrames, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectIdleCpu)
+    ->ArgsProduct({{0, 1, 2}, {platform::DefaultEffectChunkFrames}, {1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -17,13 +17,7 @@ minutes=${2:-6}
 if [[ -x $build/sparkfall ]]; then
     bin=$build
 else
-    log=$(mktemp)
-    if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSPARKFALL_BENCH=ON &&
-           cmake --build "$build" -j8 --target sparkfall assets; } >"$log" 2>&1; then
-        cat "$log" >&2
-        exit 1
-    fi
-    rm -f "$log"
+    bench/build_tree.sh "$build" sparkfall assets
     bin=$build/bin
 fi
 

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -23,7 +24,10 @@ namespace {
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr int SampleRate = 44100;
+// The rate desktop sound servers run at (PipeWire's graph, most cards), so
+// the server has nothing to resample; the game's own effects are made at it
+// and play straight from the buffer they were read into.
+constexpr int SampleRate = 48000;
 constexpr int Channels = 1;
 constexpr int BytesPerFrame = Channels * static_cast<int>(sizeof(int16_t));
 // Frames the mixer makes per block; the sound server wakes it this often.
@@ -38,9 +42,11 @@ constexpr auto WatchInterval = 250ms;
 // server that dies under its PipeWire client stops calling it back without
 // any report of a lost device.
 constexpr auto StallLimit = 1s;
-// A device with no sound playing for this long is paused (it asks for no
-// more blocks to mix) until the next sound.
-constexpr auto IdleLimit = 1s;
+// A device with nothing to play (no effect, and music paused, silenced or
+// absent) for this long is closed until the next sound: an open device,
+// even a paused one, keeps its stream running, and the sound server wakes
+// the process for every block.
+SteadyClock::duration QuietLimit = DefaultQuietLimit;
 
 // SDL_mixer has one output device per process.
 EffectMixer* OpenMixer = nullptr;
@@ -116,6 +122,10 @@ Sound ReadInDeviceFormat(SDL_RWops* file) {
 
 } // namespace
 
+void SetQuietLimit(std::chrono::milliseconds limit) {
+    QuietLimit = limit.count() > 0 ? SteadyClock::duration(limit) : DefaultQuietLimit;
+}
+
 void SetEffectChunkFrames(int frames) {
     ChunkFrames = frames > 0 ? frames : DefaultEffectChunkFrames;
 }
@@ -137,10 +147,10 @@ struct EffectMixer::Impl {
     std::atomic<int> reconnections{0};
     std::atomic<int64_t> lastBlock{0};
     SDL_AudioDeviceID device = 0;
-    int generation = 0;          // counts the devices opened
-    MixerMusic* track = nullptr; // the music channel made on this mixer
-    bool paused = false;
-    int64_t lastSound = 0; // when a sound was last started or heard playing
+    int generation = 0;                 // counts the devices opened
+    MixerMusic* track = nullptr;        // the music channel made on this mixer
+    std::atomic<bool> suspended{false}; // closed while quiet; opened at the next sound
+    std::atomic<int64_t> lastSound{0};  // when a sound was last started, heard or expected
 
     std::mutex monitorLock;
     OutputMonitor monitor;
@@ -149,6 +159,7 @@ struct EffectMixer::Impl {
     std::mutex watchLock;
     std::condition_variable wake;
     bool stopping = false;
+    bool expected = false; // a sound is expected soon: open a quiet device now
 
     static void PostMix(void* self, Uint8* stream, int len) {
         auto* impl = static_cast<Impl*>(self);
@@ -167,9 +178,20 @@ struct EffectMixer::Impl {
             why = "No sound device is available: " + SdlError();
             return false;
         }
+        if (!OpenMixerDevice(why)) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        ++generation;
+        connected = true;
+        return true;
+    }
+
+    // Opens SDL_mixer's device on SDL's audio, which is up. The caller
+    // holds deviceLock.
+    bool OpenMixerDevice(std::string& why) {
         if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Channels, ChunkFrames, nullptr, 0) != 0) {
             why = "The sound device could not be opened: " + SdlError();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
         Mix_AllocateChannels(static_cast<int>(sounds.size()) + 1);
@@ -178,63 +200,78 @@ struct EffectMixer::Impl {
         const char* name = SDL_GetCurrentAudioDriver();
         driver = name ? name : "";
         device = EnabledDevice();
-        ++generation;
-        paused = false;
         lastSound = NowTicks();
-        connected = true;
         return true;
+    }
+
+    // Closes SDL_mixer's device. The caller holds deviceLock.
+    void CloseMixerDevice() {
+        Mix_HaltChannel(-1);
+        Mix_SetPostMix(nullptr, nullptr);
+        Mix_CloseAudio();
+        device = 0;
     }
 
     // The caller holds deviceLock.
     void CloseDevice() {
         if (!connected) return;
         connected = false; // plays stop waiting for the lock from here on
-        Mix_HaltChannel(-1);
-        Mix_SetPostMix(nullptr, nullptr);
-        Mix_CloseAudio();
+        if (!suspended) CloseMixerDevice();
+        suspended = false;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         driver.clear();
     }
 
-    // A paused device asks for no blocks; only SDL's report tells then.
+    // A closed quiet device has nothing to lose.
     bool DeviceLost() const {
+        if (suspended) return false;
         const auto silentFor = SteadyClock::duration(NowTicks() - lastBlock.load());
-        return EnabledDevice() == 0 || (!paused && silentFor > StallLimit);
+        return EnabledDevice() == 0 || silentFor > StallLimit;
     }
 
-    // Pauses the device once nothing has played for a while: the mixer
-    // then does no work for the sound server's wake-ups. The caller holds
+    // Closes the device once nothing has played for a while; the sounds
+    // and the music track are kept for the next sound. The caller holds
     // deviceLock.
-    void PauseWhenIdle() {
-        if (paused || device == 0) return;
+    void SuspendWhenQuiet() {
+        if (suspended) return;
         const bool musicPlays = Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
-        if (Mix_Playing(-1) != 0 || musicPlays) {
+        if (Mix_Playing(-1) != 0 || musicPlays || (track && !track->LetsDeviceClose())) {
             lastSound = NowTicks();
             return;
         }
-        if (SteadyClock::duration(NowTicks() - lastSound) < IdleLimit) return;
-        SDL_PauseAudioDevice(device, 1);
-        paused = true;
+        if (SteadyClock::duration(NowTicks() - lastSound.load()) < QuietLimit) return;
+        if (track) track->Suspend();
+        CloseMixerDevice();
+        suspended = true;
     }
 
-    // The caller holds deviceLock.
-    void Wake() {
+    // Opens a quiet device again for a sound about to start; false when it
+    // cannot be (the server went away meanwhile: the watcher takes over,
+    // as for any lost device). The caller holds deviceLock.
+    bool Wake() {
         lastSound = NowTicks();
-        if (!paused) return;
-        lastBlock.store(NowTicks());
-        SDL_PauseAudioDevice(device, 0);
-        paused = false;
+        if (!suspended) return true;
+        suspended = false;
+        std::string why;
+        if (!OpenMixerDevice(why)) {
+            connected = false;
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            driver.clear();
+            return false;
+        }
+        return true;
     }
 
     // One look of the watcher: closes a lost device, or tries to open it
     // again.
-    void Check() {
+    void Check(bool soundExpected) {
         std::lock_guard<std::mutex> lock(deviceLock);
+        if (connected && soundExpected) Wake();
         if (connected) {
             if (DeviceLost())
                 CloseDevice();
             else
-                PauseWhenIdle();
+                SuspendWhenQuiet();
             return;
         }
         std::string why;
@@ -244,14 +281,26 @@ struct EffectMixer::Impl {
     void Watch() {
         std::unique_lock<std::mutex> lock(watchLock);
         while (!stopping) {
-            wake.wait_for(lock, WatchInterval, [this] { return stopping; });
+            wake.wait_for(lock, WatchInterval, [this] { return stopping || expected; });
             if (stopping) break;
+            const bool soundExpected = std::exchange(expected, false);
             lock.unlock();
-            Check();
+            Check(soundExpected);
             lock.lock();
         }
         // SDL keeps its error text per thread; this thread's goes with it.
         SDL_TLSCleanup();
+    }
+
+    // Has the watcher open a quiet device without making the caller wait.
+    void Expect() {
+        lastSound.store(NowTicks());
+        if (!suspended) return;
+        {
+            std::lock_guard<std::mutex> lock(watchLock);
+            expected = true;
+        }
+        wake.notify_all();
     }
 
     void StopWatching() {
@@ -275,7 +324,7 @@ struct EffectMixer::Impl {
         // SDL_mixer would refuse the chunk, which would stop the game at
         // its first play.
         if (sound.chunk->alen < static_cast<Uint32>(BytesPerFrame)) return;
-        Wake();
+        if (!Wake()) return;
         Mix_Volume(channel, MixerVolumeFromHundredthsDb(hundredthsDb));
         // Playing on a sound's own channel cuts the sound if it still
         // plays and starts it again from its beginning.
@@ -287,7 +336,7 @@ struct EffectMixer::Impl {
     bool Playing(int channel) const {
         if (!connected) return false;
         std::lock_guard<std::mutex> lock(deviceLock);
-        return connected && Mix_Playing(channel) != 0;
+        return connected && !suspended && Mix_Playing(channel) != 0;
     }
 };
 
@@ -349,6 +398,7 @@ int EffectMixer::Load(const std::string& path) {
     Sound sound = ReadInDeviceFormat(file);
     if (!sound.chunk) {
         std::lock_guard<std::mutex> lock(impl_->deviceLock);
+        if (impl_->connected) impl_->Wake(); // SDL_mixer converts for its open device
         SDL_RWseek(file, 0, RW_SEEK_SET);
         sound.chunk = Mix_LoadWAV_RW(file, 0);
     }
@@ -357,7 +407,8 @@ int EffectMixer::Load(const std::string& path) {
         throw std::runtime_error("Could not read the sound file \"" + path + "\": " + SdlError());
     std::lock_guard<std::mutex> lock(impl_->deviceLock);
     impl_->sounds.push_back(sound);
-    if (impl_->connected) Mix_AllocateChannels(static_cast<int>(impl_->sounds.size()) + 1);
+    if (impl_->connected && !impl_->suspended)
+        Mix_AllocateChannels(static_cast<int>(impl_->sounds.size()) + 1);
     return static_cast<int>(impl_->sounds.size()) - 1;
 }
 
@@ -369,6 +420,14 @@ void EffectMixer::Play(int slot, int32_t hundredthsDb) {
     if (!impl_->open || slot < 0 || slot >= Count())
         throw std::runtime_error("Sound " + std::to_string(slot) + " is not loaded.");
     impl_->PlayOn(slot + 1, impl_->sounds[static_cast<size_t>(slot)], hundredthsDb);
+}
+
+void EffectMixer::ExpectSound() {
+    if (impl_->open) impl_->Expect();
+}
+
+bool EffectMixer::IsSuspended() const {
+    return impl_->open && impl_->suspended;
 }
 
 bool EffectMixer::IsPlaying(int slot) const {
@@ -389,14 +448,14 @@ bool EffectMixer::ForegroundPlaying() const {
 void EffectMixer::StopForeground() {
     if (!impl_->open) return;
     std::lock_guard<std::mutex> lock(impl_->deviceLock);
-    if (impl_->connected) Mix_HaltChannel(ForegroundChannel);
+    if (impl_->connected && !impl_->suspended) Mix_HaltChannel(ForegroundChannel);
 }
 
 void EffectMixer::Close() {
     if (!impl_->open) return;
     impl_->StopWatching();
     std::lock_guard<std::mutex> lock(impl_->deviceLock);
-    if (impl_->connected) Mix_HaltChannel(-1);
+    if (impl_->connected && !impl_->suspended) Mix_HaltChannel(-1);
     for (Sound& sound : impl_->sounds) sound.Free();
     impl_->sounds.clear();
     impl_->CloseDevice();
@@ -428,7 +487,8 @@ bool MixerMusic::Open(const std::string& path) {
     if (!mixer_) return false;
     EffectMixer::Impl& impl = *mixer_->impl_;
     std::lock_guard<std::mutex> lock(impl.deviceLock);
-    outputFailed_ = !impl.open || !impl.connected;
+    // SDL_mixer reads a track for the device that is open.
+    outputFailed_ = !impl.open || !impl.connected || !impl.Wake();
     if (outputFailed_) return false;
     Mix_Music* music = Mix_LoadMUS(path.c_str());
     if (!music) return false;
@@ -450,20 +510,31 @@ void MixerMusic::Close() {
     music_ = nullptr;
 }
 
-void MixerMusic::Run() {
-    if (!opened_ || completion_ != Completion::Playing) return;
-    EffectMixer::Impl& impl = *mixer_->impl_;
-    std::lock_guard<std::mutex> lock(impl.deviceLock);
-    if (!DeviceKept()) return; // Poll reports the lost output
-    impl.Wake();
+bool MixerMusic::Silenced() const {
+    return MixerVolumeFromHundredthsDb(level_) == 0;
+}
+
+// Starts the track, or goes on with it. The caller holds the device lock.
+void MixerMusic::Sound() {
+    if (!mixer_->impl_->Wake()) return; // Poll reports the lost output
     if (started_) {
         Mix_ResumeMusic();
     } else if (Mix_PlayMusic(static_cast<Mix_Music*>(music_), 0) != 0) {
         completion_ = Completion::Failed;
+        running_ = false;
         return;
     }
     started_ = true;
+}
+
+void MixerMusic::Run() {
+    if (!opened_ || completion_ != Completion::Playing) return;
+    std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
+    if (!DeviceKept()) return; // Poll reports the lost output
     running_ = true;
+    // A silenced track is not played at all: it waits, where it stands,
+    // until it can be heard, so it keeps no device awake.
+    if (!Silenced()) Sound();
 }
 
 void MixerMusic::Pause() {
@@ -486,7 +557,13 @@ void MixerMusic::SetVolume(int32_t hundredthsDb) {
     level_ = hundredthsDb;
     if (!opened_) return; // Open applies it
     std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
-    if (DeviceKept()) Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
+    if (!DeviceKept()) return;
+    Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
+    if (!running_) return;
+    if (!Silenced())
+        Sound();
+    else if (started_)
+        Mix_PauseMusic();
 }
 
 double MixerMusic::OutputGain() const {
@@ -499,10 +576,23 @@ MusicChannel::Completion MixerMusic::Poll() {
     if (!DeviceKept()) {
         outputFailed_ = true;
         completion_ = Completion::Failed;
-    } else if (started_ && Mix_PlayingMusic() == 0) {
+    } else if (started_ && (mixer_->impl_->suspended || Mix_PlayingMusic() == 0)) {
         completion_ = Completion::Ended;
     }
     return completion_;
+}
+
+// Whether the quiet device may close under the track: not while a paused
+// track waits to go on (SDL_mixer cannot put a track back where it stood
+// on a device opened again). The caller holds the device lock.
+bool MixerMusic::LetsDeviceClose() const {
+    return !music_ || !started_ || Silenced() || Mix_PlayingMusic() == 0;
+}
+
+// The quiet device closes: a silenced track is started over when it is
+// turned up. The caller holds the device lock.
+void MixerMusic::Suspend() {
+    if (started_ && Silenced() && Mix_PlayingMusic() != 0) started_ = false;
 }
 
 void EffectMixer::SetOutputMonitor(OutputMonitor monitor) {

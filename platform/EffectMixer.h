@@ -8,6 +8,8 @@
 // switch of output, the end of an audio session) a watcher thread notices,
 // closes the lost device and tries to open it again a few times a second,
 // so the effects come back on their own; meanwhile every play is silent.
+// A device with nothing to play for a while is closed and opened again at
+// the next sound, so a quiet game costs the sound server nothing.
 //
 // The same device can play one music track (MixerMusic), so a play list
 // of WAV files needs no media service at all. The game's own tracks are
@@ -16,6 +18,7 @@
 
 #include "MusicChannel.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,7 +33,7 @@ class EffectMixer {
     EffectMixer(const EffectMixer&) = delete;
     EffectMixer& operator=(const EffectMixer&) = delete;
 
-    // Opens the default output device at 44.1 kHz, 16-bit mono, trying the
+    // Opens the default output device at 48 kHz, 16-bit mono, trying the
     // desktop's sound servers first (PipeWire, PulseAudio, then ALSA), and
     // names its stream for the game. Throws std::runtime_error describing
     // why no device could be opened.
@@ -54,6 +57,14 @@ class EffectMixer {
     // sound or the device refuses; silent while the device is lost.
     void Play(int slot, int32_t hundredthsDb);
     bool IsPlaying(int slot) const;
+
+    // A sound may be asked for soon (the player is at the mouse or the
+    // keyboard): keeps the device open a while longer, and has a closed
+    // quiet device opened again in the background, so that the next sound
+    // does not wait for the opening. Cheap enough for every input event.
+    void ExpectSound();
+    // True while the device is closed because nothing played for a while.
+    bool IsSuspended() const;
 
     // Plays the sound in `slot` on the foreground channel, cutting the
     // foreground sound that still plays; silent while the device is lost.
@@ -81,7 +92,10 @@ class EffectMixer {
 // SDL_mixer (WAV files; SDL_mixer decides what it can read). The mixer
 // has one such track at a time. While the device is closed or lost, Open
 // fails as an output failure; a track that was playing when the device
-// went away ends as an output failure.
+// went away ends as an output failure. A track whose volume is at the
+// bottom is not played at all (exact silence), so it lets the quiet device
+// close; it goes on when turned up, from its beginning if the device closed
+// meanwhile. A paused track keeps the device open.
 class MixerMusic : public MusicChannel {
   public:
     explicit MixerMusic(EffectMixer& mixer);
@@ -112,6 +126,11 @@ class MixerMusic : public MusicChannel {
     // Whether the device the track was opened on still plays. The caller
     // holds the device lock.
     bool DeviceKept() const;
+    bool Silenced() const;
+    void Sound();
+    // The mixer closes its quiet device.
+    bool LetsDeviceClose() const;
+    void Suspend();
 
     EffectMixer* mixer_;    // null once the mixer is gone
     void* music_ = nullptr; // the SDL_mixer track
@@ -126,9 +145,15 @@ class MixerMusic : public MusicChannel {
 };
 
 // The size of the mixer's blocks in frames for devices opened from now on;
-// 0 restores the default. For measurements.
-constexpr int DefaultEffectChunkFrames = 512;
+// 0 restores the default. For measurements. 256 frames (5.3 ms at 48 kHz)
+// let an effect reach the speakers within one frame of the game.
+constexpr int DefaultEffectChunkFrames = 256;
 void SetEffectChunkFrames(int frames);
+
+// How long a device with nothing to play stays open; 0 restores the
+// default. For tests.
+constexpr std::chrono::milliseconds DefaultQuietLimit{2000};
+void SetQuietLimit(std::chrono::milliseconds limit);
 
 // Mixer volume (0..128) for an attenuation in hundredths of a decibel.
 int MixerVolumeFromHundredthsDb(int32_t hundredthsDb);

@@ -1,5 +1,6 @@
 #pragma once
-// The sixteen sound effects, synthesised at 44.1 kHz, 16-bit, mono.
+// The sixteen sound effects, synthesised at 48 kHz (the rate the game's
+// sound device runs at, so they are played without conversion), 16-bit, mono.
 
 #include <cstdint>
 #include <string>
@@ -7,7 +8,7 @@
 
 namespace assets {
 
-constexpr int EffectRate = 44100;
+constexpr int EffectRate = 48000;
 
 struct NamedSound {
     std::string file; // name inside its folder, e.g. "select.wav"

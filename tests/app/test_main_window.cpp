@@ -222,6 +222,29 @@ TEST_F(WindowFixture, PictureAreaIsExactly512By576UnderTheMenuBar) {
     EXPECT_TRUE(window->isVisible());
 }
 
+// A frame asks for many separate parts of the picture area at once; one
+// paint shows the picture in every one of them.
+TEST_F(WindowFixture, OnePaintShowsThePictureInEveryChangedPart) {
+    Load();
+    const QImage* picture = wiring::PrimaryImage();
+    ASSERT_NE(picture, nullptr);
+    QRegion parts;
+    for (const QRect& r : {QRect(0, 0, 8, 8), QRect(64, 0, 16, 8), QRect(200, 100, 40, 24),
+                           QRect(8, 300, 8, 200), QRect(496, 560, 16, 16), QRect(300, 104, 24, 8)})
+        parts += r;
+    ASSERT_GT(parts.rectCount(), 1);
+    QImage shown(window->boardView->size(), QImage::Format_RGB32);
+    shown.fill(qRgb(1, 2, 3));
+    window->boardView->render(&shown, QPoint(), parts, QWidget::RenderFlags());
+
+    int wrong = 0;
+    for (const QRect& r : parts)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                wrong += shown.pixel(x, y) != picture->pixel(x, y);
+    EXPECT_EQ(wrong, 0) << "pixels of the changed parts that do not show the picture";
+}
+
 TEST_F(WindowFixture, NewGameActsOnlyWhenIdleSelectedOrAtTheLevelEnd) {
     Load();
     for (PlayState state : AllPlayStates) {
@@ -664,6 +687,30 @@ TEST(HiddenWindows, AreReleasedAndComeBackWithTheirState) {
     EXPECT_EQ(side.size(), QSize(300, 200));
     EXPECT_EQ(name->text(), "Soak");
     side.hide();
+}
+
+// The same for every side window of the game, whatever kind of top-level
+// window it is made as (the score table, shown after every name entry,
+// kept its 1.1 MB store while hidden when tool windows were left out).
+TEST_F(WindowFixture, EverySideWindowGivesBackItsWindowOnceHidden) {
+    Load();
+    std::unique_ptr<QObject> watch(ReleaseHiddenWindowStores(window.get()));
+    const std::pair<const char*, QWidget*> sides[] = {
+        {"start", &TheStartWindow()},
+        {"name entry", &TheNameEntryWindow()},
+        {"high scores", &TheHighScoresWindow()},
+        {"options", &TheOptionsWindow()},
+        {"how to play", &TheHowToPlayWindow()},
+    };
+    for (const auto& [name, side] : sides) {
+        side->show();
+        ASSERT_TRUE(side->testAttribute(Qt::WA_WState_Created)) << name;
+        side->hide();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [side = side] { return !side->testAttribute(Qt::WA_WState_Created); }, 2000))
+            << "the hidden " << name << " window keeps its window";
+    }
+    EXPECT_TRUE(window->testAttribute(Qt::WA_WState_Created)) << "the main window is kept";
 }
 
 TEST_F(WindowFixture, QuitClosesTheWindowAndEndsTheLoopWithStatus0) {

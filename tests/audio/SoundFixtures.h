@@ -12,11 +12,11 @@
 
 namespace fixtures {
 
-constexpr int Rate = 44100;
+constexpr int Rate = 48000; // the effect device's rate: the fixtures play unconverted
 
 using ::TempFolder;
 
-// 16-bit stereo PCM at 44.1 kHz with the given left/right samples per frame.
+// 16-bit stereo PCM at Rate with the given left/right samples per frame.
 void WriteWav(const std::filesystem::path& file, const std::vector<int16_t>& monoSamples);
 // A constant level for `seconds`.
 void WriteLevelWav(const std::filesystem::path& file, int16_t level, double seconds);

@@ -331,6 +331,26 @@ class MixerMusicTest : public MusicTest {
     std::string Path(const char* name) const { return MusicFile(name).string(); }
 };
 
+// The fixture with a short quiet spell, so that the device closes soon.
+class QuietDeviceTest : public MixerMusicTest {
+  protected:
+    void SetUp() override {
+        platform::SetQuietLimit(300ms);
+        MixerMusicTest::SetUp();
+    }
+    void TearDown() override {
+        MixerMusicTest::TearDown();
+        platform::SetQuietLimit(0ms);
+    }
+    bool Closes() {
+        return PollUntil(music, [&] { return mixer.IsSuspended(); });
+    }
+    size_t CountAt(const std::vector<int16_t>& h, int level) {
+        return static_cast<size_t>(
+            std::count_if(h.begin(), h.end(), [&](int16_t v) { return std::abs(v - level) <= 2; }));
+    }
+};
+
 // A file level as heard at a music volume (hundredths of a decibel).
 int HeardLevel(int fileLevel, int32_t volume) {
     return fileLevel * platform::MixerVolumeFromHundredthsDb(volume) / 128;
@@ -452,3 +472,50 @@ TEST_F(MixerMusicTest, MixedPlayListStartsTheMediaServiceAndEveryKindPlays) {
 }
 
 } // namespace
+
+// A paused track keeps the device open and goes on from where it stood; a
+// track at the bottom of the slider is not played, lets the quiet device
+// close, and is heard from its beginning when turned up. The player's input
+// opens the closed device without a sound, and an effect after the closing
+// plays whole.
+TEST_F(QuietDeviceTest, OnlyATrackThatCannotBeHeardLetsTheQuietDeviceClose) {
+    std::vector<int16_t> samples(fixtures::Rate, 4000);       // 1 s at 4000
+    samples.insert(samples.end(), fixtures::Rate * 4, 12000); // then 12000
+    fixtures::WriteWav(MusicFile("two.wav"), samples);
+    fixtures::WriteLevelWav(folder.Path() / "effect.wav", 2000, 0.2);
+    const int effect = mixer.Load((folder.Path() / "effect.wav").string());
+    music.PlayBackground(Path("two.wav"));
+    music.BackgroundVolume(0);
+    ASSERT_TRUE(Hears(4000, fixtures::Rate / 2));
+    music.PauseBackground();
+    EXPECT_FALSE(PollUntil(
+        music, [&] { return mixer.IsSuspended(); }, 800ms))
+        << "closed under a paused track";
+    Clear();
+    music.ResumeBackground();
+    ASSERT_TRUE(Hears(12000, 2000));
+    EXPECT_LT(CountAt(Heard(), 4000), static_cast<size_t>(fixtures::Rate * 0.6))
+        << "the paused track started over";
+
+    music.BackgroundVolume(platform::SilentHundredthsDb);
+    ASSERT_TRUE(Closes());
+    const size_t before = Heard().size();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(Heard().size(), before) << "a closed device mixes nothing";
+    EXPECT_FALSE(music.BackgroundIsStopped()) << "the silenced track has not ended";
+
+    mixer.ExpectSound(); // opens the device without a sound
+    ASSERT_TRUE(PollUntil(music, [&] { return !mixer.IsSuspended(); }));
+    EXPECT_TRUE(HearsOnlySilence());
+    ASSERT_TRUE(Closes());
+    Clear();
+    mixer.Play(effect, 0);
+    const size_t whole = static_cast<size_t>(fixtures::Rate * 0.2);
+    ASSERT_TRUE(PollUntil(music, [&] { return CountAt(Heard(), 2000) >= whole - 2; }));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_LE(CountAt(Heard(), 2000), whole) << "played once";
+
+    Clear();
+    music.BackgroundVolume(0);
+    EXPECT_TRUE(Hears(4000, 2000)) << "turned up: from its beginning";
+}

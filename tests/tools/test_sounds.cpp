@@ -55,14 +55,14 @@ double Rms(const std::vector<int>& s, size_t from, size_t to) {
 
 } // namespace
 
-TEST(SoundEffects, AreShortCleanCdRatePcmFiles) {
+TEST(SoundEffects, AreShortCleanPcmFilesAtTheDeviceRate) {
     int longOnes = 0;
     std::set<std::vector<int>> distinct;
     for (const std::string& name : EffectFiles) {
         SCOPED_TRACE(name);
         const Wav w = ReadWav(Effect(name));
         EXPECT_EQ(w.format, 1u) << "not PCM";
-        EXPECT_EQ(w.rate, 44100u);
+        EXPECT_EQ(w.rate, 48000u);
         EXPECT_EQ(w.bits, 16u);
         EXPECT_TRUE(w.channels == 1 || w.channels == 2);
         ASSERT_GT(w.samples.size(), 1000u);
