@@ -40,11 +40,13 @@ n=$(head -1 "$out/display")
 for _ in $(seq 100); do DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 total=$((warmup + measure + 1))
-DISPLAY=":$n" "$bin/idle_game" "$total" "$warmup" "$mode" >"$out/game" 2>"$out/game.err" &
+# Each program also reports its first frame from this moment of its launch,
+# the loading of its libraries included (bench/LaunchTime.h).
+SPARKFALL_LAUNCHED_AT=$EPOCHREALTIME DISPLAY=":$n" "$bin/idle_game" "$total" "$warmup" "$mode" >"$out/game" 2>"$out/game.err" &
 game=$!
-DISPLAY=":$n" "$bin/bare_window" "$total" "$warmup" >"$out/bare" 2>"$out/bare.err" &
+SPARKFALL_LAUNCHED_AT=$EPOCHREALTIME DISPLAY=":$n" "$bin/bare_window" "$total" "$warmup" >"$out/bare" 2>"$out/bare.err" &
 bare=$!
-DISPLAY=":$n" "$bin/bare_window" "$total" "$warmup" transparent >"$out/trans" 2>"$out/trans.err" &
+SPARKFALL_LAUNCHED_AT=$EPOCHREALTIME DISPLAY=":$n" "$bin/bare_window" "$total" "$warmup" transparent >"$out/trans" 2>"$out/trans.err" &
 trans=$!
 
 # utime + stime of a process, in clock ticks

@@ -96,6 +96,9 @@ row "peak RSS, MB" "$(pick "$idle" 'peak RSS game' | awk '{print $1}')" \
     "$(pick "$idle" 'peak RSS game' | awk '{print $5}')" "<= 1.5x bare (40 MB)"
 row "start to first board frame (painted), ms" "$(pick "$idle" 'game first frame' | awk '{print $1}')" \
     "$(pick "$idle" 'bare first frame' | awk '{print $1}')" "<= 50"
+launched() { sed -n "s/^$2 first frame \([0-9.]*\) ms after launch.*/\1/p" <<<"$1" | head -1; }
+row "launch to first board frame (libraries loaded), ms" "$(launched "$idle" game)" \
+    "$(launched "$idle" bare)" "<= 50"
 row "start to sound up and frames running, ms" \
     "$(pick "$idle" 'game sound up and frames running' | awk '{print $1}')" "-" "-"
 if [[ -n $rss ]]; then
