@@ -16,6 +16,8 @@
 //    finished track;
 //  - MusicCpu: the CPU of the whole process running 47 frames a second
 //    with no music, a WAV track and an MP3 track, and of the sound server;
+//  - SoundGaps/<server>/<chunk>/<load>: gaps in a steady sound, on a quiet
+//    machine and with every core kept busy;
 //  - EffectDeviceOpen: the sound set-up of the start (device and effects);
 //  - EffectChunkMemory: the heap the sixteen generated effects take once
 //    loaded, against the size of their files.
@@ -272,6 +274,107 @@ BENCHMARK(BM_EffectLatency)
     ->ArgsProduct({{0, 1, 2}, {platform::DefaultEffectChunkFrames}, {1, 2, 3}})
     ->UseManualTime()
     ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+// ---- Gaps in a steady sound ----------------------------------------------
+
+// Records the peak of every 64-frame block the sink's monitor delivers.
+class BlockPeaks {
+  public:
+    explicit BlockPeaks(const std::string& server) {
+        const pa_sample_spec format{PA_SAMPLE_S16LE, 44100, 2};
+        pa_buffer_attr attr{};
+        attr.maxlength = static_cast<uint32_t>(-1);
+        attr.fragsize = BlockFrames * 4;
+        int err = 0;
+        stream_ =
+            pa_simple_new(server.c_str(), "sparkfall-bench", PA_STREAM_RECORD,
+                          PrivateSoundServer::Monitor, "monitor", &format, nullptr, &attr, &err);
+        if (stream_) thread_ = std::thread([this] { Run(); });
+    }
+    ~BlockPeaks() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        if (stream_) pa_simple_free(stream_);
+    }
+    bool Ok() const { return stream_ != nullptr; }
+    std::vector<int> Peaks() {
+        std::lock_guard<std::mutex> lock(m_);
+        return peaks_;
+    }
+    static constexpr int BlockFrames = 64;
+
+  private:
+    void Run() {
+        int16_t block[BlockFrames * 2];
+        while (!stop_) {
+            int err = 0;
+            if (pa_simple_read(stream_, block, sizeof block, &err) < 0) return;
+            int peak = 0;
+            for (int i = 0; i < BlockFrames; ++i)
+                peak = std::max(peak, std::abs(int(block[2 * i])));
+            std::lock_guard<std::mutex> lock(m_);
+            peaks_.push_back(peak);
+        }
+    }
+    pa_simple* stream_ = nullptr;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::mutex m_;
+    std::vector<int> peaks_;
+};
+
+// A steady 3 s sound of one level played as music on the effects' stream,
+// while `load` threads (one a core) keep the machine busy: the monitor
+// blocks inside the sound that fell below half its level are the gaps a
+// player hears as crackles, for each block size.
+void BM_SoundGaps(benchmark::State& state) {
+    const Kind kind = KindArg(state);
+    if (!Sound().Use(kind, static_cast<int>(state.range(1)), state, DriverArg(state))) return;
+    LabelWith(state);
+    const auto file = Sound().folder.Path() / "steady.wav";
+    fixtures::WriteLevelWav(file, 8000, 3.0);
+    BlockPeaks peaks(Server(kind).server.PulseAddress());
+    if (!peaks.Ok()) {
+        state.SkipWithError("cannot record the monitor");
+        return;
+    }
+    std::atomic<bool> busy{state.range(2) != 0};
+    std::vector<std::thread> load;
+    if (busy)
+        for (unsigned i = 0; i < std::thread::hardware_concurrency(); ++i)
+            load.emplace_back([&busy] {
+                volatile unsigned spin = 0;
+                while (busy) spin = spin + 1;
+            });
+    int gaps = 0;
+    for (auto _ : state) {
+        platform::MixerMusic track(EffectDevice());
+        if (!track.Open(file.string())) {
+            state.SkipWithError("the steady sound did not open");
+            break;
+        }
+        track.SetVolume(0);
+        track.Run();
+        std::this_thread::sleep_for(3500ms);
+        track.Close();
+    }
+    busy = false;
+    for (std::thread& t : load) t.join();
+    std::this_thread::sleep_for(100ms);
+    const std::vector<int> p = peaks.Peaks();
+    const auto loud = [](int v) { return v > 2000; };
+    const auto first = std::find_if(p.begin(), p.end(), loud);
+    const auto last = std::find_if(p.rbegin(), p.rend(), loud).base();
+    if (first < last)
+        gaps = static_cast<int>(std::count_if(first, last, [](int v) { return v < 2000; }));
+    state.counters["gap_blocks"] = gaps;
+    state.counters["gap_ms"] = gaps * BlockPeaks::BlockFrames * 1000.0 / 44100;
+    state.counters["sound_ms"] = (last - first) * BlockPeaks::BlockFrames * 1000.0 / 44100;
+}
+BENCHMARK(BM_SoundGaps)
+    ->ArgsProduct({{0, 1}, {256, 512}, {0, 1}})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 double ProcessCpuSeconds();

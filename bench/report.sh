@@ -32,7 +32,7 @@ frames=$("$build/bench/bench_render" --benchmark_filter='Memcpy|FrameIdle|FrameS
 sound=""
 if [[ ${SOUND:-1} != 0 ]]; then
     sound=$(env -u SDL_AUDIODRIVER "$build/bench/bench_audio" \
-        --benchmark_filter="EffectLatency/[012]/256/|EffectIdleCpu/[012]/256/" 2>/dev/null |
+        --benchmark_filter="EffectLatency/[012]/256/|EffectIdleCpu/[012]/256/|SoundGaps/[01]/256/" 2>/dev/null |
         grep '^BM_' || true)
 fi
 rss=""
@@ -120,6 +120,10 @@ if [[ -n $sound ]]; then
             "$(sound_counter "EffectIdleCpu/$n/256/0" process_cpu_percent)" "-" "-"
         row "  after 2 s of quiet (device closed), %" \
             "$(sound_counter "EffectIdleCpu/$n/256/1" process_cpu_percent)" "-" "<= 0.3"
+        if [[ $n != 2 ]]; then
+            row "gaps in 3 s of steady sound, quiet / busy, ms" \
+                "$(sound_counter "SoundGaps/$n/256/0" gap_ms) / $(sound_counter "SoundGaps/$n/256/1" gap_ms)" "-" "-"
+        fi
     done
 fi
 row "frame intervals, idle, ms (min median p99)" \
