@@ -141,10 +141,14 @@ void PictureBox::FrameChanged(int x, int y, int w, int h) {
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QImage* picture = wiring::PrimaryImage();
+    // One rectangle at a time, each as the clip: drawn under the clip of the
+    // whole changed region (several rectangles), Qt blends the picture row
+    // by row and spreads the rows over a pool of six threads, each with its
+    // own stack and heap arena; under a rectangle it copies the rows itself.
     for (const QRect& r : event->region()) {
         painter.setClipRect(r);
         if (picture)
-            painter.drawImage(r, *picture, r);
+            painter.drawImage(r.topLeft(), *picture, r);
         else
             painter.fillRect(r, Qt::black);
     }
@@ -290,6 +294,9 @@ void MainWindow::Load() {
     StartUpStep([this] { boardView->setFixedSize(PictureWidth, PictureHeight); });
     StartUpStep([] { wiring::SetMainFont(); });
     StartUpStep([] { BeginLoading(); });
+    // The pictures are read while the window is shown (its first text sets
+    // up the fonts); drawing takes them below.
+    StartUpStep([] { wiring::StartReadingPictures(); });
     StartUpStep([this] {
         QIcon icon;
         const std::string images = platform::JoinPath(G.AppPath, "images");

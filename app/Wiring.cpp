@@ -80,6 +80,9 @@ void InitSound() {
 void InitDirectDraw() {
     ::InitDirectDraw();
 }
+void StartReadingPictures() {
+    ::StartReadingPictures();
+}
 void ReleaseAll() {
     ::ReleaseAll();
 }
@@ -167,7 +170,7 @@ void PressStart(int32_t mode) {
     TheStartWindow().StartWith(mode);
 }
 bool StartWindowOpen() {
-    return TheStartWindow().IsOpen();
+    return StartWindowIsOpen();
 }
 void ShowHighScoresWindow() {
     ::ShowHighScoresWindow();

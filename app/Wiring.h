@@ -14,12 +14,13 @@ class QWidget;
 namespace wiring {
 
 // Set-up and shut-down.
-void UseSystemServices(); // real clock and random streams, unless already set
-void InstallGameHooks();  // frame hooks, state handlers, flow hooks
-void SetMainFont();       // "Arial", 26: the font of the board's texts
-void InitSound();         // effects and music
-void InitDirectDraw();    // surfaces from the three picture paths
-void ReleaseAll();        // drawing, then sound objects
+void UseSystemServices();    // real clock and random streams, unless already set
+void InstallGameHooks();     // frame hooks, state handlers, flow hooks
+void SetMainFont();          // "Arial", 26: the font of the board's texts
+void InitSound();            // effects and music
+void InitDirectDraw();       // surfaces from the three picture paths
+void StartReadingPictures(); // read ahead for InitDirectDraw, on a helper thread
+void ReleaseAll();           // drawing, then sound objects
 
 // The picture the window shows, and who is told what part of it changed.
 const QImage* PrimaryImage();

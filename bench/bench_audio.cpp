@@ -1,6 +1,7 @@
 // Sound figures, measured against private sound servers with a null sink
 // (see tests/support/PrivateSoundServer.h), PipeWire and PulseAudio side by
-// side where both are installed:
+// side where both are installed, and PipeWire through its PulseAudio service
+// with SDL's pulseaudio driver (server argument 0, 1, 2):
 //  - EffectLatency/<server>/<chunk>/<quiet>: from PlayEffect to the first
 //    loud sample the sink's monitor delivers, median, p99 and max (target:
 //    p99 within one 21 ms frame), for the mixer's block sizes, with effects
@@ -15,6 +16,8 @@
 //    finished track;
 //  - MusicCpu: the CPU of the whole process running 47 frames a second
 //    with no music, a WAV track and an MP3 track, and of the sound server;
+//  - SoundGaps/<server>/<chunk>/<load>: gaps in a steady sound, on a quiet
+//    machine and with every core kept busy;
 //  - EffectDeviceOpen: the sound set-up of the start (device and effects);
 //  - EffectChunkMemory: the heap the sixteen generated effects take once
 //    loaded, against the size of their files.
@@ -80,6 +83,7 @@ struct GameSound {
     fixtures::TempFolder folder;
     std::optional<Kind> kind;
     int chunk = 0;
+    std::string sdlDriver;
 
     GameSound() {
         fixtures::MakeEffectFiles(folder.Path(), {}, 0.05);
@@ -96,18 +100,24 @@ struct GameSound {
         kind.reset();
     }
 
-    bool Use(Kind k, int frames, benchmark::State& state) {
+    // `driver` names SDL's driver; empty: the game's own choice.
+    bool Use(Kind k, int frames, benchmark::State& state, const std::string& driver = "") {
         ServerWorld& server = Server(k);
         if (!server.ready) {
             state.SkipWithError(
                 (std::string(PrivateSoundServer::Name(k)) + ": " + server.error).c_str());
             return false;
         }
-        if (kind == k && chunk == frames && EffectDevice().IsConnected()) return true;
+        if (kind == k && chunk == frames && driver == sdlDriver && EffectDevice().IsConnected())
+            return true;
         TakeDown();
         for (const auto& [name, value] : server.server.ClientEnvironment())
             setenv(name.c_str(), value.c_str(), 1);
-        unsetenv("SDL_AUDIODRIVER");
+        if (driver.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+        sdlDriver = driver;
         platform::SetEffectChunkFrames(frames);
         platform::SetMediaAudioSink("");
         TG.AppPath = folder.Str();
@@ -128,12 +138,19 @@ GameSound& Sound() {
     return sound;
 }
 
+// Server argument: 0 PipeWire, 1 PulseAudio, 2 PipeWire through its
+// PulseAudio service (SDL's pulseaudio driver, as on a desktop where SDL
+// finds no PipeWire support).
 Kind KindArg(const benchmark::State& state) {
-    return state.range(0) == 0 ? Kind::PipeWire : Kind::PulseAudio;
+    return state.range(0) == 1 ? Kind::PulseAudio : Kind::PipeWire;
+}
+std::string DriverArg(const benchmark::State& state) {
+    return state.range(0) == 2 ? "pulseaudio" : "";
 }
 
 void LabelWith(benchmark::State& state) {
-    state.SetLabel(std::string(PrivateSoundServer::Name(KindArg(state))) + ", " +
+    state.SetLabel(std::string(PrivateSoundServer::Name(KindArg(state))) +
+                   (DriverArg(state).empty() ? "" : " (its PulseAudio service)") + ", " +
                    std::to_string(state.range(1)) + "-frame blocks, driver " +
                    EffectDevice().DriverName());
 }
@@ -206,7 +223,7 @@ class MonitorListener {
 
 void BM_EffectLatency(benchmark::State& state) {
     const Kind kind = KindArg(state);
-    if (!Sound().Use(kind, static_cast<int>(state.range(1)), state)) return;
+    if (!Sound().Use(kind, static_cast<int>(state.range(1)), state, DriverArg(state))) return;
     LabelWith(state);
     MonitorListener listener(Server(kind).server.PulseAddress());
     if (!listener.Ok()) {
@@ -248,14 +265,116 @@ void BM_EffectLatency(benchmark::State& state) {
 }
 BENCHMARK(BM_EffectLatency)
     ->ArgsProduct({{0, 1}, {256, 512, 1024}, {0}})
+    ->Args({2, platform::DefaultEffectChunkFrames, 0})
     ->UseManualTime()
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 // The first effect after a quiet spell: the device still open, and closed.
 BENCHMARK(BM_EffectLatency)
-    ->ArgsProduct({{0, 1}, {platform::DefaultEffectChunkFrames}, {1, 2, 3}})
+    ->ArgsProduct({{0, 1, 2}, {platform::DefaultEffectChunkFrames}, {1, 2, 3}})
     ->UseManualTime()
     ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+// ---- Gaps in a steady sound ----------------------------------------------
+
+// Records the peak of every 64-frame block the sink's monitor delivers.
+class BlockPeaks {
+  public:
+    explicit BlockPeaks(const std::string& server) {
+        const pa_sample_spec format{PA_SAMPLE_S16LE, 44100, 2};
+        pa_buffer_attr attr{};
+        attr.maxlength = static_cast<uint32_t>(-1);
+        attr.fragsize = BlockFrames * 4;
+        int err = 0;
+        stream_ =
+            pa_simple_new(server.c_str(), "sparkfall-bench", PA_STREAM_RECORD,
+                          PrivateSoundServer::Monitor, "monitor", &format, nullptr, &attr, &err);
+        if (stream_) thread_ = std::thread([this] { Run(); });
+    }
+    ~BlockPeaks() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        if (stream_) pa_simple_free(stream_);
+    }
+    bool Ok() const { return stream_ != nullptr; }
+    std::vector<int> Peaks() {
+        std::lock_guard<std::mutex> lock(m_);
+        return peaks_;
+    }
+    static constexpr int BlockFrames = 64;
+
+  private:
+    void Run() {
+        int16_t block[BlockFrames * 2];
+        while (!stop_) {
+            int err = 0;
+            if (pa_simple_read(stream_, block, sizeof block, &err) < 0) return;
+            int peak = 0;
+            for (int i = 0; i < BlockFrames; ++i)
+                peak = std::max(peak, std::abs(int(block[2 * i])));
+            std::lock_guard<std::mutex> lock(m_);
+            peaks_.push_back(peak);
+        }
+    }
+    pa_simple* stream_ = nullptr;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::mutex m_;
+    std::vector<int> peaks_;
+};
+
+// A steady 3 s sound of one level played as music on the effects' stream,
+// while `load` threads (one a core) keep the machine busy: the monitor
+// blocks inside the sound that fell below half its level are the gaps a
+// player hears as crackles, for each block size.
+void BM_SoundGaps(benchmark::State& state) {
+    const Kind kind = KindArg(state);
+    if (!Sound().Use(kind, static_cast<int>(state.range(1)), state, DriverArg(state))) return;
+    LabelWith(state);
+    const auto file = Sound().folder.Path() / "steady.wav";
+    fixtures::WriteLevelWav(file, 8000, 3.0);
+    BlockPeaks peaks(Server(kind).server.PulseAddress());
+    if (!peaks.Ok()) {
+        state.SkipWithError("cannot record the monitor");
+        return;
+    }
+    std::atomic<bool> busy{state.range(2) != 0};
+    std::vector<std::thread> load;
+    if (busy)
+        for (unsigned i = 0; i < std::thread::hardware_concurrency(); ++i)
+            load.emplace_back([&busy] {
+                volatile unsigned spin = 0;
+                while (busy) spin = spin + 1;
+            });
+    int gaps = 0;
+    for (auto _ : state) {
+        platform::MixerMusic track(EffectDevice());
+        if (!track.Open(file.string())) {
+            state.SkipWithError("the steady sound did not open");
+            break;
+        }
+        track.SetVolume(0);
+        track.Run();
+        std::this_thread::sleep_for(3500ms);
+        track.Close();
+    }
+    busy = false;
+    for (std::thread& t : load) t.join();
+    std::this_thread::sleep_for(100ms);
+    const std::vector<int> p = peaks.Peaks();
+    const auto loud = [](int v) { return v > 2000; };
+    const auto first = std::find_if(p.begin(), p.end(), loud);
+    const auto last = std::find_if(p.rbegin(), p.rend(), loud).base();
+    if (first < last)
+        gaps = static_cast<int>(std::count_if(first, last, [](int v) { return v < 2000; }));
+    state.counters["gap_blocks"] = gaps;
+    state.counters["gap_ms"] = gaps * BlockPeaks::BlockFrames * 1000.0 / 44100;
+    state.counters["sound_ms"] = (last - first) * BlockPeaks::BlockFrames * 1000.0 / 44100;
+}
+BENCHMARK(BM_SoundGaps)
+    ->ArgsProduct({{0, 1}, {256, 512}, {0, 1}})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 double ProcessCpuSeconds();
@@ -267,11 +386,11 @@ double ServerCpuSeconds(Kind kind) {
     return sum;
 }
 
-// The device open, no effect and no music playing: what the effect thread
-// (and the server feeding the sink for it) costs while the game is quiet.
+// No effect and no music playing: what the effect thread (and the server
+// feeding the sink for it) costs while the game is quiet.
 void BM_EffectIdleCpu(benchmark::State& state) {
     const Kind kind = KindArg(state);
-    if (!Sound().Use(kind, static_cast<int>(state.range(1)), state)) return;
+    if (!Sound().Use(kind, static_cast<int>(state.range(1)), state, DriverArg(state))) return;
     LabelWith(state);
     // Measured while the device is still open after the last effect, or
     // once the quiet device has closed.
@@ -292,10 +411,11 @@ void BM_EffectIdleCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_EffectIdleCpu)
     ->ArgsProduct({{0, 1}, {256, 512, 1024}, {0}})
+    ->Args({2, platform::DefaultEffectChunkFrames, 0})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EffectIdleCpu)
-    ->ArgsProduct({{0, 1}, {platform::DefaultEffectChunkFrames}, {1}})
+    ->ArgsProduct({{0, 1, 2}, {platform::DefaultEffectChunkFrames}, {1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,7 @@
 # (percent of one core), the ratios, the frame intervals, time to the first
 # painted frame and peak RSS, and how much time the game's gauge on the
 # screen lost in those seconds of wall-clock time.
-#   bench/idle_cpu.sh [build folder] [idle|play]
+#   bench/idle_cpu.sh [build folder] [idle|play|quiet]
 # (default build/bench, a Release build; "play" lets a simple player make a
 # move whenever the board is idle, so the game composes most frames anew).
 set -euo pipefail
@@ -40,11 +40,13 @@ n=$(head -1 "$out/display")
 for _ in $(seq 100); do DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 total=$((warmup + measure + 1))
-DISPLAY=":$n" "$bin/idle_game" "$total" "$warmup" "$mode" >"$out/game" 2>"$out/game.err" &
+# Each program also reports its first frame from this moment of its launch,
+# the loading of its libraries included (bench/LaunchTime.h).
+SPARKFALL_LAUNCHED_AT=$EPOCHREALTIME DISPLAY=":$n" "$bin/idle_game" "$total" "$warmup" "$mode" >"$out/game" 2>"$out/game.err" &
 game=$!
-DISPLAY=":$n" "$bin/bare_window" "$total" "$warmup" >"$out/bare" 2>"$out/bare.err" &
+SPARKFALL_LAUNCHED_AT=$EPOCHREALTIME DISPLAY=":$n" "$bin/bare_window" "$total" "$warmup" >"$out/bare" 2>"$out/bare.err" &
 bare=$!
-DISPLAY=":$n" "$bin/bare_window" "$total" "$warmup" transparent >"$out/trans" 2>"$out/trans.err" &
+SPARKFALL_LAUNCHED_AT=$EPOCHREALTIME DISPLAY=":$n" "$bin/bare_window" "$total" "$warmup" transparent >"$out/trans" 2>"$out/trans.err" &
 trans=$!
 
 # utime + stime of a process, in clock ticks
@@ -52,13 +54,21 @@ cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # The same summed over the threads of a process whose name starts with $2
 # (SDL's effect thread is "SDLAudioP<n>"); the name may hold spaces, so the
 # fields are counted from the end of the name.
+# Printed as "tid ticks" pairs; thread_delta sums what each thread alive at
+# the end used since the first reading (a thread that ended meanwhile, such
+# as the effect thread of a device closed while quiet, counts nothing).
 thread_cpu() {
-    local sum=0 t
+    local t
     for t in /proc/"$1"/task/*; do
         [[ $(cat "$t/comm" 2>/dev/null) == "$2"* ]] || continue
-        sum=$((sum + $(sed 's/.*) //' "$t/stat" | awk '{print $12 + $13}')))
+        echo "${t##*/} $(sed 's/.*) //' "$t/stat" | awk '{print $12 + $13}')"
     done
-    echo "$sum"
+}
+thread_delta() {
+    awk -v before="$1" 'BEGIN { n = split(before, b, " ")
+                                for (i = 1; i < n; i += 2) start[b[i]] = b[i + 1] }
+                        NF == 2 { sum += $2 - ($1 in start ? start[$1] : 0) }
+                        END { print sum + 0 }' <<<"$2"
 }
 # Length in pixels of the red box of the game's time gauge on the screen (the
 # middle row of the gauge, y 526 of the picture under the menu bar).
@@ -93,7 +103,7 @@ wait $bare || echo "the bare window ended with status $?" >&2
 wait $trans || echo "the transparent window ended with status $?" >&2
 
 hz=$(getconf CLK_TCK)
-awk -v g=$((g1 - g0)) -v b=$((b1 - b0)) -v w=$((w1 - w0)) -v e=$((e1 - e0)) -v hz="$hz" -v t0="$t0" -v t1="$t1" \
+awk -v g=$((g1 - g0)) -v b=$((b1 - b0)) -v w=$((w1 - w0)) -v e="$(thread_delta "$(echo $e0)" "$e1")" -v hz="$hz" -v t0="$t0" -v t1="$t1" \
     -v l0="$l0" -v l1="$l1" -v mode="$mode" -v gpeak="$gpeak" -v bpeak="$bpeak" 'BEGIN {
     s = t1 - t0
     gp = 100 * g / hz / s

@@ -13,7 +13,9 @@
 #include "LaunchTime.h"
 #include "MainWindow.h"
 #include "MatchingAndScoring.h"
+#include "MusicPlayer.h"
 #include "PointerInput.h"
+#include "SoundLevels.h"
 #include "Wiring.h"
 #include "WritableGame.h"
 
@@ -123,10 +125,18 @@ int main(int argc, char** argv) {
     Log.from = std::chrono::steady_clock::now() +
                std::chrono::milliseconds(static_cast<int>(warmUp * 1000));
     QTimer player;
-    if (argc > 3 && std::string(argv[3]) == "play") {
+    const std::string mode = argc > 3 ? argv[3] : "idle";
+    if (mode == "play") {
         QObject::connect(&player, &QTimer::timeout, &PlayOneMove);
         player.start(150);
     }
+    // "quiet": the music slider at the bottom, as a player who wants no
+    // music leaves it, so no sound at all plays on the idle board.
+    if (mode == "quiet")
+        QTimer::singleShot(static_cast<int>(warmUp * 500), &window, [] {
+            SetMusicVolume(platform::SilentHundredthsDb);
+            if (Music) Music->BackgroundVolume(G.MusicVolume);
+        });
     QTimer::singleShot(static_cast<int>(seconds * 1000), &window, &QWidget::close);
     const int status = app.exec();
     // The first frame is run by the start-up itself; the frames after it

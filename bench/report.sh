@@ -11,9 +11,12 @@
 # same rate with and without Qt::WA_OpaquePaintEvent (all three under one
 # Xvfb, 10 s each); the game's effect thread; peak RSS; start to the first
 # painted board frame; resident memory over minutes 2 to 6 of real play; the
-# latency of a sound effect at a null sink (also the first one after 1.5 s
-# of quiet) and the CPU of the effect thread while no effect plays, under
-# PipeWire and PulseAudio; and what one frame costs to compose and present.
+# idle CPU again with the music slider at the bottom (nothing plays, so the
+# sound device closes); the latency of a sound effect at a null sink (also
+# the first one after 1.5 s of quiet, and after the quiet device closed, with
+# and without the player's input opening it ahead) and the CPU of the effect
+# thread while no effect plays, under PipeWire, PulseAudio and PipeWire's
+# PulseAudio service; and what one frame costs to compose and present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/bench
@@ -22,13 +25,14 @@ bench/build_tree.sh "$build"
 
 idle=$(bench/idle_cpu.sh "$build" idle)
 play=$(bench/idle_cpu.sh "$build" play)
+quiet=$(bench/idle_cpu.sh "$build" quiet)
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 frames=$("$build/bench/bench_render" --benchmark_filter='Memcpy|FrameIdle|FrameSwap|AllGemsChange' \
     2>/dev/null | grep '^BM_' || true)
 sound=""
 if [[ ${SOUND:-1} != 0 ]]; then
     sound=$(env -u SDL_AUDIODRIVER "$build/bench/bench_audio" \
-        --benchmark_filter="EffectLatency/[01]/512|EffectIdleCpu/[01]/512" 2>/dev/null |
+        --benchmark_filter="EffectLatency/[012]/256/|EffectIdleCpu/[012]/256/|SoundGaps/[01]/256/" 2>/dev/null |
         grep '^BM_' || true)
 fi
 rss=""
@@ -81,12 +85,20 @@ row "CPU during play (a player making moves), %" \
     "$bare_play; not opaque $trans_play" "<= 1.0x bare, <= 0.8x not opaque"
 row "CPU on an idle board, %" "$game_idle ($(ratio "$game_idle" "$bare_idle")x)" "$bare_idle" \
     "<= 0.5x bare"
-row "of which the effect thread (idle), %" "$(num "$idle" 'game effect thread CPU')" "-" \
+row "of which the sound thread (music plays), %" "$(num "$idle" 'game effect thread CPU')" "-" \
+    "-"
+game_quiet=$(num "$quiet" 'quiet game CPU') bare_quiet=$(num "$quiet" 'bare window CPU')
+row "CPU idle, music slider at the bottom, %" "$game_quiet ($(ratio "$game_quiet" "$bare_quiet")x)" \
+    "$bare_quiet" "<= 0.5x bare"
+row "of which the sound thread (nothing plays), %" "$(num "$quiet" 'game effect thread CPU')" "-" \
     "<= 0.3 while no effect plays"
 row "peak RSS, MB" "$(pick "$idle" 'peak RSS game' | awk '{print $1}')" \
     "$(pick "$idle" 'peak RSS game' | awk '{print $5}')" "<= 1.5x bare (40 MB)"
 row "start to first board frame (painted), ms" "$(pick "$idle" 'game first frame' | awk '{print $1}')" \
     "$(pick "$idle" 'bare first frame' | awk '{print $1}')" "<= 50"
+launched() { sed -n "s/^$2 first frame \([0-9.]*\) ms after launch.*/\1/p" <<<"$1" | head -1; }
+row "launch to first board frame (libraries loaded), ms" "$(launched "$idle" game)" \
+    "$(launched "$idle" bare)" "<= 50"
 row "start to sound up and frames running, ms" \
     "$(pick "$idle" 'game sound up and frames running' | awk '{print $1}')" "-" "-"
 if [[ -n $rss ]]; then
@@ -94,14 +106,24 @@ if [[ -n $rss ]]; then
         "$(sed -n 's/.*growth \([-+0-9]* kB\).*/\1/p' <<<"$rss")" "-" "< 256 kB (< 1 MB over 30 min)"
 fi
 if [[ -n $sound ]]; then
-    for server in 0:PipeWire 1:PulseAudio; do
+    for server in "0:PipeWire" "1:PulseAudio" "2:PipeWire, pulseaudio driver"; do
         n=${server%%:*} name=${server#*:}
         row "effect latency, $name, ms (median p99)" \
-            "$(sound_counter "EffectLatency/$n/512/0" median_ms p99_ms)" "-" "p99 <= 21"
-        row "  first effect after 1.5 s quiet (median p99)" \
-            "$(sound_counter "EffectLatency/$n/512/1" median_ms p99_ms)" "-" "p99 <= 21"
-        row "effect thread, no effect playing, $name, %" \
-            "$(sound_counter "EffectIdleCpu/$n/512" process_cpu_percent)" "-" "<= 0.3"
+            "$(sound_counter "EffectLatency/$n/256/0" median_ms p99_ms)" "-" "p99 <= 21"
+        row "  first effect after 1.5 s quiet" \
+            "$(sound_counter "EffectLatency/$n/256/1" median_ms p99_ms)" "-" "p99 <= 21"
+        row "  first after the quiet device closed" \
+            "$(sound_counter "EffectLatency/$n/256/2" median_ms p99_ms)" "-" "-"
+        row "  the same, opened ahead by the input" \
+            "$(sound_counter "EffectLatency/$n/256/3" median_ms p99_ms)" "-" "p99 <= 21"
+        row "effect thread, no effect, device open, %" \
+            "$(sound_counter "EffectIdleCpu/$n/256/0" process_cpu_percent)" "-" "-"
+        row "  after 2 s of quiet (device closed), %" \
+            "$(sound_counter "EffectIdleCpu/$n/256/1" process_cpu_percent)" "-" "<= 0.3"
+        if [[ $n != 2 ]]; then
+            row "gaps in 3 s of steady sound, quiet / busy, ms" \
+                "$(sound_counter "SoundGaps/$n/256/0" gap_ms) / $(sound_counter "SoundGaps/$n/256/1" gap_ms)" "-" "-"
+        fi
     done
 fi
 row "frame intervals, idle, ms (min median p99)" \

@@ -9,8 +9,13 @@
 
 #include <QGuiApplication>
 
+#include <exception>
+#include <future>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 platform::Rect BackBufferRect;
 platform::Rect BoardRect;
@@ -66,16 +71,40 @@ void CreateSurfaces() {
     BackBufferRect = {0, 0, D.BackBuffer->Width(), D.BackBuffer->Height()};
 }
 
-// The keyboard cursor's picture stands beside the target's. Without it the
-// cursor is drawn with the target's first frame, so a missing file costs
-// nothing but looks.
-void LoadCursorPicture() {
-    D.CursorSurface.reset();
+// Pictures read ahead by StartReadingPictures: each path with the picture
+// read from it, or the error of reading it.
+struct PictureRead {
+    std::string path;
+    std::unique_ptr<platform::Surface> picture;
+    std::exception_ptr error;
+};
+std::future<std::vector<PictureRead>> Reading;
+std::vector<PictureRead> ReadAhead;
+
+// The keyboard cursor's picture stands beside the target's.
+std::string CursorPath() {
     const std::string& target = G.TargetPath;
     const size_t slash = target.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    return (slash == std::string::npos ? "" : target.substr(0, slash + 1)) + "Cursor.bmp";
+}
+
+// The picture at `path`: the one read ahead, if it was, otherwise read now.
+std::unique_ptr<platform::Surface> ReadPicture(const std::string& path) {
+    if (Reading.valid()) ReadAhead = Reading.get();
+    for (PictureRead& read : ReadAhead) {
+        if (read.path != path || !(read.picture || read.error)) continue;
+        if (read.error) std::rethrow_exception(std::exchange(read.error, nullptr));
+        return std::move(read.picture);
+    }
+    return platform::Surface::FromBmp(path);
+}
+
+// Without the cursor's picture the cursor is drawn with the target's first
+// frame, so a missing file costs nothing but looks.
+void LoadCursorPicture() {
+    D.CursorSurface.reset();
     try {
-        D.CursorSurface = platform::Surface::FromBmp(folder + "Cursor.bmp");
+        D.CursorSurface = ReadPicture(CursorPath());
         D.CursorSurface->SetColorKeyBlack();
     } catch (const std::exception&) {
         D.CursorSurface.reset();
@@ -83,10 +112,10 @@ void LoadCursorPicture() {
 }
 
 void LoadPictures() {
-    D.BoardSurface = platform::Surface::FromBmp(G.BoardPath);
+    D.BoardSurface = ReadPicture(G.BoardPath);
     BoardRect = {0, 0, D.BoardSurface->Width(), D.BoardSurface->Height()};
-    D.GemSheetSurface = platform::Surface::FromBmp(G.GemSheetPath);
-    D.TargetSurface = platform::Surface::FromBmp(G.TargetPath);
+    D.GemSheetSurface = ReadPicture(G.GemSheetPath);
+    D.TargetSurface = ReadPicture(G.TargetPath);
     LoadCursorPicture();
 }
 
@@ -98,7 +127,33 @@ void AttachClipperAndKeys() {
     D.TargetSurface->SetColorKeyBlack();
 }
 
+// Whatever was read ahead and not taken goes (a failed step skips the rest).
+void ForgetReadAhead() {
+    if (Reading.valid()) Reading.wait();
+    Reading = {};
+    ReadAhead.clear();
+}
+
 } // namespace
+
+void StartReadingPictures() {
+    ForgetReadAhead();
+    const std::vector<std::string> paths = {G.BoardPath, G.GemSheetPath, G.TargetPath,
+                                            CursorPath()};
+    Reading = std::async(std::launch::async, [paths] {
+        std::vector<PictureRead> reads;
+        for (const std::string& path : paths) {
+            PictureRead& read = reads.emplace_back();
+            read.path = path;
+            try {
+                read.picture = platform::Surface::FromBmp(path);
+            } catch (...) {
+                read.error = std::current_exception();
+            }
+        }
+        return reads;
+    });
+}
 
 void InitDirectDraw() {
     try {
@@ -107,7 +162,9 @@ void InitDirectDraw() {
         CreateSurfaces();
         LoadPictures();
         AttachClipperAndKeys();
+        ForgetReadAhead();
     } catch (const std::exception& e) {
+        ForgetReadAhead();
         platform::ShowMessage("This is uncalled-for!-------",
                               std::string("Unexpected error has occurred.") + "\n" + e.what(),
                               platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);

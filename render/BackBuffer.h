@@ -23,6 +23,13 @@ extern platform::Rect BoardRect;
 // after it are skipped and the objects made before it stay.
 void InitDirectDraw();
 
+// Starts reading the pictures InitDirectDraw loads (the picture paths as
+// they are now, and the cursor beside the target) on a helper thread, so
+// that the window can be shown meanwhile. InitDirectDraw then takes each
+// picture from there, or the reader's error, exactly as if it had read the
+// file itself; a picture whose path changed since is read again.
+void StartReadingPictures();
+
 // Copies the board picture over the whole back buffer, stretched to fit.
 void DrawBackground();
 

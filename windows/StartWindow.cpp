@@ -71,7 +71,6 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(8, 8, 512, 300);
-    Image1->setPixmap(WelcomePicture());
 
     options_ = new QButtonGroup(this);
     QRadioButton* buttons[4];
@@ -193,8 +192,28 @@ void StartWindow::Command2Click() {
     ShowHowToPlayWindowOver(this);
 }
 
+// The picture is decoded when the window is shown and let go when it is
+// hidden: the game is played with the window hidden, and a hidden window
+// needs none of its pixels.
+void StartWindow::showEvent(QShowEvent* event) {
+    if (Image1->pixmap().isNull()) Image1->setPixmap(WelcomePicture());
+    QWidget::showEvent(event);
+}
+
+void StartWindow::hideEvent(QHideEvent* event) {
+    Image1->clear();
+    QWidget::hideEvent(event);
+}
+
+namespace {
+QPointer<StartWindow> TheWindow;
+}
+
 StartWindow& TheStartWindow() {
-    static QPointer<StartWindow> window;
-    if (!window) window = new StartWindow;
-    return *window;
+    if (!TheWindow) TheWindow = new StartWindow;
+    return *TheWindow;
+}
+
+bool StartWindowIsOpen() {
+    return TheWindow && TheWindow->IsOpen();
 }

@@ -45,6 +45,8 @@ class StartWindow : public QWidget {
   protected:
     // A press on a mode's name in the picture selects that mode.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void ShowWithFocus();
@@ -58,3 +60,5 @@ class StartWindow : public QWidget {
 
 // The one start window, created on first use.
 StartWindow& TheStartWindow();
+// Whether it is open; false while it was never made, without making it.
+bool StartWindowIsOpen();

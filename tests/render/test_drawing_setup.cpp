@@ -41,6 +41,8 @@ TEST_F(DrawingSetup, AllPicturesLoadKeyedAndSized) {
     EXPECT_TRUE(SameRect(BoardRect, {0, 0, 512, 576}));
 }
 
+// The same with the pictures read ahead while the window is shown: the
+// reader's error is the one InitDirectDraw shows.
 TEST_F(DrawingSetup, MissingPictureShowsOneMessageAndSkipsTheRest) {
     struct Case {
         std::string* path;
@@ -48,30 +50,59 @@ TEST_F(DrawingSetup, MissingPictureShowsOneMessageAndSkipsTheRest) {
     } cases[] = {{&TG.BoardPath, false, false},
                  {&TG.GemSheetPath, true, false},
                  {&TG.TargetPath, true, true}};
-    for (const Case& c : cases) {
-        ReleaseAll();
-        messages.clear();
-        WritePictures();
-        ASSERT_TRUE(QFile::remove(QString::fromStdString(*c.path)));
-        InitDirectDraw();
-        ASSERT_EQ(messages.size(), 1u) << *c.path;
-        const platform::MessageRequest& m = messages[0];
-        EXPECT_EQ(m.title, "This is uncalled-for!-------");
-        EXPECT_EQ(m.text.rfind("Unexpected error has occurred.\n", 0), 0u) << m.text;
-        EXPECT_NE(m.text.find(*c.path), std::string::npos) << m.text;
-        EXPECT_EQ(m.icon, platform::MsgIcon::Exclamation);
-        EXPECT_EQ(m.buttons, platform::MsgButtons::Ok);
+    for (const bool readAhead : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(readAhead ? "read ahead" : "read by InitDirectDraw");
+            ReleaseAll();
+            messages.clear();
+            WritePictures();
+            ASSERT_TRUE(QFile::remove(QString::fromStdString(*c.path)));
+            if (readAhead) StartReadingPictures();
+            InitDirectDraw();
+            ASSERT_EQ(messages.size(), 1u) << *c.path;
+            const platform::MessageRequest& m = messages[0];
+            EXPECT_EQ(m.title, "This is uncalled-for!-------");
+            EXPECT_EQ(m.text.rfind("Unexpected error has occurred.\n", 0), 0u) << m.text;
+            EXPECT_NE(m.text.find(*c.path), std::string::npos) << m.text;
+            EXPECT_EQ(m.icon, platform::MsgIcon::Exclamation);
+            EXPECT_EQ(m.buttons, platform::MsgButtons::Ok);
 
-        const DrawingObjects d = CurrentDrawingObjects();
-        EXPECT_TRUE(d.PrimarySurface && d.BackBuffer);
-        EXPECT_EQ(d.BoardSurface != nullptr, c.board);
-        EXPECT_EQ(d.GemSheetSurface != nullptr, c.sheet);
-        EXPECT_EQ(d.TargetSurface, nullptr);
-        // The clipper and the colour keys come after the pictures.
-        EXPECT_FALSE(d.ClipperAttached);
-        EXPECT_FALSE(d.BoardSurface && d.BoardSurface->HasColorKey());
-        EXPECT_FALSE(d.GemSheetSurface && d.GemSheetSurface->HasColorKey());
-    }
+            const DrawingObjects d = CurrentDrawingObjects();
+            EXPECT_TRUE(d.PrimarySurface && d.BackBuffer);
+            EXPECT_EQ(d.BoardSurface != nullptr, c.board);
+            EXPECT_EQ(d.GemSheetSurface != nullptr, c.sheet);
+            EXPECT_EQ(d.TargetSurface, nullptr);
+            // The clipper and the colour keys come after the pictures.
+            EXPECT_FALSE(d.ClipperAttached);
+            EXPECT_FALSE(d.BoardSurface && d.BoardSurface->HasColorKey());
+            EXPECT_FALSE(d.GemSheetSurface && d.GemSheetSurface->HasColorKey());
+        }
+}
+
+// A picture read ahead is taken only for the path it was read from: a path
+// changed since is read again, and nothing read ahead outlives the set-up.
+TEST_F(DrawingSetup, PicturesReadAheadAreTakenForTheirOwnPaths) {
+    const std::string sheet = TG.GemSheetPath;
+    StartReadingPictures();
+    TG.GemSheetPath = platform::JoinPath(Images(), "other-sheet.bmp");
+    SaveBmp(MakePicture(256, 128, SheetColour), TG.GemSheetPath);
+    InitDirectDraw();
+    EXPECT_TRUE(messages.empty());
+    const DrawingObjects d = CurrentDrawingObjects();
+    ASSERT_TRUE(d.BoardSurface && d.GemSheetSurface && d.TargetSurface);
+    EXPECT_EQ(d.BoardSurface->Width(), 512);
+    EXPECT_EQ(d.GemSheetSurface->Width(), 256) << "the sheet read ahead was of the old path";
+    EXPECT_EQ(d.TargetSurface->Width(), 384);
+    EXPECT_TRUE(d.GemSheetSurface->HasColorKey());
+
+    // The sheet read ahead and not taken is gone: the next set-up reads the
+    // file as it is then.
+    ReleaseAll();
+    TG.GemSheetPath = sheet;
+    SaveBmp(MakePicture(512, 256, SheetColour), sheet);
+    InitDirectDraw();
+    ASSERT_TRUE(CurrentDrawingObjects().GemSheetSurface);
+    EXPECT_EQ(CurrentDrawingObjects().GemSheetSurface->Width(), 512);
 }
 
 TEST_F(DrawingSetup, DrawingWithAMissingSurfaceThrows) {

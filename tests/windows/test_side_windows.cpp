@@ -293,6 +293,29 @@ TEST_F(WindowFixture, StartWindowOptionsGiveTheirModes) {
     EXPECT_FALSE(welcome.IsOpen());
 }
 
+// The welcome picture is held only while the window is open: the game is
+// played with the window hidden.
+TEST_F(WindowFixture, StartWindowHoldsItsPictureOnlyWhileOpen) {
+    std::filesystem::create_directory(folder.File("images"));
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(folder.File("images/Welcome.png"))));
+    StartWindow& welcome = TheStartWindow();
+    const auto shownPicture = [&] {
+        const QPixmap p = welcome.Image1->pixmap();
+        return p.size() == QSize(4, 4) && p.toImage().pixelColor(1, 1) == QColor(Qt::red);
+    };
+    welcome.ShowAtProgramStart();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
+    EXPECT_TRUE(shownPicture());
+    QTest::mouseClick(welcome.OKButton, Qt::LeftButton);
+    EXPECT_FALSE(welcome.IsOpen());
+    EXPECT_TRUE(welcome.Image1->pixmap().isNull());
+    welcome.ShowModalForNewGame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
+    EXPECT_TRUE(shownPicture()) << "shown again for New Game";
+}
+
 TEST_F(WindowFixture, StartWindowTooltipsAndFocus) {
     StartWindow& welcome = TheStartWindow();
     welcome.ShowAtProgramStart();
