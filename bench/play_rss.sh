@@ -7,8 +7,8 @@
 # from minute 2 to the last minute (goal: less than 256 kB over minutes 2 to
 # 6; less than 1 MB over 30 minutes).
 #   bench/play_rss.sh [build folder] [minutes]     (default build/bench, 6)
-# Another program folder (one holding sparkfall, images, sounds and music)
-# can be given instead of a build folder.
+# Another program folder (one holding sparkfall, sparkfall-media.so, images,
+# sounds and music) can be given instead of a build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/bench}
@@ -17,7 +17,7 @@ minutes=${2:-6}
 if [[ -x $build/sparkfall ]]; then
     bin=$build
 else
-    bench/build_tree.sh "$build" sparkfall assets
+    bench/build_tree.sh "$build" sparkfall sparkfall_media assets
     bin=$build/bin
 fi
 

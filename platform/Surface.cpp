@@ -62,6 +62,19 @@ struct TextMask {
     uint64_t lastUse = 0;
 };
 
+// The picture a text is drawn in to find its pixels: one byte of coverage
+// a pixel, kept from one text to the next and grown when a text needs more
+// room. A new colour picture for every text (110-150 kB for the score line,
+// each time the score changes) was a large block allocated and freed again
+// during play, and such blocks leave the heap larger over time.
+QImage& MaskCanvas(int width, int height) {
+    static QImage canvas;
+    if (canvas.width() < width || canvas.height() < height)
+        canvas = QImage(std::max(width, canvas.width()), std::max(height, canvas.height()),
+                        QImage::Format_Alpha8);
+    return canvas;
+}
+
 void RenderMask(TextMask& m) {
     const QFont font = MakeFont(m.family, m.pointSize);
     const QFontMetrics metrics(font);
@@ -70,25 +83,29 @@ void RenderMask(TextMask& m) {
     m.height = metrics.height();
     // Room around the text for glyphs that reach past its advance box.
     const int margin = std::max(8, font.pixelSize());
-    QImage mask(m.advance + 2 * margin, m.height + 2 * margin, QImage::Format_ARGB32_Premultiplied);
-    mask.fill(0);
+    const int width = m.advance + 2 * margin, height = m.height + 2 * margin;
+    QImage& mask = MaskCanvas(width, height);
     {
         QPainter painter(&mask);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(0, 0, width, height, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setClipRect(0, 0, width, height);
         painter.setFont(font);
         painter.setPen(Qt::white);
         painter.drawText(QPoint(margin, margin + metrics.ascent()), text);
     }
     m.spans.clear();
     m.left = m.top = m.right = m.bottom = 0;
-    for (int y = 0; y < mask.height(); ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(mask.constScanLine(y));
-        for (int x = 0; x < mask.width();) {
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = mask.constScanLine(y);
+        for (int x = 0; x < width;) {
             if (!row[x]) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < mask.width() && row[x]) ++x;
+            while (x < width && row[x]) ++x;
             const TextMask::Span span{y - margin, start - margin, x - margin};
             if (m.spans.empty()) {
                 m.left = span.x0;
