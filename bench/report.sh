@@ -16,7 +16,8 @@
 # the first one after 1.5 s of quiet, and after the quiet device closed, with
 # and without the player's input opening it ahead) and the CPU of the effect
 # thread while no effect plays, under PipeWire, PulseAudio and PipeWire's
-# PulseAudio service; and what one frame costs to compose and present.
+# PulseAudio service (PipeWire-pulse: SDL's pulseaudio driver); and what one
+# frame costs to compose and present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/bench
@@ -106,8 +107,14 @@ if [[ -n $rss ]]; then
         "$(sed -n 's/.*growth \([-+0-9]* kB\).*/\1/p' <<<"$rss")" "-" "< 256 kB (< 1 MB over 30 min)"
 fi
 if [[ -n $sound ]]; then
-    for server in "0:PipeWire" "1:PulseAudio" "2:PipeWire, pulseaudio driver"; do
+    for server in "0:PipeWire" "1:PulseAudio" "2:PipeWire-pulse"; do
         n=${server%%:*} name=${server#*:}
+        # A server that could not be started: one row says why.
+        first=$(sound_counter "EffectLatency/$n/256/0" median_ms p99_ms)
+        if [[ ! $first =~ ^[0-9] ]]; then
+            row "effect sound rows, $name" "$first" "-" "-"
+            continue
+        fi
         row "effect latency, $name, ms (median p99)" \
             "$(sound_counter "EffectLatency/$n/256/0" median_ms p99_ms)" "-" "p99 <= 21"
         row "  first effect after 1.5 s quiet" \

@@ -3,8 +3,7 @@
 #include "SoundLevels.h"
 #include "SoundStreamNames.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "SoundLibrary.h"
 
 #include <atomic>
 #include <chrono>
@@ -52,7 +51,7 @@ SteadyClock::duration QuietLimit = DefaultQuietLimit;
 EffectMixer* OpenMixer = nullptr;
 
 std::string SdlError() {
-    const char* e = SDL_GetError();
+    const char* e = Sdl().SDL_GetError();
     return (e && *e) ? e : "unknown error";
 }
 
@@ -65,10 +64,10 @@ int64_t NowTicks() {
 // reach the client libraries through their own variables, where a value
 // the user has set wins.
 void NameTheStream() {
-    SDL_SetHint(SDL_HINT_APP_NAME, StreamApplicationName);
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, StreamApplicationName);
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, StreamApplicationName);
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, StreamMediaRole);
+    Sdl().SDL_SetHint(SDL_HINT_APP_NAME, StreamApplicationName);
+    Sdl().SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, StreamApplicationName);
+    Sdl().SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, StreamApplicationName);
+    Sdl().SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, StreamMediaRole);
     setenv("PULSE_PROP_application.icon_name", StreamIconName, 0);
     setenv("PULSE_PROP_media.role", StreamMediaRole, 0);
     const std::string props = std::string("{ application.icon_name = \"") + StreamIconName +
@@ -81,7 +80,7 @@ void NameTheStream() {
 SDL_AudioDeviceID EnabledDevice() {
     // SDL numbers opened devices from 1; SDL_mixer's is among the first.
     for (SDL_AudioDeviceID id = 1; id <= 8; ++id)
-        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+        if (Sdl().SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
     return 0;
 }
 
@@ -95,9 +94,9 @@ struct Sound {
     void Free() {
         if (wav) {
             delete chunk;
-            SDL_FreeWAV(wav);
+            Sdl().SDL_FreeWAV(wav);
         } else {
-            Mix_FreeChunk(chunk);
+            Sdl().Mix_FreeChunk(chunk);
         }
         chunk = nullptr;
         wav = nullptr;
@@ -110,10 +109,10 @@ Sound ReadInDeviceFormat(SDL_RWops* file) {
     SDL_AudioSpec wavFormat;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(file, 0, &wavFormat, &data, &length)) return {};
+    if (!Sdl().SDL_LoadWAV_RW(file, 0, &wavFormat, &data, &length)) return {};
     if (wavFormat.freq != SampleRate || wavFormat.format != AUDIO_S16SYS ||
         wavFormat.channels != Channels) {
-        SDL_FreeWAV(data);
+        Sdl().SDL_FreeWAV(data);
         return {};
     }
     length -= length % BytesPerFrame;
@@ -173,13 +172,13 @@ struct EffectMixer::Impl {
     // Opens SDL's audio and the mixer's device; false with the reason.
     // The caller holds deviceLock.
     bool OpenDevice(std::string& why) {
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, PreferredDrivers, SDL_HINT_DEFAULT);
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, PreferredDrivers, SDL_HINT_DEFAULT);
+        if (Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             why = "No sound device is available: " + SdlError();
             return false;
         }
         if (!OpenMixerDevice(why)) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
         ++generation;
@@ -190,14 +189,15 @@ struct EffectMixer::Impl {
     // Opens SDL_mixer's device on SDL's audio, which is up. The caller
     // holds deviceLock.
     bool OpenMixerDevice(std::string& why) {
-        if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Channels, ChunkFrames, nullptr, 0) != 0) {
+        if (Sdl().Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Channels, ChunkFrames, nullptr,
+                                      0) != 0) {
             why = "The sound device could not be opened: " + SdlError();
             return false;
         }
-        Mix_AllocateChannels(static_cast<int>(sounds.size()) + 1);
+        Sdl().Mix_AllocateChannels(static_cast<int>(sounds.size()) + 1);
         lastBlock.store(NowTicks());
-        Mix_SetPostMix(&Impl::PostMix, this);
-        const char* name = SDL_GetCurrentAudioDriver();
+        Sdl().Mix_SetPostMix(&Impl::PostMix, this);
+        const char* name = Sdl().SDL_GetCurrentAudioDriver();
         driver = name ? name : "";
         device = EnabledDevice();
         lastSound = NowTicks();
@@ -206,9 +206,9 @@ struct EffectMixer::Impl {
 
     // Closes SDL_mixer's device. The caller holds deviceLock.
     void CloseMixerDevice() {
-        Mix_HaltChannel(-1);
-        Mix_SetPostMix(nullptr, nullptr);
-        Mix_CloseAudio();
+        Sdl().Mix_HaltChannel(-1);
+        Sdl().Mix_SetPostMix(nullptr, nullptr);
+        Sdl().Mix_CloseAudio();
         device = 0;
     }
 
@@ -218,7 +218,7 @@ struct EffectMixer::Impl {
         connected = false; // plays stop waiting for the lock from here on
         if (!suspended) CloseMixerDevice();
         suspended = false;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         driver.clear();
     }
 
@@ -234,8 +234,8 @@ struct EffectMixer::Impl {
     // deviceLock.
     void SuspendWhenQuiet() {
         if (suspended) return;
-        const bool musicPlays = Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
-        if (Mix_Playing(-1) != 0 || musicPlays || (track && !track->LetsDeviceClose())) {
+        const bool musicPlays = Sdl().Mix_PlayingMusic() != 0 && Sdl().Mix_PausedMusic() == 0;
+        if (Sdl().Mix_Playing(-1) != 0 || musicPlays || (track && !track->LetsDeviceClose())) {
             lastSound = NowTicks();
             return;
         }
@@ -255,7 +255,7 @@ struct EffectMixer::Impl {
         std::string why;
         if (!OpenMixerDevice(why)) {
             connected = false;
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
             driver.clear();
             return false;
         }
@@ -289,7 +289,7 @@ struct EffectMixer::Impl {
             lock.lock();
         }
         // SDL keeps its error text per thread; this thread's goes with it.
-        SDL_TLSCleanup();
+        Sdl().SDL_TLSCleanup();
     }
 
     // Has the watcher open a quiet device without making the caller wait.
@@ -325,10 +325,10 @@ struct EffectMixer::Impl {
         // its first play.
         if (sound.chunk->alen < static_cast<Uint32>(BytesPerFrame)) return;
         if (!Wake()) return;
-        Mix_Volume(channel, MixerVolumeFromHundredthsDb(hundredthsDb));
+        Sdl().Mix_Volume(channel, MixerVolumeFromHundredthsDb(hundredthsDb));
         // Playing on a sound's own channel cuts the sound if it still
         // plays and starts it again from its beginning.
-        if (Mix_PlayChannel(channel, sound.chunk, 0) < 0)
+        if (Sdl().Mix_PlayChannelTimed(channel, sound.chunk, 0, -1) < 0)
             throw std::runtime_error("Sound " + std::to_string(channel - 1) +
                                      " could not be played: " + SdlError());
     }
@@ -336,7 +336,7 @@ struct EffectMixer::Impl {
     bool Playing(int channel) const {
         if (!connected) return false;
         std::lock_guard<std::mutex> lock(deviceLock);
-        return connected && !suspended && Mix_Playing(channel) != 0;
+        return connected && !suspended && Sdl().Mix_Playing(channel) != 0;
     }
 };
 
@@ -355,12 +355,14 @@ EffectMixer::~EffectMixer() {
 void EffectMixer::Open() {
     if (impl_->open) return;
     if (OpenMixer) throw std::runtime_error("The sound device is already in use by this program.");
+    if (std::string why; !LoadSoundLibrary(why))
+        throw std::runtime_error("No sound device is available: " + why);
     NameTheStream();
     // A WAV file whose data chunk is cut short is refused like any other
     // unreadable file, instead of loading whatever part of it is there.
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    Sdl().SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     // The program handles its own quit signals; SDL must not take them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     {
         std::lock_guard<std::mutex> lock(impl_->deviceLock);
         std::string why;
@@ -390,7 +392,7 @@ int EffectMixer::Reconnections() const {
 
 int EffectMixer::Load(const std::string& path) {
     if (!impl_->open) throw std::runtime_error("The sound device is not open.");
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* file = Sdl().SDL_RWFromFile(path.c_str(), "rb");
     if (!file)
         throw std::runtime_error("Could not open the sound file \"" + path + "\": " + SdlError());
     // The file is closed here rather than by SDL_mixer, which forgets to
@@ -399,16 +401,16 @@ int EffectMixer::Load(const std::string& path) {
     if (!sound.chunk) {
         std::lock_guard<std::mutex> lock(impl_->deviceLock);
         if (impl_->connected) impl_->Wake(); // SDL_mixer converts for its open device
-        SDL_RWseek(file, 0, RW_SEEK_SET);
-        sound.chunk = Mix_LoadWAV_RW(file, 0);
+        Sdl().SDL_RWseek(file, 0, RW_SEEK_SET);
+        sound.chunk = Sdl().Mix_LoadWAV_RW(file, 0);
     }
-    SDL_RWclose(file);
+    Sdl().SDL_RWclose(file);
     if (!sound.chunk)
         throw std::runtime_error("Could not read the sound file \"" + path + "\": " + SdlError());
     std::lock_guard<std::mutex> lock(impl_->deviceLock);
     impl_->sounds.push_back(sound);
     if (impl_->connected && !impl_->suspended)
-        Mix_AllocateChannels(static_cast<int>(impl_->sounds.size()) + 1);
+        Sdl().Mix_AllocateChannels(static_cast<int>(impl_->sounds.size()) + 1);
     return static_cast<int>(impl_->sounds.size()) - 1;
 }
 
@@ -448,14 +450,14 @@ bool EffectMixer::ForegroundPlaying() const {
 void EffectMixer::StopForeground() {
     if (!impl_->open) return;
     std::lock_guard<std::mutex> lock(impl_->deviceLock);
-    if (impl_->connected && !impl_->suspended) Mix_HaltChannel(ForegroundChannel);
+    if (impl_->connected && !impl_->suspended) Sdl().Mix_HaltChannel(ForegroundChannel);
 }
 
 void EffectMixer::Close() {
     if (!impl_->open) return;
     impl_->StopWatching();
     std::lock_guard<std::mutex> lock(impl_->deviceLock);
-    if (impl_->connected && !impl_->suspended) Mix_HaltChannel(-1);
+    if (impl_->connected && !impl_->suspended) Sdl().Mix_HaltChannel(-1);
     for (Sound& sound : impl_->sounds) sound.Free();
     impl_->sounds.clear();
     impl_->CloseDevice();
@@ -490,12 +492,12 @@ bool MixerMusic::Open(const std::string& path) {
     // SDL_mixer reads a track for the device that is open.
     outputFailed_ = !impl.open || !impl.connected || !impl.Wake();
     if (outputFailed_) return false;
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    Mix_Music* music = Sdl().Mix_LoadMUS(path.c_str());
     if (!music) return false;
     music_ = music;
     generation_ = impl.generation;
     opened_ = true;
-    Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
+    Sdl().Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
     return true;
 }
 
@@ -505,8 +507,8 @@ void MixerMusic::Close() {
     opened_ = false;
     if (!music_ || !mixer_) return;
     std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
-    if (DeviceKept()) Mix_HaltMusic();
-    Mix_FreeMusic(static_cast<Mix_Music*>(music_));
+    if (DeviceKept()) Sdl().Mix_HaltMusic();
+    Sdl().Mix_FreeMusic(static_cast<Mix_Music*>(music_));
     music_ = nullptr;
 }
 
@@ -518,8 +520,8 @@ bool MixerMusic::Silenced() const {
 void MixerMusic::Sound() {
     if (!mixer_->impl_->Wake()) return; // Poll reports the lost output
     if (started_) {
-        Mix_ResumeMusic();
-    } else if (Mix_PlayMusic(static_cast<Mix_Music*>(music_), 0) != 0) {
+        Sdl().Mix_ResumeMusic();
+    } else if (Sdl().Mix_PlayMusic(static_cast<Mix_Music*>(music_), 0) != 0) {
         completion_ = Completion::Failed;
         running_ = false;
         return;
@@ -541,7 +543,7 @@ void MixerMusic::Pause() {
     if (!opened_) return;
     running_ = false;
     std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
-    if (started_ && DeviceKept()) Mix_PauseMusic();
+    if (started_ && DeviceKept()) Sdl().Mix_PauseMusic();
 }
 
 // Back to the beginning: the next Run plays the track from its start.
@@ -549,7 +551,7 @@ void MixerMusic::Stop() {
     if (!opened_) return;
     running_ = false;
     std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
-    if (started_ && DeviceKept()) Mix_HaltMusic();
+    if (started_ && DeviceKept()) Sdl().Mix_HaltMusic();
     started_ = false;
 }
 
@@ -558,12 +560,12 @@ void MixerMusic::SetVolume(int32_t hundredthsDb) {
     if (!opened_) return; // Open applies it
     std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
     if (!DeviceKept()) return;
-    Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
+    Sdl().Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
     if (!running_) return;
     if (!Silenced())
         Sound();
     else if (started_)
-        Mix_PauseMusic();
+        Sdl().Mix_PauseMusic();
 }
 
 double MixerMusic::OutputGain() const {
@@ -576,7 +578,7 @@ MusicChannel::Completion MixerMusic::Poll() {
     if (!DeviceKept()) {
         outputFailed_ = true;
         completion_ = Completion::Failed;
-    } else if (started_ && (mixer_->impl_->suspended || Mix_PlayingMusic() == 0)) {
+    } else if (started_ && (mixer_->impl_->suspended || Sdl().Mix_PlayingMusic() == 0)) {
         completion_ = Completion::Ended;
     }
     return completion_;
@@ -586,13 +588,13 @@ MusicChannel::Completion MixerMusic::Poll() {
 // track waits to go on (SDL_mixer cannot put a track back where it stood
 // on a device opened again). The caller holds the device lock.
 bool MixerMusic::LetsDeviceClose() const {
-    return !music_ || !started_ || Silenced() || Mix_PlayingMusic() == 0;
+    return !music_ || !started_ || Silenced() || Sdl().Mix_PlayingMusic() == 0;
 }
 
 // The quiet device closes: a silenced track is started over when it is
 // turned up. The caller holds the device lock.
 void MixerMusic::Suspend() {
-    if (started_ && Silenced() && Mix_PlayingMusic() != 0) started_ = false;
+    if (started_ && Silenced() && Sdl().Mix_PlayingMusic() != 0) started_ = false;
 }
 
 void EffectMixer::SetOutputMonitor(OutputMonitor monitor) {

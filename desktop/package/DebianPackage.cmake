@@ -6,9 +6,10 @@
 # /usr/bin/sparkfall, the desktop entry, the icons, the metainfo, the manual
 # page and the copyright and changelog under /usr/share; the media module
 # sparkfall-media.so stands beside the program. Depends is computed
-# from the program's shared libraries by dpkg-shlibdeps, plus the GStreamer
-# plugins that play the game's own music; what a player's own music files
-# or a Wayland desktop need is recommended.
+# from the program's shared libraries by dpkg-shlibdeps, plus SDL_mixer,
+# which the program opens when its sound comes up instead of linking it
+# (platform/SoundLibrary.h), and the GStreamer plugins of the media module;
+# what a player's own music files or a Wayland desktop need is recommended.
 include(GNUInstallDirs)
 set(SPARKFALL_PACKAGE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(SPARKFALL_PACKAGE_BUILD ${CMAKE_BINARY_DIR}/package)
@@ -54,7 +55,8 @@ Four modes: Normal with a clock that each clear tops up, Frantic with a
 short clock, Marathon with three minutes, and Relaxed without a clock.
 Each mode keeps its own top-ten table.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libsdl2-mixer-2.0-0 (>= 2.6), gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-wayland, fonts-liberation2, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, timgm6mb-soundfont")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

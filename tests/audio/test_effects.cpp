@@ -2,12 +2,14 @@
 // the output in real time): gating on SoundOn, restart of a playing effect,
 // mixing of different effects, the fixed attenuation, and the start-up
 // failure that ends the program.
+#include "EffectMixer.h"
 #include "MediaPlayer.h"
 #include "MessageBox.h"
 #include "MusicPlayer.h"
 #include "ScriptedServices.h"
 #include "SoundEffects.h"
 #include "SoundFixtures.h"
+#include "SoundLibrary.h"
 #include "WritableGame.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace {
@@ -246,3 +250,24 @@ INSTANTIATE_TEST_SUITE_P(Sound, StartupFailureTest, ::testing::ValuesIn(FailureC
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// SDL and SDL_mixer are opened when the sound comes up: a system without
+// them gets the message of a sound device that cannot be opened, naming the
+// library, and nothing is left open.
+TEST(SoundLibrary, AMissingLibraryIsReportedAsNoSoundDevice) {
+    platform::SetSoundLibraryName("libsparkfall-missing-mixer.so.0");
+    platform::EffectMixer mixer;
+    std::string message;
+    try {
+        mixer.Open();
+    } catch (const std::runtime_error& e) {
+        message = e.what();
+    }
+    EXPECT_NE(message.find("No sound device is available"), std::string::npos) << message;
+    EXPECT_NE(message.find("libsparkfall-missing-mixer.so.0"), std::string::npos) << message;
+    EXPECT_FALSE(mixer.IsOpen());
+    platform::SetSoundLibraryName("");
+    mixer.Open();
+    EXPECT_TRUE(mixer.IsConnected());
+    mixer.Close();
+}
