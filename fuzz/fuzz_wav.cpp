@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -28,6 +29,9 @@ platform::EffectMixer& Device() {
     static platform::EffectMixer* device = [] {
         // The dummy driver mixes in memory; no sound card is needed.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The harness also calls SDL_mixer itself, outside the mixer's lock,
+        // so the mixer must never close its quiet device under those calls.
+        platform::SetQuietLimit(std::chrono::hours(24));
         return new platform::EffectMixer;
     }();
     if (device->Count() >= RealLoadsPerOpening) device->Close();
