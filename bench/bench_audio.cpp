@@ -42,6 +42,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -158,10 +159,13 @@ void LabelWith(benchmark::State& state) {
 // ---- Listening to the sink's monitor ------------------------------------
 
 // Reads the monitor in blocks of 64 frames (1.45 ms) on its own thread and
-// notes when the first non-silent sample arrives after Arm().
-class MonitorListener {
+// hands each block, with the time it was read, to `take`.
+class MonitorReader {
   public:
-    explicit MonitorListener(const std::string& server) {
+    static constexpr int BlockFrames = 64;
+    using Take = std::function<void(const int16_t* block, SteadyClock::time_point readAt)>;
+
+    MonitorReader(const std::string& server, Take take) : take_(std::move(take)) {
         const pa_sample_spec format{PA_SAMPLE_S16LE, 44100, 2};
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<uint32_t>(-1);
@@ -172,12 +176,35 @@ class MonitorListener {
                           PrivateSoundServer::Monitor, "monitor", &format, nullptr, &attr, &err);
         if (stream_) thread_ = std::thread([this] { Run(); });
     }
-    ~MonitorListener() {
+    ~MonitorReader() {
         stop_ = true;
         if (thread_.joinable()) thread_.join();
         if (stream_) pa_simple_free(stream_);
     }
     bool Ok() const { return stream_ != nullptr; }
+
+  private:
+    void Run() {
+        int16_t block[BlockFrames * 2];
+        while (!stop_) {
+            int err = 0;
+            if (pa_simple_read(stream_, block, sizeof block, &err) < 0) return;
+            take_(block, SteadyClock::now());
+        }
+    }
+
+    Take take_;
+    pa_simple* stream_ = nullptr;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+};
+
+// Notes when the first non-silent sample arrives after Arm().
+class MonitorListener {
+  public:
+    explicit MonitorListener(const std::string& server)
+        : reader_(server, [this](const int16_t* b, SteadyClock::time_point at) { Take(b, at); }) {}
+    bool Ok() const { return reader_.Ok(); }
 
     void Arm() {
         std::lock_guard<std::mutex> lock(m_);
@@ -191,34 +218,26 @@ class MonitorListener {
     }
 
   private:
-    static constexpr int BlockFrames = 64;
+    static constexpr int BlockFrames = MonitorReader::BlockFrames;
 
-    void Run() {
-        int16_t block[BlockFrames * 2];
-        while (!stop_) {
-            int err = 0;
-            if (pa_simple_read(stream_, block, sizeof block, &err) < 0) return;
-            const auto now = SteadyClock::now();
-            for (int i = 0; i < BlockFrames; ++i) {
-                if (std::abs(block[2 * i]) < 300) continue;
-                std::lock_guard<std::mutex> lock(m_);
-                if (armed_ && !heard_) {
-                    // The sample was captured (BlockFrames - i) frames before the block
-                    // was complete.
-                    heard_ = now - std::chrono::microseconds((BlockFrames - i) * 1000000 / 44100);
-                    armed_ = false;
-                }
-                break;
+    void Take(const int16_t* block, SteadyClock::time_point now) {
+        for (int i = 0; i < BlockFrames; ++i) {
+            if (std::abs(block[2 * i]) < 300) continue;
+            std::lock_guard<std::mutex> lock(m_);
+            if (armed_ && !heard_) {
+                // The sample was captured (BlockFrames - i) frames before the block
+                // was complete.
+                heard_ = now - std::chrono::microseconds((BlockFrames - i) * 1000000 / 44100);
+                armed_ = false;
             }
+            break;
         }
     }
 
-    pa_simple* stream_ = nullptr;
-    std::thread thread_;
-    std::atomic<bool> stop_{false};
     std::mutex m_;
     bool armed_ = false;
     std::optional<SteadyClock::time_point> heard_;
+    MonitorReader reader_; // last: its thread stops before the members above go
 };
 
 void BM_EffectLatency(benchmark::State& state) {
@@ -281,47 +300,26 @@ BENCHMARK(BM_EffectLatency)
 // Records the peak of every 64-frame block the sink's monitor delivers.
 class BlockPeaks {
   public:
-    explicit BlockPeaks(const std::string& server) {
-        const pa_sample_spec format{PA_SAMPLE_S16LE, 44100, 2};
-        pa_buffer_attr attr{};
-        attr.maxlength = static_cast<uint32_t>(-1);
-        attr.fragsize = BlockFrames * 4;
-        int err = 0;
-        stream_ =
-            pa_simple_new(server.c_str(), "sparkfall-bench", PA_STREAM_RECORD,
-                          PrivateSoundServer::Monitor, "monitor", &format, nullptr, &attr, &err);
-        if (stream_) thread_ = std::thread([this] { Run(); });
-    }
-    ~BlockPeaks() {
-        stop_ = true;
-        if (thread_.joinable()) thread_.join();
-        if (stream_) pa_simple_free(stream_);
-    }
-    bool Ok() const { return stream_ != nullptr; }
+    static constexpr int BlockFrames = MonitorReader::BlockFrames;
+    explicit BlockPeaks(const std::string& server)
+        : reader_(server, [this](const int16_t* b, SteadyClock::time_point) { Take(b); }) {}
+    bool Ok() const { return reader_.Ok(); }
     std::vector<int> Peaks() {
         std::lock_guard<std::mutex> lock(m_);
         return peaks_;
     }
-    static constexpr int BlockFrames = 64;
 
   private:
-    void Run() {
-        int16_t block[BlockFrames * 2];
-        while (!stop_) {
-            int err = 0;
-            if (pa_simple_read(stream_, block, sizeof block, &err) < 0) return;
-            int peak = 0;
-            for (int i = 0; i < BlockFrames; ++i)
-                peak = std::max(peak, std::abs(int(block[2 * i])));
-            std::lock_guard<std::mutex> lock(m_);
-            peaks_.push_back(peak);
-        }
+    void Take(const int16_t* block) {
+        int peak = 0;
+        for (int i = 0; i < BlockFrames; ++i) peak = std::max(peak, std::abs(int(block[2 * i])));
+        std::lock_guard<std::mutex> lock(m_);
+        peaks_.push_back(peak);
     }
-    pa_simple* stream_ = nullptr;
-    std::thread thread_;
-    std::atomic<bool> stop_{false};
+
     std::mutex m_;
     std::vector<int> peaks_;
+    MonitorReader reader_; // last: its thread stops before the members above go
 };
 
 // A steady 3 s sound of one level played as music on the effects' stream,
