@@ -5,6 +5,7 @@
 #include "EffectMixer.h"
 #include "MediaModule.h"
 #include "MusicPlayer.h"
+#include "MusicPolling.h"
 #include "ScriptedServices.h"
 #include "SoundFixtures.h"
 #include "WritableGame.h"
@@ -12,25 +13,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
-#include <thread>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
-bool PollUntil(MusicPlayer& music, const std::function<bool()>& done,
-               std::chrono::milliseconds limit = 5000ms) {
-    const auto deadline = Clock::now() + limit;
-    while (Clock::now() < deadline) {
-        if (done()) return true;
-        music.Poll();
-        std::this_thread::sleep_for(5ms);
-    }
-    return done();
-}
+// The module's first use starts GStreamer: these waits allow for it.
+constexpr auto ModuleLimit = 5000ms;
 
 // A play list of a short WAV and a MIDI file, the WAV on the effect mixer
 // (SDL's dummy driver).
@@ -71,7 +61,9 @@ TEST_F(MediaModuleTest, WavPlayListNeverLoadsTheModule) {
     world.cosmetic.script = {0.0f, 0.0f};
     music.StartBackground();
     EXPECT_EQ(PlayingFile(), MusicFile("a.wav").string());
-    ASSERT_TRUE(PollUntil(music, [&] { return world.cosmetic.calls >= 2; })) << "a second track";
+    ASSERT_TRUE(PollUntil(
+        music, [&] { return world.cosmetic.calls >= 2; }, ModuleLimit))
+        << "a second track";
     EXPECT_FALSE(platform::MediaModuleLoaded());
     EXPECT_TRUE(platform::MediaModuleError().empty());
 }
@@ -87,7 +79,8 @@ TEST_F(MediaModuleTest, ModuleFromItsFolderPlaysAnotherKind) {
     music.StartBackground();
     EXPECT_EQ(PlayingFile(), MusicFile("b.mid").string());
     // Played to its end through the module; the next pick is the WAV.
-    EXPECT_TRUE(PollUntil(music, [&] { return PlayingFile() == MusicFile("a.wav").string(); }));
+    EXPECT_TRUE(PollUntil(
+        music, [&] { return PlayingFile() == MusicFile("a.wav").string(); }, ModuleLimit));
 }
 
 struct BrokenModule {
@@ -113,7 +106,9 @@ TEST_P(BrokenMediaModuleTest, OtherKindsAreSkippedAndTheReasonIsSaidOnce) {
     music.StartBackground();
     EXPECT_EQ(PlayingFile(), MusicFile("a.wav").string());
     const int draws = world.cosmetic.calls;
-    EXPECT_TRUE(PollUntil(music, [&] { return world.cosmetic.calls > draws; })) << "track change";
+    EXPECT_TRUE(PollUntil(
+        music, [&] { return world.cosmetic.calls > draws; }, ModuleLimit))
+        << "track change";
     EXPECT_EQ(PlayingFile(), MusicFile("a.wav").string()) << "b.mid is not tried again";
     const std::string said = testing::internal::GetCapturedStderr();
 

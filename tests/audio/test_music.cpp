@@ -6,6 +6,7 @@
 #include "EffectMixer.h"
 #include "MediaPlayer.h"
 #include "MusicPlayer.h"
+#include "MusicPolling.h"
 #include "ScriptedServices.h"
 #include "SoundFixtures.h"
 #include "SoundLevels.h"
@@ -15,7 +16,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -24,18 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-// Runs frames (Poll every 5 ms) until `done` or the time is up.
-bool PollUntil(MusicPlayer& music, const std::function<bool()>& done,
-               std::chrono::milliseconds limit = 3000ms) {
-    const auto deadline = Clock::now() + limit;
-    while (Clock::now() < deadline) {
-        if (done()) return true;
-        music.Poll();
-        std::this_thread::sleep_for(5ms);
-    }
-    return done();
-}
 
 class MusicTest : public ::testing::Test {
   protected:
