@@ -65,6 +65,9 @@ struct ServerWorld {
         if (const std::string missing = PrivateSoundServer::MissingProgram(kind);
             !missing.empty()) {
             error = missing + " is not installed";
+            if (missing == "pulseaudio")
+                error += " nor unpacked (bench/unpack_pulseaudio.sh makes " +
+                         PrivateSoundServer::PulseAudioPathsFile() + ")";
             return;
         }
         ready = server.Start(error);
