@@ -214,6 +214,11 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildMenus() {
+    // The menu bar is always drawn in the window. Said before the bar
+    // exists, this also keeps Qt from asking the session bus, as it builds
+    // the bar, whether a desktop's global menu service runs: a blocking
+    // connection, and where no session bus runs, an attempt to start one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
 
@@ -298,11 +303,6 @@ void MainWindow::Load() {
     // up the fonts); drawing takes them below.
     StartUpStep([] { wiring::StartReadingPictures(); });
     StartUpStep([this] {
-        QIcon icon;
-        const std::string images = platform::JoinPath(G.AppPath, "images");
-        for (const char* name : {"icon16.png", "icon32.png", "icon48.png", "icon128.png"})
-            icon.addFile(QString::fromStdString(platform::JoinPath(images, name)));
-        setWindowIcon(icon);
         show();
         activateWindow();
         boardView->setFocus();
@@ -340,12 +340,23 @@ void MainWindow::PicturePainted() {
     if (soundPending_) QTimer::singleShot(0, this, [this] { BringUpSound(); });
 }
 
-// Sound effects and music, then the frames. Called before every frame, menu
-// command, mouse event and clock tick, so that no handler runs before it;
-// it does its work once.
+// The window's icon (four pictures to decode and hand to the window system)
+// is not part of the board's first frame, so it is set as the sound comes up.
+void MainWindow::SetIcon() {
+    QIcon icon;
+    const std::string images = platform::JoinPath(G.AppPath, "images");
+    for (const char* name : {"icon16.png", "icon32.png", "icon48.png", "icon128.png"})
+        icon.addFile(QString::fromStdString(platform::JoinPath(images, name)));
+    setWindowIcon(icon);
+}
+
+// The icon, sound effects and music, then the frames. Called before every
+// frame, menu command, mouse event and clock tick, so that no handler runs
+// before it; it does its work once.
 void MainWindow::BringUpSound() {
     if (!soundPending_ || closing_) return;
     soundPending_ = false;
+    StartUpStep([this] { SetIcon(); });
     StartUpStep([] { wiring::InitSound(); });
     StartUpStep([] { wiring::RestoreRememberedSound(); }); // the player's music volume
     if (!playStopped_) StartFrames();

@@ -114,6 +114,7 @@ class MainWindow : public QMainWindow {
     // Minimised, or no window of the game active: the clock holds.
     void FollowThePlayersAttention();
     void RunFirstFrame();
+    void SetIcon();
     void BringUpSound();
     void Guarded(const std::function<void()>& handler);
 
