@@ -115,7 +115,7 @@ class MainWindow : public QMainWindow {
     void FollowThePlayersAttention();
     void RunFirstFrame();
     void SetIcon();
-    void BringUpSound();
+    void FinishStartUp();
     void Guarded(const std::function<void()>& handler);
 
     void mnuNewGame_Click();
@@ -129,5 +129,5 @@ class MainWindow : public QMainWindow {
     bool playStopped_ = false;
     bool closing_ = false;
     bool beenActive_ = false;
-    bool soundPending_ = false; // the first frame is up, the sound not yet
+    bool finishPending_ = false; // loaded, and FinishStartUp still to do
 };

@@ -348,8 +348,8 @@ TEST_F(WindowFixture, StartUpWritesTheFirstTableOnlyIntoAFolderWithoutOne) {
         return files;
     };
     Load();
+    window->mnuHighScores->trigger(); // the table is written before any handler runs
     ASSERT_EQ(scoreFiles(folder.Str()).size(), 80u);
-    window->mnuHighScores->trigger();
     HighScoresWindow& table = TheHighScoresWindow();
     for (int mode = 0; mode < 4; ++mode)
         for (int rank = 1; rank <= 10; ++rank)
@@ -376,6 +376,7 @@ TEST_F(WindowFixture, StartUpWritesTheFirstTableOnlyIntoAFolderWithoutOne) {
     TG.AppPath = damaged.Str();
     window = std::make_unique<MainWindow>();
     Load();
+    window->RunOneFrame(); // the start-up has finished
     EXPECT_EQ(scoreFiles(damaged.Str()), before);
 }
 
