@@ -480,7 +480,11 @@ void Surface::SetColorKeyBlack() {
         d_->keyed = true;
         return;
     }
-    d_->image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    // Every pixel is rewritten below: black ones become transparent, all
+    // others opaque. Opaque pixels mean the same in both 32-bit formats, so
+    // the format is only renamed, without a conversion pass of its own.
+    if (!d_->image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied))
+        d_->image.convertTo(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < d_->height; ++y) {
         uint32_t* row = d_->Row(y);
         for (int x = 0; x < d_->width; ++x)
