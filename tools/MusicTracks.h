@@ -10,7 +10,9 @@
 
 namespace assets {
 
-constexpr int MusicRate = 22050;
+// At the sound device's own rate, so that the mixer plays a track without
+// resampling it on every block: the tracks stream all the time the game runs.
+constexpr int MusicRate = 48000;
 
 std::vector<NamedSound> MakeMusicTracks();
 
