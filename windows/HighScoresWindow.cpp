@@ -48,14 +48,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
     return label;
 }
 
-QFont Verdana(double points, bool bold, bool italic) {
-    QFont font("Verdana");
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 } // namespace
 
 HighScoresWindow::HighScoresWindow(QWidget* parent)
@@ -68,9 +60,9 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
     setAutoFillBackground(true);
 
     Label99 = MakeLabel(this, "Label99", "High Scores:", QRect(8, 0, 465, 33),
-                        Verdana(20.25, true, true), QColor(192, 255, 192));
+                        WindowFont("Verdana", 20.25, true, true), QColor(192, 255, 192));
     Label99->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    const QFont bold = Verdana(9.75, true, false);
+    const QFont bold = WindowFont("Verdana", 9.75, true);
     for (int mode = 0; mode < 4; ++mode) {
         const TablePlace& p = Places[mode];
         Heading[mode] = MakeLabel(this, p.headingName, p.heading, QRect(p.left, p.top, 225, 17),
