@@ -10,9 +10,7 @@
 
 namespace assets {
 
-// At the sound device's own rate, so that the mixer plays a track without
-// resampling it on every block: the tracks stream all the time the game runs.
-constexpr int MusicRate = 48000;
+constexpr int MusicRate = 22050;
 
 std::vector<NamedSound> MakeMusicTracks();
 
