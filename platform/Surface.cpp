@@ -433,11 +433,15 @@ void Surface::SetColorKeyBlack() {
     if (d_->keyed) return;
     Flush();
     ++d_->version;
-    d_->image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < d_->image.height(); ++y) {
+    // Every pixel is rewritten below: black ones become transparent, all
+    // others opaque. Opaque pixels mean the same in both 32-bit formats, so
+    // the format is only renamed, without a conversion pass of its own.
+    if (!d_->image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied))
+        d_->image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const int width = d_->image.width(), height = d_->image.height();
+    for (int y = 0; y < height; ++y) {
         uint32_t* row = d_->Row(y);
-        for (int x = 0; x < d_->image.width(); ++x)
-            row[x] = (row[x] & 0xffffffu) ? (row[x] | OpaqueAlpha) : 0u;
+        for (int x = 0; x < width; ++x) row[x] = (row[x] & 0xffffffu) ? (row[x] | OpaqueAlpha) : 0u;
     }
     d_->keyed = true;
 }

@@ -35,16 +35,20 @@ QString EntryLabelName(int mode, int rank) {
     return QString("Label%1").arg(10 * mode + rank);
 }
 
+// A label in the window's text colour (white) unless another is given: the
+// forty-four entries share the window's palette instead of holding one each.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect place,
-                  const QFont& font, const QColor& colour) {
+                  const QFont& font, const QColor& colour = QColor()) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(place);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    if (colour.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
     return label;
 }
 
@@ -56,6 +60,7 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
     setFixedSize(484, 602);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0, 128, 0));
+    palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
 
@@ -69,9 +74,8 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
                                   bold, QColor(0, 0, 255));
         Entry[mode][0] = nullptr;
         for (int rank = 1; rank <= 10; ++rank)
-            Entry[mode][rank] =
-                MakeLabel(this, EntryLabelName(mode, rank), QString(),
-                          QRect(p.left, p.top + 24 * rank, 225, 17), bold, Qt::white);
+            Entry[mode][rank] = MakeLabel(this, EntryLabelName(mode, rank), QString(),
+                                          QRect(p.left, p.top + 24 * rank, 225, 17), bold);
     }
     OKButton = new QPushButton("OK", this);
     OKButton->setObjectName("OKButton");
