@@ -35,25 +35,21 @@ QString EntryLabelName(int mode, int rank) {
     return QString("Label%1").arg(10 * mode + rank);
 }
 
+// A label in the window's text colour (white) unless another is given: the
+// forty-four entries share the window's palette instead of holding one each.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect place,
-                  const QFont& font, const QColor& colour) {
+                  const QFont& font, const QColor& colour = QColor()) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(place);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    if (colour.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
     return label;
-}
-
-QFont Verdana(double points, bool bold, bool italic) {
-    QFont font("Verdana");
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
 }
 
 } // namespace
@@ -64,22 +60,22 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
     setFixedSize(484, 602);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0, 128, 0));
+    palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
 
     Label99 = MakeLabel(this, "Label99", "High Scores:", QRect(8, 0, 465, 33),
-                        Verdana(20.25, true, true), QColor(192, 255, 192));
+                        WindowFont("Verdana", 20.25, true, true), QColor(192, 255, 192));
     Label99->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    const QFont bold = Verdana(9.75, true, false);
+    const QFont bold = WindowFont("Verdana", 9.75, true);
     for (int mode = 0; mode < 4; ++mode) {
         const TablePlace& p = Places[mode];
         Heading[mode] = MakeLabel(this, p.headingName, p.heading, QRect(p.left, p.top, 225, 17),
                                   bold, QColor(0, 0, 255));
         Entry[mode][0] = nullptr;
         for (int rank = 1; rank <= 10; ++rank)
-            Entry[mode][rank] =
-                MakeLabel(this, EntryLabelName(mode, rank), QString(),
-                          QRect(p.left, p.top + 24 * rank, 225, 17), bold, Qt::white);
+            Entry[mode][rank] = MakeLabel(this, EntryLabelName(mode, rank), QString(),
+                                          QRect(p.left, p.top + 24 * rank, 225, 17), bold);
     }
     OKButton = new QPushButton("OK", this);
     OKButton->setObjectName("OKButton");

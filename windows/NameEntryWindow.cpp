@@ -32,9 +32,7 @@ NameEntryWindow::NameEntryWindow(QWidget* parent)
     Label1->setObjectName("Label1");
     Label1->setGeometry(24, 8, 273, 25);
     Label1->setTextFormat(Qt::PlainText);
-    QFont big("Verdana");
-    big.setPointSizeF(15.75);
-    Label1->setFont(big);
+    Label1->setFont(WindowFont("Verdana", 15.75));
     SetColours(Label1, QPalette::WindowText, QColor(0, 255, 0));
 
     lblLabels = new QLabel("Enter Your Name:", this);

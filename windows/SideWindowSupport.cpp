@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -27,6 +28,19 @@ void ShowSideWindow(QWidget* window, bool& shownBefore, QWidget* focus) {
     window->raise();
     window->activateWindow();
     focus->setFocus();
+}
+
+QFont WindowFont(const QString& family, double points, bool bold, bool italic) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    const QFontInfo regular(font);
+    if (regular.family().compare(family, Qt::CaseInsensitive) != 0) {
+        font.setFamily(regular.family());
+        font.setStyleName(regular.styleName());
+    }
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
 }
 
 void CenterOnScreen(QWidget* window) {

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -31,6 +32,14 @@ void HideSideWindow(QWidget* window);
 // Brings back a minimised main window, so that a window that needs the
 // player (the name entry) never opens alone on the desktop.
 void RestoreMainWindow();
+
+// The font of a window laid out in `family`. When the system lacks that
+// family, every style is drawn from the one face it gives in its place for
+// the regular style (the font engine slants and thickens it for italic and
+// bold), instead of the substitute's own bold and italic faces: those would
+// be read in for the side windows alone, while the regular face is the one
+// the name window and, usually, the rest of the interface already use.
+QFont WindowFont(const QString& family, double points, bool bold = false, bool italic = false);
 
 // Every label and text button of the window gets the largest font, up to its
 // own (or the one it inherits), at which its whole caption fits the room it

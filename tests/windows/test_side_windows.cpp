@@ -12,8 +12,12 @@
 #include "WritableGame.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -145,6 +149,62 @@ TEST_F(WindowFixture, NamesInAnyScriptSurviveARestart) {
         HighScoresWindow restarted;
         EXPECT_EQ(Text(restarted.Entry[ModeRelaxed][1]), " 1 -- " + c.kept + " -- 500") << c.typed;
     }
+}
+
+// ---------------------------------------------------------------------------
+// Window fonts
+// ---------------------------------------------------------------------------
+
+// Pixels with ink of a text drawn in white on black.
+int InkPixels(const QFont& font, const QString& text) {
+    QImage picture(400, 80, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(4, 50, text);
+    painter.end();
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) ink += qGray(picture.pixel(x, y)) > 0;
+    return ink;
+}
+
+TEST(WindowFont, AMissingFamilyDrawsEveryStyleFromItsRegularStandIn) {
+    const QString missing = "Sparkfall Absent Family";
+    ASSERT_FALSE(QFontDatabase::families().contains(missing));
+    const QFontInfo regular(WindowFont(missing, 9.75));
+    const int regularInk = InkPixels(WindowFont(missing, 9.75), "High Scores");
+    struct Case {
+        bool bold, italic;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        const QFont font = WindowFont(missing, 9.75, c.bold, c.italic);
+        const QFontInfo info(font);
+        EXPECT_EQ(info.family().toStdString(), regular.family().toStdString())
+            << c.bold << c.italic;
+        EXPECT_EQ(info.styleName().toStdString(), regular.styleName().toStdString())
+            << c.bold << c.italic;
+        EXPECT_EQ(font.bold(), c.bold);
+        EXPECT_EQ(font.italic(), c.italic);
+        EXPECT_EQ(font.pointSizeF(), 9.75);
+        // Still drawn in the style asked for: thickened, or slanted.
+        const int ink = InkPixels(font, "High Scores");
+        if (c.bold) {
+            EXPECT_GT(ink, regularInk * 11 / 10) << c.italic;
+        } else {
+            EXPECT_NE(ink, regularInk);
+        }
+    }
+}
+
+TEST(WindowFont, AnInstalledFamilyKeepsItsOwnBoldFace) {
+    const QString family = QFontInfo(QFont("Sparkfall Absent Family")).family();
+    const QStringList styles = QFontDatabase::styles(family);
+    if (!styles.contains("Bold")) GTEST_SKIP() << family.toStdString() << " has no bold face";
+    const QFontInfo bold(WindowFont(family, 9.75, true));
+    EXPECT_EQ(bold.family().toStdString(), family.toStdString());
+    EXPECT_EQ(bold.styleName().toStdString(), "Bold");
 }
 
 // ---------------------------------------------------------------------------
