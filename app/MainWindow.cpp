@@ -35,11 +35,12 @@ namespace {
 constexpr int PictureWidth = 512;
 constexpr int PictureHeight = 576;
 constexpr std::chrono::milliseconds FrameInterval{FrameTicks};
-// How long the sound set-up waits for the first frame to be painted. Only a
-// window that is never painted (started minimised, say) waits this long: every
-// handler that could ask for a sound brings the sound up first. A busy X
-// server can take several hundred milliseconds to expose a new window.
-constexpr int SoundWaitLimit = 1500;
+// How long the rest of the start-up (the sound above all) waits for the first
+// frame to be painted. Only a window that is never painted (started
+// minimised, say) waits this long: every handler that could ask for a sound
+// or read the score table finishes the start-up first. A busy X server can
+// take several hundred milliseconds to expose a new window.
+constexpr int FinishWaitLimit = 1500;
 
 // The injected clock that the game's rules read, in seconds.
 double Now() {
@@ -214,6 +215,11 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildMenus() {
+    // The menu bar is always drawn in the window. Said before the bar
+    // exists, this also keeps Qt from asking the session bus, as it builds
+    // the bar, whether a desktop's global menu service runs: a blocking
+    // connection, and where no session bus runs, an attempt to start one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
 
@@ -290,7 +296,6 @@ void MainWindow::Load() {
         // The program folder, unless a caller (a test) has chosen one.
         SetProgramFolder(G.AppPath.empty() ? platform::ProgramFolder() : G.AppPath);
     });
-    StartUpStep([] { wiring::WriteFirstHighScoreTable(); });
     StartUpStep([this] { boardView->setFixedSize(PictureWidth, PictureHeight); });
     StartUpStep([] { wiring::SetMainFont(); });
     StartUpStep([] { BeginLoading(); });
@@ -298,11 +303,6 @@ void MainWindow::Load() {
     // up the fonts); drawing takes them below.
     StartUpStep([] { wiring::StartReadingPictures(); });
     StartUpStep([this] {
-        QIcon icon;
-        const std::string images = platform::JoinPath(G.AppPath, "images");
-        for (const char* name : {"icon16.png", "icon32.png", "icon48.png", "icon128.png"})
-            icon.addFile(QString::fromStdString(platform::JoinPath(images, name)));
-        setWindowIcon(icon);
         show();
         activateWindow();
         boardView->setFocus();
@@ -319,11 +319,12 @@ void MainWindow::Load() {
         RunFirstFrame();
     });
     // Opening the sound device and the music takes longer than everything
-    // above; it waits until the first board frame is on the screen, or until
-    // anything could ask for a sound, whichever comes first (see
-    // BringUpSound). A window that is never painted gets it after a while.
-    soundPending_ = true;
-    QTimer::singleShot(SoundWaitLimit, this, [this] { BringUpSound(); });
+    // above, and so does writing a first score table (80 files, on a first
+    // run); they wait until the first board frame is on the screen, or until
+    // anything could ask for a sound or a score, whichever comes first (see
+    // FinishStartUp). A window that is never painted gets them after a while.
+    finishPending_ = true;
+    QTimer::singleShot(FinishWaitLimit, this, [this] { FinishStartUp(); });
 }
 
 // The first frame of the first board, run at once so that the window shows
@@ -337,15 +338,28 @@ void MainWindow::RunFirstFrame() {
 void MainWindow::PicturePainted() {
     // Queued, so that the painted picture is handed to the window system
     // before the sound set-up holds the thread.
-    if (soundPending_) QTimer::singleShot(0, this, [this] { BringUpSound(); });
+    if (finishPending_) QTimer::singleShot(0, this, [this] { FinishStartUp(); });
 }
 
-// Sound effects and music, then the frames. Called before every frame, menu
-// command, mouse event and clock tick, so that no handler runs before it;
-// it does its work once.
-void MainWindow::BringUpSound() {
-    if (!soundPending_ || closing_) return;
-    soundPending_ = false;
+// The window's icon (four pictures to decode and hand to the window system)
+// is not part of the board's first frame, so it is set after it.
+void MainWindow::SetIcon() {
+    QIcon icon;
+    const std::string images = platform::JoinPath(G.AppPath, "images");
+    for (const char* name : {"icon16.png", "icon32.png", "icon48.png", "icon128.png"})
+        icon.addFile(QString::fromStdString(platform::JoinPath(images, name)));
+    setWindowIcon(icon);
+}
+
+// What follows the first frame: the icon, the first score table where the
+// folder holds none, sound effects and music, then the frames. Called before
+// every frame, menu command, mouse event and clock tick, so that no handler
+// runs before it; it does its work once.
+void MainWindow::FinishStartUp() {
+    if (!finishPending_ || closing_) return;
+    finishPending_ = false;
+    StartUpStep([this] { SetIcon(); });
+    StartUpStep([] { wiring::WriteFirstHighScoreTable(); });
     StartUpStep([] { wiring::InitSound(); });
     StartUpStep([] { wiring::RestoreRememberedSound(); }); // the player's music volume
     if (!playStopped_) StartFrames();
@@ -420,7 +434,7 @@ void MainWindow::RunOneFrame() {
 }
 
 void MainWindow::RunHandler(const std::function<void()>& handler) {
-    BringUpSound();
+    FinishStartUp();
     Guarded(handler);
 }
 

@@ -114,7 +114,8 @@ class MainWindow : public QMainWindow {
     // Minimised, or no window of the game active: the clock holds.
     void FollowThePlayersAttention();
     void RunFirstFrame();
-    void BringUpSound();
+    void SetIcon();
+    void FinishStartUp();
     void Guarded(const std::function<void()>& handler);
 
     void mnuNewGame_Click();
@@ -128,5 +129,5 @@ class MainWindow : public QMainWindow {
     bool playStopped_ = false;
     bool closing_ = false;
     bool beenActive_ = false;
-    bool soundPending_ = false; // the first frame is up, the sound not yet
+    bool finishPending_ = false; // loaded, and FinishStartUp still to do
 };

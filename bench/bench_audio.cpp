@@ -65,6 +65,9 @@ struct ServerWorld {
         if (const std::string missing = PrivateSoundServer::MissingProgram(kind);
             !missing.empty()) {
             error = missing + " is not installed";
+            if (missing == "pulseaudio")
+                error += " nor unpacked (bench/unpack_pulseaudio.sh makes " +
+                         PrivateSoundServer::PulseAudioPathsFile() + ")";
             return;
         }
         ready = server.Start(error);
@@ -371,7 +374,7 @@ void BM_SoundGaps(benchmark::State& state) {
     state.counters["sound_ms"] = (last - first) * BlockPeaks::BlockFrames * 1000.0 / 44100;
 }
 BENCHMARK(BM_SoundGaps)
-    ->ArgsProduct({{0, 1}, {256, 512}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {256, 512, 1024}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -15,9 +15,11 @@
 # sound device closes); the latency of a sound effect at a null sink (also
 # the first one after 1.5 s of quiet, and after the quiet device closed, with
 # and without the player's input opening it ahead) and the CPU of the effect
-# thread while no effect plays, under PipeWire, PulseAudio and PipeWire's
-# PulseAudio service (PipeWire-pulse: SDL's pulseaudio driver); and what one
-# frame costs to compose and present.
+# thread while no effect plays, under PipeWire, PulseAudio (the installed
+# server, or else Debian's package unpacked into the build tree by
+# bench/unpack_pulseaudio.sh; its rows say "not measured" when it cannot be
+# downloaded) and PipeWire's PulseAudio service (PipeWire-pulse: SDL's
+# pulseaudio driver); and what one frame costs to compose and present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/bench
@@ -31,7 +33,11 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 frames=$("$build/bench/bench_render" --benchmark_filter='Memcpy|FrameIdle|FrameSwap|AllGemsChange' \
     2>/dev/null | grep '^BM_' || true)
 sound=""
+pulse_missing="" # why no PulseAudio server could be had, if none
 if [[ ${SOUND:-1} != 0 ]]; then
+    # A machine without PulseAudio (a PipeWire desktop) gets Debian's package
+    # unpacked into the build tree, not installed.
+    pulse_missing=$(bench/unpack_pulseaudio.sh "$build" 2>&1 >/dev/null) && pulse_missing=""
     sound=$(env -u SDL_AUDIODRIVER "$build/bench/bench_audio" \
         --benchmark_filter="EffectLatency/[012]/256/|EffectIdleCpu/[012]/256/|SoundGaps/[01]/256/" 2>/dev/null |
         grep '^BM_' || true)
@@ -76,6 +82,10 @@ trans_play=$(num "$play" 'transparent window CPU')
 
 echo "machine: $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)"
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
+if [[ -f $build/pulseaudio/server.paths ]]; then
+    echo "PulseAudio: Debian's package $(sed -n 's/^version=//p' "$build/pulseaudio/server.paths")," \
+        "unpacked in $build/pulseaudio (bench/unpack_pulseaudio.sh), not installed"
+fi
 echo
 row() { printf '| %-46s | %-30s | %-22s | %-34s |\n' "$1" "$2" "$3" "$4"; }
 row "figure" "game" "bare window" "goal"
@@ -111,6 +121,9 @@ if [[ -n $sound ]]; then
         n=${server%%:*} name=${server#*:}
         # A server that could not be started: one row says why.
         first=$(sound_counter "EffectLatency/$n/256/0" median_ms p99_ms)
+        if [[ $n == 1 && -n $pulse_missing ]]; then
+            first="not measured: $(tail -1 <<<"$pulse_missing")"
+        fi
         if [[ ! $first =~ ^[0-9] ]]; then
             row "effect sound rows, $name" "$first" "-" "-"
             continue

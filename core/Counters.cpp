@@ -2,13 +2,17 @@
 
 #include "GameState.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
+// The status band shows the score on every frame, so a whole score (every
+// score in play) is written as an integer rather than through printf.
 std::string ScoreToText(double score) {
     char text[40];
     if (score == std::floor(score) && std::fabs(score) < 1e15) {
-        std::snprintf(text, sizeof text, "%.0f", score == 0 ? 0.0 : score);
+        const auto end = std::to_chars(text, text + sizeof text, static_cast<long long>(score)).ptr;
+        return std::string(text, end);
     } else {
         std::snprintf(text, sizeof text, "%.15G", score);
     }

@@ -1,5 +1,7 @@
 #include "Surface.h"
 
+#include "PackedPicture.h"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -11,10 +13,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <malloc.h>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -272,10 +276,14 @@ void PlainCopy(uint32_t* dst, ptrdiff_t dstStride, const uint32_t* src, ptrdiff_
 // a run-length coded one. Returns the shortfall, 0 when the file is whole or
 // its headers are not understood (the reader then judges the file).
 uint64_t MissingPixelBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    // Read with stdio: a file stream would set up the C++ locales, which
+    // maps half a megabyte more of the C++ library for these 54 bytes.
     char h[54] = {};
-    in.read(h, sizeof h);
-    const auto got = static_cast<size_t>(in.gcount());
+    size_t got = 0;
+    if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
+        got = std::fread(h, 1, sizeof h, in);
+        std::fclose(in);
+    }
     if (got < 26 || h[0] != 'B' || h[1] != 'M') return 0;
     const auto u16 = [&](size_t at) {
         return static_cast<uint32_t>(static_cast<unsigned char>(h[at])) |
@@ -346,7 +354,11 @@ struct Surface::Op {
 };
 
 struct Surface::Impl {
+    // A loaded picture is kept packed until something draws on it or asks
+    // for its QImage; then it is unpacked into image for good.
     QImage image;
+    std::optional<PackedPicture> packed;
+    int width = 0, height = 0;
     uint64_t version = 0; // counts every change of the pixels
     // Deferred drawing: ops[0, count) is the current list, of which
     // ops[0, done) has been carried out; shown[0, shownCount) is the list
@@ -368,18 +380,37 @@ struct Surface::Impl {
     double fontSize = 8;
     std::vector<int32_t> columnMap; // source column of each destination column
 
+    // The 32-bit pixels of a packed picture, as it is drawn: black as 0
+    // once keyed, else as opaque black.
+    void Unpack() {
+        if (!packed) return;
+        image = QImage(width, height,
+                       keyed ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        if (image.isNull())
+            throw std::runtime_error("Cannot create a picture of " + std::to_string(width) + " x " +
+                                     std::to_string(height) + " pixels");
+        image.fill(keyed ? 0u : OpaqueAlpha);
+        const PackedPicture from = std::move(*packed);
+        packed.reset();
+        from.CopyTo(reinterpret_cast<uint32_t*>(image.bits()), Stride(), 0, 0, width, height,
+                    !keyed);
+    }
+    // Row access is for 32-bit pixels: a packed picture is unpacked first.
     uint32_t* Row(int y) {
+        Unpack();
         return reinterpret_cast<uint32_t*>(image.bits() +
                                            static_cast<qsizetype>(y) * image.bytesPerLine());
     }
     const uint32_t* Row(int y) const {
+        const_cast<Impl*>(this)->Unpack(); // the 32-bit pixels are a form of the same picture
         return reinterpret_cast<const uint32_t*>(image.constBits() +
                                                  static_cast<qsizetype>(y) * image.bytesPerLine());
     }
     ptrdiff_t Stride() const { return image.bytesPerLine() / 4; }
-    Rect Whole() const { return {0, 0, image.width(), image.height()}; }
+    Rect Whole() const { return {0, 0, width, height}; }
     PixelView View(const Rect& clip) {
-        return {reinterpret_cast<uint32_t*>(image.bits()), Stride(), clip};
+        uint32_t* bits = Row(0);
+        return {bits, Stride(), clip};
     }
 };
 
@@ -387,6 +418,8 @@ Surface::Surface(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {}
 
 Surface::Surface(int width, int height) : d_(std::make_unique<Impl>()) {
     d_->image = QImage(width, height, QImage::Format_RGB32);
+    d_->width = d_->image.width();
+    d_->height = d_->image.height();
     if (d_->image.isNull())
         throw std::runtime_error("Cannot create a picture of " + std::to_string(width) + " x " +
                                  std::to_string(height) + " pixels");
@@ -396,6 +429,12 @@ Surface::Surface(int width, int height) : d_(std::make_unique<Impl>()) {
 Surface::~Surface() = default;
 
 std::unique_ptr<Surface> Surface::FromBmp(const std::string& path) {
+    // A picture is read into a block the size of its 32-bit pixels, which
+    // goes once the picture is packed. glibc would take the first such free
+    // as a reason to keep every later block up to that size in the heap,
+    // where memory freed is not given back; its threshold is held instead.
+    static const bool largeBlocksMapped = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
+    (void)largeBlocksMapped;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         throw std::runtime_error("File not found: \"" + path + "\"");
@@ -409,23 +448,27 @@ std::unique_ptr<Surface> Surface::FromBmp(const std::string& path) {
         throw std::runtime_error("The BMP picture \"" + path + "\" is cut short: " +
                                  std::to_string(missing) + " bytes of its pixels are missing");
     auto impl = std::make_unique<Impl>();
-    // Converted in place where the reader already gave 32-bit pixels, so that
-    // no second copy of the picture is made.
-    impl->image = std::move(loaded);
-    impl->image.convertTo(QImage::Format_RGB32);
+    // Converted in place where the reader already gave 32-bit pixels, then
+    // packed; the 32-bit pixels go once packed.
+    loaded.convertTo(QImage::Format_RGB32);
+    impl->width = loaded.width();
+    impl->height = loaded.height();
+    impl->packed = PackedPicture::Pack(reinterpret_cast<const uint32_t*>(loaded.constBits()),
+                                       loaded.bytesPerLine() / 4, impl->width, impl->height);
     return std::unique_ptr<Surface>(new Surface(std::move(impl)));
 }
 
 int Surface::Width() const {
-    return d_->image.width();
+    return d_->width;
 }
 
 int Surface::Height() const {
-    return d_->image.height();
+    return d_->height;
 }
 
 const QImage& Surface::Image() const {
     Flush();
+    std::as_const(*d_).Row(0); // unpacks a packed picture
     return d_->image;
 }
 
@@ -433,10 +476,19 @@ void Surface::SetColorKeyBlack() {
     if (d_->keyed) return;
     Flush();
     ++d_->version;
-    d_->image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < d_->image.height(); ++y) {
+    if (d_->packed) {
+        // Black lies between the runs: keyed, it is skipped instead of drawn.
+        d_->keyed = true;
+        return;
+    }
+    // Every pixel is rewritten below: black ones become transparent, all
+    // others opaque. Opaque pixels mean the same in both 32-bit formats, so
+    // the format is only renamed, without a conversion pass of its own.
+    if (!d_->image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied))
+        d_->image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < d_->height; ++y) {
         uint32_t* row = d_->Row(y);
-        for (int x = 0; x < d_->image.width(); ++x)
+        for (int x = 0; x < d_->width; ++x)
             row[x] = (row[x] & 0xffffffu) ? (row[x] | OpaqueAlpha) : 0u;
     }
     d_->keyed = true;
@@ -480,6 +532,8 @@ void Surface::DoBlt(const Rect& dst, const Surface& src, const Rect& srcRect, bo
     const int w = part.Width(), h = part.Height();
     uint32_t* d = d_->Row(part.Top) + part.Left;
     const ptrdiff_t dStride = d_->Stride();
+    if (from.packed)
+        return CopyPacked(d, dStride, *from.packed, srcRect, dst, part, keyed && from.keyed);
     if (dw == sw && dh == sh) {
         const uint32_t* s = from.Row(srcRect.Top + firstY) + srcRect.Left + firstX;
         if (!from.keyed) {
@@ -491,18 +545,9 @@ void Surface::DoBlt(const Rect& dst, const Surface& src, const Rect& srcRect, bo
         }
         return;
     }
-    // Nearest neighbour: each destination pixel takes the source pixel under
-    // its centre, wherever the clip cuts the copy.
-    std::vector<int32_t>& map = d_->columnMap;
-    map.resize(static_cast<size_t>(w));
-    for (int i = 0; i < w; ++i)
-        map[static_cast<size_t>(i)] =
-            srcRect.Left +
-            static_cast<int32_t>((int64_t{2} * (firstX + i) + 1) * sw / (int64_t{2} * dw));
+    const std::vector<int32_t>& map = ColumnMap(srcRect, dst, part);
     for (int y = firstY; y < firstY + h; ++y, d += dStride) {
-        const int sy =
-            srcRect.Top + static_cast<int>((int64_t{2} * y + 1) * sh / (int64_t{2} * dh));
-        const uint32_t* s = from.Row(sy);
+        const uint32_t* s = from.Row(SourceRow(srcRect, dst, y));
         if (keyed && from.keyed) {
             for (int x = 0; x < w; ++x) {
                 const uint32_t p = s[map[static_cast<size_t>(x)]];
@@ -512,6 +557,37 @@ void Surface::DoBlt(const Rect& dst, const Surface& src, const Rect& srcRect, bo
             for (int x = 0; x < w; ++x) d[x] = s[map[static_cast<size_t>(x)]] | OpaqueAlpha;
         }
     }
+}
+
+const std::vector<int32_t>& Surface::ColumnMap(const Rect& srcRect, const Rect& dst,
+                                               const Rect& part) {
+    // Nearest neighbour: each destination pixel takes the source pixel under
+    // its centre, wherever the clip cuts the copy.
+    std::vector<int32_t>& map = d_->columnMap;
+    const int w = part.Width(), firstX = part.Left - dst.Left;
+    const int64_t sw = srcRect.Width(), dw = dst.Width();
+    map.resize(static_cast<size_t>(w));
+    for (int i = 0; i < w; ++i)
+        map[static_cast<size_t>(i)] =
+            srcRect.Left + static_cast<int32_t>((int64_t{2} * (firstX + i) + 1) * sw / (2 * dw));
+    return map;
+}
+
+int Surface::SourceRow(const Rect& srcRect, const Rect& dst, int y) {
+    return srcRect.Top +
+           static_cast<int>((int64_t{2} * y + 1) * srcRect.Height() / (int64_t{2} * dst.Height()));
+}
+
+void Surface::CopyPacked(uint32_t* d, ptrdiff_t dStride, const PackedPicture& from,
+                         const Rect& srcRect, const Rect& dst, const Rect& part, bool skipBlack) {
+    const int firstX = part.Left - dst.Left, firstY = part.Top - dst.Top;
+    const int w = part.Width(), h = part.Height();
+    if (dst.Width() == srcRect.Width() && dst.Height() == srcRect.Height())
+        return from.CopyTo(d, dStride, srcRect.Left + firstX, srcRect.Top + firstY, w, h,
+                           !skipBlack);
+    const std::vector<int32_t>& map = ColumnMap(srcRect, dst, part);
+    for (int y = firstY; y < firstY + h; ++y, d += dStride)
+        from.SampleRow(d, SourceRow(srcRect, dst, y), map.data(), w, !skipBlack);
 }
 
 void Surface::BltFast(int32_t x, int32_t y, const Surface& src, const Rect& srcRect, bool keyed) {
@@ -528,6 +604,8 @@ const std::vector<Rect>& Surface::CopyChangedFrom(const Surface& src) {
     std::vector<Rect>& copied = d_->copied;
     if (!src.ComposeChangedParts(*this, copied)) return copied;
     const Impl& from = *src.d_;
+    from.Row(0); // 32-bit pixels on both sides before their strides are taken
+    d_->Row(0);
     for (const Rect& r : copied)
         PlainCopy(d_->Row(r.Top) + r.Left, d_->Stride(), from.Row(r.Top) + r.Left, from.Stride(),
                   r.Width(), r.Height());
@@ -580,6 +658,7 @@ void Surface::MarkShown(const Surface& target) const {
 }
 
 const QImage& Surface::Pixels() const {
+    std::as_const(*d_).Row(0); // unpacks a packed picture, and carries out nothing listed
     return d_->image;
 }
 
@@ -704,6 +783,7 @@ uint32_t Surface::PixelRgb(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height())
         throw std::out_of_range("Pixel outside the picture");
     Flush();
+    if (d_->packed) return d_->packed->Pixel(x, y) & 0xffffffu;
     return std::as_const(*d_).Row(y)[x] & 0xffffffu;
 }
 

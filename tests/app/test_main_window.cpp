@@ -222,6 +222,21 @@ TEST_F(WindowFixture, PictureAreaIsExactly512By576UnderTheMenuBar) {
     EXPECT_TRUE(window->isVisible());
 }
 
+// The window's icon is set once the sound comes up, after the first frame,
+// from the four icon pictures beside the others.
+TEST_F(WindowFixture, TheWindowGetsItsIconFromTheFourIconPictures) {
+    for (const int size : {16, 32, 48, 128}) {
+        QImage icon(size, size, QImage::Format_ARGB32);
+        icon.fill(qRgb(200, 40, 40));
+        ASSERT_TRUE(icon.save(
+            QString::fromStdString(folder.Str() + "/images/icon" + std::to_string(size) + ".png")));
+    }
+    Load();
+    window->RunOneFrame(); // the sound comes up before the first frame after the load
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    for (const int size : {16, 32, 48, 128}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+}
+
 // A frame asks for many separate parts of the picture area at once; one
 // paint shows the picture in every one of them.
 TEST_F(WindowFixture, OnePaintShowsThePictureInEveryChangedPart) {
@@ -333,8 +348,8 @@ TEST_F(WindowFixture, StartUpWritesTheFirstTableOnlyIntoAFolderWithoutOne) {
         return files;
     };
     Load();
+    window->mnuHighScores->trigger(); // the table is written before any handler runs
     ASSERT_EQ(scoreFiles(folder.Str()).size(), 80u);
-    window->mnuHighScores->trigger();
     HighScoresWindow& table = TheHighScoresWindow();
     for (int mode = 0; mode < 4; ++mode)
         for (int rank = 1; rank <= 10; ++rank)
@@ -361,6 +376,7 @@ TEST_F(WindowFixture, StartUpWritesTheFirstTableOnlyIntoAFolderWithoutOne) {
     TG.AppPath = damaged.Str();
     window = std::make_unique<MainWindow>();
     Load();
+    window->RunOneFrame(); // the start-up has finished
     EXPECT_EQ(scoreFiles(damaged.Str()), before);
 }
 

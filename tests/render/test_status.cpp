@@ -137,8 +137,14 @@ TEST(TimeBar, LengthRoundsTheFloatQuotientProductHalvesToEven) {
 
 TEST(ScoreText, WholeScoresArePlainDigits) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0"},    {4350, "4350"}, {1200000, "1200000"}, {123456789012.0, "123456789012"},
-        {-0.0, "0"}, {12.5, "12.5"},
+        {0, "0"},
+        {4350, "4350"},
+        {1200000, "1200000"},
+        {123456789012.0, "123456789012"},
+        {-0.0, "0"},
+        {12.5, "12.5"},
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1E+15"},
     };
     for (const auto& [score, text] : cases) EXPECT_EQ(ScoreToText(score), text);
 }

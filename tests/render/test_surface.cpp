@@ -1,4 +1,5 @@
 #include "DrawingFixtures.h"
+#include "PackedPicture.h"
 #include "Surface.h"
 
 #include <QFile>
@@ -110,6 +111,67 @@ TEST_F(SurfaceTest, KeyedCopiesSkipExactlyBlackAtAnyScale) {
     EXPECT_EQ(plain->PixelRgb(0, 0), 0u);
     EXPECT_EQ(plain->PixelRgb(3, 1), 0u);
     EXPECT_EQ(plain->PixelRgb(1, 0), 0x010000u);
+}
+
+// A loaded picture is kept packed (runs of non-black pixels, indices into
+// its colours) and unpacked once its QImage is asked for: every copy from the
+// packed form must give the pixels the 32-bit form gives. The pictures have
+// black at row ends, inside rows and in whole rows, and enough colours for
+// each width of index.
+TEST_F(SurfaceTest, PackedPicturesDrawExactlyAsTheirFullColourForm) {
+    struct Picture {
+        const char* name;
+        uint32_t colours; // distinct colours besides black
+        int indexBytes;
+    } pictures[] = {{"few", 200, 1}, {"many", 3000, 2}, {"more", 0xfffffe, 4}};
+    const int w = 320, h = 260; // more than 65536 pixels are not black
+    for (const Picture& pic : pictures) {
+        const auto colour = [&](int x, int y) -> uint32_t {
+            if (y % 37 == 5 || (x + 2 * y) % 23 < 3 || x < y % 7 || x >= w - y % 5) return 0;
+            return 1u + static_cast<uint32_t>(y * w + x) % pic.colours * 0x3d1u % 0xfffffe;
+        };
+        const QImage image = MakePicture(w, h, colour);
+        const std::string path = Path(pic.name) + ".bmp";
+        SaveBmp(image, path);
+        std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) pixels[static_cast<size_t>(y * w + x)] = colour(x, y);
+        const auto packed = platform::PackedPicture::Pack(pixels.data(), w, w, h);
+        EXPECT_EQ(packed.IndexBytes(), pic.indexBytes) << pic.name;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t want = colour(x, y) ? colour(x, y) | 0xff000000u : 0u;
+                ASSERT_EQ(packed.Pixel(x, y), want) << pic.name << " at " << x << "," << y;
+            }
+        for (bool keyOn : {false, true}) {
+            auto small = Surface::FromBmp(path), full = Surface::FromBmp(path);
+            if (keyOn) small->SetColorKeyBlack(), full->SetColorKeyBlack();
+            (void)full->Image(); // unpacked for good
+            const struct {
+                Rect dst, src;
+            } copies[] = {
+                {{0, 0, w, h}, {0, 0, w, h}},            // whole
+                {{3, 4, 67, 68}, {101, 33, 165, 97}},    // one gem's size
+                {{10, 10, 11, 200}, {319, 0, 320, 190}}, // a column at the right edge
+                {{0, 0, 128, 128}, {40, 40, 104, 104}},  // doubled
+                {{5, 7, 37, 27}, {0, 100, 64, 140}},     // halved
+                {{1, 1, 250, 200}, {13, 2, 290, 238}},   // shrunk a little
+            };
+            for (bool keyed : {false, true})
+                for (const auto& c : copies) {
+                    auto a = Filled(w, h, 0x123456), b = Filled(w, h, 0x123456);
+                    a->Blt(c.dst, *small, c.src, keyed);
+                    b->Blt(c.dst, *full, c.src, keyed);
+                    ASSERT_TRUE(a->Image() == b->Image())
+                        << pic.name << (keyOn ? " keyed picture" : "")
+                        << (keyed ? ", keyed copy" : "") << " to (" << c.dst.Left << ","
+                        << c.dst.Top << ")";
+                }
+            for (int y = 0; y < h; y += 7)
+                for (int x = 0; x < w; x += 3)
+                    ASSERT_EQ(small->PixelRgb(x, y), full->PixelRgb(x, y)) << pic.name;
+        }
+    }
 }
 
 TEST_F(SurfaceTest, CopiesNotWhollyInsideDrawNothing) {

@@ -4,7 +4,13 @@
 //  - PipeWire: a session D-Bus of its own, then pipewire, wireplumber (with
 //    every hardware monitor switched off, so a desktop's sound card is never
 //    touched) and pipewire-pulse; the null sink is made with pactl;
-//  - PulseAudio: one pulseaudio process with the null sink.
+//  - PulseAudio: one pulseaudio process with the null sink, either the
+//    installed one or Debian's package unpacked (not installed) by
+//    bench/unpack_pulseaudio.sh, found through the server.paths file it
+//    writes: SPARKFALL_PULSEAUDIO names that file, else the build tree's
+//    cache folder compiled in as SPARKFALL_PULSEAUDIO_CACHE. The server reads
+//    no user or system configuration beyond the daemon.conf of its package,
+//    loads no module but those two, talks to no D-Bus and never autospawns.
 // Every process is stopped by its process id. The server alone can be
 // stopped and started again (the D-Bus and the folder stay), as when a
 // desktop's sound server crashes and comes back. A keep-alive stream of
@@ -19,10 +25,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <utility>
@@ -33,6 +41,7 @@ extern char** environ;
 class PrivateSoundServer {
   public:
     enum class Kind { PipeWire, PulseAudio };
+    using Environment = std::vector<std::pair<std::string, std::string>>;
     static constexpr const char* Monitor = "nul.monitor";
 
     explicit PrivateSoundServer(Kind kind = Kind::PipeWire) : kind_(kind) {}
@@ -67,11 +76,49 @@ class PrivateSoundServer {
         if (kind == Kind::PipeWire)
             needed.insert(needed.end(),
                           {"pipewire", "wireplumber", "pipewire-pulse", "dbus-daemon"});
-        else
-            needed.push_back("pulseaudio");
         for (const char* p : needed)
             if (FindProgram(p).empty()) return p;
+        if (kind == Kind::PulseAudio && FindProgram("pulseaudio").empty() &&
+            UnpackedPulseAudio().empty())
+            return "pulseaudio";
         return {};
+    }
+
+    // Where the unpacked server's paths are written: SPARKFALL_PULSEAUDIO,
+    // else the build tree's cache folder; empty when neither is set.
+    static std::string PulseAudioPathsFile() {
+        if (const char* file = getenv("SPARKFALL_PULSEAUDIO"); file && *file) return file;
+#ifdef SPARKFALL_PULSEAUDIO_CACHE
+        return std::string(SPARKFALL_PULSEAUDIO_CACHE) + "/server.paths";
+#else
+        return {};
+#endif
+    }
+
+    // The unpacked server's binary, modules, libraries and daemon.conf
+    // ("binary", "modules", "libraries", "config"), read from its paths file;
+    // empty when there is none or its binary is missing.
+    static std::map<std::string, std::string> UnpackedPulseAudio() {
+        std::map<std::string, std::string> paths;
+        const std::string file = PulseAudioPathsFile();
+        if (file.empty()) return paths;
+        std::ifstream in(file);
+        std::string line;
+        while (std::getline(in, line))
+            if (const auto eq = line.find('='); eq != std::string::npos)
+                paths[line.substr(0, eq)] = line.substr(eq + 1);
+        for (const char* key : {"binary", "modules", "libraries", "config"})
+            if (paths[key].empty()) return {};
+        if (access(paths["binary"].c_str(), X_OK) != 0) return {};
+        return paths;
+    }
+
+    // Which pulseaudio a PulseAudio server runs: the installed one, else the
+    // unpacked one's path; empty if neither.
+    static std::string PulseAudioBinary() {
+        if (std::string installed = FindProgram("pulseaudio"); !installed.empty()) return installed;
+        auto unpacked = UnpackedPulseAudio();
+        return unpacked.empty() ? std::string() : unpacked["binary"];
     }
 
     // The kinds of server this machine can run, PipeWire first.
@@ -132,15 +179,21 @@ class PrivateSoundServer {
         }
     }
 
-    const std::string& Folder() const { return dir_; }
+    const std::string& Folder() const {
+        return dir_;
+    }
     // The server's PulseAudio socket (pipewire-pulse's under PipeWire).
-    std::string PulseAddress() const { return "unix:" + dir_ + "/pulse/native"; }
+    std::string PulseAddress() const {
+        return "unix:" + dir_ + "/pulse/native";
+    }
     // The processes of the server (not the bus), for measuring their CPU.
-    const std::vector<pid_t>& ServerPids() const { return servers_; }
+    const std::vector<pid_t>& ServerPids() const {
+        return servers_;
+    }
 
     // The variables that lead a client to this server and nowhere else.
-    std::vector<std::pair<std::string, std::string>> ClientEnvironment() const {
-        std::vector<std::pair<std::string, std::string>> env = {
+    Environment ClientEnvironment() const {
+        Environment env = {
             {"XDG_RUNTIME_DIR", dir_},
             {"PIPEWIRE_RUNTIME_DIR", dir_},
             {"PULSE_SERVER", PulseAddress()},
@@ -152,22 +205,29 @@ class PrivateSoundServer {
     }
 
     // Runs a program with this server as its sound server; returns its pid.
-    pid_t Spawn(const std::vector<std::string>& args, const char* in, const char* out) const {
+    // `extra` variables are set besides, replacing the inherited ones.
+    pid_t Spawn(const std::vector<std::string>& args, const char* in, const char* out,
+                const Environment& extra = {}) const {
         std::vector<std::string> env;
-        const char* replaced[] = {"PULSE_", "PIPEWIRE_", "HOME=", "XDG_",
-                                  "DBUS_SESSION_BUS_ADDRESS="};
+        std::vector<std::string> replaced = {"PULSE_", "PIPEWIRE_", "HOME=", "XDG_",
+                                             "DBUS_SESSION_BUS_ADDRESS="};
+        for (const auto& [name, value] : extra) replaced.push_back(name + "=");
         for (char** e = environ; *e; ++e) {
             const std::string entry = *e;
             bool keep = true;
-            for (const char* prefix : replaced) keep = keep && entry.rfind(prefix, 0) != 0;
+            for (const std::string& prefix : replaced) keep = keep && entry.rfind(prefix, 0) != 0;
             if (keep) env.push_back(entry);
         }
+        for (const auto& [name, value] : extra) env.push_back(name + "=" + value);
         env.push_back("HOME=" + dir_);
         env.push_back("XDG_CONFIG_HOME=" + dir_ + "/config");
         env.push_back("XDG_STATE_HOME=" + dir_ + "/state");
         env.push_back("PULSE_RUNTIME_PATH=" + dir_ + "/pulse");
         for (const auto& [name, value] : ClientEnvironment())
-            if (name != "PULSE_SERVER" || !spawningServer_) env.push_back(name + "=" + value);
+            if (name != "PULSE_SERVER" || !spawningServer_)
+                if (std::find_if(extra.begin(), extra.end(),
+                                 [&](const auto& e) { return e.first == name; }) == extra.end())
+                    env.push_back(name + "=" + value);
 
         std::vector<char*> argv, envp;
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -231,9 +291,10 @@ class PrivateSoundServer {
         return true;
     }
 
-    pid_t SpawnServer(const std::vector<std::string>& args, const std::string& log) {
+    pid_t SpawnServer(const std::vector<std::string>& args, const std::string& log,
+                      const Environment& extra = {}) {
         spawningServer_ = true;
-        const pid_t pid = Spawn(args, "/dev/null", (dir_ + "/" + log).c_str());
+        const pid_t pid = Spawn(args, "/dev/null", (dir_ + "/" + log).c_str(), extra);
         spawningServer_ = false;
         if (pid > 0) servers_.push_back(pid);
         return pid;
@@ -259,17 +320,41 @@ class PrivateSoundServer {
         return true;
     }
 
+    // One pulseaudio process serving the null sink on the folder's socket,
+    // from a script of its own (-n: no default.pa), with D-Bus pointed at a
+    // socket that does not exist so that it neither finds a desktop's bus
+    // nor starts one. The unpacked server gets its libraries, its modules
+    // and its package's daemon.conf (Debian's defaults).
     bool StartPulseAudio(std::string& why) {
         std::error_code ec;
         std::filesystem::create_directories(dir_ + "/pulse", ec);
-        const pid_t pid = SpawnServer(
-            {"pulseaudio", "-n", "--daemonize=no", "--system=false", "--exit-idle-time=-1",
-             "--disable-shm=true", "--use-pid-file=false", "-L",
-             "module-null-sink sink_name=nul rate=44100 channels=2", "-L",
-             "module-native-protocol-unix auth-anonymous=1 socket=" + dir_ + "/pulse/native"},
-            "pulseaudio.log");
-        if (pid <= 0 || !WaitUntilReady()) {
-            why = "pulseaudio did not answer; see " + dir_ + "/pulseaudio.log";
+        const std::string script = dir_ + "/server.pa";
+        std::ofstream(script) << "load-module module-null-sink sink_name=nul rate=44100 "
+                                 "channels=2\n"
+                                 "load-module module-native-protocol-unix auth-anonymous=1 "
+                                 "auth-cookie-enabled=0 socket="
+                              << dir_ << "/pulse/native\n";
+        const std::string binary = PulseAudioBinary();
+        std::vector<std::string> args = {binary,
+                                         "-n",
+                                         "--daemonize=no",
+                                         "--system=false",
+                                         "--exit-idle-time=-1",
+                                         "--disable-shm=true",
+                                         "--use-pid-file=false",
+                                         "--log-target=stderr",
+                                         "-F",
+                                         script};
+        Environment env = {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir_ + "/no-bus"}};
+        if (FindProgram("pulseaudio").empty()) {
+            auto unpacked = UnpackedPulseAudio();
+            args.push_back("--dl-search-path=" + unpacked["modules"]);
+            env.push_back({"LD_LIBRARY_PATH", unpacked["libraries"]});
+            env.push_back({"PULSE_CONFIG", unpacked["config"]});
+        }
+        const pid_t pid = SpawnServer(args, "pulseaudio.log", env);
+        if (binary.empty() || pid <= 0 || !WaitUntilReady()) {
+            why = "pulseaudio (" + binary + ") did not answer; see " + dir_ + "/pulseaudio.log";
             return false;
         }
         return true;
