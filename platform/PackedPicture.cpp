@@ -59,6 +59,29 @@ struct Direct {
     uint32_t operator()(size_t at) const { return colours[at]; }
 };
 
+// The pixels of a stretch of a run, n of them from its pixel at. Also built
+// for AVX2, whose gathers look up eight colours at once, chosen when the
+// program loads where the processor has it.
+__attribute__((target_clones("avx2", "default"))) void Decode(uint32_t* __restrict out,
+                                                              const uint8_t* __restrict index,
+                                                              const uint32_t* __restrict colours,
+                                                              int n) {
+    for (int i = 0; i < n; ++i) out[i] = colours[index[i]];
+}
+__attribute__((target_clones("avx2", "default"))) void Decode(uint32_t* __restrict out,
+                                                              const uint16_t* __restrict index,
+                                                              const uint32_t* __restrict colours,
+                                                              int n) {
+    for (int i = 0; i < n; ++i) out[i] = colours[index[i]];
+}
+template <typename Index>
+void DecodeStretch(const Indexed<Index>& read, uint32_t* out, size_t at, int n) {
+    Decode(out, read.index + at, read.colours, n);
+}
+void DecodeStretch(const Direct& read, uint32_t* out, size_t at, int n) {
+    std::memcpy(out, read.colours + at, static_cast<size_t>(n) * 4);
+}
+
 } // namespace
 
 PackedPicture PackedPicture::Pack(const uint32_t* pixels, ptrdiff_t stride, int width, int height) {
@@ -158,9 +181,7 @@ void PackedPicture::CopyWith(Read read, uint32_t* dst, ptrdiff_t dstStride, int 
         for (const Run* r = FirstRunEndingAfter(row, x); r != end && r->x0 < right; ++r) {
             const int a = std::max(r->x0, x), b = std::min(r->x1, right);
             if (fillBlack) std::fill(dst + (at - x), dst + (a - x), OpaqueBlack);
-            uint32_t* out = dst + (a - x);
-            const size_t from = r->at + static_cast<size_t>(a - r->x0);
-            for (int i = 0; i < b - a; ++i) out[i] = read(from + static_cast<size_t>(i));
+            DecodeStretch(read, dst + (a - x), r->at + static_cast<size_t>(a - r->x0), b - a);
             at = b;
         }
         if (fillBlack) std::fill(dst + (at - x), dst + w, OpaqueBlack);
