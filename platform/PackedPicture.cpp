@@ -59,6 +59,29 @@ struct Direct {
     uint32_t operator()(size_t at) const { return colours[at]; }
 };
 
+// The pixels of a stretch of a run, n of them from its pixel at. Also built
+// for AVX2, whose gathers look up eight colours at once, chosen when the
+// program loads where the processor has it.
+__attribute__((target_clones("avx2", "default"))) void Decode(uint32_t* __restrict out,
+                                                              const uint8_t* __restrict index,
+                                                              const uint32_t* __restrict colours,
+                                                              int n) {
+    for (int i = 0; i < n; ++i) out[i] = colours[index[i]];
+}
+__attribute__((target_clones("avx2", "default"))) void Decode(uint32_t* __restrict out,
+                                                              const uint16_t* __restrict index,
+                                                              const uint32_t* __restrict colours,
+                                                              int n) {
+    for (int i = 0; i < n; ++i) out[i] = colours[index[i]];
+}
+template <typename Index>
+void DecodeStretch(const Indexed<Index>& read, uint32_t* out, size_t at, int n) {
+    Decode(out, read.index + at, read.colours, n);
+}
+void DecodeStretch(const Direct& read, uint32_t* out, size_t at, int n) {
+    std::memcpy(out, read.colours + at, static_cast<size_t>(n) * 4);
+}
+
 } // namespace
 
 PackedPicture PackedPicture::Pack(const uint32_t* pixels, ptrdiff_t stride, int width, int height) {
@@ -70,6 +93,7 @@ PackedPicture PackedPicture::Pack(const uint32_t* pixels, ptrdiff_t stride, int 
     // on the way would leave holes in the heap.
     ColourTable table;
     size_t runs = 0, count = 0;
+    uint32_t previous = 0; // a colour already in the table (0: none yet)
     for (int y = 0; y < height; ++y) {
         const uint32_t* row = pixels + y * stride;
         bool inRun = false;
@@ -79,13 +103,20 @@ PackedPicture PackedPicture::Pack(const uint32_t* pixels, ptrdiff_t stride, int 
             inRun = lit;
             if (!lit) continue;
             ++count;
-            if (!table.Full()) table.Add(row[x] | OpaqueBlack);
+            // Neighbouring pixels are mostly alike: a colour just added is
+            // not looked up again.
+            const uint32_t colour = row[x] | OpaqueBlack;
+            if (colour != previous && !table.Full()) table.Add(colour), previous = colour;
         }
     }
     p.indexBytes_ = table.Full() ? 4 : table.Size() <= 256 ? 1 : 2;
-    if (p.indexBytes_ == 4) p.direct_.reserve(count);
-    if (p.indexBytes_ == 2) p.index16_.reserve(count);
-    if (p.indexBytes_ == 1) p.index8_.reserve(count);
+    const int bytes = p.indexBytes_;
+    if (bytes == 4) p.direct_.resize(count);
+    if (bytes == 2) p.index16_.resize(count);
+    if (bytes == 1) p.index8_.resize(count);
+    uint32_t* const direct = p.direct_.data();
+    uint16_t* const index16 = p.index16_.data();
+    uint8_t* const index8 = p.index8_.data();
     p.runs_.reserve(runs);
     p.rowRuns_.assign(static_cast<size_t>(height) + 1, 0);
     // Neighbouring pixels are mostly alike: the last colour's index is kept.
@@ -98,17 +129,18 @@ PackedPicture PackedPicture::Pack(const uint32_t* pixels, ptrdiff_t stride, int 
                 continue;
             }
             const int start = x;
-            for (; x < width && (row[x] & RgbMask); ++x) {
+            // Each pixel goes to its place in the blocks sized above.
+            for (uint32_t n = at; x < width && (row[x] & RgbMask); ++x, ++n) {
                 const uint32_t colour = row[x] | OpaqueBlack;
-                if (p.indexBytes_ == 4) {
-                    p.direct_.push_back(colour);
+                if (bytes == 4) {
+                    direct[n] = colour;
                     continue;
                 }
                 if (colour != last) lastIndex = table.IndexOf(colour), last = colour;
-                if (p.indexBytes_ == 2)
-                    p.index16_.push_back(static_cast<uint16_t>(lastIndex));
+                if (bytes == 2)
+                    index16[n] = static_cast<uint16_t>(lastIndex);
                 else
-                    p.index8_.push_back(static_cast<uint8_t>(lastIndex));
+                    index8[n] = static_cast<uint8_t>(lastIndex);
             }
             p.runs_.push_back({start, x, at});
             at += static_cast<uint32_t>(x - start);
@@ -149,9 +181,7 @@ void PackedPicture::CopyWith(Read read, uint32_t* dst, ptrdiff_t dstStride, int 
         for (const Run* r = FirstRunEndingAfter(row, x); r != end && r->x0 < right; ++r) {
             const int a = std::max(r->x0, x), b = std::min(r->x1, right);
             if (fillBlack) std::fill(dst + (at - x), dst + (a - x), OpaqueBlack);
-            uint32_t* out = dst + (a - x);
-            const size_t from = r->at + static_cast<size_t>(a - r->x0);
-            for (int i = 0; i < b - a; ++i) out[i] = read(from + static_cast<size_t>(i));
+            DecodeStretch(read, dst + (a - x), r->at + static_cast<size_t>(a - r->x0), b - a);
             at = b;
         }
         if (fillBlack) std::fill(dst + (at - x), dst + w, OpaqueBlack);

@@ -57,6 +57,10 @@ bool LoadSoundLibrary(std::string& why);
 // The functions; only after LoadSoundLibrary succeeded.
 const SoundLibrary& Sdl();
 
+// Where FluidSynth's stand-in is looked for (sparkfall-synth.so), for tests
+// whose program is not in the program folder; empty: the program's folder.
+void SetSynthStandInFolder(const std::string& folder);
+
 // The library to open, for tests of a system without it; empty restores
 // SDL_mixer's own name.
 void SetSoundLibraryName(const std::string& name);

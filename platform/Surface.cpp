@@ -390,7 +390,8 @@ struct Surface::Impl {
             throw std::runtime_error("Cannot create a picture of " + std::to_string(width) + " x " +
                                      std::to_string(height) + " pixels");
         image.fill(keyed ? 0u : OpaqueAlpha);
-        const PackedPicture from = *std::exchange(packed, std::nullopt);
+        const PackedPicture from = std::move(*packed);
+        packed.reset();
         from.CopyTo(reinterpret_cast<uint32_t*>(image.bits()), Stride(), 0, 0, width, height,
                     !keyed);
     }
@@ -657,6 +658,7 @@ void Surface::MarkShown(const Surface& target) const {
 }
 
 const QImage& Surface::Pixels() const {
+    std::as_const(*d_).Row(0); // unpacks a packed picture, and carries out nothing listed
     return d_->image;
 }
 

@@ -78,7 +78,7 @@ struct PictureRead {
     std::unique_ptr<platform::Surface> picture;
     std::exception_ptr error;
 };
-std::future<std::vector<PictureRead>> Reading;
+std::vector<std::future<std::vector<PictureRead>>> Reading;
 std::vector<PictureRead> ReadAhead;
 
 // The keyboard cursor's picture stands beside the target's.
@@ -90,7 +90,9 @@ std::string CursorPath() {
 
 // The picture at `path`: the one read ahead, if it was, otherwise read now.
 std::unique_ptr<platform::Surface> ReadPicture(const std::string& path) {
-    if (Reading.valid()) ReadAhead = Reading.get();
+    for (auto& reader : Reading)
+        for (PictureRead& read : reader.get()) ReadAhead.push_back(std::move(read));
+    Reading.clear();
     for (PictureRead& read : ReadAhead) {
         if (read.path != path || !(read.picture || read.error)) continue;
         if (read.error) std::rethrow_exception(std::exchange(read.error, nullptr));
@@ -129,30 +131,37 @@ void AttachClipperAndKeys() {
 
 // Whatever was read ahead and not taken goes (a failed step skips the rest).
 void ForgetReadAhead() {
-    if (Reading.valid()) Reading.wait();
-    Reading = {};
+    for (auto& reader : Reading) reader.wait();
+    Reading.clear();
     ReadAhead.clear();
+}
+
+// Reads the pictures at `paths` one after the other, each with its error.
+std::vector<PictureRead> ReadPictures(const std::vector<std::string>& paths) {
+    std::vector<PictureRead> reads;
+    for (const std::string& path : paths) {
+        PictureRead& read = reads.emplace_back();
+        read.path = path;
+        try {
+            read.picture = platform::Surface::FromBmp(path);
+        } catch (...) {
+            read.error = std::current_exception();
+        }
+    }
+    return reads;
 }
 
 } // namespace
 
+// Two helper threads: the gem sheet, the largest picture, on one and the
+// others on the second, so that reading them all (each is decoded and
+// packed) takes about as long as the longest of them.
 void StartReadingPictures() {
     ForgetReadAhead();
-    const std::vector<std::string> paths = {G.BoardPath, G.GemSheetPath, G.TargetPath,
-                                            CursorPath()};
-    Reading = std::async(std::launch::async, [paths] {
-        std::vector<PictureRead> reads;
-        for (const std::string& path : paths) {
-            PictureRead& read = reads.emplace_back();
-            read.path = path;
-            try {
-                read.picture = platform::Surface::FromBmp(path);
-            } catch (...) {
-                read.error = std::current_exception();
-            }
-        }
-        return reads;
-    });
+    const std::vector<std::vector<std::string>> groups = {
+        {G.GemSheetPath}, {G.BoardPath, G.TargetPath, CursorPath()}};
+    for (const auto& paths : groups)
+        Reading.push_back(std::async(std::launch::async, [paths] { return ReadPictures(paths); }));
 }
 
 void InitDirectDraw() {

@@ -24,7 +24,7 @@ extern platform::Rect BoardRect;
 void InitDirectDraw();
 
 // Starts reading the pictures InitDirectDraw loads (the picture paths as
-// they are now, and the cursor beside the target) on a helper thread, so
+// they are now, and the cursor beside the target) on two helper threads, so
 // that the window can be shown meanwhile. InitDirectDraw then takes each
 // picture from there, or the reader's error, exactly as if it had read the
 // file itself; a picture whose path changed since is read again.

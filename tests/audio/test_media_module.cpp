@@ -8,6 +8,7 @@
 #include "MusicPolling.h"
 #include "ScriptedServices.h"
 #include "SoundFixtures.h"
+#include "SoundLibrary.h"
 #include "WritableGame.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,9 @@ class MediaModuleTest : public ::testing::Test {
     MusicPlayer music;
 
     void SetUp() override {
+        // The sound library opens FluidSynth's stand-in as the program does,
+        // so MIDI through GStreamer's FluidSynth plugin goes through it.
+        platform::SetSynthStandInFolder(SPARKFALL_MEDIA_MODULE_DIR);
         TG.AppPath = folder.Str();
         fs::create_directories(folder.Path() / "music");
         fs::create_directories(folder.Path() / "module");
