@@ -5,26 +5,20 @@
 # Ctrl+Q closes the window, and the program ends with exit status 0.
 #   end_to_end.sh <program>
 set -euo pipefail
+source "$(dirname "$0")/../support/xvfb.sh"
 program=$1
 unset QT_QPA_PLATFORM # the tests' offscreen platform; here the program meets a real display
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} # also on a machine without a sound card
 
-# Xvfb picks a free display itself and writes its number once it listens,
-# so runs beside other X servers never take the same one.
+# Xvfb on a display of its own (tests/support/xvfb.sh).
 game=""
 log=$(mktemp)
 displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-xvfb=$!
+xvfb=""
 trap 'kill $game $xvfb 2>/dev/null; wait $game $xvfb 2>/dev/null; rm -f "$log" "$displayfile"' EXIT
-n=""
-for _ in $(seq 200); do
-    # The number is complete once its line ends.
-    if [[ $(wc -l <"$displayfile") -ge 1 ]]; then n=$(head -1 "$displayfile"); break; fi
-    sleep 0.05
-done
-[[ -n "$n" ]] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$n"
+start_xvfb "$displayfile" -screen 0 1280x1024x24 -nolisten tcp || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+xvfb=$XVFB_PID
+export DISPLAY=$DISPLAY_NAME
 
 fail() {
     echo "FAIL: $*" >&2

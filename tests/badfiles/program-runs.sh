@@ -7,6 +7,7 @@
 # (no signal, no sanitizer report) and how it ends. Exit status 77: skipped
 # (no Xvfb or xdotool).
 set -euo pipefail
+source "$(dirname "$0")/../support/xvfb.sh"
 source_dir=$(cd "${1:?program folder}" && pwd)
 case_name=${2:?case}
 for tool in Xvfb xdotool xwininfo xdpyinfo; do
@@ -38,14 +39,9 @@ fail() {
 
 # ---- a display and the program ----------------------------------------------
 start_display() {
-    # The server picks a free display number itself and tells it, so runs
-    # that start at the same moment never race for one.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac 3>"$work.display" >/dev/null 2>&1 &
-    xvfb=$!
-    # The number is complete once its line has ended.
-    for _ in $(seq 100); do [[ $(tail -c1 "$work.display" 2>/dev/null) == "" && -s $work.display ]] && break; sleep 0.05; done
-    [[ -s $work.display && $(tail -c1 "$work.display") == "" ]] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -1 "$work.display")"
+    start_xvfb "$work.display" -screen 0 1280x1024x24 -nolisten tcp -ac || fail "Xvfb did not start"
+    xvfb=$XVFB_PID
+    export DISPLAY=$DISPLAY_NAME
     rm -f "$work.display"
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
     fail "Xvfb did not answer"

@@ -11,6 +11,7 @@
 #   cmake -S tests/soak -B build/soak && cmake --build build/soak -j8 --target sparkfall
 #   tests/soak/program-soak.sh build/soak/bin 60 1024
 set -euo pipefail
+source "$(dirname "$0")/../support/xvfb.sh"
 source_dir=$(cd "${1:?program folder}" && pwd)
 minutes=${2:?minutes}
 limit_kb=${3:-}
@@ -36,13 +37,9 @@ fail() {
     exit 1
 }
 
-# The server picks a free display number itself and tells it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work.display" >/dev/null 2>&1 &
-xvfb=$!
-# The number is complete once its line has ended.
-for _ in $(seq 100); do [[ -s $work.display && $(tail -c1 "$work.display") == "" ]] && break; sleep 0.05; done
-[[ -s $work.display && $(tail -c1 "$work.display") == "" ]] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work.display")"
+start_xvfb "$work.display" -screen 0 1280x1024x24 -nolisten tcp || fail "Xvfb did not start"
+xvfb=$XVFB_PID
+export DISPLAY=$DISPLAY_NAME
 rm -f "$work.display"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
