@@ -28,7 +28,7 @@ game="" bare="" trans="" xvfb=""
 trap 'kill $game $bare $trans $xvfb 2>/dev/null || true; rm -rf "$out"' EXIT
 # The server picks a free display number itself and tells it, so it never
 # shares one with another server started at the same moment.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
 xvfb=$!
 # The number is complete once its line has ended.
 for _ in $(seq 100); do [[ -s $out/display && $(tail -c1 "$out/display") == "" ]] && break; sleep 0.05; done

@@ -1,31 +1,29 @@
 # Sourced by the scripts that run the real program under Xvfb.
 #
-# start_xvfb <file> [Xvfb options...] starts Xvfb on a display of its own
-# and sets XVFB_PID and DISPLAY_NAME (":N"); false when no server came up.
-# The number is drawn at random from a wide range, and a number already in
-# use makes the server exit at once, so another is tried. The lowest free
-# number, which Xvfb picks by itself, is the one a server of another test
-# has just given up: tests running side by side then met a display that
-# answered and was gone a moment later ("could not connect to display").
+# start_xvfb <file> [Xvfb options...] starts Xvfb, which picks a free display
+# itself and writes its number to <file> once it listens; sets XVFB_PID and
+# DISPLAY_NAME (":N"), or returns false when no server came up.
+#
+# The server runs with -noreset. Without it, an X server starts over each
+# time its last client leaves, and a client that connects in that moment is
+# turned away: the scripts' own check that the display answers (xdpyinfo)
+# is such a last client, so the program started right after it sometimes
+# found no display ("could not connect to display"; about 1 start in 500
+# with 12 starting side by side: 4 in 1920, and none in 2880 with -noreset).
 start_xvfb() {
-    local file=$1 n
+    local file=$1
     shift
-    for _ in $(seq 20); do
-        n=$((1000 + (RANDOM * 32768 + RANDOM) % 30000))
-        : >"$file"
-        Xvfb ":$n" -displayfd 3 "$@" 3>"$file" >/dev/null 2>&1 &
-        XVFB_PID=$!
-        # The server writes the number once it listens; the line is then complete.
-        for _ in $(seq 200); do
-            if [[ -s $file && $(tail -c1 "$file") == "" ]]; then
-                DISPLAY_NAME=":$n"
-                return 0
-            fi
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            sleep 0.05
-        done
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
+    : >"$file"
+    Xvfb -displayfd 3 -noreset "$@" 3>"$file" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    # The number is complete once its line has ended.
+    for _ in $(seq 200); do
+        if [[ -s $file && $(tail -c1 "$file") == "" ]]; then
+            DISPLAY_NAME=":$(head -1 "$file")"
+            return 0
+        fi
+        kill -0 "$XVFB_PID" 2>/dev/null || return 1
+        sleep 0.05
     done
     return 1
 }
