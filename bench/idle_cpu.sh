@@ -11,6 +11,7 @@
 # move whenever the board is idle, so the game composes most frames anew).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tests/support/xvfb.sh
 build=${1:-build/bench}
 mode=${2:-idle}
 measure=10 # seconds measured
@@ -26,17 +27,9 @@ bin=$build/bin
 out=$(mktemp -d)
 game="" bare="" trans="" xvfb=""
 trap 'kill $game $bare $trans $xvfb 2>/dev/null || true; rm -rf "$out"' EXIT
-# The server picks a free display number itself and tells it, so it never
-# shares one with another server started at the same moment.
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
-xvfb=$!
-# The number is complete once its line has ended.
-for _ in $(seq 100); do [[ -s $out/display && $(tail -c1 "$out/display") == "" ]] && break; sleep 0.05; done
-if ! [[ -s $out/display && $(tail -c1 "$out/display") == "" ]]; then
-    echo "Xvfb did not start" >&2
-    exit 1
-fi
-n=$(head -1 "$out/display")
+start_xvfb "$out/display" -screen 0 1280x1024x24 -nolisten tcp || { echo "Xvfb did not start" >&2; exit 1; }
+xvfb=$XVFB_PID
+n=${DISPLAY_NAME#:}
 for _ in $(seq 100); do DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 total=$((warmup + measure + 1))

@@ -1,4 +1,5 @@
-# Sourced by the scripts that run the real program under Xvfb.
+# Sourced by the scripts that run the real program (or the benchmarks' idle
+# game) under Xvfb.
 #
 # start_xvfb <file> [Xvfb options...] starts Xvfb, which picks a free display
 # itself and writes its number to <file> once it listens; sets XVFB_PID and
