@@ -174,22 +174,24 @@ TEST_P(SoundServerTest, EffectMusicAndBeepAreHeardAtTheirLevelsUnderTheGamesName
     PlayEffect(EffectSelect);
     RunFrames(200ms);
 
-    // A play list of WAV files plays on the effects' stream, listed under
-    // the game's name, and never starts the media service.
+    // A play list of WAV files plays on a stream of the game's own beside
+    // the effects', both listed under the game's name, and never starts
+    // the media service.
     EXPECT_FALSE(platform::MediaServiceStarted());
     const auto inputs = SinkInputs();
-    ASSERT_EQ(inputs.size(), 2u) << "the keep-alive stream and the game's";
-    int game = 0;
+    ASSERT_EQ(inputs.size(), 3u) << "the keep-alive stream, the effects' and the music's";
+    std::vector<std::string> names;
     for (const auto& input : inputs) {
         if (input.count("application.name") == 0 || input.at("application.name") != "Sparkfall")
             continue;
-        ++game;
-        SCOPED_TRACE(input.count("media.name") ? input.at("media.name") : "a stream");
+        names.push_back(input.count("media.name") ? input.at("media.name") : "");
+        SCOPED_TRACE(names.back());
         EXPECT_EQ(input.count("application.icon_name") ? input.at("application.icon_name") : "",
                   "org.sparkfall.Sparkfall");
         EXPECT_EQ(input.count("media.role") ? input.at("media.role") : "", "game");
     }
-    EXPECT_EQ(game, 1);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Sparkfall", "Sparkfall music"}));
 
     RunFrames(800ms);
     TG.MusicVolume = -10000;
