@@ -522,8 +522,9 @@ struct MixerMusic::Stream {
     SDL_AudioStream* resampler = nullptr; // while the track's rate is not the device's
     bool drained = false;                 // the resampler has had the whole file
     Uint8 silence = 0;
-    std::vector<Uint8> block; // samples for one block
-    std::vector<Uint8> read;  // the file's samples for one block, when resampled
+    std::vector<Uint8> block;  // samples for one block
+    std::vector<Uint8> read;   // the file's samples for one block, when resampled
+    std::vector<int16_t> mono; // a stereo block for the output monitor
     std::atomic<bool> playing{false};
     std::atomic<bool> ended{false};
     std::atomic<int> volume{0}; // 0..128
@@ -551,10 +552,26 @@ struct MixerMusic::Stream {
                                          static_cast<Uint32>(got), volume);
         }
         std::memset(out + got, s->silence, bytes - got);
-        if (s->deviceFormat.sample != WavFormat::Sample::Signed16 || s->deviceFormat.channels != 1)
+        s->Monitor(out, bytes);
+    }
+
+    // Hands the block to the mixer's output monitor, as 16-bit mono
+    // samples like the effects' (a stereo track's two channels averaged);
+    // blocks of other sample kinds are not handed on.
+    void Monitor(const Uint8* out, size_t bytes) {
+        if (deviceFormat.sample != WavFormat::Sample::Signed16) return;
+        std::lock_guard<std::mutex> lock(*monitorLock);
+        if (!*monitor) return;
+        const auto* samples = reinterpret_cast<const int16_t*>(out);
+        const int count = static_cast<int>(bytes / sizeof(int16_t));
+        if (deviceFormat.channels == 1) {
+            (*monitor)(samples, count);
             return;
-        std::lock_guard<std::mutex> lock(*s->monitorLock);
-        if (*s->monitor) (*s->monitor)(reinterpret_cast<const int16_t*>(out), len / 2);
+        }
+        mono.resize(static_cast<size_t>(count / 2));
+        for (size_t i = 0; i < mono.size(); ++i)
+            mono[i] = static_cast<int16_t>((samples[2 * i] + samples[2 * i + 1]) / 2);
+        (*monitor)(mono.data(), static_cast<int>(mono.size()));
     }
 
     // The next `bytes` of the track at the device's rate into `block`;

@@ -6,6 +6,7 @@
 // level over silenced music and silent with effects off; the streams carry
 // the game's name; and after the server dies and comes back, effects and
 // music are heard again without any help from the game.
+#include "EnvironmentOverride.h"
 #include "MediaPlayer.h"
 #include "MonitorRecording.h"
 #include "MusicPlayer.h"
@@ -65,27 +66,6 @@ void RunFrames(std::chrono::milliseconds span) {
         std::this_thread::sleep_for(21ms);
     }
 }
-
-class EnvironmentOverride {
-  public:
-    EnvironmentOverride(std::string name, const char* value) : name_(std::move(name)) {
-        if (const char* old = getenv(name_.c_str())) old_ = old, had_ = true;
-        if (value)
-            setenv(name_.c_str(), value, 1);
-        else
-            unsetenv(name_.c_str());
-    }
-    ~EnvironmentOverride() {
-        if (had_)
-            setenv(name_.c_str(), old_.c_str(), 1);
-        else
-            unsetenv(name_.c_str());
-    }
-
-  private:
-    std::string name_, old_;
-    bool had_ = false;
-};
 
 // Records the null sink's monitor into a file while it lives.
 class Recorder {
