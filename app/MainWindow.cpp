@@ -41,6 +41,9 @@ constexpr std::chrono::milliseconds FrameInterval{FrameTicks};
 // or read the score table finishes the start-up first. A busy X server can
 // take several hundred milliseconds to expose a new window.
 constexpr int FinishWaitLimit = 1500;
+// How long after the rest of the start-up the windows of a high score are
+// made and painted ahead (a few milliseconds of work, once).
+constexpr int PrepareWindowsDelay = 1000;
 
 // The injected clock that the game's rules read, in seconds.
 double Now() {
@@ -363,6 +366,12 @@ void MainWindow::FinishStartUp() {
     StartUpStep([] { wiring::InitSound(); });
     StartUpStep([] { wiring::RestoreRememberedSound(); }); // the player's music volume
     if (!playStopped_) StartFrames();
+    // The windows of a high score are made a while after the board is up,
+    // between two frames, rather than at the first high score, which may
+    // come at any time in play.
+    QTimer::singleShot(PrepareWindowsDelay, this, [this] {
+        if (!closing_) Guarded([] { wiring::PrepareNameEntryWindows(); });
+    });
 }
 
 // ---------------------------------------------------------------------------

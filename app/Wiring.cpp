@@ -186,6 +186,10 @@ void ShowHowToPlayWindow() {
 void ShowAboutWindow() {
     ::ShowAboutWindow();
 }
+void PrepareNameEntryWindows() {
+    PaintAhead(&TheNameEntryWindow());
+    PaintAhead(&TheHighScoresWindow());
+}
 void SetMainWindowForSideWindows(QWidget* main) {
     ::SetMainWindowForSideWindows(main);
 }

@@ -77,6 +77,10 @@ void ShowHighScoresWindow();
 void ShowOptionsWindow();
 void ShowHowToPlayWindow();
 void ShowAboutWindow();
+// Makes the name entry window and the score table, hidden, and paints each
+// once, so that the first high score of a run costs no more memory than any
+// later one. Windows already open are left as they are.
+void PrepareNameEntryWindows();
 // The window the side windows open over.
 void SetMainWindowForSideWindows(QWidget* main);
 

@@ -48,6 +48,12 @@ QFont WindowFont(const QString& family, double points, bool bold = false, bool i
 void FitCaptionsWhenShown(QWidget* window);
 void FitCaptions(QWidget* window);
 
+// Lays out and paints a hidden window once, a strip at a time, into a small
+// picture that is thrown away: what its first showing would otherwise build
+// in the middle of play (its captions fitted, its texts' glyphs, the style's
+// cached button pictures) is built now. A visible window is left alone.
+void PaintAhead(QWidget* window);
+
 // The keys of a side window: Escape presses closeButton; Enter and Return
 // press the push button that has the focus, or closeButton when the focus is
 // on anything else (a slider, a picture). Space presses the focused button
