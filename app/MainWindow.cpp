@@ -42,7 +42,7 @@ constexpr std::chrono::milliseconds FrameInterval{FrameTicks};
 // take several hundred milliseconds to expose a new window.
 constexpr int FinishWaitLimit = 1500;
 // How long after the rest of the start-up the windows of a high score are
-// made and painted ahead (a few milliseconds of work, once).
+// made and painted ahead (about 15 ms of work, once, in pieces).
 constexpr int PrepareWindowsDelay = 1000;
 
 // The injected clock that the game's rules read, in seconds.
@@ -367,11 +367,20 @@ void MainWindow::FinishStartUp() {
     StartUpStep([] { wiring::RestoreRememberedSound(); }); // the player's music volume
     if (!playStopped_) StartFrames();
     // The windows of a high score are made a while after the board is up,
-    // between two frames, rather than at the first high score, which may
-    // come at any time in play.
+    // a piece after each frame, rather than at the first high score, which
+    // may come at any time in play.
     QTimer::singleShot(PrepareWindowsDelay, this, [this] {
-        if (!closing_) Guarded([] { wiring::PrepareNameEntryWindows(); });
+        for (auto& step : wiring::NameEntryWindowsAhead()) workAhead_.push_back(std::move(step));
     });
+}
+
+// One piece of the work done ahead, right after a frame, so that it takes
+// time the next frame does not need.
+void MainWindow::RunOneStepAhead() {
+    if (workAhead_.empty() || closing_) return;
+    const std::function<void()> step = std::move(workAhead_.front());
+    workAhead_.pop_front();
+    Guarded(step);
 }
 
 // ---------------------------------------------------------------------------
@@ -435,7 +444,11 @@ void MainWindow::FrameTimer_Timer() {
     pacer_.Begin(Now());
     frameTimer_.start(FrameInterval);
     RunOneFrame();
-    if (playStopped_ || G.QuitRequested) frameTimer_.stop();
+    if (playStopped_ || G.QuitRequested) {
+        frameTimer_.stop();
+        return;
+    }
+    RunOneStepAhead();
 }
 
 void MainWindow::RunOneFrame() {

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -116,6 +117,7 @@ class MainWindow : public QMainWindow {
     void RunFirstFrame();
     void SetIcon();
     void FinishStartUp();
+    void RunOneStepAhead();
     void Guarded(const std::function<void()>& handler);
 
     void mnuNewGame_Click();
@@ -129,5 +131,6 @@ class MainWindow : public QMainWindow {
     bool playStopped_ = false;
     bool closing_ = false;
     bool beenActive_ = false;
-    bool finishPending_ = false; // loaded, and FinishStartUp still to do
+    bool finishPending_ = false;                  // loaded, and FinishStartUp still to do
+    std::deque<std::function<void()>> workAhead_; // one piece after each frame
 };
