@@ -381,6 +381,7 @@ void MainWindow::RunOneStepAhead() {
     const std::function<void()> step = std::move(workAhead_.front());
     workAhead_.pop_front();
     Guarded(step);
+    preparedAhead_ = workAhead_.empty();
 }
 
 // ---------------------------------------------------------------------------

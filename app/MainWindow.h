@@ -101,6 +101,10 @@ class MainWindow : public QMainWindow {
     QLabel* mnuMatches = nullptr;
     QLabel* mnuMatchCount = nullptr;
 
+    // The name entry window and the score table have been made and painted
+    // ahead (a while after start-up, see FinishStartUp).
+    bool WindowsPreparedAhead() const { return preparedAhead_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -133,4 +137,5 @@ class MainWindow : public QMainWindow {
     bool beenActive_ = false;
     bool finishPending_ = false;                  // loaded, and FinishStartUp still to do
     std::deque<std::function<void()>> workAhead_; // one piece after each frame
+    bool preparedAhead_ = false;
 };
