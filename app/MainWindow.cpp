@@ -218,13 +218,13 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildMenus() {
-    // The menu bar is always drawn in the window. Said before the bar
-    // exists, this also keeps Qt from asking the session bus, as it builds
-    // the bar, whether a desktop's global menu service runs: a blocking
-    // connection, and where no session bus runs, an attempt to start one.
+    // The menu bar is always drawn in the window. Told so before the bar
+    // exists, Qt makes no desktop's global menu of it and does not ask the
+    // session bus, as it builds the bar, whether such a menu service runs:
+    // a blocking connection, and where no session bus runs, an attempt to
+    // start one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QMenuBar* bar = menuBar();
-    bar->setNativeMenuBar(false);
 
     mnuGame = bar->addMenu("&Game");
     mnuGame->setObjectName("mnuGame");

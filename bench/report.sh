@@ -5,18 +5,21 @@
 #   bench/report.sh
 # Environment: PLAY_MINUTES (default 6; 0 leaves out the real-play memory
 # reading, which takes that many minutes), SOUND=0 leaves out the sound
-# figures of bench_audio (private PipeWire and PulseAudio servers).
+# figures of bench_audio (private PipeWire and PulseAudio servers), LAUNCHES
+# (default 15) is how often each program is launched alone.
 # Figures: CPU of the game while a simple player makes moves and on an idle
 # board, against a bare window repainting a changing 512 x 576 picture at the
 # same rate with and without Qt::WA_OpaquePaintEvent (all three under one
-# Xvfb, 10 s each); the game's effect thread; peak RSS; start to the first
-# painted board frame; resident memory over minutes 2 to 6 of real play; the
-# idle CPU again with the music slider at the bottom (nothing plays, so the
-# sound device closes); the latency of a sound effect at a null sink (also
-# the first one after 1.5 s of quiet, and after the quiet device closed, with
-# and without the player's input opening it ahead) and the CPU of the effect
-# thread while no effect plays, under PipeWire, PulseAudio (the installed
-# server, or else Debian's package unpacked into the build tree by
+# Xvfb, 10 s each); the game's effect thread; peak RSS; launch to the first
+# painted board frame with each program started alone into a server already
+# up, also as a player's first run (bench/launch_time.sh), and with the three
+# started at once into a new server; resident memory over minutes 2 to 6 of
+# real play; the idle CPU again with the music slider at the bottom (nothing
+# plays, so the sound device closes); the latency of a sound effect at a null
+# sink (also the first one after 1.5 s of quiet, and after the quiet device
+# closed, with and without the player's input opening it ahead) and the CPU of
+# the effect thread while no effect plays, under PipeWire, PulseAudio (the
+# installed server, or else Debian's package unpacked into the build tree by
 # bench/unpack_pulseaudio.sh; its rows say "not measured" when it cannot be
 # downloaded) and PipeWire's PulseAudio service (PipeWire-pulse: SDL's
 # pulseaudio driver); and what one frame costs to compose and present.
@@ -29,6 +32,7 @@ bench/build_tree.sh "$build"
 idle=$(bench/idle_cpu.sh "$build" idle)
 play=$(bench/idle_cpu.sh "$build" play)
 quiet=$(bench/idle_cpu.sh "$build" quiet)
+launch=$(bench/launch_time.sh "$build" "${LAUNCHES:-15}")
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 frames=$("$build/bench/bench_render" --benchmark_filter='Memcpy|FrameIdle|FrameSwap|AllGemsChange' \
     2>/dev/null | grep '^BM_' || true)
@@ -105,11 +109,24 @@ row "of which the sound thread (nothing plays), %" "$(num "$quiet" 'game effect 
     "<= 0.3 while no effect plays"
 row "peak RSS, MB" "$(pick "$idle" 'peak RSS game' | awk '{print $1}')" \
     "$(pick "$idle" 'peak RSS game' | awk '{print $5}')" "<= 1.5x bare (40 MB)"
-row "start to first board frame (painted), ms" "$(pick "$idle" 'game first frame' | awk '{print $1}')" \
+# Started alone, one after the other, into a server already up; the median
+# and the range of the launches.
+alone() { # <set-up> <program> <launch|start>
+    sed -n "s/^$1 $2 first frame.* after $3 median \([0-9.]*\) min \([0-9.]*\) max \([0-9.]*\) ms.*/\1 (\2-\3)/p" <<<"$launch" | head -1
+}
+launches=$(sed -n 's/.*(\([0-9]*\) launches)$/\1/p' <<<"$launch" | head -1)
+row "launch to first board frame, alone ($launches), ms" "$(alone alone game launch)" \
+    "$(alone alone bare launch)" "<= 50"
+row "  from the start of the process" "$(alone alone game start)" "$(alone alone bare start)" "<= 50"
+row "  a first run: fresh HOME, no score files" "$(alone first-run game launch)" \
+    "$(alone first-run bare launch)" "<= 50"
+row "    from the start of the process" "$(alone first-run game start)" \
+    "$(alone first-run bare start)" "<= 50"
+row "start to first frame, 3 at once, new X, ms" "$(pick "$idle" 'game first frame' | awk '{print $1}')" \
     "$(pick "$idle" 'bare first frame' | awk '{print $1}')" "<= 50"
 launched() { sed -n "s/^$2 first frame \([0-9.]*\) ms after launch.*/\1/p" <<<"$1" | head -1; }
-row "launch to first board frame (libraries loaded), ms" "$(launched "$idle" game)" \
-    "$(launched "$idle" bare)" "<= 50"
+row "  from the launch (libraries loaded)" "$(launched "$idle" game)" "$(launched "$idle" bare)" \
+    "<= 50"
 row "start to sound up and frames running, ms" \
     "$(pick "$idle" 'game sound up and frames running' | awk '{print $1}')" "-" "-"
 if [[ -n $rss ]]; then
