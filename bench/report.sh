@@ -133,35 +133,39 @@ if [[ -n $rss ]]; then
     row "resident memory in real play, minutes 2-$play_minutes" \
         "$(sed -n 's/.*growth \([-+0-9]* kB\).*/\1/p' <<<"$rss")" "-" "< 256 kB (< 1 MB over 30 min)"
 fi
+# The rows of one sound server, or one row that says why it has none.
+server_rows() { # <n> <name>
+    local n=$1 name=$2 first
+    first=$(sound_counter "EffectLatency/$n/256/0" median_ms p99_ms)
+    if [[ $n == 1 && -n $pulse_missing ]]; then
+        first="not measured: $(tail -1 <<<"$pulse_missing")"
+    fi
+    if [[ ! $first =~ ^[0-9] ]]; then
+        row "effect sound rows, $name" "$first" "-" "-"
+        return
+    fi
+    # A row a line: the benchmark, its counters, the row's name and goal.
+    local bench counters label goal
+    while IFS='|' read -r bench counters label goal; do
+        read -ra counters <<<"$counters"
+        row "$label" "$(sound_counter "$bench" "${counters[@]}")" "-" "$goal"
+    done <<ROWS
+EffectLatency/$n/256/0|median_ms p99_ms|effect latency, $name, ms (median p99)|p99 <= 21
+EffectLatency/$n/256/1|median_ms p99_ms|  first effect after 1.5 s quiet|p99 <= 21
+EffectLatency/$n/256/2|median_ms p99_ms|  first after the quiet device closed|-
+EffectLatency/$n/256/3|median_ms p99_ms|  the same, opened ahead by the input|p99 <= 21
+EffectIdleCpu/$n/256/0|process_cpu_percent|effect thread, no effect, device open, %|-
+EffectIdleCpu/$n/256/1|process_cpu_percent|  after 2 s of quiet (device closed), %|<= 0.3
+ROWS
+    if [[ $n != 2 ]]; then
+        row "gaps in 3 s of steady sound, quiet / busy, ms" \
+            "$(sound_counter "SoundGaps/$n/256/0" gap_ms) / $(sound_counter "SoundGaps/$n/256/1" gap_ms)" "-" "-"
+    fi
+}
 if [[ -n $sound ]]; then
-    for server in "0:PipeWire" "1:PulseAudio" "2:PipeWire-pulse"; do
-        n=${server%%:*} name=${server#*:}
-        # A server that could not be started: one row says why.
-        first=$(sound_counter "EffectLatency/$n/256/0" median_ms p99_ms)
-        if [[ $n == 1 && -n $pulse_missing ]]; then
-            first="not measured: $(tail -1 <<<"$pulse_missing")"
-        fi
-        if [[ ! $first =~ ^[0-9] ]]; then
-            row "effect sound rows, $name" "$first" "-" "-"
-            continue
-        fi
-        row "effect latency, $name, ms (median p99)" \
-            "$(sound_counter "EffectLatency/$n/256/0" median_ms p99_ms)" "-" "p99 <= 21"
-        row "  first effect after 1.5 s quiet" \
-            "$(sound_counter "EffectLatency/$n/256/1" median_ms p99_ms)" "-" "p99 <= 21"
-        row "  first after the quiet device closed" \
-            "$(sound_counter "EffectLatency/$n/256/2" median_ms p99_ms)" "-" "-"
-        row "  the same, opened ahead by the input" \
-            "$(sound_counter "EffectLatency/$n/256/3" median_ms p99_ms)" "-" "p99 <= 21"
-        row "effect thread, no effect, device open, %" \
-            "$(sound_counter "EffectIdleCpu/$n/256/0" process_cpu_percent)" "-" "-"
-        row "  after 2 s of quiet (device closed), %" \
-            "$(sound_counter "EffectIdleCpu/$n/256/1" process_cpu_percent)" "-" "<= 0.3"
-        if [[ $n != 2 ]]; then
-            row "gaps in 3 s of steady sound, quiet / busy, ms" \
-                "$(sound_counter "SoundGaps/$n/256/0" gap_ms) / $(sound_counter "SoundGaps/$n/256/1" gap_ms)" "-" "-"
-        fi
-    done
+    server_rows 0 PipeWire
+    server_rows 1 PulseAudio
+    server_rows 2 PipeWire-pulse
 fi
 row "frame intervals, idle, ms (min median p99)" \
     "$(pick "$idle" 'game frames [0-9]*' | awk '{print $2, $4, $6}')" \

@@ -7,10 +7,19 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
 class QWidget;
+
+// The one window of its kind: made the first time it is asked for, and made
+// again once Qt has deleted it.
+template <typename Window> Window& OneWindow() {
+    static QPointer<Window> window;
+    if (!window) window = new Window;
+    return *window;
+}
 
 // Moves a top-level window to the centre of its screen's free area.
 void CenterOnScreen(QWidget* window);
