@@ -5,18 +5,21 @@
 #   bench/report.sh
 # Environment: PLAY_MINUTES (default 6; 0 leaves out the real-play memory
 # reading, which takes that many minutes), SOUND=0 leaves out the sound
-# figures of bench_audio (private PipeWire and PulseAudio servers).
+# figures of bench_audio (private PipeWire and PulseAudio servers), LAUNCHES
+# (default 15) is how often each program is launched alone.
 # Figures: CPU of the game while a simple player makes moves and on an idle
 # board, against a bare window repainting a changing 512 x 576 picture at the
 # same rate with and without Qt::WA_OpaquePaintEvent (all three under one
-# Xvfb, 10 s each); the game's effect thread; peak RSS; start to the first
-# painted board frame; resident memory over minutes 2 to 6 of real play; the
-# idle CPU again with the music slider at the bottom (nothing plays, so the
-# sound device closes); the latency of a sound effect at a null sink (also
-# the first one after 1.5 s of quiet, and after the quiet device closed, with
-# and without the player's input opening it ahead) and the CPU of the effect
-# thread while no effect plays, under PipeWire, PulseAudio (the installed
-# server, or else Debian's package unpacked into the build tree by
+# Xvfb, 10 s each); the game's effect thread; peak RSS; launch to the first
+# painted board frame with each program started alone into a server already
+# up, also as a player's first run (bench/launch_time.sh), and with the three
+# started at once into a new server; resident memory over minutes 2 to 6 of
+# real play; the idle CPU again with the music slider at the bottom (nothing
+# plays, so the sound device closes); the latency of a sound effect at a null
+# sink (also the first one after 1.5 s of quiet, and after the quiet device
+# closed, with and without the player's input opening it ahead) and the CPU of
+# the effect thread while no effect plays, under PipeWire, PulseAudio (the
+# installed server, or else Debian's package unpacked into the build tree by
 # bench/unpack_pulseaudio.sh; its rows say "not measured" when it cannot be
 # downloaded) and PipeWire's PulseAudio service (PipeWire-pulse: SDL's
 # pulseaudio driver); and what one frame costs to compose and present.
@@ -29,6 +32,7 @@ bench/build_tree.sh "$build"
 idle=$(bench/idle_cpu.sh "$build" idle)
 play=$(bench/idle_cpu.sh "$build" play)
 quiet=$(bench/idle_cpu.sh "$build" quiet)
+launch=$(bench/launch_time.sh "$build" "${LAUNCHES:-15}")
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 frames=$("$build/bench/bench_render" --benchmark_filter='Memcpy|FrameIdle|FrameSwap|AllGemsChange' \
     2>/dev/null | grep '^BM_' || true)
@@ -105,46 +109,63 @@ row "of which the sound thread (nothing plays), %" "$(num "$quiet" 'game effect 
     "<= 0.3 while no effect plays"
 row "peak RSS, MB" "$(pick "$idle" 'peak RSS game' | awk '{print $1}')" \
     "$(pick "$idle" 'peak RSS game' | awk '{print $5}')" "<= 1.5x bare (40 MB)"
-row "start to first board frame (painted), ms" "$(pick "$idle" 'game first frame' | awk '{print $1}')" \
+# Started alone, one after the other, into a server already up; the median
+# and the range of the launches.
+alone() { # <set-up> <program> <launch|start>
+    sed -n "s/^$1 $2 first frame.* after $3 median \([0-9.]*\) min \([0-9.]*\) max \([0-9.]*\) ms.*/\1 (\2-\3)/p" <<<"$launch" | head -1
+}
+launches=$(sed -n 's/.*(\([0-9]*\) launches)$/\1/p' <<<"$launch" | head -1)
+row "launch to first board frame, alone ($launches), ms" "$(alone alone game launch)" \
+    "$(alone alone bare launch)" "<= 50"
+row "  from the start of the process" "$(alone alone game start)" "$(alone alone bare start)" "<= 50"
+row "  a first run: fresh HOME, no score files" "$(alone first-run game launch)" \
+    "$(alone first-run bare launch)" "<= 50"
+row "    from the start of the process" "$(alone first-run game start)" \
+    "$(alone first-run bare start)" "<= 50"
+row "start to first frame, 3 at once, new X, ms" "$(pick "$idle" 'game first frame' | awk '{print $1}')" \
     "$(pick "$idle" 'bare first frame' | awk '{print $1}')" "<= 50"
 launched() { sed -n "s/^$2 first frame \([0-9.]*\) ms after launch.*/\1/p" <<<"$1" | head -1; }
-row "launch to first board frame (libraries loaded), ms" "$(launched "$idle" game)" \
-    "$(launched "$idle" bare)" "<= 50"
+row "  from the launch (libraries loaded)" "$(launched "$idle" game)" "$(launched "$idle" bare)" \
+    "<= 50"
 row "start to sound up and frames running, ms" \
     "$(pick "$idle" 'game sound up and frames running' | awk '{print $1}')" "-" "-"
 if [[ -n $rss ]]; then
     row "resident memory in real play, minutes 2-$play_minutes" \
         "$(sed -n 's/.*growth \([-+0-9]* kB\).*/\1/p' <<<"$rss")" "-" "< 256 kB (< 1 MB over 30 min)"
 fi
+# The rows of one sound server, or one row that says why it has none.
+server_rows() { # <n> <name>
+    local n=$1 name=$2 first
+    first=$(sound_counter "EffectLatency/$n/256/0" median_ms p99_ms)
+    if [[ $n == 1 && -n $pulse_missing ]]; then
+        first="not measured: $(tail -1 <<<"$pulse_missing")"
+    fi
+    if [[ ! $first =~ ^[0-9] ]]; then
+        row "effect sound rows, $name" "$first" "-" "-"
+        return
+    fi
+    # A row a line: the benchmark, its counters, the row's name and goal.
+    local bench counters label goal
+    while IFS='|' read -r bench counters label goal; do
+        read -ra counters <<<"$counters"
+        row "$label" "$(sound_counter "$bench" "${counters[@]}")" "-" "$goal"
+    done <<ROWS
+EffectLatency/$n/256/0|median_ms p99_ms|effect latency, $name, ms (median p99)|p99 <= 21
+EffectLatency/$n/256/1|median_ms p99_ms|  first effect after 1.5 s quiet|p99 <= 21
+EffectLatency/$n/256/2|median_ms p99_ms|  first after the quiet device closed|-
+EffectLatency/$n/256/3|median_ms p99_ms|  the same, opened ahead by the input|p99 <= 21
+EffectIdleCpu/$n/256/0|process_cpu_percent|effect thread, no effect, device open, %|-
+EffectIdleCpu/$n/256/1|process_cpu_percent|  after 2 s of quiet (device closed), %|<= 0.3
+ROWS
+    if [[ $n != 2 ]]; then
+        row "gaps in 3 s of steady sound, quiet / busy, ms" \
+            "$(sound_counter "SoundGaps/$n/256/0" gap_ms) / $(sound_counter "SoundGaps/$n/256/1" gap_ms)" "-" "-"
+    fi
+}
 if [[ -n $sound ]]; then
-    for server in "0:PipeWire" "1:PulseAudio" "2:PipeWire-pulse"; do
-        n=${server%%:*} name=${server#*:}
-        # A server that could not be started: one row says why.
-        first=$(sound_counter "EffectLatency/$n/256/0" median_ms p99_ms)
-        if [[ $n == 1 && -n $pulse_missing ]]; then
-            first="not measured: $(tail -1 <<<"$pulse_missing")"
-        fi
-        if [[ ! $first =~ ^[0-9] ]]; then
-            row "effect sound rows, $name" "$first" "-" "-"
-            continue
-        fi
-        row "effect latency, $name, ms (median p99)" \
-            "$(sound_counter "EffectLatency/$n/256/0" median_ms p99_ms)" "-" "p99 <= 21"
-        row "  first effect after 1.5 s quiet" \
-            "$(sound_counter "EffectLatency/$n/256/1" median_ms p99_ms)" "-" "p99 <= 21"
-        row "  first after the quiet device closed" \
-            "$(sound_counter "EffectLatency/$n/256/2" median_ms p99_ms)" "-" "-"
-        row "  the same, opened ahead by the input" \
-            "$(sound_counter "EffectLatency/$n/256/3" median_ms p99_ms)" "-" "p99 <= 21"
-        row "effect thread, no effect, device open, %" \
-            "$(sound_counter "EffectIdleCpu/$n/256/0" process_cpu_percent)" "-" "-"
-        row "  after 2 s of quiet (device closed), %" \
-            "$(sound_counter "EffectIdleCpu/$n/256/1" process_cpu_percent)" "-" "<= 0.3"
-        if [[ $n != 2 ]]; then
-            row "gaps in 3 s of steady sound, quiet / busy, ms" \
-                "$(sound_counter "SoundGaps/$n/256/0" gap_ms) / $(sound_counter "SoundGaps/$n/256/1" gap_ms)" "-" "-"
-        fi
-    done
+    server_rows 0 PipeWire
+    server_rows 1 PulseAudio
+    server_rows 2 PipeWire-pulse
 fi
 row "frame intervals, idle, ms (min median p99)" \
     "$(pick "$idle" 'game frames [0-9]*' | awk '{print $2, $4, $6}')" \

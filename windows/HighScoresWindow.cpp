@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <array>
 #include <cmath>
@@ -137,9 +136,7 @@ void SetHighScoreEntry(QLabel* line, const std::string& text) {
 }
 
 HighScoresWindow& TheHighScoresWindow() {
-    static QPointer<HighScoresWindow> window;
-    if (!window) window = new HighScoresWindow;
-    return *window;
+    return OneWindow<HighScoresWindow>();
 }
 
 void ShowHighScoresWindow() {

@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -77,9 +76,7 @@ void HowToPlayWindow::Present(QWidget* owner, Qt::WindowModality modality) {
 }
 
 HowToPlayWindow& TheHowToPlayWindow() {
-    static QPointer<HowToPlayWindow> window;
-    if (!window) window = new HowToPlayWindow;
-    return *window;
+    return OneWindow<HowToPlayWindow>();
 }
 
 void ShowHowToPlayWindow() {

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 
@@ -105,9 +104,7 @@ std::string CutName(const std::string& name) {
 }
 
 NameEntryWindow& TheNameEntryWindow() {
-    static QPointer<NameEntryWindow> window;
-    if (!window) window = new NameEntryWindow;
-    return *window;
+    return OneWindow<NameEntryWindow>();
 }
 
 void ShowNameEntryWindow() {

@@ -13,6 +13,23 @@
 
 namespace badfiles {
 
+void PrintTo(const Spoil& s, std::ostream* os) {
+    *os << s.name;
+}
+
+void Remove(const fs::path& f) {
+    fs::remove(f);
+}
+
+void Empty(const fs::path& f) {
+    WriteBytes(f, "");
+}
+
+void CutInHalf(const fs::path& f) {
+    const std::string bytes = ReadBytes(f);
+    WriteBytes(f, bytes.substr(0, bytes.size() / 2));
+}
+
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,17 @@ void WriteBytes(const fs::path& file, const std::string& bytes);
 bool Run(const std::string& command);
 bool HaveTool(const char* name);
 std::string Quote(const fs::path& path);
+
+// One way of spoiling a good file, named for the test's name.
+struct Spoil {
+    const char* name;
+    void (*apply)(const fs::path& file);
+};
+void PrintTo(const Spoil& s, std::ostream* os);
+// Spoils any kind of file can meet.
+void Remove(const fs::path& f);
+void Empty(const fs::path& f);
+void CutInHalf(const fs::path& f);
 
 // The colours of the test pictures: pure primaries and their mixes, which
 // every BMP kind (palettes, 16-bit 5-6-5, ...) stores exactly.

@@ -63,26 +63,11 @@ void BuildTestBoard() {
 
 // ---- spoiled files ----------------------------------------------------------
 
-struct Spoil {
-    const char* name;
-    void (*apply)(const fs::path& file);
-};
-
-void Remove(const fs::path& f) {
-    fs::remove(f);
-}
-void Empty(const fs::path& f) {
-    WriteBytes(f, "");
-}
 void FileHeaderOnly(const fs::path& f) {
     WriteBytes(f, ReadBytes(f).substr(0, 14));
 }
 void HeadersOnly(const fs::path& f) {
     WriteBytes(f, ReadBytes(f).substr(0, 54));
-}
-void CutInHalf(const fs::path& f) {
-    const std::string bytes = ReadBytes(f);
-    WriteBytes(f, bytes.substr(0, bytes.size() / 2));
 }
 void LastRowMissing(const fs::path& f) {
     const std::string bytes = ReadBytes(f);
@@ -136,9 +121,6 @@ const Spoil Spoils[] = {
     {"Folder", Folder},
 };
 
-void PrintTo(const Spoil& s, std::ostream* os) {
-    *os << s.name;
-}
 void PrintTo(Picture p, std::ostream* os) {
     *os << FileName(p);
 }

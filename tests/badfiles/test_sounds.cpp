@@ -45,30 +45,12 @@ struct SoundFolder {
 
 // ---- spoiled effects -----------------------------------------------------------
 
-struct Spoil {
-    const char* name;
-    void (*apply)(const fs::path& file);
-};
-void PrintTo(const Spoil& s, std::ostream* os) {
-    *os << s.name;
-}
-
-void Remove(const fs::path& f) {
-    fs::remove(f);
-}
-void Empty(const fs::path& f) {
-    WriteBytes(f, "");
-}
 void RiffHeaderOnly(const fs::path& f) {
     WriteBytes(f, ReadBytes(f).substr(0, 30));
 }
 // All headers, with the size of the data they announce, but no data.
 void DataMissing(const fs::path& f) {
     WriteBytes(f, ReadBytes(f).substr(0, 44));
-}
-void CutInHalf(const fs::path& f) {
-    const std::string b = ReadBytes(f);
-    WriteBytes(f, b.substr(0, b.size() / 2));
 }
 void Text(const fs::path& f) {
     WriteBytes(f, "This is not a sound.\r\n");

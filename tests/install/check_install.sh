@@ -5,7 +5,7 @@ set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/launcher_check.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -21,14 +21,7 @@ ls "$program"/music/*.wav >/dev/null 2>&1 || fail "no music beside the program"
 
 launcher=$prefix/bin/sparkfall
 [[ -x $launcher ]] || fail "no launcher on the PATH"
-# Without a display the program says so and ends with status 1: enough to
-# show that the launcher reaches the installed program.
-set +e
-said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$launcher" 2>&1)
-status=$?
-set -e
-[[ $status == 1 && $said == *"graphical display"* ]] ||
-    fail "launcher did not start the installed program (status $status: $said)"
+expect_launcher_reaches_program "$launcher" launcher installed
 
 desktop=$prefix/share/applications/org.sparkfall.Sparkfall.desktop
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"

@@ -11,7 +11,7 @@ for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
 done
 work=$(mktemp -d /tmp/sparkfall-package-XXXXXX)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/launcher_check.sh"
 
 # ---- make it ---------------------------------------------------------------------
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
@@ -72,11 +72,5 @@ echo "lintian: no errors"
 # ---- unpacked into a temporary root --------------------------------------------------------
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-set +e
-said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/games/sparkfall" 2>&1)
-status=$?
-set -e
-[[ $status == 1 && $said == *"graphical display"* ]] ||
-    fail "the unpacked launcher did not start the packaged program (status $status: $said)"
-echo "unpacked launcher: $said (status $status)"
+expect_launcher_reaches_program "$root/usr/games/sparkfall" "unpacked launcher" packaged
 echo "package complete: $(basename "$deb")"

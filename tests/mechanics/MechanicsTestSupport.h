@@ -35,6 +35,12 @@ inline void BuildOver(const std::vector<const char*>& rows) {
     BuildBoard(raw);
 }
 
+// The background alone: a board without runs or moves.
+inline void BuildBackgroundBoard() {
+    BuildOver({"........", "........", "........", "........", "........", "........", "........",
+               "........"});
+}
+
 using CellList = std::vector<std::pair<int, int>>; // (x, y)
 
 // Cells of the gems in a list, in list order.

@@ -7,8 +7,7 @@ namespace {
 struct EndSequence : MechanicsTest {
     void SetUp() override {
         MechanicsTest::SetUp();
-        BuildOver({"........", "........", "........", "........", "........", "........",
-                   "........", "........"});
+        BuildBackgroundBoard();
         TG.GameState = PlayState::Shaking;
     }
 };

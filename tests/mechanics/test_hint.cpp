@@ -128,8 +128,7 @@ TEST_F(Hint, FindHintShowsTheGemTheFirstMoveDisplaces) {
         EXPECT_EQ(FindHint(), GemAtCell(c.x, c.y)) << c.name;
         EXPECT_TRUE(MoveIsPossible()) << c.name;
     }
-    BuildOver({"........", "........", "........", "........", "........", "........", "........",
-               "........"});
+    BuildBackgroundBoard();
     EXPECT_EQ(FindHint(), -1);
     EXPECT_FALSE(MoveIsPossible());
 }
@@ -169,8 +168,7 @@ TEST_F(Hint, AgreesWithThePossibleMoveTestOnRandomBoards) {
     int with = 0, without = 0;
     uint32_t state = 99;
     for (int round = 0; round < 2000; ++round) {
-        BuildOver({"........", "........", "........", "........", "........", "........",
-                   "........", "........"});
+        BuildBackgroundBoard();
         for (int i = 0; i < 5; ++i) {
             state = state * 1664525u + 1013904223u;
             const int cell = static_cast<int>((state >> 16) % 64);
@@ -214,8 +212,7 @@ TEST_F(Hint, MovePatternsFindAMoveExactlyWhenSomeSwapMakesARun) {
                 for (int y = 0; y < 8; ++y)
                     TG.Board[x][y].GemType = static_cast<int16_t>(next(kinds));
         } else {
-            BuildOver({"........", "........", "........", "........", "........", "........",
-                       "........", "........"});
+            BuildBackgroundBoard();
             for (int i = 0; i < 4 + round % 4; ++i) {
                 const int cell = next(64);
                 TG.Board[cell % 8][cell / 8].GemType = 5;
@@ -308,8 +305,7 @@ TEST_F(HintCommand, DoesNothingOutsideTheIdleAndSelectedStatesOrWithoutAMove) {
         EXPECT_TRUE(Played().empty()) << state;
     }
     SetUp();
-    BuildOver({"........", "........", "........", "........", "........", "........", "........",
-               "........"});
+    BuildBackgroundBoard();
     TG.GameState = PlayState::Idle;
     MenuHintClick();
     EXPECT_EQ(TG.GameState, PlayState::Idle);

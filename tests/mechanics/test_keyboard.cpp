@@ -10,8 +10,7 @@ namespace {
 struct Keyboard : MechanicsTest {
     void SetUp() override {
         MechanicsTest::SetUp();
-        BuildOver({"........", "........", "........", "........", "........", "........",
-                   "........", "........"});
+        BuildBackgroundBoard();
         TG.GameState = PlayState::Idle;
     }
     static std::pair<int, int> At() { return {G.CursorX, G.CursorY}; }
@@ -98,8 +97,9 @@ TEST_F(Keyboard, SpaceActsOnTheCursorsCellWhileHiddenAndOnlyInTheGemStates) {
     EXPECT_EQ(G.GameState, PlayState::Selected);
     EXPECT_EQ(G.FirstGem, GemAtCell(6, 1));
 
-    for (PlayState state : {PlayState::DropIn, PlayState::Swapping, PlayState::Clearing, PlayState::Falling, PlayState::Shaking,
-                          PlayState::Flying, PlayState::LevelEnd}) {
+    for (PlayState state :
+         {PlayState::DropIn, PlayState::Swapping, PlayState::Clearing, PlayState::Falling,
+          PlayState::Shaking, PlayState::Flying, PlayState::LevelEnd}) {
         SetUp();
         TG.GameState = state;
         const BoardSnapshot before = TakeSnapshot();

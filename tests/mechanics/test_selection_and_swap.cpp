@@ -9,8 +9,7 @@ namespace {
 using Queries = MechanicsTest;
 
 TEST_F(Queries, GemAtPointExcludesTheOuterPixelLineAndTheStatusStrip) {
-    BuildOver({"........", "........", "........", "........", "........", "........", "........",
-               "........"});
+    BuildBackgroundBoard();
     const struct {
         float x, y;
         int expected;
@@ -24,15 +23,13 @@ TEST_F(Queries, GemAtPointExcludesTheOuterPixelLineAndTheStatusStrip) {
 }
 
 TEST_F(Queries, GemAtPointReadsTheCellsGemIndex) {
-    BuildOver({"........", "........", "........", "........", "........", "........", "........",
-               "........"});
+    BuildBackgroundBoard();
     TG.Board[2][3].GemIndex = 5;
     EXPECT_EQ(GemAtPoint(130, 200), 5);
 }
 
 TEST_F(Queries, AreNeighboursComparesTheGemsOwnCoordinates) {
-    BuildOver({"........", "........", "........", "........", "........", "........", "........",
-               "........"});
+    BuildBackgroundBoard();
     const struct {
         int a, b;
         bool expected;
@@ -57,8 +54,7 @@ TEST_F(Queries, AreNeighboursComparesTheGemsOwnCoordinates) {
 struct Mouse : MechanicsTest {
     void SetUp() override {
         MechanicsTest::SetUp();
-        BuildOver({"........", "........", "........", "........", "........", "........",
-                   "........", "........"});
+        BuildBackgroundBoard();
         TG.GameState = PlayState::Idle;
     }
     void SelectGem0() {
@@ -215,8 +211,7 @@ TEST_F(Mouse, SelectedGemSpinsThroughSixteenFrames) {
 using Swap = MechanicsTest;
 
 TEST_F(Swap, DirectionsPointEachGemAtTheOther) {
-    BuildOver({"........", "........", "........", "........", "........", "........", "........",
-               "........"});
+    BuildBackgroundBoard();
     const struct {
         int a, b;
         int ax, ay, bx, by;
