@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QWidget>
+#include <algorithm>
 
 void ShowSideWindow(QWidget* window, bool& shownBefore, QWidget* focus) {
     if (!shownBefore) {
@@ -165,6 +167,24 @@ void FitCaptions(QWidget* window) {
 
 void FitCaptionsWhenShown(QWidget* window) {
     window->installEventFilter(new FitOnShow(window));
+}
+
+void PaintAhead(QWidget* window, int part, int parts) {
+    if (window->isVisible()) return;
+    if (part == 0) {
+        window->ensurePolished();
+        FitCaptions(window);
+    }
+    const QSize size = window->size();
+    if (size.isEmpty() || parts < 1) return;
+    const int from = size.height() * part / parts;
+    const int to = size.height() * (part + 1) / parts;
+    // Strips of at most 64 kB, so that no picture the size of the window
+    // (a megabyte for the score table) is made and freed for this.
+    const int rows = std::max(1, 16384 / size.width());
+    QImage strip(size.width(), rows, QImage::Format_RGB32);
+    for (int top = from; top < to; top += rows)
+        window->render(&strip, QPoint(), QRegion(0, top, size.width(), std::min(rows, to - top)));
 }
 
 void SetMainWindowForSideWindows(QWidget* main) {

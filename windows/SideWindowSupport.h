@@ -57,6 +57,14 @@ QFont WindowFont(const QString& family, double points, bool bold = false, bool i
 void FitCaptionsWhenShown(QWidget* window);
 void FitCaptions(QWidget* window);
 
+// Lays out and paints band `part` of `parts` (from the top) of a hidden
+// window into a small picture that is thrown away, so that what its first
+// showing would build in the middle of play (its captions fitted, its texts'
+// glyphs, the style's cached button pictures) is built now, in pieces of a
+// few milliseconds. Band 0 fits the captions first. A visible window is left
+// alone.
+void PaintAhead(QWidget* window, int part = 0, int parts = 1);
+
 // The keys of a side window: Escape presses closeButton; Enter and Return
 // press the push button that has the focus, or closeButton when the focus is
 // on anything else (a slider, a picture). Space presses the focused button
