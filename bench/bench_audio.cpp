@@ -349,16 +349,18 @@ void BM_SoundGaps(benchmark::State& state) {
                 while (busy) spin = spin + 1;
             });
     int gaps = 0;
+    // Played as an effect: the music has a device of its own with long
+    // blocks, and these are the effects' blocks.
+    int steady = -1;
+    try {
+        steady = EffectDevice().Load(file.string());
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
     for (auto _ : state) {
-        platform::MixerMusic track(EffectDevice());
-        if (!track.Open(file.string())) {
-            state.SkipWithError("the steady sound did not open");
-            break;
-        }
-        track.SetVolume(0);
-        track.Run();
+        EffectDevice().Play(steady, 0);
         std::this_thread::sleep_for(3500ms);
-        track.Close();
     }
     busy = false;
     for (std::thread& t : load) t.join();

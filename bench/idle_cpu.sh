@@ -9,6 +9,10 @@
 #   bench/idle_cpu.sh [build folder] [idle|play|quiet]
 # (default build/bench, a Release build; "play" lets a simple player make a
 # move whenever the board is idle, so the game composes most frames anew).
+# SOUND_SERVER=pipewire (or pulseaudio) plays the game's sound into a private
+# server of that kind with a null sink and nothing else playing, as on a
+# desktop, instead of SDL's silent driver; the server's own processes are
+# not counted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tests/support/xvfb.sh
@@ -21,12 +25,24 @@ warmup=3   # seconds before: start-up and the drop-in of the first board
 # without a sound card would otherwise stop the game at its sound set-up.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-bench/build_tree.sh "$build" idle_game bare_window
+bench/build_tree.sh "$build" idle_game bare_window sound_server
 bin=$build/bin
 
 out=$(mktemp -d)
-game="" bare="" trans="" xvfb=""
-trap 'kill $game $bare $trans $xvfb 2>/dev/null || true; rm -rf "$out"' EXIT
+game="" bare="" trans="" xvfb="" server=""
+trap 'kill $game $bare $trans $xvfb $server 2>/dev/null || true; rm -rf "$out"' EXIT
+# The game's sound: SDL's silent driver, or a private server's environment.
+game_env=(SDL_AUDIODRIVER="$SDL_AUDIODRIVER")
+if [[ -n ${SOUND_SERVER:-} ]]; then
+    mkfifo "$out/server-in"
+    "$bin/sound_server" "$SOUND_SERVER" --no-keep-alive <"$out/server-in" >"$out/server.env" 2>"$out/server.err" &
+    server=$!
+    exec 8>"$out/server-in" # the server ends when this closes
+    for _ in $(seq 200); do grep -q '^PULSE_SINK=' "$out/server.env" 2>/dev/null && break; sleep 0.05; done
+    grep -q '^PULSE_SINK=' "$out/server.env" || { echo "no $SOUND_SERVER server: $(cat "$out/server.err")" >&2; exit 1; }
+    mapfile -t game_env <"$out/server.env"
+    game_env+=(SDL_AUDIODRIVER="$SOUND_SERVER")
+fi
 start_xvfb "$out/display" -screen 0 1280x1024x24 -nolisten tcp || { echo "Xvfb did not start" >&2; exit 1; }
 xvfb=$XVFB_PID
 n=${DISPLAY_NAME#:}
@@ -35,7 +51,7 @@ for _ in $(seq 100); do DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break; sleep 0
 total=$((warmup + measure + 1))
 # Each program also reports its first frame from this moment of its launch,
 # the loading of its libraries included (bench/LaunchTime.h).
-SPARKFALL_LAUNCHED_AT=$EPOCHREALTIME DISPLAY=":$n" "$bin/idle_game" "$total" "$warmup" "$mode" >"$out/game" 2>"$out/game.err" &
+env "${game_env[@]}" SPARKFALL_LAUNCHED_AT=$EPOCHREALTIME DISPLAY=":$n" "$bin/idle_game" "$total" "$warmup" "$mode" >"$out/game" 2>"$out/game.err" &
 game=$!
 SPARKFALL_LAUNCHED_AT=$EPOCHREALTIME DISPLAY=":$n" "$bin/bare_window" "$total" "$warmup" >"$out/bare" 2>"$out/bare.err" &
 bare=$!

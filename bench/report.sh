@@ -10,7 +10,9 @@
 # Figures: CPU of the game while a simple player makes moves and on an idle
 # board, against a bare window repainting a changing 512 x 576 picture at the
 # same rate with and without Qt::WA_OpaquePaintEvent (all three under one
-# Xvfb, 10 s each); the game's effect thread; peak RSS; launch to the first
+# Xvfb, 10 s each), with the game's sound on SDL's silent driver and again
+# played into a private PipeWire server (SOUND=0 leaves that out); the game's
+# sound threads; peak RSS; launch to the first
 # painted board frame with each program started alone into a server already
 # up, also as a player's first run (bench/launch_time.sh), and with the three
 # started at once into a new server; resident memory over minutes 2 to 6 of
@@ -32,6 +34,13 @@ bench/build_tree.sh "$build"
 idle=$(bench/idle_cpu.sh "$build" idle)
 play=$(bench/idle_cpu.sh "$build" play)
 quiet=$(bench/idle_cpu.sh "$build" quiet)
+# The same with the game's sound played into a private PipeWire server with
+# nothing else playing, as on a desktop (the server's processes not counted).
+pw_idle="" pw_play=""
+if [[ ${SOUND:-1} != 0 ]]; then
+    pw_idle=$(SOUND_SERVER=pipewire bench/idle_cpu.sh "$build" idle 2>/dev/null) || pw_idle=""
+    pw_play=$(SOUND_SERVER=pipewire bench/idle_cpu.sh "$build" play 2>/dev/null) || pw_play=""
+fi
 launch=$(bench/launch_time.sh "$build" "${LAUNCHES:-15}")
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 frames=$("$build/bench/bench_render" --benchmark_filter='Memcpy|FrameIdle|FrameSwap|AllGemsChange' \
@@ -109,6 +118,21 @@ row "of which the sound thread (nothing plays), %" "$(num "$quiet" 'game effect 
     "<= 0.3 while no effect plays"
 row "peak RSS, MB" "$(pick "$idle" 'peak RSS game' | awk '{print $1}')" \
     "$(pick "$idle" 'peak RSS game' | awk '{print $5}')" "<= 1.5x bare (40 MB)"
+if [[ -n $pw_idle && -n $pw_play ]]; then
+    pw_game_idle=$(num "$pw_idle" 'idle game CPU') pw_bare_idle=$(num "$pw_idle" 'bare window CPU')
+    pw_game_play=$(num "$pw_play" 'play game CPU') pw_bare_play=$(num "$pw_play" 'bare window CPU')
+    pw_trans_play=$(num "$pw_play" 'transparent window CPU')
+    row "sound into PipeWire: CPU during play, %" \
+        "$pw_game_play ($(ratio "$pw_game_play" "$pw_bare_play")x, $(ratio "$pw_game_play" "$pw_trans_play")x)" \
+        "$pw_bare_play; not opaque $pw_trans_play" "-"
+    row "  CPU on an idle board (music plays), %" \
+        "$pw_game_idle ($(ratio "$pw_game_idle" "$pw_bare_idle")x)" "$pw_bare_idle" "-"
+    row "  of which SDL's sound threads, %" "$(num "$pw_idle" 'game effect thread CPU')" "-" "-"
+    row "  peak RSS, MB" "$(pick "$pw_idle" 'peak RSS game' | awk '{print $1}')" \
+        "$(pick "$pw_idle" 'peak RSS game' | awk '{print $5}')" "-"
+elif [[ ${SOUND:-1} != 0 ]]; then
+    row "sound into PipeWire: CPU" "not measured (no private PipeWire server)" "-" "-"
+fi
 # Started alone, one after the other, into a server already up; the median
 # and the range of the launches.
 alone() { # <set-up> <program> <launch|start>

@@ -4,12 +4,14 @@
 #include "SoundStreamNames.h"
 
 #include "SoundLibrary.h"
+#include "WavStream.h"
 
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -41,10 +43,10 @@ constexpr auto WatchInterval = 250ms;
 // server that dies under its PipeWire client stops calling it back without
 // any report of a lost device.
 constexpr auto StallLimit = 1s;
-// A device with nothing to play (no effect, and music paused, silenced or
-// absent) for this long is closed until the next sound: an open device,
+// A device with nothing to play (no effect, and no music on it that can be
+// heard) for this long is closed until the next sound: an open device,
 // even a paused one, keeps its stream running, and the sound server wakes
-// the process for every block.
+// the process for every block. The music's own device closes the same way.
 SteadyClock::duration QuietLimit = DefaultQuietLimit;
 
 // SDL_mixer has one output device per process.
@@ -66,7 +68,6 @@ int64_t NowTicks() {
 void NameTheStream() {
     Sdl().SDL_SetHint(SDL_HINT_APP_NAME, StreamApplicationName);
     Sdl().SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, StreamApplicationName);
-    Sdl().SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, StreamApplicationName);
     Sdl().SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, StreamMediaRole);
     setenv("PULSE_PROP_application.icon_name", StreamIconName, 0);
     setenv("PULSE_PROP_media.role", StreamMediaRole, 0);
@@ -75,13 +76,22 @@ void NameTheStream() {
     setenv("PIPEWIRE_PROPS", props.c_str(), 0);
 }
 
-// The device SDL counts as working (playing or paused), 0 when there is
-// none: a device whose server went away is reported as stopped.
-SDL_AudioDeviceID EnabledDevice() {
-    // SDL numbers opened devices from 1; SDL_mixer's is among the first.
+// SDL_mixer's device: the one SDL counts as working (playing or paused)
+// other than the music's own, 0 when there is none. A device whose server
+// went away is reported as stopped.
+SDL_AudioDeviceID EnabledDevice(SDL_AudioDeviceID other) {
+    // SDL numbers opened devices from 1, the lowest free number first.
     for (SDL_AudioDeviceID id = 1; id <= 8; ++id)
-        if (Sdl().SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+        if (id != other && Sdl().SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
     return 0;
+}
+
+bool DeviceStopped(SDL_AudioDeviceID id) {
+    return Sdl().SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_STOPPED;
+}
+
+void NameNextStream(const char* name) {
+    Sdl().SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, name);
 }
 
 // One loaded sound. A WAV already in the device's format is played from
@@ -189,6 +199,7 @@ struct EffectMixer::Impl {
     // Opens SDL_mixer's device on SDL's audio, which is up. The caller
     // holds deviceLock.
     bool OpenMixerDevice(std::string& why) {
+        NameNextStream(StreamApplicationName);
         if (Sdl().Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Channels, ChunkFrames, nullptr,
                                       0) != 0) {
             why = "The sound device could not be opened: " + SdlError();
@@ -199,7 +210,7 @@ struct EffectMixer::Impl {
         Sdl().Mix_SetPostMix(&Impl::PostMix, this);
         const char* name = Sdl().SDL_GetCurrentAudioDriver();
         driver = name ? name : "";
-        device = EnabledDevice();
+        device = EnabledDevice(track ? track->OwnDevice() : 0);
         lastSound = NowTicks();
         return true;
     }
@@ -216,23 +227,28 @@ struct EffectMixer::Impl {
     void CloseDevice() {
         if (!connected) return;
         connected = false; // plays stop waiting for the lock from here on
+        if (track) track->CloseOwnDevice();
         if (!suspended) CloseMixerDevice();
         suspended = false;
         Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         driver.clear();
     }
 
-    // A closed quiet device has nothing to lose.
+    // A closed quiet device has nothing to lose. The music's own device
+    // going away counts too: it shares the sound server, and SDL's audio
+    // must start over to reach the server again.
     bool DeviceLost() const {
+        if (track && track->OwnDeviceLost()) return true;
         if (suspended) return false;
         const auto silentFor = SteadyClock::duration(NowTicks() - lastBlock.load());
-        return EnabledDevice() == 0 || silentFor > StallLimit;
+        return DeviceStopped(device) || silentFor > StallLimit;
     }
 
     // Closes the device once nothing has played for a while; the sounds
     // and the music track are kept for the next sound. The caller holds
     // deviceLock.
     void SuspendWhenQuiet() {
+        if (track) track->CloseOwnDeviceWhenQuiet();
         if (suspended) return;
         const bool musicPlays = Sdl().Mix_PlayingMusic() != 0 && Sdl().Mix_PausedMusic() == 0;
         if (Sdl().Mix_Playing(-1) != 0 || musicPlays || (track && !track->LetsDeviceClose())) {
@@ -467,18 +483,158 @@ void EffectMixer::Close() {
 
 // ---- Music ---------------------------------------------------------------
 
+namespace {
+
+SDL_AudioFormat SdlFormat(WavFormat::Sample sample) {
+    switch (sample) {
+    case WavFormat::Sample::Unsigned8:
+        return AUDIO_U8;
+    case WavFormat::Sample::Signed32:
+        return AUDIO_S32LSB;
+    case WavFormat::Sample::Float32:
+        return AUDIO_F32LSB;
+    case WavFormat::Sample::Signed16:
+        break;
+    }
+    return AUDIO_S16LSB;
+}
+
+// Blocks of about a twelfth of a second (a power of two of frames): the
+// music's device wakes the process about a dozen times a second, and a
+// change of volume is heard within a block.
+Uint16 MusicBlockFrames(int rate) {
+    Uint16 frames = 256;
+    while (frames < rate / 12 && frames < 8192) frames = static_cast<Uint16>(frames * 2);
+    return frames;
+}
+
+} // namespace
+
+// The track on its own device, which runs at the effects' rate: a track at
+// another rate is resampled here, on the device's thread, in blocks, rather
+// than by the sound server's client library in the process. The device's
+// thread reads the file in Fill; the game's thread changes the file only
+// with SDL's lock of the device held, or while the device is closed.
+struct MixerMusic::Stream {
+    WavStream wav;
+    SDL_AudioDeviceID device = 0;
+    WavFormat deviceFormat;               // the track's format when the device opened
+    SDL_AudioStream* resampler = nullptr; // while the track's rate is not the device's
+    bool drained = false;                 // the resampler has had the whole file
+    Uint8 silence = 0;
+    std::vector<Uint8> block;  // samples for one block
+    std::vector<Uint8> read;   // the file's samples for one block, when resampled
+    std::vector<int16_t> mono; // a stereo block for the output monitor
+    std::atomic<bool> playing{false};
+    std::atomic<bool> ended{false};
+    std::atomic<int> volume{0}; // 0..128
+    std::atomic<int64_t> lastBlock{0};
+    int64_t quietSince = 0; // since when the open device plays nothing
+    std::mutex* monitorLock = nullptr;
+    const EffectMixer::OutputMonitor* monitor = nullptr;
+
+    static void Fill(void* self, Uint8* out, int len) {
+        auto* s = static_cast<Stream*>(self);
+        s->lastBlock.store(NowTicks(), std::memory_order_relaxed);
+        const size_t bytes = static_cast<size_t>(len);
+        size_t got = 0;
+        if (s->playing && !s->ended && s->block.size() >= bytes) {
+            got = s->Produce(bytes);
+            if (got < bytes) s->ended = true;
+        }
+        const int volume = s->volume;
+        if (got && volume == MIX_MAX_VOLUME) {
+            std::memcpy(out, s->block.data(), got);
+        } else {
+            std::memset(out, s->silence, got);
+            if (got && volume > 0)
+                Sdl().SDL_MixAudioFormat(out, s->block.data(), SdlFormat(s->deviceFormat.sample),
+                                         static_cast<Uint32>(got), volume);
+        }
+        std::memset(out + got, s->silence, bytes - got);
+        s->Monitor(out, bytes);
+    }
+
+    // Hands the block to the mixer's output monitor, as 16-bit mono
+    // samples like the effects' (a stereo track's two channels averaged);
+    // blocks of other sample kinds are not handed on.
+    void Monitor(const Uint8* out, size_t bytes) {
+        if (deviceFormat.sample != WavFormat::Sample::Signed16) return;
+        std::lock_guard<std::mutex> lock(*monitorLock);
+        if (!*monitor) return;
+        const auto* samples = reinterpret_cast<const int16_t*>(out);
+        const int count = static_cast<int>(bytes / sizeof(int16_t));
+        if (deviceFormat.channels == 1) {
+            (*monitor)(samples, count);
+            return;
+        }
+        mono.resize(static_cast<size_t>(count / 2));
+        for (size_t i = 0; i < mono.size(); ++i)
+            mono[i] = static_cast<int16_t>((samples[2 * i] + samples[2 * i + 1]) / 2);
+        (*monitor)(mono.data(), static_cast<int>(mono.size()));
+    }
+
+    // The next `bytes` of the track at the device's rate into `block`;
+    // fewer only at its end.
+    size_t Produce(size_t bytes) {
+        if (!resampler) return wav.Read(block.data(), bytes);
+        while (!drained && Sdl().SDL_AudioStreamAvailable(resampler) < static_cast<int>(bytes)) {
+            const size_t got = wav.Read(read.data(), read.size());
+            if (got) Sdl().SDL_AudioStreamPut(resampler, read.data(), static_cast<int>(got));
+            if (got < read.size()) {
+                Sdl().SDL_AudioStreamFlush(resampler);
+                drained = true;
+            }
+        }
+        const int got = Sdl().SDL_AudioStreamGet(resampler, block.data(), static_cast<int>(bytes));
+        return got > 0 ? static_cast<size_t>(got) : 0;
+    }
+
+    // Back to the start of the track, the resampler emptied.
+    void Restart() {
+        drained = false;
+        ended = false;
+        if (resampler) Sdl().SDL_AudioStreamClear(resampler);
+    }
+
+    // Hands the next track to the device's thread.
+    void Take(WavStream next) {
+        if (device) Sdl().SDL_LockAudioDevice(device);
+        wav = std::move(next);
+        playing = false;
+        Restart();
+        if (device) Sdl().SDL_UnlockAudioDevice(device);
+    }
+
+    void Rewind() {
+        if (device) Sdl().SDL_LockAudioDevice(device);
+        wav.Rewind();
+        Restart();
+        if (device) Sdl().SDL_UnlockAudioDevice(device);
+    }
+};
+
 MixerMusic::MixerMusic(EffectMixer& mixer) : mixer_(&mixer) {
     mixer.impl_->track = this;
 }
 
 MixerMusic::~MixerMusic() {
     Close();
-    if (mixer_) mixer_->impl_->track = nullptr;
+    if (!mixer_) return; // the mixer closed the device as it went
+    {
+        std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
+        CloseOwnDevice();
+    }
+    mixer_->impl_->track = nullptr;
 }
 
 bool MixerMusic::DeviceKept() const {
     const EffectMixer::Impl& impl = *mixer_->impl_;
     return impl.open && impl.connected && impl.generation == generation_;
+}
+
+bool MixerMusic::Streamed() const {
+    return stream_ && stream_->wav.IsOpen();
 }
 
 bool MixerMusic::Open(const std::string& path) {
@@ -488,16 +644,32 @@ bool MixerMusic::Open(const std::string& path) {
     outputFailed_ = true;
     if (!mixer_) return false;
     EffectMixer::Impl& impl = *mixer_->impl_;
+    WavStream wav;
+    const bool plain = !ownDeviceRefused_ && wav.Open(path);
     std::lock_guard<std::mutex> lock(impl.deviceLock);
-    // SDL_mixer reads a track for the device that is open.
-    outputFailed_ = !impl.open || !impl.connected || !impl.Wake();
-    if (outputFailed_) return false;
-    Mix_Music* music = Sdl().Mix_LoadMUS(path.c_str());
-    if (!music) return false;
-    music_ = music;
+    if (plain) {
+        outputFailed_ = !impl.open || !impl.connected;
+        if (outputFailed_) return false;
+        if (!stream_) {
+            stream_ = std::make_unique<Stream>();
+            stream_->monitorLock = &impl.monitorLock;
+            stream_->monitor = &impl.monitor;
+        }
+        // The open device goes on with the next track of the same format.
+        if (stream_->device && !(stream_->deviceFormat == wav.Format())) CloseOwnDevice();
+        stream_->Take(std::move(wav));
+        stream_->volume = MixerVolumeFromHundredthsDb(level_);
+    } else {
+        // SDL_mixer reads a track for the device that is open.
+        outputFailed_ = !impl.open || !impl.connected || !impl.Wake();
+        if (outputFailed_) return false;
+        Mix_Music* music = Sdl().Mix_LoadMUS(path.c_str());
+        if (!music) return false;
+        music_ = music;
+        Sdl().Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
+    }
     generation_ = impl.generation;
     opened_ = true;
-    Sdl().Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
     return true;
 }
 
@@ -505,8 +677,12 @@ void MixerMusic::Close() {
     running_ = false;
     started_ = false;
     opened_ = false;
-    if (!music_ || !mixer_) return;
+    if (!mixer_ || (!music_ && !Streamed())) return;
     std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
+    // The track's own device stays open for the next track; it closes
+    // when it has played nothing for a while.
+    if (Streamed()) stream_->Take(WavStream());
+    if (!music_) return;
     if (DeviceKept()) Sdl().Mix_HaltMusic();
     Sdl().Mix_FreeMusic(static_cast<Mix_Music*>(music_));
     music_ = nullptr;
@@ -516,8 +692,101 @@ bool MixerMusic::Silenced() const {
     return MixerVolumeFromHundredthsDb(level_) == 0;
 }
 
+// Opens the track's own device if it is closed and lets the track play on
+// it; false when no device of its own can be had.
+bool MixerMusic::SoundOwnDevice() {
+    Stream& s = *stream_;
+    s.quietSince = 0;
+    if (!s.device) {
+        const WavFormat& format = s.wav.Format();
+        const SDL_AudioFormat sample = SdlFormat(format.sample);
+        const Uint8 channels = static_cast<Uint8>(format.channels);
+        if (format.rate != SampleRate) {
+            s.resampler = Sdl().SDL_NewAudioStream(sample, channels, format.rate, sample, channels,
+                                                   SampleRate);
+            if (!s.resampler) return false;
+        }
+        SDL_AudioSpec want{};
+        want.freq = SampleRate;
+        want.format = sample;
+        want.channels = channels;
+        want.samples = MusicBlockFrames(SampleRate);
+        want.callback = &Stream::Fill;
+        want.userdata = &s;
+        SDL_AudioSpec have{};
+        // SDL converts to whatever the output really takes.
+        NameNextStream(StreamMusicName);
+        s.device = Sdl().SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (!s.device) {
+            CloseOwnDevice();
+            return false;
+        }
+        s.deviceFormat = format;
+        s.silence = have.silence;
+        s.block.assign(have.size, 0);
+        // The file's samples for one block at the device's rate, and a frame
+        // more for the rounding.
+        const size_t frames = static_cast<size_t>(want.samples) * static_cast<size_t>(format.rate) /
+                                  static_cast<size_t>(SampleRate) +
+                              1;
+        s.read.assign(frames * static_cast<size_t>(format.frameBytes), 0);
+        s.Restart();
+        s.lastBlock = NowTicks();
+        Sdl().SDL_PauseAudioDevice(s.device, 0);
+    }
+    s.playing = true;
+    return true;
+}
+
+void MixerMusic::CloseOwnDevice() {
+    if (!stream_) return;
+    if (stream_->device) Sdl().SDL_CloseAudioDevice(stream_->device);
+    stream_->device = 0;
+    if (stream_->resampler) Sdl().SDL_FreeAudioStream(stream_->resampler);
+    stream_->resampler = nullptr;
+}
+
+// The watcher's look at the track's own device: closed once it has played
+// nothing (the track paused, silenced, ended or closed) for the quiet spell.
+void MixerMusic::CloseOwnDeviceWhenQuiet() {
+    if (!stream_ || !stream_->device) return;
+    Stream& s = *stream_;
+    if (s.playing && !s.ended && s.wav.IsOpen()) {
+        s.quietSince = 0;
+        return;
+    }
+    const int64_t now = NowTicks();
+    if (!s.quietSince) s.quietSince = now;
+    if (SteadyClock::duration(now - s.quietSince) >= QuietLimit) CloseOwnDevice();
+}
+
+bool MixerMusic::OwnDeviceLost() const {
+    if (!stream_ || !stream_->device) return false;
+    const auto silentFor = SteadyClock::duration(NowTicks() - stream_->lastBlock.load());
+    return DeviceStopped(stream_->device) || silentFor > StallLimit;
+}
+
+uint32_t MixerMusic::OwnDevice() const {
+    return stream_ ? stream_->device : 0;
+}
+
 // Starts the track, or goes on with it. The caller holds the device lock.
 void MixerMusic::Sound() {
+    if (Streamed()) {
+        if (SoundOwnDevice()) return;
+        // No second device here (a sound card without a mixer of its own):
+        // this track and the following ones play on the effects' device.
+        ownDeviceRefused_ = true;
+        stream_->Take(WavStream());
+        if (!mixer_->impl_->Wake()) return; // Poll reports the lost output
+        music_ = Sdl().Mix_LoadMUS(file_.c_str());
+        if (!music_) {
+            completion_ = Completion::Failed;
+            running_ = false;
+            return;
+        }
+        Sdl().Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
+    }
     if (!mixer_->impl_->Wake()) return; // Poll reports the lost output
     if (started_) {
         Sdl().Mix_ResumeMusic();
@@ -535,7 +804,7 @@ void MixerMusic::Run() {
     if (!DeviceKept()) return; // Poll reports the lost output
     running_ = true;
     // A silenced track is not played at all: it waits, where it stands,
-    // until it can be heard, so it keeps no device awake.
+    // until it can be heard.
     if (!Silenced()) Sound();
 }
 
@@ -543,7 +812,10 @@ void MixerMusic::Pause() {
     if (!opened_) return;
     running_ = false;
     std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
-    if (started_ && DeviceKept()) Sdl().Mix_PauseMusic();
+    if (Streamed())
+        stream_->playing = false;
+    else if (started_ && DeviceKept())
+        Sdl().Mix_PauseMusic();
 }
 
 // Back to the beginning: the next Run plays the track from its start.
@@ -551,7 +823,12 @@ void MixerMusic::Stop() {
     if (!opened_) return;
     running_ = false;
     std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
-    if (started_ && DeviceKept()) Sdl().Mix_HaltMusic();
+    if (Streamed()) {
+        stream_->playing = false;
+        stream_->Rewind();
+    } else if (started_ && DeviceKept()) {
+        Sdl().Mix_HaltMusic();
+    }
     started_ = false;
 }
 
@@ -560,10 +837,15 @@ void MixerMusic::SetVolume(int32_t hundredthsDb) {
     if (!opened_) return; // Open applies it
     std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
     if (!DeviceKept()) return;
-    Sdl().Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
+    if (Streamed())
+        stream_->volume = MixerVolumeFromHundredthsDb(level_);
+    else
+        Sdl().Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
     if (!running_) return;
     if (!Silenced())
         Sound();
+    else if (Streamed())
+        stream_->playing = false;
     else if (started_)
         Sdl().Mix_PauseMusic();
 }
@@ -578,23 +860,36 @@ MusicChannel::Completion MixerMusic::Poll() {
     if (!DeviceKept()) {
         outputFailed_ = true;
         completion_ = Completion::Failed;
+    } else if (Streamed()) {
+        if (stream_->ended) completion_ = Completion::Ended;
     } else if (started_ && (mixer_->impl_->suspended || Sdl().Mix_PlayingMusic() == 0)) {
         completion_ = Completion::Ended;
     }
     return completion_;
 }
 
+bool MixerMusic::HasOwnDevice() const {
+    return Streamed();
+}
+
+bool MixerMusic::OwnDeviceOpen() const {
+    if (!mixer_) return false;
+    std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
+    return OwnDevice() != 0;
+}
+
 // Whether the quiet device may close under the track: not while a paused
-// track waits to go on (SDL_mixer cannot put a track back where it stood
-// on a device opened again). The caller holds the device lock.
+// track of SDL_mixer's waits to go on (SDL_mixer cannot put a track back
+// where it stood on a device opened again). A track on its own device
+// never holds the effects' device. The caller holds the device lock.
 bool MixerMusic::LetsDeviceClose() const {
     return !music_ || !started_ || Silenced() || Sdl().Mix_PlayingMusic() == 0;
 }
 
-// The quiet device closes: a silenced track is started over when it is
-// turned up. The caller holds the device lock.
+// The quiet device closes: a silenced track of SDL_mixer's is started over
+// when it is turned up. The caller holds the device lock.
 void MixerMusic::Suspend() {
-    if (started_ && Silenced() && Sdl().Mix_PlayingMusic() != 0) started_ = false;
+    if (music_ && started_ && Silenced() && Sdl().Mix_PlayingMusic() != 0) started_ = false;
 }
 
 void EffectMixer::SetOutputMonitor(OutputMonitor monitor) {

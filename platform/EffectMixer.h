@@ -11,9 +11,8 @@
 // A device with nothing to play for a while is closed and opened again at
 // the next sound, so a quiet game costs the sound server nothing.
 //
-// The same device can play one music track (MixerMusic), so a play list
-// of WAV files needs no media service at all. The game's own tracks are
-// mono too; a stereo WAV is heard mixed down to mono.
+// The mixer also plays one music track (MixerMusic), so a play list of WAV
+// files needs no media service at all.
 #pragma once
 
 #include "MusicChannel.h"
@@ -88,14 +87,21 @@ class EffectMixer {
     std::unique_ptr<Impl> impl_;
 };
 
-// A music track on the effect mixer's device, streamed from its file by
-// SDL_mixer (WAV files; SDL_mixer decides what it can read). The mixer
-// has one such track at a time. While the device is closed or lost, Open
-// fails as an output failure; a track that was playing when the device
-// went away ends as an output failure. A track whose volume is at the
-// bottom is not played at all (exact silence), so it lets the quiet device
-// close; it goes on when turned up, from its beginning if the device closed
-// meanwhile. A paused track keeps the device open.
+// A music track of the effect mixer. A plain WAV (WavStream) plays from its
+// file on a sound device of its own, at the effects' rate, with the track's
+// samples and channels and with long blocks: music needs no quick start,
+// and the device then wakes the process about a dozen times a second
+// instead of two hundred, while the effects' device closes when no effect
+// plays. Sound drivers that have a single device (SDL's silent driver, a
+// sound card without a mixer of its own) cannot open it; the track then
+// plays on the effects' device as below. A paused or silenced track
+// holds its place and its device plays silence; the device closes after
+// the same quiet spell as the effects' and opens again when the track goes
+// on. Any other WAV is streamed from its file by SDL_mixer on the effects'
+// device (SDL_mixer decides what it can read); a stereo one is heard mixed
+// down to mono there. The mixer has one such track at a time. While the
+// mixer's device is lost, Open fails as an output failure; a track that was
+// playing when the device went away ends as an output failure.
 class MixerMusic : public MusicChannel {
   public:
     explicit MixerMusic(EffectMixer& mixer);
@@ -114,33 +120,49 @@ class MixerMusic : public MusicChannel {
     void Stop() override;
     bool IsRunning() const override { return running_; }
 
-    // The mixer's music volume has 128 steps; OutputGain is the step used.
+    // The music volume has 128 steps; OutputGain is the step used.
     void SetVolume(int32_t hundredthsDb) override;
     int32_t Volume() const override { return level_; }
     double OutputGain() const override;
 
     Completion Poll() override;
 
+    // Whether the track plays on a device of its own, and whether that
+    // device is open now (tests, measurements).
+    bool HasOwnDevice() const;
+    bool OwnDeviceOpen() const;
+
   private:
     friend class EffectMixer;
+    struct Stream;
     // Whether the device the track was opened on still plays. The caller
     // holds the device lock.
     bool DeviceKept() const;
     bool Silenced() const;
     void Sound();
+    // The track's own device: opened for playing, closed when quiet or
+    // lost. The caller holds the device lock.
+    bool SoundOwnDevice();
+    void CloseOwnDevice();
+    void CloseOwnDeviceWhenQuiet();
+    bool OwnDeviceLost() const;
+    uint32_t OwnDevice() const; // SDL's number for it, 0 while closed
+    bool Streamed() const;
     // The mixer closes its quiet device.
     bool LetsDeviceClose() const;
     void Suspend();
 
-    EffectMixer* mixer_;    // null once the mixer is gone
-    void* music_ = nullptr; // the SDL_mixer track
+    EffectMixer* mixer_;             // null once the mixer is gone
+    void* music_ = nullptr;          // the SDL_mixer track
+    std::unique_ptr<Stream> stream_; // the track on its own device
     std::string file_;
     bool opened_ = false;
     bool started_ = false; // handed to the device since Open
     bool running_ = false;
     bool outputFailed_ = false;
     int32_t level_ = 0;
-    int generation_ = 0; // of the device the track was opened on
+    bool ownDeviceRefused_ = false; // a device of its own could not be opened
+    int generation_ = 0;            // of the device the track was opened on
     Completion completion_ = Completion::Playing;
 };
 

@@ -19,6 +19,19 @@ namespace platform {
     CALL(SDL_GetError)                                                                             \
     CALL(SDL_GetCurrentAudioDriver)                                                                \
     CALL(SDL_GetAudioDeviceStatus)                                                                 \
+    CALL(SDL_OpenAudioDevice)                                                                      \
+    CALL(SDL_CloseAudioDevice)                                                                     \
+    CALL(SDL_PauseAudioDevice)                                                                     \
+    CALL(SDL_LockAudioDevice)                                                                      \
+    CALL(SDL_UnlockAudioDevice)                                                                    \
+    CALL(SDL_MixAudioFormat)                                                                       \
+    CALL(SDL_NewAudioStream)                                                                       \
+    CALL(SDL_AudioStreamPut)                                                                       \
+    CALL(SDL_AudioStreamGet)                                                                       \
+    CALL(SDL_AudioStreamAvailable)                                                                 \
+    CALL(SDL_AudioStreamFlush)                                                                     \
+    CALL(SDL_AudioStreamClear)                                                                     \
+    CALL(SDL_FreeAudioStream)                                                                      \
     CALL(SDL_TLSCleanup)                                                                           \
     CALL(SDL_RWFromFile)                                                                           \
     CALL(SDL_RWseek)                                                                               \

@@ -8,5 +8,7 @@ namespace platform {
 constexpr const char* StreamApplicationName = "Sparkfall";
 constexpr const char* StreamIconName = "org.sparkfall.Sparkfall";
 constexpr const char* StreamMediaRole = "game";
+// The music plays on a stream of its own.
+constexpr const char* StreamMusicName = "Sparkfall music";
 
 } // namespace platform

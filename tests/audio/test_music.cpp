@@ -1,12 +1,16 @@
 // The music player on the real media service, with its output sent to a
 // fakesink: the play list, the random track choice and its replay, the
 // skipping of unplayable files, the volume, and the foreground channel. Then
-// the same player with WAV tracks on the effect mixer (SDL's dummy driver),
-// whose output the tests hear.
+// the same player with WAV tracks on the effect mixer, whose output the tests
+// hear: under SDL's silent driver, which has a single device, the tracks play
+// on the effects' device; under a private PipeWire server they have a device
+// of their own.
 #include "EffectMixer.h"
+#include "EnvironmentOverride.h"
 #include "MediaPlayer.h"
 #include "MusicPlayer.h"
 #include "MusicPolling.h"
+#include "PrivateSoundServer.h"
 #include "ScriptedServices.h"
 #include "SoundFixtures.h"
 #include "SoundLevels.h"
@@ -14,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -268,23 +274,53 @@ TEST_F(MusicTest, StopForegroundRestoresTheBackgroundLevel) {
     EXPECT_FALSE(music.BackgroundIsStopped()); // no track: false
 }
 
-// ---- WAV tracks on the effect device ------------------------------------
+// ---- WAV tracks on the effect mixer --------------------------------------
 
-class MixerMusicTest : public MusicTest {
+enum class Output { SilentDriver, PipeWire };
+
+std::string OutputName(const ::testing::TestParamInfo<Output>& info) {
+    return info.param == Output::SilentDriver ? "SilentDriver" : "PipeWire";
+}
+
+class MixerMusicTest : public MusicTest, public ::testing::WithParamInterface<Output> {
   protected:
+    std::unique_ptr<PrivateSoundServer> server;
+    std::vector<std::unique_ptr<EnvironmentOverride>> environment;
     platform::EffectMixer mixer;
+    platform::MixerMusic* track = nullptr; // the player's
     std::mutex heardLock;
-    std::vector<int16_t> heard; // the device's output since the last Clear
+    std::vector<int16_t> heard; // the devices' output since the last Clear
 
     void SetUp() override {
+        if (GetParam() == Output::PipeWire) {
+            StartServer();
+            if (IsSkipped() || HasFailure()) return;
+        }
         MusicTest::SetUp();
         mixer.Open();
         mixer.SetOutputMonitor([this](const int16_t* s, int count) {
             std::lock_guard<std::mutex> lock(heardLock);
             heard.insert(heard.end(), s, s + count);
         });
-        music.SetMixerMusic(std::make_unique<platform::MixerMusic>(mixer));
+        auto mixerMusic = std::make_unique<platform::MixerMusic>(mixer);
+        track = mixerMusic.get();
+        music.SetMixerMusic(std::move(mixerMusic));
     }
+    void StartServer() {
+        using Kind = PrivateSoundServer::Kind;
+        if (const std::string missing = PrivateSoundServer::MissingProgram(Kind::PipeWire);
+            !missing.empty()) {
+            GTEST_SKIP() << missing << " is not installed";
+        }
+        server = std::make_unique<PrivateSoundServer>(Kind::PipeWire);
+        std::string why;
+        ASSERT_TRUE(server->Start(why)) << why;
+        for (const auto& [name, value] : server->ClientEnvironment())
+            environment.push_back(std::make_unique<EnvironmentOverride>(name, value.c_str()));
+        environment.push_back(std::make_unique<EnvironmentOverride>("SDL_AUDIODRIVER", nullptr));
+    }
+    // Whether the tracks are expected on a device of their own.
+    bool OwnDevice() const { return GetParam() == Output::PipeWire; }
     void TearDown() override {
         music.SetMixerMusic(nullptr);
         mixer.SetOutputMonitor({});
@@ -346,7 +382,7 @@ int HeardLevel(int fileLevel, int32_t volume) {
 
 // Runs in a process of its own (as ctest runs every test): the other
 // tests of this program start the media service.
-TEST_F(MixerMusicTest, WavPlayListPlaysOnTheEffectDeviceAndNeverStartsTheMediaService) {
+TEST_P(MixerMusicTest, WavPlayListPlaysOnTheMixerAndNeverStartsTheMediaService) {
     ASSERT_FALSE(platform::MediaServiceStarted()) << "run alone: ctest -R this test";
     fixtures::WriteLevelWav(MusicFile("a.wav"), 8000, 0.3);
     fixtures::WriteLevelWav(MusicFile("b.WAV"), 16000, 0.3);
@@ -358,6 +394,7 @@ TEST_F(MixerMusicTest, WavPlayListPlaysOnTheEffectDeviceAndNeverStartsTheMediaSe
     EXPECT_DOUBLE_EQ(music.Background()->OutputGain,
                      platform::MixerVolumeFromHundredthsDb(-900) / 128.0);
     ASSERT_TRUE(Hears(HeardLevel(8000, -900)));
+    EXPECT_EQ(track->HasOwnDevice(), OwnDevice());
     // Each track ends and the next random one follows.
     ASSERT_TRUE(PollUntil(music, [&] { return PlayingFile() == Path("b.WAV"); }));
     ASSERT_TRUE(Hears(HeardLevel(16000, -900)));
@@ -367,7 +404,7 @@ TEST_F(MixerMusicTest, WavPlayListPlaysOnTheEffectDeviceAndNeverStartsTheMediaSe
     EXPECT_FALSE(platform::MediaServiceStarted());
 }
 
-TEST_F(MixerMusicTest, VolumeAndPauseActOnTheTrackAndTheSliderBottomIsSilence) {
+TEST_P(MixerMusicTest, VolumeAndPauseActOnTheTrackAndTheSliderBottomIsSilence) {
     fixtures::WriteLevelWav(MusicFile("t.wav"), 16000, 5.0);
     music.PlayBackground(Path("t.wav"));
     // The mixer's music volume has 128 steps: the table's levels are kept
@@ -396,7 +433,7 @@ TEST_F(MixerMusicTest, VolumeAndPauseActOnTheTrackAndTheSliderBottomIsSilence) {
 
 // A WAV the mixer cannot read is tried by the media service; when that
 // fails too, the file is skipped for the rest of the run.
-TEST_F(MixerMusicTest, UnreadableWavIsSkippedForTheRestOfTheRun) {
+TEST_P(MixerMusicTest, UnreadableWavIsSkippedForTheRestOfTheRun) {
     fixtures::WriteGarbage(MusicFile("a-broken.wav"));
     fixtures::WriteLevelWav(MusicFile("b-good.wav"), 8000, 0.15);
     music.AddDirectory((folder.Path() / "music").string());
@@ -413,7 +450,7 @@ TEST_F(MixerMusicTest, UnreadableWavIsSkippedForTheRestOfTheRun) {
 
 // The device going away is not the file's fault: the same track waits for
 // the device and plays again once it is back.
-TEST_F(MixerMusicTest, TrackWaitsForTheDeviceAndPlaysOnceItIsBack) {
+TEST_P(MixerMusicTest, TrackWaitsForTheDeviceAndPlaysOnceItIsBack) {
     fixtures::WriteLevelWav(MusicFile("only.wav"), 8000, 3.0);
     music.AddDirectory((folder.Path() / "music").string());
     music.StartBackground();
@@ -436,7 +473,7 @@ TEST_F(MixerMusicTest, TrackWaitsForTheDeviceAndPlaysOnceItIsBack) {
 // A play list holding another kind starts the media service with the
 // music; WAV tracks still play on the mixer, the others through the
 // service, one after another.
-TEST_F(MixerMusicTest, MixedPlayListStartsTheMediaServiceAndEveryKindPlays) {
+TEST_P(MixerMusicTest, MixedPlayListStartsTheMediaServiceAndEveryKindPlays) {
     fixtures::WriteLevelWav(MusicFile("a.wav"), 8000, 0.3);
     fixtures::WriteMidi(MusicFile("b.mid"));
     music.AddDirectory((folder.Path() / "music").string());
@@ -466,7 +503,7 @@ TEST_F(MixerMusicTest, MixedPlayListStartsTheMediaServiceAndEveryKindPlays) {
 // close, and is heard from its beginning when turned up. The player's input
 // opens the closed device without a sound, and an effect after the closing
 // plays whole.
-TEST_F(QuietDeviceTest, OnlyATrackThatCannotBeHeardLetsTheQuietDeviceClose) {
+TEST_P(QuietDeviceTest, OnlyATrackThatCannotBeHeardLetsTheQuietDeviceClose) {
     std::vector<int16_t> samples(fixtures::Rate, 4000);       // 1 s at 4000
     samples.insert(samples.end(), fixtures::Rate * 4, 12000); // then 12000
     fixtures::WriteWav(MusicFile("two.wav"), samples);
@@ -507,3 +544,93 @@ TEST_F(QuietDeviceTest, OnlyATrackThatCannotBeHeardLetsTheQuietDeviceClose) {
     music.BackgroundVolume(0);
     EXPECT_TRUE(Hears(4000, 2000)) << "turned up: from its beginning";
 }
+
+INSTANTIATE_TEST_SUITE_P(Output, MixerMusicTest,
+                         ::testing::Values(Output::SilentDriver, Output::PipeWire), OutputName);
+INSTANTIATE_TEST_SUITE_P(Output, QuietDeviceTest, ::testing::Values(Output::SilentDriver),
+                         OutputName);
+
+namespace {
+
+// A track on its own device, with the short quiet spell.
+using OwnDeviceTest = QuietDeviceTest;
+
+// A mono WAV of 24-bit samples at `level` (on the 16-bit scale): a kind
+// SDL_mixer reads but the track's own device does not take.
+void WriteWav24(const fs::path& file, int16_t level, double seconds) {
+    const uint32_t frames = static_cast<uint32_t>(seconds * fixtures::Rate);
+    std::string bytes = "RIFF----WAVEfmt ";
+    const auto put = [&](uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) bytes.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    put(16, 4), put(1, 2), put(1, 2), put(fixtures::Rate, 4), put(fixtures::Rate * 3, 4);
+    put(3, 2), put(24, 2);
+    bytes += "data";
+    put(frames * 3, 4);
+    const uint32_t sample = static_cast<uint32_t>(level) << 8;
+    for (uint32_t i = 0; i < frames; ++i) put(sample, 3);
+    const uint32_t riff = static_cast<uint32_t>(bytes.size() - 8);
+    for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<char>(riff >> (8 * i));
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+} // namespace
+
+// The effects' device closes under a playing track. A paused or silenced
+// track's device plays silence, then closes after the quiet spell, and the
+// track goes on from where it stood; an effect meanwhile plays whole.
+TEST_P(OwnDeviceTest, EffectsDeviceClosesUnderTheMusicAndAPausedTrackGoesOnWhereItStood) {
+    std::vector<int16_t> samples(fixtures::Rate, 4000);       // 1 s at 4000
+    samples.insert(samples.end(), fixtures::Rate * 4, 12000); // then 12000
+    fixtures::WriteWav(MusicFile("two.wav"), samples);
+    fixtures::WriteLevelWav(folder.Path() / "effect.wav", 2000, 0.2);
+    const int effect = mixer.Load((folder.Path() / "effect.wav").string());
+    music.PlayBackground(Path("two.wav"));
+    music.BackgroundVolume(0);
+    ASSERT_TRUE(Hears(4000, fixtures::Rate / 2));
+    EXPECT_TRUE(track->HasOwnDevice());
+    ASSERT_TRUE(Closes()) << "the effects' device stays open under the music";
+    ASSERT_TRUE(Hears(12000, 2000)) << "the music stopped with the effects' device";
+
+    music.PauseBackground();
+    EXPECT_TRUE(HearsOnlySilence()) << "paused";
+    ASSERT_TRUE(PollUntil(music, [&] { return !track->OwnDeviceOpen(); }))
+        << "the paused track's device stays open";
+    Clear();
+    music.ResumeBackground();
+    ASSERT_TRUE(Hears(12000, 2000));
+    EXPECT_EQ(CountAt(Heard(), 4000), 0u) << "the paused track started over";
+
+    music.BackgroundVolume(platform::SilentHundredthsDb);
+    ASSERT_TRUE(PollUntil(music, [&] { return !track->OwnDeviceOpen(); }));
+    EXPECT_FALSE(music.BackgroundIsStopped()) << "the silenced track has not ended";
+    Clear();
+    mixer.Play(effect, 0);
+    const size_t whole = static_cast<size_t>(fixtures::Rate * 0.2);
+    ASSERT_TRUE(PollUntil(music, [&] { return CountAt(Heard(), 2000) >= whole - 2; }));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_LE(CountAt(Heard(), 2000), whole) << "played once";
+
+    Clear();
+    music.BackgroundVolume(0);
+    ASSERT_TRUE(Hears(12000, 2000));
+    EXPECT_EQ(CountAt(Heard(), 4000), 0u) << "turned up: from where it stood";
+}
+
+// A WAV the own device does not take plays on the effects' device, and the
+// next plain one has its own device again.
+TEST_P(OwnDeviceTest, AnotherKindOfWavPlaysOnTheEffectsDevice) {
+    WriteWav24(MusicFile("deep.wav"), 6000, 1.0);
+    fixtures::WriteLevelWav(MusicFile("plain.wav"), 8000, 1.0);
+    music.PlayBackground(Path("deep.wav"));
+    music.BackgroundVolume(0);
+    ASSERT_TRUE(Hears(6000, 2000));
+    EXPECT_FALSE(track->HasOwnDevice());
+    EXPECT_FALSE(mixer.IsSuspended());
+    music.PlayBackground(Path("plain.wav"));
+    music.BackgroundVolume(0);
+    ASSERT_TRUE(Hears(8000, 2000));
+    EXPECT_TRUE(track->HasOwnDevice());
+}
+
+INSTANTIATE_TEST_SUITE_P(Output, OwnDeviceTest, ::testing::Values(Output::PipeWire), OutputName);

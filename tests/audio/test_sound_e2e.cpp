@@ -6,6 +6,7 @@
 // level over silenced music and silent with effects off; the streams carry
 // the game's name; and after the server dies and comes back, effects and
 // music are heard again without any help from the game.
+#include "EnvironmentOverride.h"
 #include "MediaPlayer.h"
 #include "MonitorRecording.h"
 #include "MusicPlayer.h"
@@ -65,27 +66,6 @@ void RunFrames(std::chrono::milliseconds span) {
         std::this_thread::sleep_for(21ms);
     }
 }
-
-class EnvironmentOverride {
-  public:
-    EnvironmentOverride(std::string name, const char* value) : name_(std::move(name)) {
-        if (const char* old = getenv(name_.c_str())) old_ = old, had_ = true;
-        if (value)
-            setenv(name_.c_str(), value, 1);
-        else
-            unsetenv(name_.c_str());
-    }
-    ~EnvironmentOverride() {
-        if (had_)
-            setenv(name_.c_str(), old_.c_str(), 1);
-        else
-            unsetenv(name_.c_str());
-    }
-
-  private:
-    std::string name_, old_;
-    bool had_ = false;
-};
 
 // Records the null sink's monitor into a file while it lives.
 class Recorder {
@@ -174,22 +154,24 @@ TEST_P(SoundServerTest, EffectMusicAndBeepAreHeardAtTheirLevelsUnderTheGamesName
     PlayEffect(EffectSelect);
     RunFrames(200ms);
 
-    // A play list of WAV files plays on the effects' stream, listed under
-    // the game's name, and never starts the media service.
+    // A play list of WAV files plays on a stream of the game's own beside
+    // the effects', both listed under the game's name, and never starts
+    // the media service.
     EXPECT_FALSE(platform::MediaServiceStarted());
     const auto inputs = SinkInputs();
-    ASSERT_EQ(inputs.size(), 2u) << "the keep-alive stream and the game's";
-    int game = 0;
+    ASSERT_EQ(inputs.size(), 3u) << "the keep-alive stream, the effects' and the music's";
+    std::vector<std::string> names;
     for (const auto& input : inputs) {
         if (input.count("application.name") == 0 || input.at("application.name") != "Sparkfall")
             continue;
-        ++game;
-        SCOPED_TRACE(input.count("media.name") ? input.at("media.name") : "a stream");
+        names.push_back(input.count("media.name") ? input.at("media.name") : "");
+        SCOPED_TRACE(names.back());
         EXPECT_EQ(input.count("application.icon_name") ? input.at("application.icon_name") : "",
                   "org.sparkfall.Sparkfall");
         EXPECT_EQ(input.count("media.role") ? input.at("media.role") : "", "game");
     }
-    EXPECT_EQ(game, 1);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Sparkfall", "Sparkfall music"}));
 
     RunFrames(800ms);
     TG.MusicVolume = -10000;

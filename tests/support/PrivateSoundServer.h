@@ -143,9 +143,17 @@ class PrivateSoundServer {
         return StartServer(why);
     }
 
+    // Without the keep-alive stream (before Start): the sink then runs at
+    // whatever its streams ask for, as on a desktop where nothing else
+    // plays. For measurements of the game's own wake-ups.
+    void WithoutKeepAlive() {
+        keepAlive_ = false;
+    }
+
     // Starts the server again after StopServer.
     bool StartServer(std::string& why) {
         if (!(kind_ == Kind::PipeWire ? StartPipeWire(why) : StartPulseAudio(why))) return false;
+        if (!keepAlive_) return true;
         keepalive_ = Spawn({"pacat", "--playback", "--raw", "--format=s16le", "--rate=44100",
                             "--channels=2", "--latency-msec=10", "--device=nul"},
                            "/dev/zero", "/dev/null");
@@ -414,5 +422,6 @@ class PrivateSoundServer {
     std::vector<pid_t> servers_;
     pid_t bus_ = -1;
     pid_t keepalive_ = -1;
+    bool keepAlive_ = true;
     bool spawningServer_ = false;
 };
