@@ -70,12 +70,19 @@ enter_name() {
 }
 
 # After a name is entered the high score table opens; a player reads it and
-# closes it (Escape), as any other side window left open.
+# closes it (Escape), as any other side window left open. The driver waits
+# (at most 2 s) until the window has gone from the screen, so that a memory
+# reading right after it does not catch a window the program is still
+# closing (a shown window holds its backing store, 1.1 MB for the table).
 close_side_windows() {
     for id in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null || true); do
         [[ $id == "$main" ]] && continue
         [[ $(xdotool getwindowname "$id" 2>/dev/null || true) == "Vintro Games Presents" ]] && continue
         xdotool windowfocus --sync "$id" key Escape 2>/dev/null || true
+        for _ in $(seq 40); do
+            xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' || break
+            sleep 0.05
+        done
     done
 }
 
