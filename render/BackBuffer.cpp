@@ -89,10 +89,12 @@ std::string CursorPath() {
 }
 
 // The picture at `path`: the one read ahead, if it was, otherwise read now.
+// The readers are taken out of `Reading` first: one whose thread failed
+// outside its pictures' own errors rethrows here, and a future already
+// taken must not be waited on again by ForgetReadAhead.
 std::unique_ptr<platform::Surface> ReadPicture(const std::string& path) {
-    for (auto& reader : Reading)
+    for (auto& reader : std::exchange(Reading, {}))
         for (PictureRead& read : reader.get()) ReadAhead.push_back(std::move(read));
-    Reading.clear();
     for (PictureRead& read : ReadAhead) {
         if (read.path != path || !(read.picture || read.error)) continue;
         if (read.error) std::rethrow_exception(std::exchange(read.error, nullptr));
