@@ -373,6 +373,28 @@ class QuietDeviceTest : public MixerMusicTest {
         return static_cast<size_t>(
             std::count_if(h.begin(), h.end(), [&](int16_t v) { return std::abs(v - level) <= 2; }));
     }
+    // Starts a track of 1 s at 4000 and then 4 s at 12000 at full volume, so
+    // that where it goes on after a pause can be heard; returns an effect of
+    // 0.2 s at 2000, loaded.
+    int PlayTwoLevelTrack() {
+        std::vector<int16_t> samples(fixtures::Rate, 4000);
+        samples.insert(samples.end(), fixtures::Rate * 4, 12000);
+        fixtures::WriteWav(MusicFile("two.wav"), samples);
+        fixtures::WriteLevelWav(folder.Path() / "effect.wav", 2000, 0.2);
+        const int effect = mixer.Load((folder.Path() / "effect.wav").string());
+        music.PlayBackground(Path("two.wav"));
+        music.BackgroundVolume(0);
+        return effect;
+    }
+    // Plays `effect` and expects it heard whole, once.
+    void ExpectEffectPlaysWhole(int effect) {
+        Clear();
+        mixer.Play(effect, 0);
+        const size_t whole = static_cast<size_t>(fixtures::Rate * 0.2);
+        ASSERT_TRUE(PollUntil(music, [&] { return CountAt(Heard(), 2000) >= whole - 2; }));
+        std::this_thread::sleep_for(50ms);
+        EXPECT_LE(CountAt(Heard(), 2000), whole) << "played once";
+    }
 };
 
 // A file level as heard at a music volume (hundredths of a decibel).
@@ -504,13 +526,7 @@ TEST_P(MixerMusicTest, MixedPlayListStartsTheMediaServiceAndEveryKindPlays) {
 // opens the closed device without a sound, and an effect after the closing
 // plays whole.
 TEST_P(QuietDeviceTest, OnlyATrackThatCannotBeHeardLetsTheQuietDeviceClose) {
-    std::vector<int16_t> samples(fixtures::Rate, 4000);       // 1 s at 4000
-    samples.insert(samples.end(), fixtures::Rate * 4, 12000); // then 12000
-    fixtures::WriteWav(MusicFile("two.wav"), samples);
-    fixtures::WriteLevelWav(folder.Path() / "effect.wav", 2000, 0.2);
-    const int effect = mixer.Load((folder.Path() / "effect.wav").string());
-    music.PlayBackground(Path("two.wav"));
-    music.BackgroundVolume(0);
+    const int effect = PlayTwoLevelTrack();
     ASSERT_TRUE(Hears(4000, fixtures::Rate / 2));
     music.PauseBackground();
     EXPECT_FALSE(PollUntil(
@@ -533,12 +549,7 @@ TEST_P(QuietDeviceTest, OnlyATrackThatCannotBeHeardLetsTheQuietDeviceClose) {
     ASSERT_TRUE(PollUntil(music, [&] { return !mixer.IsSuspended(); }));
     EXPECT_TRUE(HearsOnlySilence());
     ASSERT_TRUE(Closes());
-    Clear();
-    mixer.Play(effect, 0);
-    const size_t whole = static_cast<size_t>(fixtures::Rate * 0.2);
-    ASSERT_TRUE(PollUntil(music, [&] { return CountAt(Heard(), 2000) >= whole - 2; }));
-    std::this_thread::sleep_for(50ms);
-    EXPECT_LE(CountAt(Heard(), 2000), whole) << "played once";
+    ASSERT_NO_FATAL_FAILURE(ExpectEffectPlaysWhole(effect));
 
     Clear();
     music.BackgroundVolume(0);
@@ -580,13 +591,7 @@ void WriteWav24(const fs::path& file, int16_t level, double seconds) {
 // track's device plays silence, then closes after the quiet spell, and the
 // track goes on from where it stood; an effect meanwhile plays whole.
 TEST_P(OwnDeviceTest, EffectsDeviceClosesUnderTheMusicAndAPausedTrackGoesOnWhereItStood) {
-    std::vector<int16_t> samples(fixtures::Rate, 4000);       // 1 s at 4000
-    samples.insert(samples.end(), fixtures::Rate * 4, 12000); // then 12000
-    fixtures::WriteWav(MusicFile("two.wav"), samples);
-    fixtures::WriteLevelWav(folder.Path() / "effect.wav", 2000, 0.2);
-    const int effect = mixer.Load((folder.Path() / "effect.wav").string());
-    music.PlayBackground(Path("two.wav"));
-    music.BackgroundVolume(0);
+    const int effect = PlayTwoLevelTrack();
     ASSERT_TRUE(Hears(4000, fixtures::Rate / 2));
     EXPECT_TRUE(track->HasOwnDevice());
     ASSERT_TRUE(Closes()) << "the effects' device stays open under the music";
@@ -604,12 +609,7 @@ TEST_P(OwnDeviceTest, EffectsDeviceClosesUnderTheMusicAndAPausedTrackGoesOnWhere
     music.BackgroundVolume(platform::SilentHundredthsDb);
     ASSERT_TRUE(PollUntil(music, [&] { return !track->OwnDeviceOpen(); }));
     EXPECT_FALSE(music.BackgroundIsStopped()) << "the silenced track has not ended";
-    Clear();
-    mixer.Play(effect, 0);
-    const size_t whole = static_cast<size_t>(fixtures::Rate * 0.2);
-    ASSERT_TRUE(PollUntil(music, [&] { return CountAt(Heard(), 2000) >= whole - 2; }));
-    std::this_thread::sleep_for(50ms);
-    EXPECT_LE(CountAt(Heard(), 2000), whole) << "played once";
+    ASSERT_NO_FATAL_FAILURE(ExpectEffectPlaysWhole(effect));
 
     Clear();
     music.BackgroundVolume(0);
