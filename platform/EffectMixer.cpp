@@ -599,16 +599,21 @@ struct MixerMusic::Stream {
 
     // Hands the next track to the device's thread.
     void Take(WavStream next) {
-        if (device) Sdl().SDL_LockAudioDevice(device);
-        wav = std::move(next);
-        playing = false;
-        Restart();
-        if (device) Sdl().SDL_UnlockAudioDevice(device);
+        WhileFillWaits([&] {
+            wav = std::move(next);
+            playing = false;
+        });
     }
 
     void Rewind() {
+        WhileFillWaits([&] { wav.Rewind(); });
+    }
+
+    // Changes the file with the device's thread held out of Fill, then
+    // starts the track over.
+    template <typename Change> void WhileFillWaits(Change change) {
         if (device) Sdl().SDL_LockAudioDevice(device);
-        wav.Rewind();
+        change();
         Restart();
         if (device) Sdl().SDL_UnlockAudioDevice(device);
     }
