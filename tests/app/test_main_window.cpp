@@ -311,15 +311,21 @@ TEST_F(WindowFixture, NewGameHoldsTheFramesUntilStartAndUsesTheChosenMode) {
     TheStartWindow().Option1->click();
 }
 
+// A Normal game ends scoring 5000, a score that earns the first place: its
+// game-over screen starts at the next frame.
+void EndTheGameWithAHighScore() {
+    TG.Score = 5000;
+    TG.LevelComplete = false;
+    TG.ClockRunning = false;
+    TG.GameState = PlayState::LevelEnd;
+}
+
 // The score check of a game over comes after the screen's half second and
 // opens the name entry for a score that earns a place.
 TEST_F(WindowFixture, GameOverOpensTheNameEntryAfterTheHalfSecond) {
     Load();
     FramesUntilIdle();
-    TG.Score = 5000;
-    TG.LevelComplete = false;
-    TG.ClockRunning = false;
-    TG.GameState = PlayState::LevelEnd;
+    EndTheGameWithAHighScore();
     window->RunOneFrame();
     world.clock.Advance(0.3);
     window->RunOneFrame();
@@ -358,10 +364,7 @@ bool WaitWhilePlaying(const std::function<bool()>& done, int ms) {
 
 // The game over of a Normal game scoring 5000, run up to the name window.
 void PlayGameOver(MainWindow& window, FakeClock& clock) {
-    TG.Score = 5000;
-    TG.LevelComplete = false;
-    TG.ClockRunning = false;
-    TG.GameState = PlayState::LevelEnd;
+    EndTheGameWithAHighScore();
     window.RunOneFrame();
     clock.Advance(0.7);
     window.RunOneFrame();
