@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # CPU of the game on an idle board against a bare Qt window that repaints a
-# changing 512 x 576 picture at the same frame rate, and against the same
-# window repainting without Qt::WA_OpaquePaintEvent, all three run side by
-# side under one Xvfb for the same 10 seconds. Prints the CPU of each
-# (percent of one core), the ratios, the frame intervals, time to the first
+# changing 512 x 576 picture at the same frame rate, against the same window
+# repainting without Qt::WA_OpaquePaintEvent, and against the bare window
+# with a sound device open that plays silence in the effects' blocks, all
+# four run side by side under one Xvfb for the same 10 seconds. Prints the
+# CPU of each (percent of one core, from the scheduler's nanosecond counts
+# of every thread), the ratios, the frame intervals, time to the first
 # painted frame and peak RSS, and how much time the game's gauge on the
 # screen lost in those seconds of wall-clock time.
 #   bench/idle_cpu.sh [build folder] [idle|play|quiet]
@@ -29,8 +31,8 @@ bench/build_tree.sh "$build" idle_game bare_window sound_server
 bin=$build/bin
 
 out=$(mktemp -d)
-game="" bare="" trans="" xvfb="" server=""
-trap 'kill $game $bare $trans $xvfb $server 2>/dev/null || true; rm -rf "$out"' EXIT
+game="" bare="" trans="" sound="" xvfb="" server=""
+trap 'kill $game $bare $trans $sound $xvfb $server 2>/dev/null || true; rm -rf "$out"' EXIT
 # The game's sound: SDL's silent driver, or a private server's environment.
 game_env=(SDL_AUDIODRIVER="$SDL_AUDIODRIVER")
 if [[ -n ${SOUND_SERVER:-} ]]; then
@@ -57,33 +59,51 @@ SPARKFALL_LAUNCHED_AT=$EPOCHREALTIME DISPLAY=":$n" "$bin/bare_window" "$total" "
 bare=$!
 SPARKFALL_LAUNCHED_AT=$EPOCHREALTIME DISPLAY=":$n" "$bin/bare_window" "$total" "$warmup" transparent >"$out/trans" 2>"$out/trans.err" &
 trans=$!
+# A second later, so that the first three start as before.
+(sleep 1; exec env "${game_env[@]}" DISPLAY=":$n" "$bin/bare_window" $((total - 1)) $((warmup - 1)) sound) \
+    >"$out/sound" 2>"$out/sound.err" &
+sound=$!
 
-# utime + stime of a process, in clock ticks
-cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-# The same summed over the threads of a process whose name starts with $2
-# (SDL's effect thread is "SDLAudioP<n>"); the name may hold spaces, so the
-# fields are counted from the end of the name.
-# Printed as "tid ticks" pairs; thread_delta sums what each thread alive at
-# the end used since the first reading (a thread that ended meanwhile, such
-# as the effect thread of a device closed while quiet, counts nothing).
-thread_cpu() {
-    local t
+# Every thread of a process as "tid name-prefix-match ns ticks": its time on
+# the CPU in nanoseconds (schedstat) and in clock ticks (stat), with 1 in
+# the second field for a thread whose name starts with $2 (SDL's sound
+# threads are "SDLAudioP<n>"); then "all - - ticks" for the whole process,
+# whose ticks keep what threads that have ended used. The name may hold
+# spaces, so stat's fields are counted from the end of the name.
+cpu() {
+    local t ns rest stat match
     for t in /proc/"$1"/task/*; do
-        [[ $(cat "$t/comm" 2>/dev/null) == "$2"* ]] || continue
-        echo "${t##*/} $(sed 's/.*) //' "$t/stat" | awk '{print $12 + $13}')"
+        read -r ns rest <"$t/schedstat" 2>/dev/null || continue
+        read -r stat <"$t/stat" 2>/dev/null || continue
+        read -r -a rest <<<"${stat##*) }"
+        match=0
+        [[ -n ${2:-} && $(<"$t/comm") == "$2"* ]] && match=1
+        echo "${t##*/} $match $ns $((rest[11] + rest[12]))"
     done
+    read -r stat <"/proc/$1/stat"
+    read -r -a rest <<<"${stat##*) }"
+    echo "all - - $((rest[11] + rest[12]))"
 }
-thread_delta() {
-    awk -v before="$1" 'BEGIN { n = split(before, b, " ")
-                                for (i = 1; i < n; i += 2) start[b[i]] = b[i + 1] }
-                        NF == 2 { sum += $2 - ($1 in start ? start[$1] : 0) }
-                        END { print sum + 0 }' <<<"$2"
+# Nanoseconds used between two readings of cpu(): each thread alive at the
+# second reading from the first (or from its start), and what threads that
+# ended meanwhile used, known only in ticks; with "match", only the threads
+# whose names matched.
+cpu_delta() {
+    awk -v before="$1" -v which="${3:-}" -v hz="$(getconf CLK_TCK)" '
+        BEGIN { n = split(before, lines, "\n")
+                for (i = 1; i <= n; ++i) { split(lines[i], f, " "); ns[f[1]] = f[3]; ticks[f[1]] = f[4] } }
+        $1 == "all" { all = $4 - ticks["all"]; next }
+        which == "match" && $2 != 1 { next }
+        { sum += $3 - ns[$1]; live += $4 - ticks[$1] }
+        END { ended = which == "match" ? 0 : all - live
+              printf "%d\n", sum + (ended > 0 ? ended * 1e9 / hz : 0) }' <<<"$2"
 }
 # Length in pixels of the red box of the game's time gauge on the screen (the
 # middle row of the gauge, y 526 of the picture under the menu bar).
 gauge() {
     local id geometry
     id=$(DISPLAY=":$n" xdotool search --onlyvisible --name '^Sparkfall$' | head -1)
+    [[ -n $id ]] || { echo 0; return; } # the game has gone: reported below
     read -r x y w h < <(DISPLAY=":$n" xwininfo -id "$id" |
         awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
              /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
@@ -91,18 +111,20 @@ gauge() {
         grep -c 'srgb(200,0,0)' || true
 }
 sleep "$warmup"
-g0=$(cpu $game) b0=$(cpu $bare) w0=$(cpu $trans) e0=$(thread_cpu $game SDLAudio) t0=$(date +%s.%N) l0=$(gauge)
+g0=$(cpu $game SDLAudio) b0=$(cpu $bare) w0=$(cpu $trans) s0=$(cpu $sound) t0=$(date +%s.%N) l0=$(gauge)
 sleep "$measure"
-g1=$(cpu $game) b1=$(cpu $bare) w1=$(cpu $trans) e1=$(thread_cpu $game SDLAudio) t1=$(date +%s.%N) l1=$(gauge)
+g1=$(cpu $game SDLAudio) b1=$(cpu $bare) w1=$(cpu $trans) s1=$(cpu $sound) t1=$(date +%s.%N) l1=$(gauge)
 # Peak resident memory of each, in kB.
 peak() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
 gpeak=$(peak $game) bpeak=$(peak $bare)
 # Both end by themselves a second later; one that hangs is reported.
 for _ in $(seq 100); do
-    kill -0 $game 2>/dev/null || kill -0 $bare 2>/dev/null || kill -0 $trans 2>/dev/null || break
+    kill -0 $game 2>/dev/null || kill -0 $bare 2>/dev/null || kill -0 $trans 2>/dev/null ||
+        kill -0 $sound 2>/dev/null || break
     sleep 0.1
 done
-if kill -0 $game 2>/dev/null || kill -0 $bare 2>/dev/null || kill -0 $trans 2>/dev/null; then
+if kill -0 $game 2>/dev/null || kill -0 $bare 2>/dev/null || kill -0 $trans 2>/dev/null ||
+    kill -0 $sound 2>/dev/null; then
     echo "a program did not end in time; its output:" >&2
     cat "$out"/*.err >&2
     exit 1
@@ -110,21 +132,25 @@ fi
 wait $game || echo "the game ended with status $?" >&2
 wait $bare || echo "the bare window ended with status $?" >&2
 wait $trans || echo "the transparent window ended with status $?" >&2
+wait $sound || echo "the bare window with sound ended with status $?" >&2
 
-hz=$(getconf CLK_TCK)
-awk -v g=$((g1 - g0)) -v b=$((b1 - b0)) -v w=$((w1 - w0)) -v e="$(thread_delta "$(echo $e0)" "$e1")" -v hz="$hz" -v t0="$t0" -v t1="$t1" \
+awk -v g="$(cpu_delta "$g0" "$g1")" -v b="$(cpu_delta "$b0" "$b1")" -v w="$(cpu_delta "$w0" "$w1")" \
+    -v a="$(cpu_delta "$s0" "$s1")" -v e="$(cpu_delta "$g0" "$g1" match)" -v t0="$t0" -v t1="$t1" \
     -v l0="$l0" -v l1="$l1" -v mode="$mode" -v gpeak="$gpeak" -v bpeak="$bpeak" 'BEGIN {
     s = t1 - t0
-    gp = 100 * g / hz / s
-    bp = 100 * b / hz / s
-    wp = 100 * w / hz / s
+    gp = 100 * g / 1e9 / s
+    bp = 100 * b / 1e9 / s
+    wp = 100 * w / 1e9 / s
+    ap = 100 * a / 1e9 / s
     printf "measured %.2f s\n", s
     printf "%s game CPU   %6.2f %% of a core\n", mode, gp
     printf "bare window CPU %6.2f %% of a core\n", bp
     printf "transparent window CPU %6.2f %% of a core\n", wp
-    printf "game effect thread CPU %6.2f %% of a core\n", 100 * e / hz / s
+    printf "bare window with sound CPU %6.2f %% of a core\n", ap
+    printf "game effect thread CPU %6.2f %% of a core\n", 100 * e / 1e9 / s
     if (bp > 0) printf "ratio game / bare %.2f (target <= %s)\n", gp / bp, mode == "play" ? "1.0" : "0.5"
     if (wp > 0) printf "ratio game / transparent %.2f (target <= 0.8 in play)\n", gp / wp
+    if (ap > 0) printf "ratio game / bare with sound %.2f\n", gp / ap
     printf "peak RSS game %.1f MB, bare window %.1f MB\n", gpeak / 1024, bpeak / 1024
     if (mode == "idle") {
         clock = (l0 - l1) * 50 / 472
@@ -132,4 +158,4 @@ awk -v g=$((g1 - g0)) -v b=$((b1 - b0)) -v w=$((w1 - w0)) -v e="$(thread_delta "
                100 * (clock - s) / s
     }
 }'
-cat "$out/game" "$out/bare" "$out/trans"
+cat "$out/game" "$out/bare" "$out/trans" "$out/sound"

@@ -9,8 +9,10 @@
 # (default 15) is how often each program is launched alone.
 # Figures: CPU of the game while a simple player makes moves and on an idle
 # board, against a bare window repainting a changing 512 x 576 picture at the
-# same rate with and without Qt::WA_OpaquePaintEvent (all three under one
-# Xvfb, 10 s each), with the game's sound on SDL's silent driver and again
+# same rate with and without Qt::WA_OpaquePaintEvent and against the bare
+# window with a sound device open that plays silence in the effects' blocks
+# (all four under one Xvfb, 10 s each, from the scheduler's nanosecond
+# counts), with the game's sound on SDL's silent driver and again
 # played into a private PipeWire server (SOUND=0 leaves that out); the game's
 # sound threads; peak RSS; launch to the first
 # painted board frame with each program started alone into a server already
@@ -107,8 +109,13 @@ printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..48})" "$(printf -- '-%.0s' {1.
 row "CPU during play (a player making moves), %" \
     "$game_play ($(ratio "$game_play" "$bare_play")x, $(ratio "$game_play" "$trans_play")x)" \
     "$bare_play; not opaque $trans_play" "<= 1.0x bare, <= 0.8x not opaque"
+sound_play=$(num "$play" 'bare window with sound CPU') sound_idle=$(num "$idle" 'bare window with sound CPU')
+row "  against the bare window with sound open, %" "$(ratio "$game_play" "$sound_play")x" \
+    "$sound_play" "-"
 row "CPU on an idle board, %" "$game_idle ($(ratio "$game_idle" "$bare_idle")x)" "$bare_idle" \
     "<= 0.5x bare"
+row "  against the bare window with sound open, %" "$(ratio "$game_idle" "$sound_idle")x" \
+    "$sound_idle" "-"
 row "of which the sound thread (music plays), %" "$(num "$idle" 'game effect thread CPU')" "-" \
     "-"
 game_quiet=$(num "$quiet" 'quiet game CPU') bare_quiet=$(num "$quiet" 'bare window CPU')
@@ -125,6 +132,9 @@ if [[ -n $pw_idle && -n $pw_play ]]; then
     row "sound into PipeWire: CPU during play, %" \
         "$pw_game_play ($(ratio "$pw_game_play" "$pw_bare_play")x, $(ratio "$pw_game_play" "$pw_trans_play")x)" \
         "$pw_bare_play; not opaque $pw_trans_play" "-"
+    pw_sound_play=$(num "$pw_play" 'bare window with sound CPU')
+    row "    against the bare window with sound open, %" \
+        "$(ratio "$pw_game_play" "$pw_sound_play")x" "$pw_sound_play" "-"
     row "  CPU on an idle board (music plays), %" \
         "$pw_game_idle ($(ratio "$pw_game_idle" "$pw_bare_idle")x)" "$pw_bare_idle" "-"
     row "  of which SDL's sound threads, %" "$(num "$pw_idle" 'game effect thread CPU')" "-" "-"
