@@ -31,19 +31,30 @@ bench/build_tree.sh "$build" idle_game bare_window sound_server
 bin=$build/bin
 
 out=$(mktemp -d)
-game="" bare="" trans="" sound="" xvfb="" server=""
-trap 'kill $game $bare $trans $sound $xvfb $server 2>/dev/null || true; rm -rf "$out"' EXIT
+game="" bare="" trans="" sound="" xvfb="" servers=""
+trap 'kill $game $bare $trans $sound $xvfb $servers 2>/dev/null || true; rm -rf "$out"' EXIT
+# Starts a private server of the kind SOUND_SERVER names and sets the array
+# named $1 to its clients' environment. The server ends when the file
+# descriptor $2 closes, at the end of the script.
+start_server() {
+    local -n env_out=$1
+    mkfifo "$out/$1-in"
+    "$bin/sound_server" "$SOUND_SERVER" --no-keep-alive <"$out/$1-in" >"$out/$1.env" 2>"$out/$1.err" &
+    servers+=" $!"
+    eval "exec $2>\"\$out/$1-in\""
+    for _ in $(seq 200); do grep -q '^PULSE_SINK=' "$out/$1.env" 2>/dev/null && break; sleep 0.05; done
+    grep -q '^PULSE_SINK=' "$out/$1.env" || { echo "no $SOUND_SERVER server: $(cat "$out/$1.err")" >&2; exit 1; }
+    mapfile -t env_out <"$out/$1.env"
+    env_out+=(SDL_AUDIODRIVER="$SOUND_SERVER")
+}
 # The game's sound: SDL's silent driver, or a private server's environment.
+# The bare window with sound gets a server of its own: in a shared one its
+# short blocks would set the pace of the game's streams too.
 game_env=(SDL_AUDIODRIVER="$SDL_AUDIODRIVER")
+sound_env=("${game_env[@]}")
 if [[ -n ${SOUND_SERVER:-} ]]; then
-    mkfifo "$out/server-in"
-    "$bin/sound_server" "$SOUND_SERVER" --no-keep-alive <"$out/server-in" >"$out/server.env" 2>"$out/server.err" &
-    server=$!
-    exec 8>"$out/server-in" # the server ends when this closes
-    for _ in $(seq 200); do grep -q '^PULSE_SINK=' "$out/server.env" 2>/dev/null && break; sleep 0.05; done
-    grep -q '^PULSE_SINK=' "$out/server.env" || { echo "no $SOUND_SERVER server: $(cat "$out/server.err")" >&2; exit 1; }
-    mapfile -t game_env <"$out/server.env"
-    game_env+=(SDL_AUDIODRIVER="$SOUND_SERVER")
+    start_server game_env 8
+    start_server sound_env 7
 fi
 start_xvfb "$out/display" -screen 0 1280x1024x24 -nolisten tcp || { echo "Xvfb did not start" >&2; exit 1; }
 xvfb=$XVFB_PID
@@ -60,7 +71,7 @@ bare=$!
 SPARKFALL_LAUNCHED_AT=$EPOCHREALTIME DISPLAY=":$n" "$bin/bare_window" "$total" "$warmup" transparent >"$out/trans" 2>"$out/trans.err" &
 trans=$!
 # A second later, so that the first three start as before.
-(sleep 1; exec env "${game_env[@]}" DISPLAY=":$n" "$bin/bare_window" $((total - 1)) $((warmup - 1)) sound) \
+(sleep 1; exec env "${sound_env[@]}" DISPLAY=":$n" "$bin/bare_window" $((total - 1)) $((warmup - 1)) sound) \
     >"$out/sound" 2>"$out/sound.err" &
 sound=$!
 
