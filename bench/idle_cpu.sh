@@ -112,7 +112,7 @@ cpu_delta() {
 # Length in pixels of the red box of the game's time gauge on the screen (the
 # middle row of the gauge, y 526 of the picture under the menu bar).
 gauge() {
-    local id geometry
+    local id
     id=$(DISPLAY=":$n" xdotool search --onlyvisible --name '^Sparkfall$' | head -1)
     [[ -n $id ]] || { echo 0; return; } # the game has gone: reported below
     read -r x y w h < <(DISPLAY=":$n" xwininfo -id "$id" |

@@ -775,12 +775,16 @@ uint32_t MixerMusic::OwnDevice() const {
     return stream_ ? stream_->device : 0;
 }
 
-// Starts the track, or goes on with it. The caller holds the device lock.
+// Starts the track, or goes on with it. The caller holds the device lock,
+// so the effects' device, once awake, stays open until this returns.
 void MixerMusic::Sound() {
-    if (Streamed()) {
+    if (!Streamed()) {
+        if (!mixer_->impl_->Wake()) return; // Poll reports the lost output
+    } else {
         if (SoundOwnDevice()) return;
         // No second device here (a sound card without a mixer of its own):
-        // this track and the following ones play on the effects' device.
+        // this track and the following ones play on the effects' device,
+        // which must be awake for SDL_mixer to read the track for it.
         ownDeviceRefused_ = true;
         stream_->Take(WavStream());
         if (!mixer_->impl_->Wake()) return; // Poll reports the lost output
@@ -792,7 +796,6 @@ void MixerMusic::Sound() {
         }
         Sdl().Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
     }
-    if (!mixer_->impl_->Wake()) return; // Poll reports the lost output
     if (started_) {
         Sdl().Mix_ResumeMusic();
     } else if (Sdl().Mix_PlayMusic(static_cast<Mix_Music*>(music_), 0) != 0) {
