@@ -364,7 +364,10 @@ void MainWindow::FinishStartUp() {
     StartUpStep([this] { SetIcon(); });
     StartUpStep([] { wiring::WriteFirstHighScoreTable(); });
     StartUpStep([] { wiring::InitSound(); });
-    StartUpStep([] { wiring::RestoreRememberedSound(); }); // the player's music volume
+    StartUpStep([this] {
+        wiring::RestoreRememberedSound(); // the player's music volume
+        mnuPlaySound->setChecked(G.SoundOn);
+    });
     if (!playStopped_) StartFrames();
     // The windows of a high score are made a while after the board is up,
     // a piece after each frame, rather than at the first high score, which
@@ -503,6 +506,8 @@ void MainWindow::BeginNewGame() {
 
 void MainWindow::mnuPlaySound_Click() {
     SetSoundOn(!G.SoundOn);
+    // A game that went on without a sound device tries it again.
+    if (G.SoundOn) wiring::TrySoundAgain();
     mnuPlaySound->setChecked(G.SoundOn);
     wiring::RememberPlaySound(G.SoundOn);
 }

@@ -77,6 +77,9 @@ void SetMainFont() {
 void InitSound() {
     ::InitSound();
 }
+void TrySoundAgain() {
+    ::TrySoundAgain();
+}
 void InitDirectDraw() {
     ::InitDirectDraw();
 }
@@ -151,6 +154,7 @@ void WriteFirstHighScoreTable() {
 
 void RestoreRememberedSound() {
     ::RestoreRememberedSound();
+    if (PlayingWithoutSoundDevice()) SetSoundOn(false);
 }
 void RememberPlaySound(bool on) {
     TheOptionsWindow().RememberPlaySound(on);

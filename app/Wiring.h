@@ -19,6 +19,7 @@ void UseSystemServices();    // real clock and random streams, unless already se
 void InstallGameHooks();     // frame hooks, state handlers, flow hooks
 void SetMainFont();          // "Arial", 26: the font of the board's texts
 void InitSound();            // effects and music
+void TrySoundAgain();        // Play Sound on after the game went on without a device
 void InitDirectDraw();       // surfaces from the three picture paths
 void StartReadingPictures(); // read ahead for InitDirectDraw, on a helper thread
 void ReleaseAll();           // drawing, then sound objects
@@ -61,9 +62,9 @@ void CheckHighScore();
 void WriteFirstHighScoreTable();
 
 // The remembered settings: the music volume and Play Sound given to the game
-// once sound is set up, and Play Sound remembered when the menu item
-// changes it. (The start window's remembered mode and its remembering at
-// Start are wired with the start window.)
+// once sound is set up (Play Sound stays off while the game plays without a
+// sound device), and Play Sound remembered when the menu item changes it. (The start window's
+// remembered mode and its remembering at Start are wired with the start window.)
 void RestoreRememberedSound();
 void RememberPlaySound(bool on);
 

@@ -1,12 +1,12 @@
 // Sparkfall: opens the start window, whose Start button loads the main
 // window. Without a display the program says so and ends with status 1.
 #include "HiddenWindows.h"
-#include "InputExpectsSound.h"
 #include "MainWindow.h"
 #include "QuitSignals.h"
 #include "Wiring.h"
 
 #include "Display.h"
+#include "EffectMixer.h"
 #include "FontConfigReader.h"
 #include "GameState.h"
 
@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
                              "relaxed]   (N a whole number from 0)\n");
         return 2;
     }
+    // Environment variables are set before any thread starts.
+    platform::NameSoundStreams();
     quitsignals::Install();
     // The font configuration loads while the display is checked and the
     // window toolkit starts; the first window's texts need it.
@@ -81,7 +83,6 @@ int main(int argc, char** argv) {
     fonts.Wait();
     MainWindow main;
     ReleaseHiddenWindowStores(&main);
-    ExpectSoundOnInput();
     quitsignals::ListenInEventLoop([&main] { main.ShutDown(); });
     wiring::ShowStartWindowAtProgramStart([&main] { main.Load(); });
     if (startMode >= 0)

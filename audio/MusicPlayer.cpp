@@ -12,19 +12,15 @@
 
 std::unique_ptr<MusicPlayer> Music;
 
-void MusicPoll() {
-    if (Music) Music->Poll();
-}
-
 namespace {
 
-// Completion codes of the end-of-track test.
-constexpr int32_t EventNone = 0;
-constexpr int32_t EventComplete = 1;
-constexpr int32_t EventErrorAbort = 3;
+// What the end-of-track test last found.
+constexpr int32_t CompletionNone = 0;
+constexpr int32_t CompletionEnded = 1;
+constexpr int32_t CompletionFailed = 3;
 
 constexpr int32_t ForegroundVolume = 0;
-constexpr int32_t Foreground2Volume = -300;
+constexpr int32_t SoundFolderForegroundVolume = -300;
 
 // Runs one step of an operation; an error inside it is ignored and the
 // operation goes on with its next step.
@@ -35,16 +31,16 @@ template <class Step> void Ignoring(Step step) {
     }
 }
 
-int32_t CompletionCode(platform::MusicChannel& graph) {
-    switch (graph.Poll()) {
+int32_t CompletionCode(platform::MusicChannel& channel) {
+    switch (channel.Poll()) {
     case platform::MusicChannel::Completion::Ended:
-        return EventComplete;
+        return CompletionEnded;
     case platform::MusicChannel::Completion::Failed:
-        return EventErrorAbort;
+        return CompletionFailed;
     case platform::MusicChannel::Completion::Playing:
         break;
     }
-    return EventNone;
+    return CompletionNone;
 }
 
 // The last four characters of `name` in capitals.
@@ -60,14 +56,14 @@ bool IsMusicFileName(const std::string& name) {
     return ending == ".WAV" || ending == ".MP3" || ending == ".MID" || ending == ".WMA";
 }
 
-bool IsWavName(const std::string& name) {
-    return Ending(name) == ".WAV";
+bool IsWmaName(const std::string& name) {
+    return Ending(name) == ".WMA";
 }
 
-std::optional<MusicPlayer::TrackView> ViewOf(const platform::MusicChannel* graph) {
-    if (!graph || !graph->IsOpen()) return std::nullopt;
-    return MusicPlayer::TrackView{graph->File(), graph->IsRunning(), graph->Volume(),
-                                  graph->OutputGain()};
+std::optional<MusicPlayer::TrackView> ViewOf(const platform::MusicChannel* channel) {
+    if (!channel || !channel->IsOpen()) return std::nullopt;
+    return MusicPlayer::TrackView{channel->File(), channel->IsRunning(), channel->Volume(),
+                                  channel->OutputGain()};
 }
 
 // A track whose output failed is tried again after this many polls (about
@@ -131,13 +127,13 @@ void MusicPlayer::MarkUnplayable(size_t index) {
 // ---- Background ---------------------------------------------------------
 
 platform::MusicChannel* MusicPlayer::BackgroundChannel() {
-    if (!BackgroundGraph) BackgroundGraph = platform::NewMediaChannel();
-    return BackgroundGraph.get();
+    if (!BackgroundMedia) BackgroundMedia = platform::NewMediaChannel();
+    return BackgroundMedia.get();
 }
 
 platform::MusicChannel* MusicPlayer::ForegroundChannel() {
-    if (!ForegroundGraph) ForegroundGraph = platform::NewMediaChannel();
-    return ForegroundGraph.get();
+    if (!ForegroundMedia) ForegroundMedia = platform::NewMediaChannel();
+    return ForegroundMedia.get();
 }
 
 bool MusicPlayer::HasBackground() const {
@@ -152,28 +148,28 @@ void MusicPlayer::SetMixerMusic(std::unique_ptr<platform::MusicChannel> channel)
     MixerTrack = std::move(channel);
 }
 
-// Opens `path` on the mixer when it is a WAV the mixer reads, otherwise
-// through the media service, and makes that channel the current one (none
-// without the media module: the file cannot be played).
+// Opens `path` on the mixer, which reads every kind it knows; a file it
+// cannot read goes to the media service (none without the media module: the
+// file cannot be played). The channel that took it becomes the current one.
 bool MusicPlayer::OpenTrack(const std::string& path) {
-    if (MixerTrack && IsWavName(path)) {
-        if (BackgroundGraph) BackgroundGraph->Close();
+    if (MixerTrack) {
+        if (BackgroundMedia) BackgroundMedia->Close();
         Current = MixerTrack.get();
         if (MixerTrack->Open(path)) return true;
         if (MixerTrack->OutputFailed()) return false;
+        MixerTrack->Close();
     }
-    if (MixerTrack) MixerTrack->Close();
     Current = BackgroundChannel();
     return Current && Current->Open(path);
 }
 
-// With the mixer installed, the media service is needed only for the other
-// kinds of file; it is started here, at the start of the music, rather than
-// at a change of track in the middle of a game.
+// With the mixer installed, the media service is needed only for the kind
+// SDL_mixer does not read (WMA); it is started here, at the start of the
+// music, rather than at a change of track in the middle of a game.
 void MusicPlayer::StartMediaServiceIfNeeded() const {
     if (!MixerTrack) return; // the first track opened starts it
     for (size_t i = 1; i < PlayList.size(); ++i) {
-        if (!IsWavName(PlayList[i])) {
+        if (IsWmaName(PlayList[i])) {
             if (const platform::MediaModuleEntries* media = platform::MediaModule())
                 media->startService();
             return;
@@ -277,8 +273,8 @@ bool MusicPlayer::BackgroundIsStopped() {
     bool stopped = false;
     Ignoring([&] {
         if (!HasBackground()) return;
-        BackgroundEventCode = CompletionCode(*Current);
-        stopped = BackgroundEventCode != EventNone ? true : false;
+        BackgroundCompletion = CompletionCode(*Current);
+        stopped = BackgroundCompletion != CompletionNone ? true : false;
     });
     return stopped;
 }
@@ -290,7 +286,7 @@ void MusicPlayer::PlayForeground(const std::string& AudioFile) {
         if (Effects && Effects->Has(AudioFile)) {
             // Ends the previous sound, whatever its state; the new one
             // starts at the next Poll.
-            if (ForegroundGraph) ForegroundGraph->Close();
+            if (ForegroundMedia) ForegroundMedia->Close();
             Effects->Stop();
             ForegroundEffect = AudioFile;
             ForegroundEffectStarted = false;
@@ -301,23 +297,23 @@ void MusicPlayer::PlayForeground(const std::string& AudioFile) {
         if (!FileExists(path)) return;
         if (!ForegroundEffect.empty() && Effects) Effects->Stop();
         ForegroundEffect.clear();
-        platform::MusicChannel* graph = ForegroundChannel();
-        if (!graph || !graph->Open(path)) return;
-        graph->SetVolume(ForegroundVolume);
+        platform::MusicChannel* channel = ForegroundChannel();
+        if (!channel || !channel->Open(path)) return;
+        channel->SetVolume(ForegroundVolume);
         ForegroundStartPending = true;
     });
 }
 
-void MusicPlayer::PlayForeground2(const std::string& AudioFile) {
+void MusicPlayer::PlayForegroundFromSoundFolder(const std::string& AudioFile) {
     Ignoring([&] {
         const std::string path = SoundPath("sound", AudioFile);
         if (!FileExists(path)) return;
         if (!ForegroundEffect.empty() && Effects) Effects->Stop();
         ForegroundEffect.clear();
-        platform::MusicChannel* graph = ForegroundChannel();
-        if (!graph || !graph->Open(path)) return;
-        graph->SetVolume(Foreground2Volume);
-        graph->Run();
+        platform::MusicChannel* channel = ForegroundChannel();
+        if (!channel || !channel->Open(path)) return;
+        channel->SetVolume(SoundFolderForegroundVolume);
+        channel->Run();
     });
 }
 
@@ -326,7 +322,7 @@ void MusicPlayer::StopForeground() {
         if (!ForegroundEffect.empty() && Effects) Effects->Stop();
         ForegroundEffect.clear();
         ForegroundEffectStarted = false;
-        if (ForegroundGraph) ForegroundGraph->Close();
+        if (ForegroundMedia) ForegroundMedia->Close();
     });
     Ignoring([&] {
         if (HasBackground() && Current->Volume() < BackgroundLevel)
@@ -341,9 +337,9 @@ bool MusicPlayer::ForegroundIsStopped() {
             stopped = ForegroundEffectStarted && Effects && !Effects->Playing();
             return;
         }
-        if (!ForegroundGraph || !ForegroundGraph->IsOpen()) return;
-        ForegroundEventCode = CompletionCode(*ForegroundGraph);
-        stopped = ForegroundEventCode != EventNone ? true : false;
+        if (!ForegroundMedia || !ForegroundMedia->IsOpen()) return;
+        ForegroundCompletion = CompletionCode(*ForegroundMedia);
+        stopped = ForegroundCompletion != CompletionNone ? true : false;
     });
     return stopped;
 }
@@ -365,15 +361,15 @@ void MusicPlayer::RetryTrack() {
 // marked unplayable only when the file was at fault.
 void MusicPlayer::ReplaceFinishedTrack() {
     if (!HasBackground()) return;
-    BackgroundEventCode = CompletionCode(*Current);
-    if (BackgroundEventCode == EventNone) return;
-    if (BackgroundEventCode == EventErrorAbort && Current->OutputFailed()) {
+    BackgroundCompletion = CompletionCode(*Current);
+    if (BackgroundCompletion == CompletionNone) return;
+    if (BackgroundCompletion == CompletionFailed && Current->OutputFailed()) {
         const size_t index = BackgroundIndex;
         StopBackground();
         WaitForOutput(index);
         return;
     }
-    if (BackgroundEventCode == EventErrorAbort) MarkUnplayable(BackgroundIndex);
+    if (BackgroundCompletion == CompletionFailed) MarkUnplayable(BackgroundIndex);
     StopBackground();
     StartBackground();
 }
@@ -385,8 +381,8 @@ void MusicPlayer::Poll() {
         if (!ForegroundEffect.empty()) {
             if (Effects) Effects->Play(ForegroundEffect);
             ForegroundEffectStarted = true;
-        } else if (ForegroundGraph) {
-            ForegroundGraph->Run();
+        } else if (ForegroundMedia) {
+            ForegroundMedia->Run();
         }
     });
     Ignoring([&] {
@@ -396,12 +392,12 @@ void MusicPlayer::Poll() {
             ReplaceFinishedTrack();
     });
     Ignoring([&] {
-        if (ForegroundEffect.empty() && ForegroundGraph && ForegroundGraph->IsOpen())
-            ForegroundEventCode = CompletionCode(*ForegroundGraph);
+        if (ForegroundEffect.empty() && ForegroundMedia && ForegroundMedia->IsOpen())
+            ForegroundCompletion = CompletionCode(*ForegroundMedia);
     });
 }
 
-int32_t MusicPlayer::InitDXAudio() {
+int32_t MusicPlayer::InitMusicPlayer() {
     Ignoring([&] {
         SetMusicVolume(-900);
         PlayList.assign(1, std::string());
@@ -423,5 +419,5 @@ std::optional<MusicPlayer::TrackView> MusicPlayer::Foreground() const {
                          ForegroundEffectStarted && Effects->Playing(), level,
                          platform::GainFromHundredthsDb(level)};
     }
-    return ViewOf(ForegroundGraph.get());
+    return ViewOf(ForegroundMedia.get());
 }

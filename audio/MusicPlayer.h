@@ -4,16 +4,16 @@
 // missing folder, an unplayable file or a missing media service leaves the
 // game silent but running.
 //
-// WAV tracks play on the effect mixer's device once it is installed
-// (SetMixerMusic): a play list of WAV files then never starts the media
-// service. Every other track, and a WAV the mixer cannot read, goes through
-// the media service, which is started as soon as the play list holds such a
-// file (its module is loaded then; without it those files are skipped as
-// unplayable). Each media channel has one playback chain, reused for every track. A track that
-// fails because the sound output went away is not held against the file:
-// the player tries it again every half second until the output is back.
-// Foreground sounds that are loaded as effects play through the effect
-// mixer (ForegroundEffects) and need no chain at all.
+// Tracks play on the effect mixer's device through SDL_mixer's own music
+// player once it is installed (SetMixerMusic), which reads every kind it
+// knows. A file it cannot read (WMA) goes through the media service, which
+// is started with the music when the play list holds such a file (its
+// module is loaded then; without it those files are skipped as
+// unplayable); each media channel has one playback chain, reused for every
+// track. A track that fails because the sound output went away is not held
+// against the file: the player tries it again every half second until the
+// output is back. Foreground sounds that are loaded as effects play through
+// the effect mixer (ForegroundEffects).
 #pragma once
 
 #include "GameState.h"
@@ -61,8 +61,8 @@ class MusicPlayer {
     void StopForeground();
     void PlayBackground(const std::string& File);
     void Poll();
-    int32_t InitDXAudio();
-    void PlayForeground2(const std::string& AudioFile);
+    int32_t InitMusicPlayer();
+    void PlayForegroundFromSoundFolder(const std::string& AudioFile);
     bool ForegroundIsStopped();
     bool BackgroundIsStopped();
 
@@ -83,8 +83,8 @@ class MusicPlayer {
 
     // Installed once the effects are loaded; nullptr takes it out.
     void SetForegroundEffects(ForegroundEffects* effects) { Effects = effects; }
-    // Installed once the effect device is open; nullptr takes it out (and
-    // ends a track playing on it).
+    // Installed with the sound set-up; nullptr takes it out (and ends a
+    // track playing on it).
     void SetMixerMusic(std::unique_ptr<platform::MusicChannel> channel);
 
   private:
@@ -102,12 +102,12 @@ class MusicPlayer {
     platform::MusicChannel* BackgroundChannel();
     platform::MusicChannel* ForegroundChannel();
 
-    std::unique_ptr<platform::MusicChannel> BackgroundGraph;
+    std::unique_ptr<platform::MusicChannel> BackgroundMedia;
     std::unique_ptr<platform::MusicChannel> MixerTrack;
     platform::MusicChannel* Current = nullptr; // the channel of the background track
-    std::unique_ptr<platform::MusicChannel> ForegroundGraph;
-    int32_t BackgroundEventCode = 0;
-    int32_t ForegroundEventCode = 0;
+    std::unique_ptr<platform::MusicChannel> ForegroundMedia;
+    int32_t BackgroundCompletion = 0;
+    int32_t ForegroundCompletion = 0;
     bool BackgroundIsPaused = false;
     int32_t BackgroundLevel = 0;
     std::vector<std::string> PlayList{std::string()};
@@ -125,5 +125,7 @@ class MusicPlayer {
 // The game's one music player, created by InitSound.
 extern std::unique_ptr<MusicPlayer> Music;
 
-// Once per frame (Hooks.MusicPoll).
+// Once per frame (Hooks.MusicPoll), also while the frame is held: polls the
+// music player, then lets the sound device rest or opens it again as what
+// can sound changes (SoundEffects.cpp).
 void MusicPoll();

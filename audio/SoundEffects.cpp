@@ -32,10 +32,13 @@ class ForegroundEffectPlayer : public ForegroundEffects {
   public:
     bool Has(const std::string& file) const override { return SlotOf(file) >= 0; }
     void Play(const std::string& file) override {
-        if (G.SoundOn) EffectDevice().PlayForeground(SlotOf(file), EffectVolume);
+        if (G.SoundOn && EffectDevice().Count() == EffectCount)
+            EffectDevice().PlayForeground(SlotOf(file), EffectVolume);
     }
     bool Playing() const override { return EffectDevice().ForegroundPlaying(); }
-    void Stop() override { EffectDevice().StopForeground(); }
+    void Stop() override {
+        if (EffectDevice().IsOpen()) EffectDevice().StopForeground();
+    }
     int32_t Level() const override { return EffectVolume; }
 };
 ForegroundEffectPlayer ForegroundPlayer;
@@ -79,28 +82,76 @@ namespace {
     std::exit(EXIT_FAILURE);
 }
 
-} // namespace
+// No sound device: the player may go on without sound (Play Sound off) or
+// quit, which ends the program as a failed set-up does.
+void OfferToPlayWithoutSound(const std::string& why) {
+    const platform::MsgAnswer answer =
+        platform::ShowMessage(ApplicationTitle, why, platform::MsgIcon::None,
+                              platform::MsgButtons::PlayWithoutSoundOrQuit);
+    if (answer != platform::MsgAnswer::PlayWithoutSound) {
+        ReleaseAll();
+        std::exit(EXIT_FAILURE);
+    }
+    SetSoundOn(false);
+}
 
-void InitSound() {
-    // The music player ignores its own errors.
-    Music = std::make_unique<MusicPlayer>();
-    Music->InitDXAudio();
-    Music->AddDirectory(platform::JoinPath(G.AppPath, "music") + "/");
-
-    ReleaseSoundObjects = &ReleaseSoundEffects;
+// Opens the device and loads the sixteen effects into it; false when there
+// is no device and the player chose to go on without sound.
+bool OpenDeviceAndEffects() {
     try {
         EffectDevice().Open();
     } catch (const std::exception& e) {
-        FailSoundSetUp(e.what());
+        OfferToPlayWithoutSound(e.what());
+        return false;
     }
-    // The music starts on the effect device before any effect is loaded.
-    Music->SetMixerMusic(std::make_unique<platform::MixerMusic>(EffectDevice()));
-    Music->StartBackground();
     try {
         LoadEffects();
     } catch (const std::exception& e) {
         FailSoundSetUp(e.what());
     }
     Svc.Effects = &EffectPlayer;
+    return true;
+}
+
+// Whether anything the game plays could be heard now: the music, or an
+// effect while effects are on and the player looks at the game.
+bool SomethingCanSound() {
+    if (G.SoundOn && !G.LookingAway) return true;
+    if (!Music) return false;
+    const auto track = Music->Background();
+    const auto foreground = Music->Foreground();
+    return (track && track->Running && track->OutputGain > 0) ||
+           (foreground && foreground->Running);
+}
+
+} // namespace
+
+void InitSound() {
+    // The music player ignores its own errors.
+    Music = std::make_unique<MusicPlayer>();
+    Music->InitMusicPlayer();
+    Music->AddDirectory(platform::JoinPath(G.AppPath, "music") + "/");
     Music->SetForegroundEffects(&ForegroundPlayer);
+
+    ReleaseSoundObjects = &ReleaseSoundEffects;
+    OpenDeviceAndEffects();
+    // The music's channel on the device; without a device its tracks wait
+    // for one, as for a device that went away.
+    Music->SetMixerMusic(std::make_unique<platform::MixerMusic>(EffectDevice()));
+    Music->StartBackground();
+}
+
+void TrySoundAgain() {
+    if (!Music || EffectDevice().IsOpen()) return;
+    if (OpenDeviceAndEffects()) SetSoundOn(true);
+}
+
+bool PlayingWithoutSoundDevice() {
+    return Music && !EffectDevice().IsOpen();
+}
+
+void MusicPoll() {
+    if (!Music) return;
+    Music->Poll();
+    if (EffectDevice().IsOpen()) EffectDevice().KeepOpen(SomethingCanSound());
 }

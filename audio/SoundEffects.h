@@ -18,11 +18,18 @@ extern const char* const EffectFiles[EffectCount];
 // The attenuation every effect plays at, in hundredths of a decibel.
 constexpr int32_t EffectVolume = -1000;
 
-// Creates Music and starts the background music, then opens the sound device
-// and loads the sixteen effects. If the device or any effect file fails:
-// releases everything (ReleaseAll), shows the error and ends the program
-// with a non-zero status.
+// Creates Music, opens the sound device and loads the sixteen effects, then
+// starts the background music. If an effect file fails: releases everything
+// (ReleaseAll), shows the error and ends the program with a non-zero status.
+// Without a sound device the message offers to play without sound, which
+// turns Play Sound off, or to quit, which ends the program the same way.
 void InitSound();
+
+// After the game went on without a sound device, Play Sound turned on:
+// tries the device again, with the same message when there is still none.
+void TrySoundAgain();
+// True while the game goes on without a sound device.
+bool PlayingWithoutSoundDevice();
 
 // The effect player installed into Svc.Effects. Does nothing while SoundOn
 // is false; a failing play raises std::runtime_error to the caller.

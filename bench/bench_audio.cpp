@@ -5,12 +5,11 @@
 //  - EffectLatency/<server>/<chunk>/<quiet>: from PlayEffect to the first
 //    loud sample the sink's monitor delivers, median, p99 and max (target:
 //    p99 within one 21 ms frame), for the mixer's block sizes, with effects
-//    120 ms apart (quiet 0), 1.5 s apart (1), 3 s apart, when the quiet
-//    device has closed (2), and the same with the sound expected 50 ms
-//    before, as the player's input tells it (3);
+//    120 ms apart (quiet 0), 1.5 s apart (1), 5 s apart (2), and the first
+//    effect on a device that rested because nothing could sound (3);
 //  - EffectIdleCpu/<server>/<chunk>/<closed>: the CPU of the process (the
 //    effect thread) and of the server while no effect plays, the device
-//    still open (0) or closed after its quiet spell (1);
+//    open (0) or resting (1);
 //  - PollPerFrame: the cost of the music player's once-per-frame Poll while
 //    a track and a foreground sound play, and of the Poll that replaces a
 //    finished track;
@@ -254,17 +253,13 @@ void BM_EffectLatency(benchmark::State& state) {
     }
     std::this_thread::sleep_for(300ms);
     std::vector<double> ms;
-    // Effects 120 ms apart, 1.5 s apart, or far enough apart for the quiet
-    // device to have closed (3: with the sound expected 50 ms before, as
-    // the player's pointer or keys tell it).
+    // Effects 120 ms apart, 1.5 s apart, 5 s apart, or 1.5 s apart on a
+    // device that rested meanwhile (3).
     const int64_t quiet = state.range(2);
-    const auto gap = quiet == 0 ? 120ms : quiet == 1 ? 1500ms : 3000ms;
+    const auto gap = quiet == 0 ? 120ms : quiet == 2 ? 5000ms : 1500ms;
     for (auto _ : state) {
         std::this_thread::sleep_for(gap); // the previous effect has ended
-        if (quiet == 3) {
-            EffectDevice().ExpectSound();
-            std::this_thread::sleep_for(50ms);
-        }
+        if (quiet == 3) EffectDevice().KeepOpen(false);
         listener.Arm();
         const auto start = SteadyClock::now();
         PlayEffect(EffectSelect);
@@ -291,7 +286,7 @@ BENCHMARK(BM_EffectLatency)
     ->UseManualTime()
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
-// The first effect after a quiet spell: the device still open, and closed.
+// The first effect after a quiet spell, and on a device that rested.
 BENCHMARK(BM_EffectLatency)
     ->ArgsProduct({{0, 1, 2}, {platform::DefaultEffectChunkFrames}, {1, 2, 3}})
     ->UseManualTime()
@@ -395,11 +390,12 @@ void BM_EffectIdleCpu(benchmark::State& state) {
     const Kind kind = KindArg(state);
     if (!Sound().Use(kind, static_cast<int>(state.range(1)), state, DriverArg(state))) return;
     LabelWith(state);
-    // Measured while the device is still open after the last effect, or
-    // once the quiet device has closed.
+    // Measured while the device is open after the last effect, or while it
+    // rests.
     const bool closed = state.range(2) != 0;
     PlayEffect(EffectSelect);
-    std::this_thread::sleep_for(closed ? 2500ms : 300ms);
+    std::this_thread::sleep_for(300ms);
+    if (closed) EffectDevice().KeepOpen(false);
     double cpu = 0, serverCpu = 0, wall = 0;
     for (auto _ : state) {
         const double cpu0 = ProcessCpuSeconds(), server0 = ServerCpuSeconds(kind);
@@ -428,7 +424,7 @@ void BM_PollPerFrame(benchmark::State& state) {
     if (!Sound().Use(Kind::PipeWire, platform::DefaultEffectChunkFrames, state)) return;
     platform::SetMediaAudioSink("fakesink sync=true");
     MusicPlayer music;
-    music.InitDXAudio();
+    music.InitMusicPlayer();
     music.AddFile((Sound().folder.Path() / "track.wav").string());
     music.StartBackground();
     music.PlayForeground("select.wav");
@@ -444,7 +440,7 @@ void BM_PollReplacingAFinishedTrack(benchmark::State& state) {
     platform::SetMediaAudioSink("fakesink sync=false");
     fixtures::WriteToneWav(Sound().folder.Path() / "short.wav", 440, 0.5, 0.05);
     MusicPlayer music;
-    music.InitDXAudio();
+    music.InitMusicPlayer();
     music.AddFile((Sound().folder.Path() / "short.wav").string());
     music.StartBackground();
     for (auto _ : state) {

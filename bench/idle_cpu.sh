@@ -8,7 +8,7 @@
 # of every thread), the ratios, the frame intervals, time to the first
 # painted frame and peak RSS, and how much time the game's gauge on the
 # screen lost in those seconds of wall-clock time.
-#   bench/idle_cpu.sh [build folder] [idle|play|quiet]
+#   bench/idle_cpu.sh [build folder] [idle|play|quiet|minimised]
 # (default build/bench, a Release build; "play" lets a simple player make a
 # move whenever the board is idle, so the game composes most frames anew).
 # SOUND_SERVER=pipewire (or pulseaudio) plays the game's sound into a private

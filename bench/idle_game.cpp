@@ -1,7 +1,7 @@
 // The game on an idle board for the CPU benchmark: the real main window,
 // loaded as the Start button loads it (Normal mode), with the frame's steps
 // wrapped to note when each frame begins and how long each step takes.
-// Usage: idle_game <seconds> <warm-up seconds> [play]
+// Usage: idle_game <seconds> <warm-up seconds> [play|quiet|minimised]
 // With "play" a simple player makes a move whenever the board is idle (the
 // hinted gem and the neighbour that completes its run), continues after a
 // won level and starts a new game after a lost one, so the measurement
@@ -141,6 +141,14 @@ int main(int argc, char** argv) {
         QTimer::singleShot(static_cast<int>(warmUp * 500), &window, [] {
             SetMusicVolume(platform::SilentHundredthsDb);
             if (Music) Music->BackgroundVolume(G.MusicVolume);
+        });
+    // "minimised": the same, with the window minimised: the player looks
+    // away, nothing can sound and the sound device rests.
+    if (mode == "minimised")
+        QTimer::singleShot(static_cast<int>(warmUp * 500), &window, [&window] {
+            SetMusicVolume(platform::SilentHundredthsDb);
+            if (Music) Music->BackgroundVolume(G.MusicVolume);
+            window.showMinimized();
         });
     QTimer::singleShot(static_cast<int>(seconds * 1000), &window, &QWidget::close);
     const int status = app.exec();

@@ -18,10 +18,10 @@
 # painted board frame with each program started alone into a server already
 # up, also as a player's first run (bench/launch_time.sh), and with the three
 # started at once into a new server; resident memory over minutes 2 to 6 of
-# real play; the idle CPU again with the music slider at the bottom (nothing
-# plays, so the sound device closes); the latency of a sound effect at a null
-# sink (also the first one after 1.5 s of quiet, and after the quiet device
-# closed, with and without the player's input opening it ahead) and the CPU of
+# real play; the idle CPU again with the music slider at the bottom, and
+# minimised so (nothing can sound, so the sound device rests); the latency of
+# a sound effect at a null sink (also the first one after 1.5 s and 5 s of
+# quiet, and the first on a device that rested) and the CPU of
 # the effect thread while no effect plays, under PipeWire, PulseAudio (the
 # installed server, or else Debian's package unpacked into the build tree by
 # bench/unpack_pulseaudio.sh; its rows say "not measured" when it cannot be
@@ -36,6 +36,7 @@ bench/build_tree.sh "$build"
 idle=$(bench/idle_cpu.sh "$build" idle)
 play=$(bench/idle_cpu.sh "$build" play)
 quiet=$(bench/idle_cpu.sh "$build" quiet)
+minimised=$(bench/idle_cpu.sh "$build" minimised)
 # The same with the game's sound played into a private PipeWire server with
 # nothing else playing, as on a desktop (the server's processes not counted).
 pw_idle="" pw_play=""
@@ -121,7 +122,10 @@ row "of which the sound thread (music plays), %" "$(num "$idle" 'game effect thr
 game_quiet=$(num "$quiet" 'quiet game CPU') bare_quiet=$(num "$quiet" 'bare window CPU')
 row "CPU idle, music slider at the bottom, %" "$game_quiet ($(ratio "$game_quiet" "$bare_quiet")x)" \
     "$bare_quiet" "<= 0.5x bare"
-row "of which the sound thread (nothing plays), %" "$(num "$quiet" 'game effect thread CPU')" "-" \
+row "CPU minimised, nothing can sound, %" \
+    "$(num "$minimised" 'minimised game CPU') ($(ratio "$(num "$minimised" 'minimised game CPU')" "$(num "$minimised" 'bare window CPU')")x)" \
+    "$(num "$minimised" 'bare window CPU')" "<= 0.1x bare"
+row "of which the sound thread (nothing can sound), %" "$(num "$minimised" 'game effect thread CPU')" "-" \
     "<= 0.3 while no effect plays"
 row "peak RSS, MB" "$(pick "$idle" 'peak RSS game' | awk '{print $1}')" \
     "$(pick "$idle" 'peak RSS game' | awk '{print $5}')" "<= 1.5x bare (40 MB)"
@@ -186,10 +190,10 @@ server_rows() { # <n> <name>
     done <<ROWS
 EffectLatency/$n/256/0|median_ms p99_ms|effect latency, $name, ms (median p99)|p99 <= 21
 EffectLatency/$n/256/1|median_ms p99_ms|  first effect after 1.5 s quiet|p99 <= 21
-EffectLatency/$n/256/2|median_ms p99_ms|  first after the quiet device closed|-
-EffectLatency/$n/256/3|median_ms p99_ms|  the same, opened ahead by the input|p99 <= 21
+EffectLatency/$n/256/2|median_ms p99_ms|  first effect after 5 s quiet|p99 <= 21
+EffectLatency/$n/256/3|median_ms p99_ms|  first on a device that rested|-
 EffectIdleCpu/$n/256/0|process_cpu_percent|effect thread, no effect, device open, %|-
-EffectIdleCpu/$n/256/1|process_cpu_percent|  after 2 s of quiet (device closed), %|<= 0.3
+EffectIdleCpu/$n/256/1|process_cpu_percent|  device resting, %|<= 0.3
 ROWS
     if [[ $n != 2 ]]; then
         row "gaps in 3 s of steady sound, quiet / busy, ms" \

@@ -14,7 +14,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -29,9 +28,9 @@ platform::EffectMixer& Device() {
     static platform::EffectMixer* device = [] {
         // The dummy driver mixes in memory; no sound card is needed.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        // The harness also calls SDL_mixer itself, outside the mixer's lock,
-        // so the mixer must never close its quiet device under those calls.
-        platform::SetQuietLimit(std::chrono::hours(24));
+        // The harness also calls SDL_mixer itself, outside the mixer's lock;
+        // the mixer's device rests only when the game asks it to (KeepOpen),
+        // which this harness never does.
         return new platform::EffectMixer;
     }();
     if (device->Count() >= RealLoadsPerOpening) device->Close();

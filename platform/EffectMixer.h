@@ -1,23 +1,22 @@
-// The sound effects: short WAV files held whole in memory and mixed on the
-// default sound device. Each loaded sound has a channel of its own, so
-// playing a sound that is still playing restarts it, while different sounds
-// play together; one more channel plays one foreground sound at a time.
+// The game's one sound device, owned by SDL_mixer, which mixes the effects
+// and the music on it. Effects are short WAV files held whole in memory;
+// each loaded sound has a channel of its own, so playing a sound that is
+// still playing restarts it, while different sounds play together; one
+// more channel plays one foreground sound at a time. The music is one track
+// of SDL_mixer's own music player (MixerMusic).
 //
-// The device is mono: the effects are mono, and the sound server spreads
-// them over the speakers. When the sound server goes away (a crash, a
-// switch of output, the end of an audio session) a watcher thread notices,
-// closes the lost device and tries to open it again a few times a second,
-// so the effects come back on their own; meanwhile every play is silent.
-// A device with nothing to play for a while is closed and opened again at
-// the next sound, so a quiet game costs the sound server nothing.
-//
-// The mixer also plays one music track (MixerMusic), so a play list of WAV
-// files needs no media service at all.
+// The device is mono at 48 kHz: the effects are mono, and the sound server
+// spreads them over the speakers. It stays open while anything can sound;
+// the game lets it rest (closed, no stream in the sound server) while
+// nothing can, and it opens again as soon as something can. When the sound
+// server goes away (a crash, a switch of output, the end of an audio
+// session) a watcher thread notices, closes the lost device and tries to
+// open it again a few times a second, so the sound comes back on its own;
+// meanwhile every play is silent and nothing waits for the device.
 #pragma once
 
 #include "MusicChannel.h"
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,18 +32,25 @@ class EffectMixer {
     EffectMixer& operator=(const EffectMixer&) = delete;
 
     // Opens the default output device at 48 kHz, 16-bit mono, trying the
-    // desktop's sound servers first (PipeWire, PulseAudio, then ALSA), and
-    // names its stream for the game. Throws std::runtime_error describing
-    // why no device could be opened.
+    // desktop's sound servers first (PipeWire, PulseAudio, then ALSA).
+    // Throws std::runtime_error describing why no device could be opened.
     void Open();
-    // True from Open to Close, also while a lost device is being reopened.
+    // True from Open to Close, also while resting or while a lost device
+    // is being reopened.
     bool IsOpen() const;
-    // True while the device really plays (not lost).
+    // True while the device really plays (neither resting nor lost).
     bool IsConnected() const;
     // Name of the audio driver in use, empty while closed or lost.
     std::string DriverName() const;
     // How many times a lost device has been opened again.
     int Reconnections() const;
+
+    // Whether anything can sound. While nothing can and no sound plays any
+    // more, the device rests; the next call with true, or the next sound,
+    // opens it again at once. Cheap enough for every frame.
+    void KeepOpen(bool somethingCanSound);
+    // True while the device rests.
+    bool IsResting() const;
 
     // Loads a WAV file whole into the next slot and returns the slot number
     // (0, 1, ...). Throws std::runtime_error naming the file.
@@ -56,14 +62,6 @@ class EffectMixer {
     // sound or the device refuses; silent while the device is lost.
     void Play(int slot, int32_t hundredthsDb);
     bool IsPlaying(int slot) const;
-
-    // A sound may be asked for soon (the player is at the mouse or the
-    // keyboard): keeps the device open a while longer, and has a closed
-    // quiet device opened again in the background, so that the next sound
-    // does not wait for the opening. Cheap enough for every input event.
-    void ExpectSound();
-    // True while the device is closed because nothing played for a while.
-    bool IsSuspended() const;
 
     // Plays the sound in `slot` on the foreground channel, cutting the
     // foreground sound that still plays; silent while the device is lost.
@@ -87,21 +85,12 @@ class EffectMixer {
     std::unique_ptr<Impl> impl_;
 };
 
-// A music track of the effect mixer. A plain WAV (WavStream) plays from its
-// file on a sound device of its own, at the effects' rate, with the track's
-// samples and channels and with long blocks: music needs no quick start,
-// and the device then wakes the process about a dozen times a second
-// instead of two hundred, while the effects' device closes when no effect
-// plays. Sound drivers that have a single device (SDL's silent driver, a
-// sound card without a mixer of its own) cannot open it; the track then
-// plays on the effects' device as below. A paused or silenced track
-// holds its place and its device plays silence; the device closes after
-// the same quiet spell as the effects' and opens again when the track goes
-// on. Any other WAV is streamed from its file by SDL_mixer on the effects'
-// device (SDL_mixer decides what it can read); a stereo one is heard mixed
-// down to mono there. The mixer has one such track at a time. While the
-// mixer's device is lost, Open fails as an output failure; a track that was
-// playing when the device went away ends as an output failure.
+// The music track of the mixer: SDL_mixer's music player, which reads every
+// kind of file it knows (WAV, MP3, MIDI with the system's sound font, OGG,
+// FLAC) from the file as it plays. A paused or silenced track holds its
+// place, also while the device rests. While the device is lost, Open fails
+// as an output failure; a track that was playing when the device went away
+// ends as an output failure. Every call comes from the game's thread.
 class MixerMusic : public MusicChannel {
   public:
     explicit MixerMusic(EffectMixer& mixer);
@@ -127,42 +116,35 @@ class MixerMusic : public MusicChannel {
 
     Completion Poll() override;
 
-    // Whether the track plays on a device of its own, and whether that
-    // device is open now (tests, measurements).
-    bool HasOwnDevice() const;
-    bool OwnDeviceOpen() const;
+    // Whether the track can be heard now: running and not silenced.
+    bool Audible() const;
 
   private:
     friend class EffectMixer;
-    struct Stream;
-    // Whether the device the track was opened on still plays. The caller
+    bool Silenced() const;
+    // The device is the one the track was opened on and plays. The caller
     // holds the device lock.
     bool DeviceKept() const;
-    bool Silenced() const;
+    // Starts the track or goes on with it. The caller holds the device lock.
     void Sound();
-    // The track's own device: opened for playing, closed when quiet or
-    // lost. The caller holds the device lock.
-    bool SoundOwnDevice();
-    void CloseOwnDevice();
-    void CloseOwnDeviceWhenQuiet();
-    bool OwnDeviceLost() const;
-    uint32_t OwnDevice() const; // SDL's number for it, 0 while closed
-    bool Streamed() const;
-    // The mixer closes its quiet device.
-    bool LetsDeviceClose() const;
-    void Suspend();
+    // The device rests: the track lets SDL_mixer go and keeps its place.
+    // The caller holds the device lock.
+    void Park();
+    bool Unpark();
+    void Free();
 
-    EffectMixer* mixer_;             // null once the mixer is gone
-    void* music_ = nullptr;          // the SDL_mixer track
-    std::unique_ptr<Stream> stream_; // the track on its own device
+    EffectMixer* mixer_;    // null once the mixer is gone
+    void* music_ = nullptr; // the SDL_mixer track, null while parked
     std::string file_;
     bool opened_ = false;
-    bool started_ = false; // handed to the device since Open
+    bool started_ = false; // handed to SDL_mixer since Open
     bool running_ = false;
+    bool parked_ = false;  // let go while the device rests
+    double parkedAt_ = -1; // the place it held then, in seconds; -1 unknown
+    bool parkedPaused_ = false;
     bool outputFailed_ = false;
     int32_t level_ = 0;
-    bool ownDeviceRefused_ = false; // a device of its own could not be opened
-    int generation_ = 0;            // of the device the track was opened on
+    int generation_ = 0; // of the device the track was opened on
     Completion completion_ = Completion::Playing;
 };
 
@@ -172,12 +154,12 @@ class MixerMusic : public MusicChannel {
 constexpr int DefaultEffectChunkFrames = 256;
 void SetEffectChunkFrames(int frames);
 
-// How long a device with nothing to play stays open; 0 restores the
-// default. For tests.
-constexpr std::chrono::milliseconds DefaultQuietLimit{2000};
-void SetQuietLimit(std::chrono::milliseconds limit);
-
 // Mixer volume (0..128) for an attenuation in hundredths of a decibel.
 int MixerVolumeFromHundredthsDb(int32_t hundredthsDb);
+
+// Names the game's sound stream for the desktop's volume mixer through the
+// sound servers' client variables (a value the user has set wins). Sets
+// environment variables, so main calls it before any thread starts.
+void NameSoundStreams();
 
 } // namespace platform

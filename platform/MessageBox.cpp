@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <cstdio>
 
@@ -28,18 +29,48 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+MsgAnswer AnswerWithoutDialog(MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::YesNo:
+        return MsgAnswer::No;
+    case MsgButtons::PlayWithoutSoundOrQuit:
+        return MsgAnswer::Quit;
+    case MsgButtons::Ok:
+        break;
+    }
+    return MsgAnswer::Ok;
+}
+
+// Play Without Sound (Alt+P) or Quit (Alt+Q); Escape and the close box quit.
+MsgAnswer AskPlayWithoutSound(QMessageBox& box) {
+    QPushButton* play =
+        box.addButton(QStringLiteral("&Play Without Sound"), QMessageBox::AcceptRole);
+    QPushButton* quit = box.addButton(QStringLiteral("&Quit"), QMessageBox::RejectRole);
+    box.setDefaultButton(play);
+    box.setEscapeButton(quit);
+    box.exec();
+    return box.clickedButton() == play ? MsgAnswer::PlayWithoutSound : MsgAnswer::Quit;
+}
+
 MsgAnswer ShowDialog(const MessageRequest& r) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         std::fprintf(stderr, "%s: %s\n", r.title.c_str(), r.text.c_str());
-        return r.buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+        return AnswerWithoutDialog(r.buttons);
     }
-    QMessageBox box(ToQt(r.icon), QString::fromStdString(r.title), QString::fromStdString(r.text),
-                    r.buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                   : QMessageBox::Ok);
+    QMessageBox box(ToQt(r.icon), QString::fromStdString(r.title), QString::fromStdString(r.text));
     box.setTextFormat(Qt::PlainText);
-    const int answer = box.exec();
-    if (r.buttons == MsgButtons::Ok) return MsgAnswer::Ok;
-    return answer == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    switch (r.buttons) {
+    case MsgButtons::PlayWithoutSoundOrQuit:
+        return AskPlayWithoutSound(box);
+    case MsgButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    case MsgButtons::Ok:
+        break;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MsgAnswer::Ok;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// Message boxes: a title, a text, an icon and OK or Yes/No. Tests replace the
+// Message boxes: a title, a text, an icon and OK, Yes/No, or the choice of
+// playing on without sound or quitting. Tests replace the
 // real dialog with a handler that records the request and answers it.
 #pragma once
 
@@ -8,8 +9,8 @@
 namespace platform {
 
 enum class MsgIcon { None, Exclamation, Information, Question };
-enum class MsgButtons { Ok, YesNo };
-enum class MsgAnswer { Ok, Yes, No };
+enum class MsgButtons { Ok, YesNo, PlayWithoutSoundOrQuit };
+enum class MsgAnswer { Ok, Yes, No, PlayWithoutSound, Quit };
 
 struct MessageRequest {
     std::string title;
@@ -19,7 +20,7 @@ struct MessageRequest {
 };
 
 // Shows the message and waits for the answer. Without a display (no GUI
-// application) the message goes to stderr and the answer is OK / No.
+// application) the message goes to stderr and the answer is OK / No / Quit.
 MsgAnswer ShowMessage(const std::string& title, const std::string& text,
                       MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok);
 

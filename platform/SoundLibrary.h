@@ -1,7 +1,10 @@
 // SDL and SDL_mixer, opened when the sound comes up rather than with the
 // program: SDL_mixer is linked with every decoder it supports and SDL with
-// its video libraries, and loading them all takes several milliseconds that
-// the first frame need not wait for. Only the effect mixer calls them.
+// its video libraries, about seventy libraries that take some 20 ms to load,
+// which the first frame need not wait for. Only the effect mixer calls them.
+// SDL is loaded once per process: another part of the program that opens
+// it gets the same library, and SDL counts each subsystem's users, so the
+// effect mixer starts and ends only its own use of SDL's audio.
 #pragma once
 
 #include <SDL.h>
@@ -18,20 +21,8 @@ namespace platform {
     CALL(SDL_QuitSubSystem)                                                                        \
     CALL(SDL_GetError)                                                                             \
     CALL(SDL_GetCurrentAudioDriver)                                                                \
-    CALL(SDL_GetAudioDeviceStatus)                                                                 \
-    CALL(SDL_OpenAudioDevice)                                                                      \
-    CALL(SDL_CloseAudioDevice)                                                                     \
-    CALL(SDL_PauseAudioDevice)                                                                     \
-    CALL(SDL_LockAudioDevice)                                                                      \
-    CALL(SDL_UnlockAudioDevice)                                                                    \
-    CALL(SDL_MixAudioFormat)                                                                       \
-    CALL(SDL_NewAudioStream)                                                                       \
-    CALL(SDL_AudioStreamPut)                                                                       \
-    CALL(SDL_AudioStreamGet)                                                                       \
-    CALL(SDL_AudioStreamAvailable)                                                                 \
-    CALL(SDL_AudioStreamFlush)                                                                     \
-    CALL(SDL_AudioStreamClear)                                                                     \
-    CALL(SDL_FreeAudioStream)                                                                      \
+    CALL(SDL_AddEventWatch)                                                                        \
+    CALL(SDL_DelEventWatch)                                                                        \
     CALL(SDL_TLSCleanup)                                                                           \
     CALL(SDL_RWFromFile)                                                                           \
     CALL(SDL_RWseek)                                                                               \
@@ -51,10 +42,11 @@ namespace platform {
     CALL(Mix_LoadMUS)                                                                              \
     CALL(Mix_FreeMusic)                                                                            \
     CALL(Mix_PlayMusic)                                                                            \
+    CALL(Mix_FadeInMusicPos)                                                                       \
+    CALL(Mix_GetMusicPosition)                                                                     \
     CALL(Mix_HaltMusic)                                                                            \
     CALL(Mix_PauseMusic)                                                                           \
     CALL(Mix_ResumeMusic)                                                                          \
-    CALL(Mix_PausedMusic)                                                                          \
     CALL(Mix_PlayingMusic)                                                                         \
     CALL(Mix_VolumeMusic)
 
@@ -69,10 +61,6 @@ struct SoundLibrary {
 bool LoadSoundLibrary(std::string& why);
 // The functions; only after LoadSoundLibrary succeeded.
 const SoundLibrary& Sdl();
-
-// Where FluidSynth's stand-in is looked for (sparkfall-synth.so), for tests
-// whose program is not in the program folder; empty: the program's folder.
-void SetSynthStandInFolder(const std::string& folder);
 
 // The library to open, for tests of a system without it; empty restores
 // SDL_mixer's own name.

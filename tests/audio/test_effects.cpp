@@ -1,7 +1,7 @@
 // The sixteen effects on the real mixer (SDL's dummy driver, which consumes
 // the output in real time): gating on SoundOn, restart of a playing effect,
-// mixing of different effects, the fixed attenuation, and the start-up
-// failure that ends the program.
+// mixing of different effects, the fixed attenuation, the start-up failure
+// that ends the program, and the game that goes on without a sound device.
 #include "EffectMixer.h"
 #include "MediaPlayer.h"
 #include "MessageBox.h"
@@ -181,6 +181,7 @@ struct FailureCase {
     const char* name;
     void (*prepare)(const std::filesystem::path& folder);
     const char* expected; // what the message text must contain (regex)
+    int buttons = 0;      // MsgButtons: OK, or Play Without Sound and Quit
 };
 
 void RemoveLastEffect(const std::filesystem::path& f) {
@@ -204,7 +205,8 @@ const FailureCase FailureCases[] = {
      "Could not open the sound file \"[^\"]*/sounds/timerbeep\\.wav\""},
     {"UnreadableFile", CorruptFirstEffect,
      "Could not read the sound file \"[^\"]*/sounds/select\\.wav\""},
-    {"NoDevice", UnreachableSoundServer, "No sound device is available: .*PulseAudio"},
+    // The handler answers as Quit does.
+    {"NoDevice", UnreachableSoundServer, "No sound device is available: .*PulseAudio", 2},
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
@@ -241,13 +243,65 @@ TEST_P(StartupFailureTest, ReleasesShowsTheErrorAndEndsTheProgram) {
     // The play list is WAV only: its music plays on the effect device and
     // ends when the device is released for the message.
     const std::string expected = std::string("\\[Glintwick\\|") + c.expected +
-                                 "[^|]*\\|icon 0\\|buttons 0\\|music silent\\|device released\\]";
+                                 "[^|]*\\|icon 0\\|buttons " + std::to_string(c.buttons) +
+                                 "\\|music silent\\|device released\\]";
     EXPECT_EXIT(RunFailingInitSound(c, folder.Path()), ::testing::ExitedWithCode(EXIT_FAILURE),
                 expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, StartupFailureTest, ::testing::ValuesIn(FailureCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Without a sound device, Play Without Sound goes on with Play Sound off and
+// every sound silent; turning Play Sound on tries the device again: while
+// there is still none the message comes again, and once there is one the
+// effects and the music play on it.
+void PlayWithoutSoundThenTryAgain(const std::filesystem::path& folder) {
+    ScriptedWorld world;
+    platform::SetMediaAudioSink("fakesink sync=true");
+    UnreachableSoundServer(folder);
+    TG.AppPath = folder.string();
+    TG.SoundOn = true;
+    int asked = 0;
+    platform::SetMessageHandler([&](const platform::MessageRequest& r) {
+        ++asked;
+        if (r.buttons != platform::MsgButtons::PlayWithoutSoundOrQuit) std::_Exit(3);
+        return platform::MsgAnswer::PlayWithoutSound;
+    });
+    InitSound();
+    if (asked != 1 || G.SoundOn || EffectDevice().IsOpen() || !PlayingWithoutSoundDevice())
+        std::_Exit(4);
+    PlayEffect(EffectSelect);
+    Music->PlayForeground("timerbeep.wav");
+    for (int frame = 0; frame < 5; ++frame) MusicPoll();
+    TG.SoundOn = true; // Play Sound ticked, still no device
+    TrySoundAgain();
+    if (asked != 2 || G.SoundOn || EffectDevice().IsOpen()) std::_Exit(5);
+    setenv("SDL_AUDIODRIVER", "dummy", 1); // a device now
+    TG.SoundOn = true;
+    TrySoundAgain();
+    if (asked != 2 || !G.SoundOn || !EffectDevice().IsConnected() || EffectDevice().Count() != 16)
+        std::_Exit(6);
+    PlayEffect(EffectSelect);
+    if (!EffectDevice().IsPlaying(EffectSelect)) std::_Exit(7);
+    const auto deadline = Clock::now() + 3s;
+    while (!(Music->Background() && Music->Background()->Running) && Clock::now() < deadline) {
+        MusicPoll();
+        std::this_thread::sleep_for(21ms);
+    }
+    if (!Music->Background() || !Music->Background()->Running) std::_Exit(8);
+    std::fprintf(stderr, "played without sound, then with it\n");
+    std::_Exit(0);
+}
+
+TEST(NoSoundDevice, PlayWithoutSoundGoesOnSilentlyAndPlaySoundTriesTheDeviceAgain) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    fixtures::TempFolder folder;
+    fixtures::MakeEffectFiles(folder.Path(), {}, 0.3);
+    fixtures::WriteToneWav(folder.Path() / "music" / "track.wav", 440, 0.3, 5.0);
+    EXPECT_EXIT(PlayWithoutSoundThenTryAgain(folder.Path()), ::testing::ExitedWithCode(0),
+                "played without sound, then with it");
+}
 
 } // namespace
 

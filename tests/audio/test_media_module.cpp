@@ -1,5 +1,5 @@
 // The media module as the program uses it: loaded from a folder only when a
-// play list holds a file that is not WAV. This program does not link the
+// play list holds a file SDL_mixer does not read (WMA). This program does not link the
 // module, so it sees what an installed game sees. Each case runs in a
 // process of its own (ctest), as a module is loaded once per process.
 #include "EffectMixer.h"
@@ -8,7 +8,6 @@
 #include "MusicPolling.h"
 #include "ScriptedServices.h"
 #include "SoundFixtures.h"
-#include "SoundLibrary.h"
 #include "WritableGame.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +22,7 @@ using namespace std::chrono_literals;
 // The module's first use starts GStreamer: these waits allow for it.
 constexpr auto ModuleLimit = 5000ms;
 
-// A play list of a short WAV and a MIDI file, the WAV on the effect mixer
+// A play list of a short WAV and a WMA file, the WAV on the effect mixer
 // (SDL's dummy driver).
 class MediaModuleTest : public ::testing::Test {
   protected:
@@ -33,15 +32,12 @@ class MediaModuleTest : public ::testing::Test {
     MusicPlayer music;
 
     void SetUp() override {
-        // The sound library opens FluidSynth's stand-in as the program does,
-        // so MIDI through GStreamer's FluidSynth plugin goes through it.
-        platform::SetSynthStandInFolder(SPARKFALL_MEDIA_MODULE_DIR);
         TG.AppPath = folder.Str();
         fs::create_directories(folder.Path() / "music");
         fs::create_directories(folder.Path() / "module");
         fixtures::WriteLevelWav(MusicFile("a.wav"), 8000, 0.2);
-        fixtures::WriteMidi(MusicFile("b.mid"));
-        music.InitDXAudio();
+        ASSERT_TRUE(fixtures::EncodeTone(MusicFile("b.wma"), "avenc_wmav2 ! asfmux"));
+        music.InitMusicPlayer();
         mixer.Open();
         music.SetMixerMusic(std::make_unique<platform::MixerMusic>(mixer));
         music.AddDirectory((folder.Path() / "music").string());
@@ -58,30 +54,35 @@ class MediaModuleTest : public ::testing::Test {
     }
 };
 
-TEST_F(MediaModuleTest, WavPlayListNeverLoadsTheModule) {
+TEST_F(MediaModuleTest, PlayListWithoutWmaNeverLoadsTheModule) {
     platform::SetMediaModuleFolder(SPARKFALL_MEDIA_MODULE_DIR);
-    music.InitDXAudio(); // a play list of the WAV alone
+    music.InitMusicPlayer(); // a play list of the WAV and a MIDI file
+    fixtures::WriteMidi(MusicFile("c.mid"));
     music.AddFile(MusicFile("a.wav").string());
-    world.cosmetic.script = {0.0f, 0.0f};
+    music.AddFile(MusicFile("c.mid").string());
+    world.cosmetic.script = {0.0f, 0.9f, 0.0f};
     music.StartBackground();
     EXPECT_EQ(PlayingFile(), MusicFile("a.wav").string());
     ASSERT_TRUE(PollUntil(
-        music, [&] { return world.cosmetic.calls >= 2; }, ModuleLimit))
-        << "a second track";
+        music, [&] { return PlayingFile() == MusicFile("c.mid").string(); }, ModuleLimit))
+        << "the MIDI file on the mixer";
+    ASSERT_TRUE(PollUntil(
+        music, [&] { return world.cosmetic.calls >= 3; }, ModuleLimit))
+        << "a third track";
     EXPECT_FALSE(platform::MediaModuleLoaded());
     EXPECT_TRUE(platform::MediaModuleError().empty());
 }
 
-// The module found in its folder plays the MIDI file.
+// The module found in its folder plays the WMA file.
 TEST_F(MediaModuleTest, ModuleFromItsFolderPlaysAnotherKind) {
     ASSERT_FALSE(platform::MediaModuleLoaded()) << "run alone: ctest -R this test";
     platform::SetMediaModuleFolder(SPARKFALL_MEDIA_MODULE_DIR);
     const platform::MediaModuleEntries* media = platform::MediaModule();
     ASSERT_TRUE(media) << platform::MediaModuleError();
     media->setAudioSink("fakesink sync=false");
-    world.cosmetic.script = {0.9f, 0.0f}; // b.mid, then a.wav
+    world.cosmetic.script = {0.9f, 0.0f}; // b.wma, then a.wav
     music.StartBackground();
-    EXPECT_EQ(PlayingFile(), MusicFile("b.mid").string());
+    EXPECT_EQ(PlayingFile(), MusicFile("b.wma").string());
     // Played to its end through the module; the next pick is the WAV.
     EXPECT_TRUE(PollUntil(
         music, [&] { return PlayingFile() == MusicFile("a.wav").string(); }, ModuleLimit));
@@ -96,7 +97,7 @@ struct BrokenModule {
 class BrokenMediaModuleTest : public MediaModuleTest,
                               public ::testing::WithParamInterface<BrokenModule> {};
 
-// Without a usable module the MIDI file is skipped like an unplayable file,
+// Without a usable module the WMA file is skipped like an unplayable file,
 // the WAV keeps playing, and why is said once.
 TEST_P(BrokenMediaModuleTest, OtherKindsAreSkippedAndTheReasonIsSaidOnce) {
     const BrokenModule& broken = GetParam();
@@ -106,14 +107,14 @@ TEST_P(BrokenMediaModuleTest, OtherKindsAreSkippedAndTheReasonIsSaidOnce) {
     platform::SetMediaModuleFolder(ModuleFolder().string());
 
     testing::internal::CaptureStderr();
-    world.cosmetic.script = {0.9f, 0.0f, 0.9f, 0.0f}; // b.mid first, whenever it is a choice
+    world.cosmetic.script = {0.9f, 0.0f, 0.9f, 0.0f}; // b.wma first, whenever it is a choice
     music.StartBackground();
     EXPECT_EQ(PlayingFile(), MusicFile("a.wav").string());
     const int draws = world.cosmetic.calls;
     EXPECT_TRUE(PollUntil(
         music, [&] { return world.cosmetic.calls > draws; }, ModuleLimit))
         << "track change";
-    EXPECT_EQ(PlayingFile(), MusicFile("a.wav").string()) << "b.mid is not tried again";
+    EXPECT_EQ(PlayingFile(), MusicFile("a.wav").string()) << "b.wma is not tried again";
     const std::string said = testing::internal::GetCapturedStderr();
 
     EXPECT_FALSE(platform::MediaModuleLoaded());

@@ -42,7 +42,7 @@ class MusicTest : public ::testing::Test {
         TG.AppPath = folder.Str();
         fs::create_directories(folder.Path() / "music");
         fs::create_directories(folder.Path() / "sounds");
-        music.InitDXAudio();
+        music.InitMusicPlayer();
     }
     fs::path MusicFile(const char* name) const { return folder.Path() / "music" / name; }
     std::string PlayingFile() const {
@@ -119,7 +119,7 @@ TEST_F(MusicTest, TrackIsChosenAtRandomFromTheCosmeticStream) {
     EXPECT_EQ(PlayingFile(), MusicFile("3.wav").string());
     const auto bg = music.Background();
     ASSERT_TRUE(bg);
-    EXPECT_EQ(bg->Volume, -900);                              // MusicVolume from InitDXAudio
+    EXPECT_EQ(bg->Volume, -900);                              // MusicVolume from InitMusicPlayer
     EXPECT_NEAR(bg->OutputGain, std::pow(10.0, -0.45), 1e-6); // the stage keeps a float
 }
 
@@ -249,9 +249,9 @@ TEST_F(MusicTest, SecondForegroundOperationUsesTheSoundFolderAndStartsAtOnce) {
     fs::create_directories(folder.Path() / "sound");
     fixtures::WriteToneWav(folder.Path() / "sound" / "x.wav", 1000, 0.5, 0.3);
     fixtures::WriteToneWav(folder.Path() / "sounds" / "y.wav", 1000, 0.5, 0.3);
-    music.PlayForeground2("y.wav"); // not in "sound"
+    music.PlayForegroundFromSoundFolder("y.wav"); // not in "sound"
     EXPECT_FALSE(music.Foreground());
-    music.PlayForeground2("x.wav");
+    music.PlayForegroundFromSoundFolder("x.wav");
     const auto fg = music.Foreground();
     ASSERT_TRUE(fg);
     EXPECT_TRUE(fg->Running);
@@ -274,7 +274,7 @@ TEST_F(MusicTest, StopForegroundRestoresTheBackgroundLevel) {
     EXPECT_FALSE(music.BackgroundIsStopped()); // no track: false
 }
 
-// ---- WAV tracks on the effect mixer --------------------------------------
+// ---- Tracks on the effect mixer -------------------------------------------
 
 enum class Output { SilentDriver, PipeWire };
 
@@ -310,7 +310,7 @@ class MixerMusicTest : public MusicTest, public ::testing::WithParamInterface<Ou
         using Kind = PrivateSoundServer::Kind;
         if (const std::string missing = PrivateSoundServer::MissingProgram(Kind::PipeWire);
             !missing.empty()) {
-            GTEST_SKIP() << missing << " is not installed";
+            FAIL() << missing << " is missing: ./test unpacks PulseAudio and installs PipeWire";
         }
         server = std::make_unique<PrivateSoundServer>(Kind::PipeWire);
         std::string why;
@@ -319,8 +319,6 @@ class MixerMusicTest : public MusicTest, public ::testing::WithParamInterface<Ou
             environment.push_back(std::make_unique<EnvironmentOverride>(name, value.c_str()));
         environment.push_back(std::make_unique<EnvironmentOverride>("SDL_AUDIODRIVER", nullptr));
     }
-    // Whether the tracks are expected on a device of their own.
-    bool OwnDevice() const { return GetParam() == Output::PipeWire; }
     void TearDown() override {
         music.SetMixerMusic(nullptr);
         mixer.SetOutputMonitor({});
@@ -353,29 +351,13 @@ class MixerMusicTest : public MusicTest, public ::testing::WithParamInterface<Ou
         return std::all_of(h.begin(), h.end(), [](int16_t v) { return v == 0; });
     }
     std::string Path(const char* name) const { return MusicFile(name).string(); }
-};
-
-// The fixture with a short quiet spell, so that the device closes soon.
-class QuietDeviceTest : public MixerMusicTest {
-  protected:
-    void SetUp() override {
-        platform::SetQuietLimit(300ms);
-        MixerMusicTest::SetUp();
-    }
-    void TearDown() override {
-        MixerMusicTest::TearDown();
-        platform::SetQuietLimit(0ms);
-    }
-    bool Closes() {
-        return PollUntil(music, [&] { return mixer.IsSuspended(); });
-    }
-    size_t CountAt(const std::vector<int16_t>& h, int level) {
+    static size_t CountAt(const std::vector<int16_t>& h, int level) {
         return static_cast<size_t>(
             std::count_if(h.begin(), h.end(), [&](int16_t v) { return std::abs(v - level) <= 2; }));
     }
     // Starts a track of 1 s at 4000 and then 4 s at 12000 at full volume, so
-    // that where it goes on after a pause can be heard; returns an effect of
-    // 0.2 s at 2000, loaded.
+    // that where it goes on can be heard; returns an effect of 0.2 s at
+    // 2000, loaded.
     int PlayTwoLevelTrack() {
         std::vector<int16_t> samples(fixtures::Rate, 4000);
         samples.insert(samples.end(), fixtures::Rate * 4, 12000);
@@ -416,7 +398,6 @@ TEST_P(MixerMusicTest, WavPlayListPlaysOnTheMixerAndNeverStartsTheMediaService) 
     EXPECT_DOUBLE_EQ(music.Background()->OutputGain,
                      platform::MixerVolumeFromHundredthsDb(-900) / 128.0);
     ASSERT_TRUE(Hears(HeardLevel(8000, -900)));
-    EXPECT_EQ(track->HasOwnDevice(), OwnDevice());
     // Each track ends and the next random one follows.
     ASSERT_TRUE(PollUntil(music, [&] { return PlayingFile() == Path("b.WAV"); }));
     ASSERT_TRUE(Hears(HeardLevel(16000, -900)));
@@ -492,145 +473,113 @@ TEST_P(MixerMusicTest, TrackWaitsForTheDeviceAndPlaysOnceItIsBack) {
     EXPECT_EQ(world.cosmetic.calls, draws) << "the same track again, not a new choice";
 }
 
-// A play list holding another kind starts the media service with the
-// music; WAV tracks still play on the mixer, the others through the
-// service, one after another.
-TEST_P(MixerMusicTest, MixedPlayListStartsTheMediaServiceAndEveryKindPlays) {
-    fixtures::WriteLevelWav(MusicFile("a.wav"), 8000, 0.3);
+// Every kind SDL_mixer reads plays on the mixer, heard in its output, to its
+// end; a WMA file, which it does not read, plays through the media service
+// to its end, and the mixer hears nothing of it.
+TEST_P(MixerMusicTest, EachKindPlaysThroughItsPath) {
+    fixtures::WriteLevelWav(MusicFile("a.wav"), 8000, 0.5);
     fixtures::WriteMidi(MusicFile("b.mid"));
-    music.AddDirectory((folder.Path() / "music").string());
-    ASSERT_FALSE(platform::MediaServiceStarted()) << "run alone: ctest -R this test";
-    world.cosmetic.script = {0.0f, 0.3f, 0.6f, 0.9f, 0.0f};
-    music.StartBackground();
-    EXPECT_TRUE(platform::MediaServiceStarted()) << "started with the music, for b.mid";
-    EXPECT_EQ(PlayingFile(), Path("a.wav"));
-    // The encoder needs the media service, so the other two kinds join now.
-    ASSERT_TRUE(fixtures::EncodeTone(MusicFile("c.mp3"), "lamemp3enc"));
-    ASSERT_TRUE(fixtures::EncodeTone(MusicFile("d.wma"), "avenc_wmav2 ! asfmux"));
-    music.AddFile(Path("c.mp3"));
-    music.AddFile(Path("d.wma"));
-    ASSERT_TRUE(Hears(HeardLevel(8000, -900)));
-    for (const char* name : {"b.mid", "c.mp3", "d.wma", "a.wav"})
+    const struct {
+        const char* name;
+        const char* encoder; // nullptr: written above
+    } kinds[] = {{"a.wav", nullptr},
+                 {"b.mid", nullptr},
+                 {"c.mp3", "lamemp3enc"},
+                 {"d.ogg", "vorbisenc ! oggmux"},
+                 // SDL_mixer cannot start every 44.1 kHz file of this encoder
+                 {"e.flac", "audio/x-raw,rate=48000 ! flacenc"}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        if (kind.encoder) {
+            ASSERT_TRUE(fixtures::EncodeTone(MusicFile(kind.name), kind.encoder));
+        }
+        Clear();
+        music.PlayBackground(Path(kind.name));
+        music.BackgroundVolume(0);
+        ASSERT_EQ(PlayingFile(), Path(kind.name));
+        EXPECT_TRUE(PollUntil(music, [&] {
+            const auto h = Heard();
+            return std::count_if(h.begin(), h.end(), [](int16_t v) { return std::abs(v) > 300; }) >
+                   1000;
+        })) << "not heard from the mixer";
         EXPECT_TRUE(PollUntil(
-            music, [&] { return PlayingFile() == Path(name); }, 5000ms))
-            << name;
+            music, [&] { return music.BackgroundIsStopped() != false; }, 5000ms))
+            << "did not play to its end";
+    }
+    ASSERT_TRUE(fixtures::EncodeTone(MusicFile("f.wma"), "avenc_wmav2 ! asfmux"));
+    music.PlayBackground(Path("f.wma"));
+    EXPECT_EQ(PlayingFile(), Path("f.wma"));
+    EXPECT_TRUE(HearsOnlySilence()) << "the WMA on the mixer";
+    EXPECT_TRUE(PollUntil(
+        music, [&] { return music.BackgroundIsStopped() != false; }, 5000ms));
+}
+
+// Effects sound over the music without moving it: the music goes on from
+// where it stood under a foreground sound; at a change of track the next one
+// starts from its beginning at the music volume, an effect over it.
+TEST_P(MixerMusicTest, ForegroundSoundAndTrackChangeKeepTheMusicsPlace) {
+    const int effect = PlayTwoLevelTrack();
+    ASSERT_TRUE(Hears(4000, fixtures::Rate / 4));
+    mixer.PlayForeground(effect, 0);
+    ASSERT_TRUE(Hears(6000, fixtures::Rate / 10)) << "the effect over the music";
+    ASSERT_TRUE(Hears(12000, fixtures::Rate / 2));
+    EXPECT_LT(CountAt(Heard(), 4000), static_cast<size_t>(fixtures::Rate * 1.05))
+        << "the music started over under the foreground sound";
+
+    fixtures::WriteLevelWav(MusicFile("next.wav"), 8000, 1.0);
+    music.AddFile(Path("next.wav"));
+    TG.MusicVolume = 0;
+    ASSERT_TRUE(PollUntil(
+        music, [&] { return PlayingFile() == Path("next.wav"); }, 6000ms));
     Clear();
-    EXPECT_TRUE(Hears(HeardLevel(8000, -900))) << "the WAV on the mixer again";
+    mixer.Play(effect, 0);
+    EXPECT_TRUE(Hears(8000 + 2000, fixtures::Rate / 10)) << "the effect over the new track";
+    EXPECT_TRUE(Hears(8000, fixtures::Rate / 2));
+}
+
+// Nothing can sound: the device rests, mixes nothing, and keeps the track's
+// place; it opens again when asked, or for an effect, which plays whole.
+// An effect still playing holds the device until it ends.
+TEST_P(MixerMusicTest, RestingDeviceKeepsTheMusicsPlaceAndOpensForTheNextSound) {
+    const int effect = PlayTwoLevelTrack();
+    // 2.5 s at 4000, then 12000: SDL_mixer puts a WAV track back at the
+    // whole second before the place it held.
+    std::vector<int16_t> samples(fixtures::Rate * 5 / 2, 4000);
+    samples.insert(samples.end(), fixtures::Rate * 4, 12000);
+    fixtures::WriteWav(MusicFile("long.wav"), samples);
+    music.PlayBackground(Path("long.wav"));
+    music.BackgroundVolume(0);
+    ASSERT_TRUE(Hears(4000, fixtures::Rate * 3 / 2));
+    music.BackgroundVolume(platform::SilentHundredthsDb);
+    mixer.KeepOpen(false);
+    ASSERT_TRUE(mixer.IsResting());
+    const size_t before = Heard().size();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(Heard().size(), before) << "a resting device mixes nothing";
+    for (int frame = 0; frame < 10; ++frame) music.Poll();
+    EXPECT_FALSE(music.BackgroundIsStopped()) << "the silenced track has not ended";
+
+    mixer.KeepOpen(true);
+    EXPECT_FALSE(mixer.IsResting());
+    EXPECT_TRUE(HearsOnlySilence());
+    Clear();
+    music.BackgroundVolume(0);
+    ASSERT_TRUE(Hears(12000, 2000));
+    EXPECT_LT(CountAt(Heard(), 4000), static_cast<size_t>(fixtures::Rate * 2))
+        << "turned up: the track started over";
+
+    music.BackgroundVolume(platform::SilentHundredthsDb);
+    mixer.Play(effect, 0);
+    mixer.KeepOpen(false);
+    EXPECT_FALSE(mixer.IsResting()) << "closed under an effect that still plays";
+    ASSERT_TRUE(PollUntil(music, [&] {
+        mixer.KeepOpen(false);
+        return mixer.IsResting();
+    }));
+    ASSERT_NO_FATAL_FAILURE(ExpectEffectPlaysWhole(effect));
 }
 
 } // namespace
-
-// A paused track keeps the device open and goes on from where it stood; a
-// track at the bottom of the slider is not played, lets the quiet device
-// close, and is heard from its beginning when turned up. The player's input
-// opens the closed device without a sound, and an effect after the closing
-// plays whole.
-TEST_P(QuietDeviceTest, OnlyATrackThatCannotBeHeardLetsTheQuietDeviceClose) {
-    const int effect = PlayTwoLevelTrack();
-    ASSERT_TRUE(Hears(4000, fixtures::Rate / 2));
-    music.PauseBackground();
-    EXPECT_FALSE(PollUntil(
-        music, [&] { return mixer.IsSuspended(); }, 800ms))
-        << "closed under a paused track";
-    Clear();
-    music.ResumeBackground();
-    ASSERT_TRUE(Hears(12000, 2000));
-    EXPECT_LT(CountAt(Heard(), 4000), static_cast<size_t>(fixtures::Rate * 0.6))
-        << "the paused track started over";
-
-    music.BackgroundVolume(platform::SilentHundredthsDb);
-    ASSERT_TRUE(Closes());
-    const size_t before = Heard().size();
-    std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(Heard().size(), before) << "a closed device mixes nothing";
-    EXPECT_FALSE(music.BackgroundIsStopped()) << "the silenced track has not ended";
-
-    mixer.ExpectSound(); // opens the device without a sound
-    ASSERT_TRUE(PollUntil(music, [&] { return !mixer.IsSuspended(); }));
-    EXPECT_TRUE(HearsOnlySilence());
-    ASSERT_TRUE(Closes());
-    ASSERT_NO_FATAL_FAILURE(ExpectEffectPlaysWhole(effect));
-
-    Clear();
-    music.BackgroundVolume(0);
-    EXPECT_TRUE(Hears(4000, 2000)) << "turned up: from its beginning";
-}
 
 INSTANTIATE_TEST_SUITE_P(Output, MixerMusicTest,
                          ::testing::Values(Output::SilentDriver, Output::PipeWire), OutputName);
-INSTANTIATE_TEST_SUITE_P(Output, QuietDeviceTest, ::testing::Values(Output::SilentDriver),
-                         OutputName);
-
-namespace {
-
-// A track on its own device, with the short quiet spell.
-using OwnDeviceTest = QuietDeviceTest;
-
-// A mono WAV of 24-bit samples at `level` (on the 16-bit scale): a kind
-// SDL_mixer reads but the track's own device does not take.
-void WriteWav24(const fs::path& file, int16_t level, double seconds) {
-    const uint32_t frames = static_cast<uint32_t>(seconds * fixtures::Rate);
-    std::string bytes = "RIFF----WAVEfmt ";
-    const auto put = [&](uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) bytes.push_back(static_cast<char>(v >> (8 * i)));
-    };
-    put(16, 4), put(1, 2), put(1, 2), put(fixtures::Rate, 4), put(fixtures::Rate * 3, 4);
-    put(3, 2), put(24, 2);
-    bytes += "data";
-    put(frames * 3, 4);
-    const uint32_t sample = static_cast<uint32_t>(level) << 8;
-    for (uint32_t i = 0; i < frames; ++i) put(sample, 3);
-    const uint32_t riff = static_cast<uint32_t>(bytes.size() - 8);
-    for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<char>(riff >> (8 * i));
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-} // namespace
-
-// The effects' device closes under a playing track. A paused or silenced
-// track's device plays silence, then closes after the quiet spell, and the
-// track goes on from where it stood; an effect meanwhile plays whole.
-TEST_P(OwnDeviceTest, EffectsDeviceClosesUnderTheMusicAndAPausedTrackGoesOnWhereItStood) {
-    const int effect = PlayTwoLevelTrack();
-    ASSERT_TRUE(Hears(4000, fixtures::Rate / 2));
-    EXPECT_TRUE(track->HasOwnDevice());
-    ASSERT_TRUE(Closes()) << "the effects' device stays open under the music";
-    ASSERT_TRUE(Hears(12000, 2000)) << "the music stopped with the effects' device";
-
-    music.PauseBackground();
-    EXPECT_TRUE(HearsOnlySilence()) << "paused";
-    ASSERT_TRUE(PollUntil(music, [&] { return !track->OwnDeviceOpen(); }))
-        << "the paused track's device stays open";
-    Clear();
-    music.ResumeBackground();
-    ASSERT_TRUE(Hears(12000, 2000));
-    EXPECT_EQ(CountAt(Heard(), 4000), 0u) << "the paused track started over";
-
-    music.BackgroundVolume(platform::SilentHundredthsDb);
-    ASSERT_TRUE(PollUntil(music, [&] { return !track->OwnDeviceOpen(); }));
-    EXPECT_FALSE(music.BackgroundIsStopped()) << "the silenced track has not ended";
-    ASSERT_NO_FATAL_FAILURE(ExpectEffectPlaysWhole(effect));
-
-    Clear();
-    music.BackgroundVolume(0);
-    ASSERT_TRUE(Hears(12000, 2000));
-    EXPECT_EQ(CountAt(Heard(), 4000), 0u) << "turned up: from where it stood";
-}
-
-// A WAV the own device does not take plays on the effects' device, and the
-// next plain one has its own device again.
-TEST_P(OwnDeviceTest, AnotherKindOfWavPlaysOnTheEffectsDevice) {
-    WriteWav24(MusicFile("deep.wav"), 6000, 1.0);
-    fixtures::WriteLevelWav(MusicFile("plain.wav"), 8000, 1.0);
-    music.PlayBackground(Path("deep.wav"));
-    music.BackgroundVolume(0);
-    ASSERT_TRUE(Hears(6000, 2000));
-    EXPECT_FALSE(track->HasOwnDevice());
-    EXPECT_FALSE(mixer.IsSuspended());
-    music.PlayBackground(Path("plain.wav"));
-    music.BackgroundVolume(0);
-    ASSERT_TRUE(Hears(8000, 2000));
-    EXPECT_TRUE(track->HasOwnDevice());
-}
-
-INSTANTIATE_TEST_SUITE_P(Output, OwnDeviceTest, ::testing::Values(Output::PipeWire), OutputName);

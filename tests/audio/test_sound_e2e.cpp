@@ -3,9 +3,10 @@
 // and the sink's monitor is recorded. Each sound is a tone of its own
 // frequency, so its level can be measured while the others play: the music
 // at -9 dB, an effect at -10 dB over it, the warning beep at the effects'
-// level over silenced music and silent with effects off; the streams carry
-// the game's name; and after the server dies and comes back, effects and
-// music are heard again without any help from the game.
+// level over silenced music and silent with effects off; the one stream
+// carries the game's name; an effect after five quiet seconds is heard on
+// time; and after the server dies and comes back, effects and music are
+// heard again without any help from the game.
 #include "EnvironmentOverride.h"
 #include "MediaPlayer.h"
 #include "MonitorRecording.h"
@@ -27,6 +28,9 @@
 #include <thread>
 
 namespace {
+
+// As the program's main does, before any thread starts.
+const bool StreamsNamed = (platform::NameSoundStreams(), true);
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -96,7 +100,7 @@ class SoundServerTest : public ::testing::TestWithParam<Kind> {
     void SetUp() override {
         if (const std::string missing = PrivateSoundServer::MissingProgram(GetParam());
             !missing.empty())
-            GTEST_SKIP() << missing << " is not installed";
+            FAIL() << missing << " is missing: ./test unpacks PulseAudio and installs PipeWire";
         server = std::make_unique<PrivateSoundServer>(GetParam());
         std::string why;
         ASSERT_TRUE(server->Start(why)) << why;
@@ -154,12 +158,11 @@ TEST_P(SoundServerTest, EffectMusicAndBeepAreHeardAtTheirLevelsUnderTheGamesName
     PlayEffect(EffectSelect);
     RunFrames(200ms);
 
-    // A play list of WAV files plays on a stream of the game's own beside
-    // the effects', both listed under the game's name, and never starts
-    // the media service.
+    // Effects and music play on one stream listed under the game's name,
+    // and a play list SDL_mixer reads never starts the media service.
     EXPECT_FALSE(platform::MediaServiceStarted());
     const auto inputs = SinkInputs();
-    ASSERT_EQ(inputs.size(), 3u) << "the keep-alive stream, the effects' and the music's";
+    ASSERT_EQ(inputs.size(), 2u) << "the keep-alive stream and the game's";
     std::vector<std::string> names;
     for (const auto& input : inputs) {
         if (input.count("application.name") == 0 || input.at("application.name") != "Sparkfall")
@@ -171,7 +174,7 @@ TEST_P(SoundServerTest, EffectMusicAndBeepAreHeardAtTheirLevelsUnderTheGamesName
         EXPECT_EQ(input.count("media.role") ? input.at("media.role") : "", "game");
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Sparkfall", "Sparkfall music"}));
+    EXPECT_EQ(names, std::vector<std::string>{"Sparkfall"});
 
     RunFrames(800ms);
     TG.MusicVolume = -10000;
@@ -257,6 +260,36 @@ TEST_P(SoundServerTest, EffectsAndMusicComeBackAfterTheServerRestarts) {
     EXPECT_TRUE(musicHeard) << "the music did not come back";
     EXPECT_GE(EffectDevice().Reconnections(), 1);
     EXPECT_FALSE(Music->WaitingForOutput());
+}
+
+// The player clicks after five seconds in which nothing sounded (no music):
+// the select sound reaches the sink's monitor well within a quarter of a
+// second, where a device opened again at the click would take about one.
+TEST_P(SoundServerTest, ClickAfterFiveQuietSecondsIsHeardOnTime) {
+    std::filesystem::remove(folder.Path() / "music" / "track.wav");
+    InitSound();
+    RunFrames(500ms);
+    Recorder recorder(*server, "click.raw");
+    ASSERT_TRUE(recorder.Running());
+    RunFrames(5000ms);
+    // The recording's clock: the first block the monitor delivered.
+    const auto asked = Clock::now();
+    PlayEffect(EffectSelect);
+    RunFrames(1000ms);
+    const auto stopped = Clock::now();
+    recorder.Stop();
+    const std::vector<Levels> blocks = recorder.Blocks();
+    ASSERT_FALSE(blocks.empty());
+    size_t first = blocks.size();
+    for (size_t i = 0; i < blocks.size() && first == blocks.size(); ++i)
+        if (blocks[i].effect > Heard) first = i;
+    ASSERT_LT(first, blocks.size()) << "the click was not heard";
+    // The recording ends when it was stopped; each block is 50 ms of it.
+    const double blockSeconds = static_cast<double>(Block) / monitor::Rate;
+    const double heardBeforeStop = static_cast<double>(blocks.size() - first) * blockSeconds;
+    const double askedBeforeStop = std::chrono::duration<double>(stopped - asked).count();
+    EXPECT_LT(askedBeforeStop - heardBeforeStop, 0.25)
+        << "heard " << askedBeforeStop - heardBeforeStop << " s after the click";
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, SoundServerTest,

@@ -41,7 +41,7 @@ class ProgramSound : public ::testing::TestWithParam<Kind> {};
 TEST_P(ProgramSound, EffectsAndMusicComeBackAfterTheServerRestarts) {
     if (const std::string missing = PrivateSoundServer::MissingProgram(GetParam());
         !missing.empty())
-        GTEST_SKIP() << missing << " is not installed";
+        FAIL() << missing << " is missing: ./test unpacks PulseAudio and installs PipeWire";
     PrivateSoundServer server(GetParam());
     std::string why;
     ASSERT_TRUE(server.Start(why)) << why;

@@ -17,7 +17,6 @@ for f in images/Board.bmp images/gemsheet1024x512.bmp images/Target.bmp sounds/s
 done
 ls "$program"/music/*.wav >/dev/null 2>&1 || fail "no music beside the program"
 [[ -s $program/sparkfall-media.so ]] || fail "no media module beside the program"
-[[ -s $program/sparkfall-synth.so ]] || fail "no FluidSynth stand-in beside the program"
 
 launcher=$prefix/bin/sparkfall
 [[ -x $launcher ]] || fail "no launcher on the PATH"

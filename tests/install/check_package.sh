@@ -47,7 +47,6 @@ expect_file() { # <path> [mode prefix]
 }
 expect_file /usr/lib/sparkfall/sparkfall -rwxr-xr-x
 expect_file /usr/lib/sparkfall/sparkfall-media.so -rw-r--r--
-expect_file /usr/lib/sparkfall/sparkfall-synth.so -rw-r--r--
 expect_file /usr/games/sparkfall -rwxr-xr-x
 expect_file /usr/lib/sparkfall/images/gemsheet1024x512.bmp -rw-r--r--
 expect_file /usr/lib/sparkfall/sounds/select.wav

@@ -56,7 +56,7 @@ class OptionsTest : public ::testing::Test {
         std::filesystem::create_directories(folder.Path() / "music");
         fixtures::WriteToneWav(folder.Path() / "music" / "t.wav", 440, 0.5, 5.0);
         Music = std::make_unique<MusicPlayer>();
-        Music->InitDXAudio();
+        Music->InitMusicPlayer();
         Music->AddDirectory((folder.Path() / "music").string());
         Music->StartBackground();
         ASSERT_TRUE(Music->Background());
@@ -125,7 +125,7 @@ TEST_F(OptionsTest, MusicSliderSetsTheVolumeOfThePlayingTrackAndTheNext) {
 
 TEST_F(OptionsTest, MusicSliderWithoutMusicOnlyChangesMusicVolume) {
     Music = std::make_unique<MusicPlayer>();
-    Music->InitDXAudio();
+    Music->InitMusicPlayer();
     OptionsWindow w;
     w.VolSlider->setValue(15);
     EXPECT_EQ(TG.MusicVolume, -1350);
