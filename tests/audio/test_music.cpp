@@ -333,12 +333,16 @@ class MixerMusicTest : public MusicTest, public ::testing::WithParamInterface<Ou
         return heard;
     }
     // Runs frames until `samples` samples within 2 of `level` were heard.
-    bool Hears(int level, int samples = 4000) {
-        return PollUntil(music, [&] {
-            const auto h = Heard();
-            return std::count_if(h.begin(), h.end(),
-                                 [&](int16_t v) { return std::abs(v - level) <= 2; }) >= samples;
-        });
+    bool Hears(int level, int samples = 4000, std::chrono::milliseconds limit = 6000ms) {
+        return PollUntil(
+            music,
+            [&] {
+                const auto h = Heard();
+                return std::count_if(h.begin(), h.end(), [&](int16_t v) {
+                           return std::abs(v - level) <= 2;
+                       }) >= samples;
+            },
+            limit);
     }
     // Runs frames until `samples` more samples were heard; true if all of
     // them are zero.
