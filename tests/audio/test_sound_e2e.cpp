@@ -56,6 +56,14 @@ std::vector<Levels> Analyse(const std::vector<float>& s) {
     return blocks;
 }
 
+// The level of the blocks heard whole: a gap that a starved machine puts
+// into the server's stream only ever lowers a block's level.
+double UpperQuartile(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() * 3 / 4];
+}
+
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -214,12 +222,15 @@ TEST_P(SoundServerTest, EffectMusicAndBeepAreHeardAtTheirLevelsUnderTheGamesName
     // The tolerances allow for the short gaps a busy machine puts into the
     // server's stream; a wrong gain (a missing or doubled attenuation is a
     // factor of three or more) still falls far outside them.
-    EXPECT_NEAR(Median(musicAlone), FileAmplitude * musicGain, 0.25 * FileAmplitude * musicGain);
-    EXPECT_NEAR(Median(effect), FileAmplitude * EffectGain, 0.25 * FileAmplitude * EffectGain);
+    EXPECT_NEAR(UpperQuartile(musicAlone), FileAmplitude * musicGain,
+                0.25 * FileAmplitude * musicGain);
+    EXPECT_NEAR(UpperQuartile(effect), FileAmplitude * EffectGain,
+                0.25 * FileAmplitude * EffectGain);
     // Heard together, at the expected relative level.
-    EXPECT_NEAR(Median(musicWithEffect) / Median(effect), musicGain / EffectGain, 0.3);
+    EXPECT_NEAR(UpperQuartile(musicWithEffect) / UpperQuartile(effect), musicGain / EffectGain,
+                0.3);
     // The beep at the effects' level (within 2 dB) over silenced music.
-    EXPECT_NEAR(20 * std::log10(Median(beep) / Median(effect)), 0.0, 2.0);
+    EXPECT_NEAR(20 * std::log10(UpperQuartile(beep) / UpperQuartile(effect)), 0.0, 2.0);
     EXPECT_LT(Median(musicWithBeep), 0.005);
 }
 
