@@ -80,8 +80,8 @@ void InitSound() {
 void TrySoundAgain() {
     ::TrySoundAgain();
 }
-void InitDirectDraw() {
-    ::InitDirectDraw();
+void SetUpDrawing() {
+    ::SetUpDrawing();
 }
 void StartReadingPictures() {
     ::StartReadingPictures();
@@ -91,7 +91,7 @@ void ReleaseAll() {
 }
 
 const QImage* PrimaryImage() {
-    const platform::Surface* primary = PrimarySurfaceImage();
+    const ListedPicture* primary = PrimarySurfaceImage();
     return primary ? &primary->Pixels() : nullptr;
 }
 
