@@ -421,8 +421,9 @@ TEST(WindowPictures, IconsStandOnATransparentGround) {
 // whether pixel by pixel or smoothly, by more than they differ from it
 // shrunk.
 TEST(TwiceDensity, PicturesAreDrawnAtTheirSizeNotEnlarged) {
-    for (const char* file :
-         {"gemsheet1024x512.bmp", "Board.bmp", "Welcome.png", "Learn.png", "AboutLogo.png"}) {
+    // (The board, the target and the cursor are shapes on whole pixels,
+    // the same at either density but for the board's finer grain.)
+    for (const char* file : {"gemsheet1024x512.bmp", "Welcome.png", "Learn.png", "AboutLogo.png"}) {
         SCOPED_TRACE(file);
         const std::string name = file, dot = name.substr(name.rfind('.'));
         const std::string twice = name.substr(0, name.rfind('.')) + "@2x" + dot;
