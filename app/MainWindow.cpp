@@ -5,6 +5,7 @@
 #include "Counters.h"
 #include "Frame.h"
 #include "GameState.h"
+#include "Gamepad.h"
 #include "LevelEnd.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
@@ -365,6 +366,7 @@ void MainWindow::FinishStartUp() {
     StartUpStep([] { wiring::WriteFirstHighScoreTable(); });
     StartUpStep([] { wiring::InitSound(); });
     StartUpStep([] { wiring::RestoreRememberedSound(); }); // the player's music volume
+    StartUpStep([this] { StartGamepad(); });
     if (!playStopped_) StartFrames();
     // The windows of a high score are made a while after the board is up,
     // a piece after each frame, rather than at the first high score, which
@@ -372,6 +374,21 @@ void MainWindow::FinishStartUp() {
     QTimer::singleShot(PrepareWindowsDelay, this, [this] {
         for (auto& step : wiring::NameEntryWindowsAhead()) workAhead_.push_back(std::move(step));
     });
+}
+
+// Gamepads from now on, plugged in already or later. Without SDL there are
+// none; the mouse and the keys play as before.
+void MainWindow::StartGamepad() {
+    gamepad_ = new platform::Gamepad([this](PadAction a) { GamepadAction(a); }, this);
+    std::string why;
+    gamepad_->Start(why);
+}
+
+// A pad acts, as the keys do, only while the player looks at the game.
+void MainWindow::GamepadAction(PadAction action) {
+    if (closing_ || G.LookingAway) return;
+    RunHandler([action] { wiring::PadPress(action); });
+    mnuPause->setChecked(G.Paused);
 }
 
 // One piece of the work done ahead, right after a frame, so that it takes

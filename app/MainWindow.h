@@ -12,11 +12,16 @@
 #include <functional>
 #include <string>
 
+#include "PadAction.h"
+
 class QAction;
 class QLabel;
 class QMenu;
 class MainWindow;
 struct CounterCaptions;
+namespace platform {
+class Gamepad;
+}
 
 // The 512 x 576 picture area. It shows the drawing layer's primary picture,
 // repainting only the part a frame changed, and passes the mouse to the
@@ -120,6 +125,8 @@ class MainWindow : public QMainWindow {
     void FollowThePlayersAttention();
     void RunFirstFrame();
     void SetIcon();
+    void StartGamepad();
+    void GamepadAction(PadAction action);
     void FinishStartUp();
     void RunOneStepAhead();
     void Guarded(const std::function<void()>& handler);
@@ -138,4 +145,5 @@ class MainWindow : public QMainWindow {
     bool finishPending_ = false;                  // loaded, and FinishStartUp still to do
     std::deque<std::function<void()>> workAhead_; // one piece after each frame
     bool preparedAhead_ = false;
+    platform::Gamepad* gamepad_ = nullptr; // from the end of the start-up
 };

@@ -141,6 +141,9 @@ void KeyboardArrow(int dx, int dy) {
 void KeyboardSelect() {
     ::KeyboardSelect();
 }
+void PadPress(PadAction action) {
+    ::PadPress(action);
+}
 
 void CheckHighScore() {
     ::CheckHighScore();

@@ -4,6 +4,8 @@
 // every outside call in one place.
 #pragma once
 
+#include "PadAction.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -54,6 +56,8 @@ void PlayerLooksBack();
 // the gem under it.
 void KeyboardArrow(int dx, int dy);
 void KeyboardSelect();
+// A gamepad's button or stick, as the key it stands for.
+void PadPress(PadAction action);
 
 // The score check after a game over.
 void CheckHighScore();
