@@ -59,6 +59,9 @@ class MainWindow : public QMainWindow {
 
     // Told by boardView whenever it has painted the picture.
     void PicturePainted();
+    // Told by boardView when it is to paint on a screen of another density:
+    // the frame is drawn again for that screen (an error stops play).
+    void FollowScreenDensity(double screenDensity);
 
     // One frame without the pacing (the frame timer calls it; tests drive
     // frames with it). An error stops play and is shown.

@@ -25,9 +25,15 @@ void InitDirectDraw();       // surfaces from the three picture paths
 void StartReadingPictures(); // read ahead for InitDirectDraw, on a helper thread
 void ReleaseAll();           // drawing, then sound objects
 
-// The picture the window shows, and who is told what part of it changed.
+// The picture the window shows, and who is told what part of it changed
+// (in the picture's device pixels).
 const QImage* PrimaryImage();
 void SetPresentTarget(std::function<void(int x, int y, int w, int h)> changed);
+// The density frames are composed at, and the screen's density given to the
+// drawing: when that changes it, the frame on show is drawn again at once,
+// as it stands (nothing moves), and presented.
+double DrawingDensity();
+void FollowScreenDensity(double screenDensity);
 
 // Texts on the back buffer in the main font.
 struct TextSize {

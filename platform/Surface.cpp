@@ -447,6 +447,10 @@ std::unique_ptr<Surface> Surface::FromBmp(const std::string& path) {
     if (const uint64_t missing = MissingPixelBytes(path))
         throw std::runtime_error("The BMP picture \"" + path + "\" is cut short: " +
                                  std::to_string(missing) + " bytes of its pixels are missing");
+    return FromImage(std::move(loaded));
+}
+
+std::unique_ptr<Surface> Surface::FromImage(QImage loaded) {
     auto impl = std::make_unique<Impl>();
     // Converted in place where the reader already gave 32-bit pixels, then
     // packed; the 32-bit pixels go once packed.

@@ -59,6 +59,8 @@ class Surface {
     // std::runtime_error naming the file when it is missing, unreadable or
     // not a BMP picture.
     static std::unique_ptr<Surface> FromBmp(const std::string& path);
+    // A picture made from pixels in memory (a loaded one drawn at another size).
+    static std::unique_ptr<Surface> FromImage(QImage image);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
