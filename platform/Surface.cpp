@@ -41,20 +41,21 @@ bool Inside(const Rect& r, int width, int height) {
 QFont MakeFont(const std::string& family, double pointSize) {
     QFont font(QString::fromStdString(family));
     font.setPixelSize(PointsToPixels(pointSize));
-    // Plain, unsmoothed glyphs: every text pixel is exactly the fore colour
-    // and everything between the glyphs stays as it was.
-    font.setStyleStrategy(QFont::NoAntialias);
+    // Smoothed glyphs: the edge pixels of a glyph blend the fore colour into
+    // what lies under them; everything between the glyphs stays as it was.
+    font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 
 // One line of text as drawn in one font: its advance and height, and the
-// pixels its glyphs cover as spans relative to its top-left corner. The
-// glyphs are drawn unsmoothed, so a text is exactly this set of pixels in
-// the fore colour, wherever it is placed.
+// pixels its glyphs cover as spans relative to its top-left corner, with
+// how much of each pixel they cover (0..255).
 struct TextMask {
     struct Span {
         int y, x0, x1; // x1 exclusive
+        size_t cover;  // index of the span's first coverage in `coverage`
     };
+    std::vector<uint8_t> coverage;
     std::string family;
     double pointSize = 0;
     std::string text;
@@ -100,6 +101,7 @@ void RenderMask(TextMask& m) {
         painter.drawText(QPoint(margin, margin + metrics.ascent()), text);
     }
     m.spans.clear();
+    m.coverage.clear();
     m.left = m.top = m.right = m.bottom = 0;
     for (int y = 0; y < height; ++y) {
         const uchar* row = mask.constScanLine(y);
@@ -110,7 +112,8 @@ void RenderMask(TextMask& m) {
             }
             const int start = x;
             while (x < width && row[x]) ++x;
-            const TextMask::Span span{y - margin, start - margin, x - margin};
+            const TextMask::Span span{y - margin, start - margin, x - margin, m.coverage.size()};
+            m.coverage.insert(m.coverage.end(), row + start, row + x);
             if (m.spans.empty()) {
                 m.left = span.x0;
                 m.top = span.y;
@@ -164,6 +167,26 @@ struct PixelView {
     void Plot(int64_t x, int64_t y, uint32_t rgb) const {
         if (x < clip.Left || y < clip.Top || x >= clip.Right || y >= clip.Bottom) return;
         bits[y * stride + x] = ArgbFromRgb(rgb);
+    }
+    // The pixels x1.. of row y covered by `cover` (0..255 each) mixed with rgb
+    // in proportion, as Qt mixes a smoothed glyph into a 32-bit picture.
+    void BlendSpan(int64_t x1, int64_t y, const uint8_t* cover, int64_t n, uint32_t rgb) const {
+        if (y < clip.Top || y >= clip.Bottom) return;
+        uint32_t* row = bits + y * stride;
+        for (int64_t i = std::max<int64_t>(0, clip.Left - x1); i < n && x1 + i < clip.Right; ++i) {
+            const uint32_t a = cover[i];
+            uint32_t& d = row[x1 + i];
+            d = a == 255 ? ArgbFromRgb(rgb) : ArgbFromRgb(Mix(rgb, a, d));
+        }
+    }
+    static uint32_t Mix(uint32_t rgb, uint32_t a, uint32_t under) {
+        uint32_t out = 0;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const uint32_t t =
+                ((rgb >> shift) & 0xffu) * a + ((under >> shift) & 0xffu) * (255 - a);
+            out |= (((t + (t >> 8) + 0x80) >> 8) & 0xffu) << shift;
+        }
+        return out;
     }
 };
 
@@ -712,8 +735,8 @@ void Surface::DoText(int32_t x, int32_t y, const std::string& text, const Rect& 
             view.FillSpan(x, int64_t{x} + m.advance - 1, int64_t{y} + row, d_->fill);
     }
     for (const TextMask::Span& span : m.spans)
-        view.FillSpan(int64_t{x} + span.x0, int64_t{x} + span.x1 - 1, int64_t{y} + span.y,
-                      d_->fore);
+        view.BlendSpan(int64_t{x} + span.x0, int64_t{y} + span.y, m.coverage.data() + span.cover,
+                       span.x1 - span.x0, d_->fore);
 }
 
 void Surface::DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
