@@ -247,8 +247,8 @@ std::vector<PictureRead> ReadPictures(const std::vector<std::string>& paths, dou
 } // namespace
 
 // Two helper threads: the gem sheet, the largest picture, on one and the
-// others on the second, so that reading them all (each is decoded and
-// packed) takes about as long as the longest of them.
+// others on the second, so that reading them all takes about as long as the
+// longest of them.
 void StartReadingPictures() {
     ForgetReadAhead();
     if (Density != 1.0 && !TwiceDensityPicturesThere()) Density = 1.0;
