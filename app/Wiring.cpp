@@ -79,8 +79,8 @@ void SetMainFont() {
 void InitSound() {
     ::InitSound();
 }
-void InitDirectDraw() {
-    ::InitDirectDraw();
+void SetUpDrawing() {
+    ::SetUpDrawing();
 }
 void StartReadingPictures() {
     ::StartReadingPictures();
@@ -90,7 +90,7 @@ void ReleaseAll() {
 }
 
 const QImage* PrimaryImage() {
-    const platform::Surface* primary = PrimarySurfaceImage();
+    const ListedPicture* primary = PrimarySurfaceImage();
     return primary ? &primary->Pixels() : nullptr;
 }
 

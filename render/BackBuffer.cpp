@@ -37,14 +37,13 @@ struct Objects {
     bool DirectXRoot = false;
     bool DirectDrawObject = false;
     bool CooperativeLevelSet = false;
-    bool Clipper = false;
-    bool ClipperAttached = false;
+    bool ColorKeysSet = false;
     // The window shows the back buffer itself: composing only the changed
     // parts leaves the rest of the last frame in place, and paints happen
     // between frames, so a second picture to copy into would only hold the
     // same pixels again.
     bool PrimarySurface = false;
-    std::unique_ptr<platform::Surface> BackBuffer;
+    std::unique_ptr<ListedPicture> BackBuffer;
     std::unique_ptr<platform::Surface> BoardSurface;
     std::unique_ptr<platform::Surface> GemSheetSurface;
     std::unique_ptr<platform::Surface> TargetSurface;
@@ -128,7 +127,7 @@ bool TwiceDensityPicturesThere() {
     return true;
 }
 
-platform::Surface& Require(const std::unique_ptr<platform::Surface>& s, const char* what) {
+template <typename Picture> Picture& Require(const std::unique_ptr<Picture>& s, const char* what) {
     if (!s) throw std::runtime_error(std::string(what) + " has not been created");
     return *s;
 }
@@ -143,11 +142,8 @@ void CreateDrawingObject() {
 
 void CreateSurfaces() {
     D.BackBuffer =
-        std::make_unique<platform::Surface>(ToDevice(BackBufferWidth), ToDevice(BackBufferHeight));
+        std::make_unique<ListedPicture>(ToDevice(BackBufferWidth), ToDevice(BackBufferHeight));
     D.PrimarySurface = true;
-    // Only the parts of a frame whose drawing steps differ from the last
-    // presented frame are then composed and copied.
-    D.BackBuffer->SetDeferred(true);
     BackBufferRect = {0, 0, BackBufferWidth, BackBufferHeight};
 }
 
@@ -211,9 +207,8 @@ void LoadPictures() {
     LoadCursorPicture();
 }
 
-void AttachClipperAndKeys() {
-    D.Clipper = true;
-    D.ClipperAttached = true;
+void SetColorKeys() {
+    D.ColorKeysSet = true;
     D.BoardSurface->SetColorKeyBlack();
     D.GemSheetSurface->SetColorKeyBlack();
     D.TargetSurface->SetColorKeyBlack();
@@ -261,13 +256,13 @@ void StartReadingPictures() {
         }));
 }
 
-void InitDirectDraw() {
+void SetUpDrawing() {
     try {
         CreateDrawingObject();
         D.CooperativeLevelSet = true;
         CreateSurfaces();
         LoadPictures();
-        AttachClipperAndKeys();
+        SetColorKeys();
         ForgetReadAhead();
     } catch (const std::exception& e) {
         ForgetReadAhead();
@@ -278,7 +273,7 @@ void InitDirectDraw() {
 }
 
 void DrawBackground() {
-    platform::Surface& back = RequireBackBuffer();
+    ListedPicture& back = RequireBackBuffer();
     const platform::Surface& board = Require(D.BoardSurface, "The board picture");
     back.Blt(ToDevice(BackBufferRect), board, {0, 0, board.Width(), board.Height()}, false);
 }
@@ -296,7 +291,7 @@ bool SetDrawingDensity(double screen) {
     CreateSurfaces();
     if (D.BoardSurface) {
         LoadPictures();
-        AttachClipperAndKeys();
+        SetColorKeys();
     }
     return true;
 }
@@ -314,8 +309,7 @@ void ReleaseAll() {
     D.GemSheetSurface.reset();
     D.TargetSurface.reset();
     D.CursorSurface.reset();
-    D.Clipper = false;
-    D.ClipperAttached = false;
+    D.ColorKeysSet = false;
     D.DirectDrawObject = false;
     D.CooperativeLevelSet = false;
     D.DirectXRoot = false;
@@ -327,11 +321,11 @@ void SetPresentTarget(IPresentTarget* target) {
     PresentTarget = target;
 }
 
-const platform::Surface* PrimarySurfaceImage() {
+const ListedPicture* PrimarySurfaceImage() {
     return D.PrimarySurface ? D.BackBuffer.get() : nullptr;
 }
 
-platform::Surface* BackBufferSurface() {
+ListedPicture* BackBufferSurface() {
     return D.BackBuffer.get();
 }
 
@@ -346,11 +340,11 @@ void InstallDrawingHooks() {
 
 DrawingObjects CurrentDrawingObjects() {
     return {D.DirectXRoot,        D.DirectDrawObject,      D.CooperativeLevelSet,
-            D.ClipperAttached,    PrimarySurfaceImage(),   D.BackBuffer.get(),
+            D.ColorKeysSet,       PrimarySurfaceImage(),   D.BackBuffer.get(),
             D.BoardSurface.get(), D.GemSheetSurface.get(), D.TargetSurface.get()};
 }
 
-platform::Surface& RequireBackBuffer() {
+ListedPicture& RequireBackBuffer() {
     return Require(D.BackBuffer, "The back buffer");
 }
 

@@ -29,7 +29,7 @@ platform::Rect GemFrame(const CGem& g) {
 // gem outside the back buffer is cut off first; a gem wholly outside it gets
 // no cut and its copy draws nothing. The cut is made in device pixels, where
 // the gem's square is placed.
-void DrawGemCut(platform::Surface& back, const platform::Surface& sheet, const CGem& g) {
+void DrawGemCut(ListedPicture& back, const platform::Surface& sheet, const CGem& g) {
     const int32_t size = ToDevice(GemSize);
     const int32_t gx = ToDevice(g.XPos), gy = ToDevice(g.YPos);
     int32_t x = gx, y = gy;
@@ -52,7 +52,7 @@ void DrawGemCut(platform::Surface& back, const platform::Surface& sheet, const C
 }
 
 // The keyboard cursor over the gems, where it is shown.
-void DrawCursorOver(platform::Surface& back) {
+void DrawCursorOver(ListedPicture& back) {
     if (!G.CursorShown) return;
     platform::Rect source;
     const platform::Surface& picture = RequireCursorPicture(source);
@@ -64,7 +64,7 @@ void DrawCursorOver(platform::Surface& back) {
 } // namespace
 
 void DrawBoard() {
-    platform::Surface& back = RequireBackBuffer();
+    ListedPicture& back = RequireBackBuffer();
     const platform::Surface& sheet = RequireGemSheet();
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) DrawGemCut(back, sheet, GemInCell(x, y));
@@ -72,7 +72,7 @@ void DrawBoard() {
 }
 
 void DrawBoardShrinking() {
-    platform::Surface& back = RequireBackBuffer();
+    ListedPicture& back = RequireBackBuffer();
     const platform::Surface& sheet = RequireGemSheet();
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {

@@ -24,7 +24,7 @@ uint32_t ForeColour = 0; // the back buffer's, as the last text left it
 // A line of the gauge's frame, both end points drawn: at an ordinary density
 // the line itself, at a finer one the device pixels of the picture pixels
 // it covers, in the fore colour.
-void FrameLine(platform::Surface& back, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void FrameLine(ListedPicture& back, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (DrawingDensity() == 1.0) return back.DrawLine(x1, y1, x2, y2);
     back.SetFillColor(ForeColour);
     back.DrawBox(ToDevice(std::min(x1, x2)), ToDevice(std::min(y1, y2)),
@@ -34,7 +34,7 @@ void FrameLine(platform::Surface& back, int32_t x1, int32_t y1, int32_t x2, int3
 // The box covering x1..x2-1 by y1..y2-1: its outline a picture pixel wide in
 // the fore colour, the inside in the fill colour. At a finer density the
 // outline is drawn as four boxes of the fore colour over the filled box.
-void DrawBarBox(platform::Surface& back, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void DrawBarBox(ListedPicture& back, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (DrawingDensity() == 1.0) return back.DrawBox(x1, y1, x2, y2);
     if (x2 <= x1 || y2 <= y1) return;
     back.DrawBox(ToDevice(x1), ToDevice(y1), ToDevice(x2), ToDevice(y2));
@@ -57,7 +57,7 @@ TextExtent MeasureText(const std::string& text) {
 }
 
 void DrawTextAt(int32_t x, int32_t y, const std::string& text, uint32_t rgb) {
-    platform::Surface& back = RequireBackBuffer();
+    ListedPicture& back = RequireBackBuffer();
     back.SetFontTransparency(true);
     back.SetForeColor(rgb);
     ForeColour = rgb;
@@ -91,7 +91,7 @@ int32_t TimeBarLength(float clock, float clockMax) {
 }
 
 void DrawTimeBar() {
-    platform::Surface& back = RequireBackBuffer();
+    ListedPicture& back = RequireBackBuffer();
     const int32_t length = TimeBarLength(G.Clock, G.ClockMax);
     back.SetFillColor(BarColour);
     DrawBarBox(back, GaugeLeft, GaugeTop, GaugeLeft + length, GaugeBottom);

@@ -107,7 +107,7 @@ TEST_F(DensityTest, TheSameSeedDealsAndDrawsTheSameBoardAtEveryDensity) {
         SCOPED_TRACE(density);
         SetDrawingDensity(density);
         StartReadingPictures();
-        InitDirectDraw();
+        SetUpDrawing();
         DealAndDraw(4242);
         const int size = 64 * density;
         ASSERT_EQ(BackBufferSurface()->Width(), 8 * size);
@@ -134,7 +134,7 @@ TEST_F(DensityTest, TheSameSeedDealsAndDrawsTheSameBoardAtEveryDensity) {
 // drawn again is the twice-density sheet over the twice-density board,
 // pixel for pixel.
 TEST_F(DensityTest, AtTwiceEveryCellAtRestIsTheTwiceDensitySheet) {
-    InitDirectDraw();
+    SetUpDrawing();
     DealAndDraw(777);
     EXPECT_EQ(BackBufferSurface()->Width(), 512);
     EXPECT_TRUE(SetDrawingDensity(2.0));
@@ -171,7 +171,7 @@ TEST_F(DensityTest, AtTwiceEveryCellAtRestIsTheTwiceDensitySheet) {
 TEST_F(DensityTest, AtOneAndAHalfTheCellsAreTheTwiceDensityPicturesScaledDown) {
     SetDrawingDensity(1.5);
     StartReadingPictures();
-    InitDirectDraw();
+    SetUpDrawing();
     DealAndDraw(31337);
     ASSERT_EQ(BackBufferSurface()->Width(), 768);
     const QImage sheet2 = Picture("gemsheet1024x512@2x.bmp"), board2 = Picture("Board@2x.bmp");
