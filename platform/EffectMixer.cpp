@@ -40,6 +40,9 @@ constexpr auto WatchInterval = 250ms;
 // server that dies under its PipeWire client stops calling it back without
 // any report of a lost device.
 constexpr auto StallLimit = 1s;
+// A device just opened may take longer for its first block on a busy
+// machine; it counts as lost only after this long without one.
+constexpr auto FirstBlockLimit = 2s;
 
 // SDL_mixer has one output device per process.
 std::atomic<EffectMixer*> OpenMixer{nullptr};
@@ -124,7 +127,8 @@ struct EffectMixer::Impl {
     int generation = 0;          // counts the devices lost
     MixerMusic* track = nullptr; // the music track made on this mixer
     std::atomic<int> reconnections{0};
-    std::atomic<int64_t> lastBlock{0};
+    std::atomic<int64_t> lastBlock{0}; // 0: none since the device opened
+    std::atomic<int64_t> openedAt{0};
     std::atomic<bool> removed{false}; // SDL reported the device gone
 
     std::mutex monitorLock;
@@ -182,7 +186,8 @@ struct EffectMixer::Impl {
             return false;
         }
         Sdl().Mix_AllocateChannels(static_cast<int>(sounds.size()) + 1);
-        lastBlock = NowTicks();
+        openedAt = NowTicks();
+        lastBlock = 0;
         Sdl().Mix_SetPostMix(&Impl::PostMix, this);
         const char* name = Sdl().SDL_GetCurrentAudioDriver();
         driver = name ? name : "";
@@ -231,7 +236,9 @@ struct EffectMixer::Impl {
     }
 
     bool Stalled() const {
-        return SteadyClock::duration(NowTicks() - lastBlock.load()) > StallLimit;
+        const int64_t last = lastBlock.load();
+        if (last == 0) return SteadyClock::duration(NowTicks() - openedAt.load()) > FirstBlockLimit;
+        return SteadyClock::duration(NowTicks() - last) > StallLimit;
     }
 
     // One look of the watcher, without the lock while the device plays.
