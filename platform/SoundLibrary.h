@@ -25,6 +25,7 @@ namespace platform {
     CALL(SDL_DelEventWatch)                                                                        \
     CALL(SDL_TLSCleanup)                                                                           \
     CALL(SDL_RWFromFile)                                                                           \
+    CALL(SDL_RWFromConstMem)                                                                       \
     CALL(SDL_RWseek)                                                                               \
     CALL(SDL_RWclose)                                                                              \
     CALL(SDL_LoadWAV_RW)                                                                           \
