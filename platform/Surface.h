@@ -60,6 +60,8 @@ class Surface {
     // own size. Throws std::runtime_error naming the file when it is missing,
     // unreadable or not a BMP picture.
     static std::unique_ptr<Surface> FromBmp(const std::string& path);
+    // A picture made from pixels in memory (a loaded one drawn at another size).
+    static std::unique_ptr<Surface> FromImage(QImage image);
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
@@ -92,7 +94,8 @@ class Surface {
     const PenState& Pen() const { return pen_; }
     void SetPen(const PenState& pen) { pen_ = pen; }
     // One line of text with its top-left corner at (x, y), in the fore
-    // colour; with an opaque font, its cell filled with the fill colour first.
+    // colour, smoothed; with an opaque font, its cell filled with the fill
+    // colour first.
     void DrawText(int32_t x, int32_t y, const std::string& text);
     // Box covering x1..x2-1 by y1..y2-1: outline in the fore colour, inside
     // filled with the fill colour. Clipped to the surface.
