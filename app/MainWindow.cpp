@@ -296,8 +296,9 @@ void MainWindow::Load() {
         mnuPlaySound->setChecked(G.SoundOn);
     });
     StartUpStep([] {
-        // The program folder, unless a caller (a test) has chosen one.
-        SetProgramFolder(G.AppPath.empty() ? platform::ProgramFolder() : G.AppPath);
+        // The folder of the pictures, sounds and music (and, in a portable
+        // copy, the scores), unless a caller (a test) has chosen one.
+        SetProgramFolder(G.AppPath.empty() ? platform::DataFolder() : G.AppPath);
     });
     StartUpStep([this] { boardView->setFixedSize(PictureWidth, PictureHeight); });
     StartUpStep([] { wiring::SetMainFont(); });

@@ -89,7 +89,7 @@ AboutWindow* TheAboutWindow() {
 void ShowAboutWindow() {
     QPointer<AboutWindow>& window = OpenAbout();
     if (!window) {
-        window = new AboutWindow;
+        window = new AboutWindow(SideWindowOwner());
         CenterOnScreen(window);
     }
     window->show();

@@ -87,7 +87,9 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
 }
 
 void HighScoresWindow::ShowTables() {
-    // Each opening comes up over the main window, wherever that is now.
+    // Each opening comes up over the main window, wherever that is now,
+    // and stays in front of it.
+    KeepInFrontOf(this);
     if (!isVisible()) CentreOverMainWindow(this);
     FillHighScoreTable(); // every showing shows the files as they are now
     show();

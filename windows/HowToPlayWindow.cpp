@@ -58,7 +58,7 @@ HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QWidget(parent, LearnFlags) 
 }
 
 void HowToPlayWindow::ShowModeless() {
-    Present(nullptr, Qt::NonModal);
+    Present(SideWindowOwner(), Qt::NonModal);
 }
 
 void HowToPlayWindow::ShowModalOver(QWidget* owner) {

@@ -63,6 +63,7 @@ void NameEntryWindow::ShowForEntry() {
     // Never alone on the desktop: the main window comes back first and the
     // name window opens over it.
     RestoreMainWindow();
+    KeepInFrontOf(this);
     CentreOverMainWindow(this);
     show();
     raise();

@@ -89,6 +89,7 @@ OptionsWindow::OptionsWindow(QWidget* parent)
 }
 
 void OptionsWindow::ShowModeless() {
+    KeepInFrontOf(this);
     if (!centred_) CentreOnScreen();
     const bool wasOpen = isVisible();
     show();
@@ -156,7 +157,6 @@ void OptionsWindow::Command1Click() {
 }
 
 OptionsWindow& TheOptionsWindow() {
-    // Lives until the program ends; hidden, never destroyed.
-    static OptionsWindow* window = new OptionsWindow;
-    return *window;
+    // Hidden, never destroyed while its owner, the main window, lives.
+    return OneWindow<OptionsWindow>();
 }

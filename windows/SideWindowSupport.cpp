@@ -22,6 +22,7 @@
 #include <algorithm>
 
 void ShowSideWindow(QWidget* window, bool& shownBefore, QWidget* focus) {
+    KeepInFrontOf(window);
     if (!shownBefore) {
         CenterOnScreen(window);
         shownBefore = true;
@@ -193,6 +194,25 @@ void SetMainWindowForSideWindows(QWidget* main) {
 
 QWidget* MainWindowForSideWindows() {
     return MainWindowPointer().data();
+}
+
+QWidget* SideWindowOwner() {
+    QWidget* main = MainWindowForSideWindows();
+    return main && main->isVisible() && !main->isMinimized() ? main : nullptr;
+}
+
+void KeepInFrontOf(QWidget* window, QWidget* owner) {
+    if (!owner) {
+        if (window->parentWidget()) return; // over the window that opened it
+        owner = SideWindowOwner();
+    }
+    if (!owner) return;
+    owner = owner->window();
+    if (owner == window || window->parentWidget() == owner || window->isVisible()) return;
+    const Qt::WindowFlags flags = window->windowFlags();
+    const Qt::WindowModality modality = window->windowModality();
+    window->setParent(owner, flags);
+    window->setWindowModality(modality);
 }
 
 void CentreOverMainWindow(QWidget* window) {
