@@ -87,6 +87,12 @@ void AnswerEnterAndEscape(QWidget* window, QAbstractButton* closeButton);
 // front with the keyboard focus on focus.
 void ShowSideWindow(QWidget* window, bool& shownBefore, QWidget* focus);
 
+// Gives the window a whole palette of its own on the background colour:
+// black text on white boxes and light grey buttons, and black window text
+// (labels set their own colours over it). A dark desktop theme then
+// changes nothing a player reads in the game's side windows.
+void SetWindowColours(QWidget* window, const QColor& background);
+
 // Full path of a file in the images folder of the program's folder.
 QString PicturePath(const QString& file);
 
