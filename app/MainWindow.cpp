@@ -323,7 +323,7 @@ void MainWindow::Load() {
         setFixedSize(size());
         CenterOnScreen(this);
     });
-    StartUpStep([] { wiring::InitDirectDraw(); });
+    StartUpStep([] { wiring::SetUpDrawing(); });
     StartUpStep([] { NewBoard(); });
     StartUpStep([this] {
         RestartFrameLoop();

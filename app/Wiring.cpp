@@ -77,8 +77,8 @@ void SetMainFont() {
 void InitSound() {
     ::InitSound();
 }
-void InitDirectDraw() {
-    ::InitDirectDraw();
+void SetUpDrawing() {
+    ::SetUpDrawing();
 }
 void StartReadingPictures() {
     ::StartReadingPictures();
@@ -88,7 +88,7 @@ void ReleaseAll() {
 }
 
 const QImage* PrimaryImage() {
-    const platform::Surface* primary = PrimarySurfaceImage();
+    const ListedPicture* primary = PrimarySurfaceImage();
     return primary ? &primary->Pixels() : nullptr;
 }
 

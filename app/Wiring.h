@@ -19,8 +19,8 @@ void UseSystemServices();    // real clock and random streams, unless already se
 void InstallGameHooks();     // frame hooks, state handlers, flow hooks
 void SetMainFont();          // "Arial", 26: the font of the board's texts
 void InitSound();            // effects and music
-void InitDirectDraw();       // surfaces from the three picture paths
-void StartReadingPictures(); // read ahead for InitDirectDraw, on a helper thread
+void SetUpDrawing();         // surfaces from the three picture paths
+void StartReadingPictures(); // read ahead for SetUpDrawing, on a helper thread
 void ReleaseAll();           // drawing, then sound objects
 
 // The picture the window shows, and who is told what part of it changed.

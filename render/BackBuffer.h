@@ -1,9 +1,11 @@
 // The drawing objects of the game: the back buffer every frame is composed
-// in, which is also the primary picture the window shows, and the three
-// pictures loaded at start. Created once by InitDirectDraw, released
-// together by ReleaseAll.
+// in, which is also the primary picture the window shows, and the pictures
+// loaded at start. Created once by SetUpDrawing, released together by
+// ReleaseAll. The back buffer presents only the parts of a frame whose
+// drawing steps changed (Presentation.h).
 #pragma once
 
+#include "Presentation.h"
 #include "Surface.h"
 
 // Receives the parts of the primary picture that a frame changed, one
@@ -18,14 +20,15 @@ struct IPresentTarget {
 extern platform::Rect BackBufferRect;
 extern platform::Rect BoardRect;
 
-// Creates the drawing objects and loads G.BoardPath, G.GemSheetPath and
-// G.TargetPath. A failing step shows the drawing error message; the steps
-// after it are skipped and the objects made before it stay.
-void InitDirectDraw();
+// Creates the back buffer and loads G.BoardPath, G.GemSheetPath and
+// G.TargetPath (and the cursor beside the target). A failing step shows the
+// drawing error message; the steps after it are skipped and the objects made
+// before it stay.
+void SetUpDrawing();
 
-// Starts reading the pictures InitDirectDraw loads (the picture paths as
+// Starts reading the pictures SetUpDrawing loads (the picture paths as
 // they are now, and the cursor beside the target) on two helper threads, so
-// that the window can be shown meanwhile. InitDirectDraw then takes each
+// that the window can be shown meanwhile. SetUpDrawing then takes each
 // picture from there, or the reader's error, exactly as if it had read the
 // file itself; a picture whose path changed since is read again.
 void StartReadingPictures();
@@ -43,8 +46,8 @@ void PresentFrame();
 void ReleaseAll();
 
 void SetPresentTarget(IPresentTarget* target);
-const platform::Surface* PrimarySurfaceImage();
-platform::Surface* BackBufferSurface();
+const ListedPicture* PrimarySurfaceImage();
+ListedPicture* BackBufferSurface();
 
 // Set by the sound set-up; ReleaseAll calls it after the drawing objects.
 extern void (*ReleaseSoundObjects)();
@@ -57,9 +60,9 @@ struct DrawingObjects {
     bool DirectXRoot = false;
     bool DirectDrawObject = false;
     bool CooperativeLevelSet = false;
-    bool ClipperAttached = false;
-    const platform::Surface* PrimarySurface = nullptr;
-    const platform::Surface* BackBuffer = nullptr;
+    bool ColorKeysSet = false;
+    const ListedPicture* PrimarySurface = nullptr;
+    const ListedPicture* BackBuffer = nullptr;
     const platform::Surface* BoardSurface = nullptr;
     const platform::Surface* GemSheetSurface = nullptr;
     const platform::Surface* TargetSurface = nullptr;
@@ -68,7 +71,7 @@ DrawingObjects CurrentDrawingObjects();
 
 // The surfaces a drawing routine needs; each throws std::runtime_error when
 // its surface was never created.
-platform::Surface& RequireBackBuffer();
+ListedPicture& RequireBackBuffer();
 platform::Surface& RequireGemSheet();
 platform::Surface& RequireTarget();
 // The keyboard cursor's picture and the part of it to draw (the target's

@@ -505,7 +505,7 @@ int main(int argc, char** argv) {
         ForegroundSound = [](const std::string&) {};
         Hooks.MusicPoll = nullptr;
     }
-    wiring::InitDirectDraw();
+    wiring::SetUpDrawing();
     if (!o.draw) {
         // The level-end screen still writes its texts into the back buffer,
         // which lists them until the frame is presented: those frames are.
