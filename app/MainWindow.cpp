@@ -6,6 +6,7 @@
 #include "Counters.h"
 #include "Frame.h"
 #include "GameState.h"
+#include "Gamepad.h"
 #include "LevelEnd.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
@@ -29,6 +30,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTransform>
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -135,8 +138,14 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
     owner_->DescribeBoard();
 }
 
+// The frame's changed part, in the picture's device pixels, as the part of
+// the picture area that covers it.
 void PictureBox::FrameChanged(int x, int y, int w, int h) {
-    update(QRect(x, y, w, h));
+    const double s = wiring::DrawingDensity();
+    if (s == 1.0) return update(QRect(x, y, w, h));
+    const int left = static_cast<int>(std::floor(x / s)), top = static_cast<int>(std::floor(y / s));
+    update(QRect(left, top, static_cast<int>(std::ceil((x + w) / s)) - left,
+                 static_cast<int>(std::ceil((y + h) / s)) - top));
 }
 
 // A frame usually changes many small parts of the picture, so the region
@@ -145,14 +154,33 @@ void PictureBox::FrameChanged(int x, int y, int w, int h) {
 // table of rows times rectangles for it (up to 1.4 MB for one paint while a
 // board drops in), and such a block, freed again at once, leaves the heap
 // larger each time.
+//
+// The picture is composed in the screen's device pixels; the painter then
+// works in device pixels too, so each part is a plain copy. A screen of
+// another density (the window moved, or the desktop's scale changed) has
+// the frame drawn again for it first.
 void PictureBox::paintEvent(QPaintEvent* event) {
+    const double screen = devicePixelRatioF();
+    if (screen != wiring::DrawingDensity()) owner_->FollowScreenDensity(screen);
     QPainter painter(this);
     const QImage* picture = wiring::PrimaryImage();
+    const double s = wiring::DrawingDensity();
+    // Composed at the screen's density: one device pixel of the picture to
+    // one of the screen. Otherwise (above twice, or without the finer
+    // pictures) the picture is scaled to the area, smoothly.
+    painter.setWorldTransform(QTransform::fromScale(1.0 / s, 1.0 / s));
+    if (s != screen) painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // One rectangle at a time, each as the clip: drawn under the clip of the
     // whole changed region (several rectangles), Qt blends the picture row
     // by row and spreads the rows over a pool of six threads, each with its
     // own stack and heap arena; under a rectangle it copies the rows itself.
-    for (const QRect& r : event->region()) {
+    for (const QRect& area : event->region()) {
+        const QRect r =
+            s == 1.0 ? area
+                     : QRect(QPoint(static_cast<int>(std::floor(area.left() * s)),
+                                    static_cast<int>(std::floor(area.top() * s))),
+                             QPoint(static_cast<int>(std::ceil((area.right() + 1) * s)) - 1,
+                                    static_cast<int>(std::ceil((area.bottom() + 1) * s)) - 1));
         painter.setClipRect(r);
         if (picture)
             painter.drawImage(r.topLeft(), *picture, r);
@@ -312,6 +340,9 @@ void MainWindow::Load() {
     StartUpStep([] { BeginLoading(); });
     // The pictures are read while the window is shown (its first text sets
     // up the fonts); drawing takes them below.
+    // At the density of the screen the window opens on (a paint on another
+    // screen changes it).
+    StartUpStep([this] { wiring::FollowScreenDensity(boardView->devicePixelRatioF()); });
     StartUpStep([] { wiring::StartReadingPictures(); });
     StartUpStep([this] {
         show();
@@ -346,6 +377,10 @@ void MainWindow::RunFirstFrame() {
     Guarded(RunFrame);
 }
 
+void MainWindow::FollowScreenDensity(double screen) {
+    Guarded([screen] { wiring::FollowScreenDensity(screen); });
+}
+
 void MainWindow::PicturePainted() {
     // Queued, so that the painted picture is handed to the window system
     // before the sound set-up holds the thread.
@@ -373,6 +408,7 @@ void MainWindow::FinishStartUp() {
     StartUpStep([] { wiring::WriteFirstHighScoreTable(); });
     StartUpStep([] { wiring::InitSound(); });
     StartUpStep([] { wiring::RestoreRememberedSound(); }); // the player's music volume
+    StartUpStep([this] { StartGamepad(); });
     if (!playStopped_) StartFrames();
     // The windows of a high score are made a while after the board is up,
     // a piece after each frame, rather than at the first high score, which
@@ -380,6 +416,21 @@ void MainWindow::FinishStartUp() {
     QTimer::singleShot(PrepareWindowsDelay, this, [this] {
         for (auto& step : wiring::NameEntryWindowsAhead()) workAhead_.push_back(std::move(step));
     });
+}
+
+// Gamepads from now on, plugged in already or later. Without SDL there are
+// none; the mouse and the keys play as before.
+void MainWindow::StartGamepad() {
+    gamepad_ = new platform::Gamepad([this](PadAction a) { GamepadAction(a); }, this);
+    std::string why;
+    gamepad_->Start(why);
+}
+
+// A pad acts, as the keys do, only while the player looks at the game.
+void MainWindow::GamepadAction(PadAction action) {
+    if (closing_ || G.LookingAway) return;
+    RunHandler([action] { wiring::PadPress(action); });
+    mnuPause->setChecked(G.Paused);
 }
 
 // One piece of the work done ahead, right after a frame, so that it takes

@@ -12,11 +12,16 @@
 #include <functional>
 #include <string>
 
+#include "PadAction.h"
+
 class QAction;
 class QLabel;
 class QMenu;
 class MainWindow;
 struct CounterCaptions;
+namespace platform {
+class Gamepad;
+}
 
 // The 512 x 576 picture area. It shows the drawing layer's primary picture,
 // repainting only the part a frame changed, and passes the mouse to the
@@ -54,6 +59,9 @@ class MainWindow : public QMainWindow {
 
     // Told by boardView whenever it has painted the picture.
     void PicturePainted();
+    // Told by boardView when it is to paint on a screen of another density:
+    // the frame is drawn again for that screen (an error stops play).
+    void FollowScreenDensity(double screenDensity);
 
     // One frame without the pacing (the frame timer calls it; tests drive
     // frames with it). An error stops play and is shown.
@@ -125,6 +133,8 @@ class MainWindow : public QMainWindow {
     void FollowThePlayersAttention();
     void RunFirstFrame();
     void SetIcon();
+    void StartGamepad();
+    void GamepadAction(PadAction action);
     void FinishStartUp();
     void RunOneStepAhead();
     void Guarded(const std::function<void()>& handler);
@@ -143,4 +153,5 @@ class MainWindow : public QMainWindow {
     bool finishPending_ = false;                  // loaded, and FinishStartUp still to do
     std::deque<std::function<void()>> workAhead_; // one piece after each frame
     bool preparedAhead_ = false;
+    platform::Gamepad* gamepad_ = nullptr; // from the end of the start-up
 };

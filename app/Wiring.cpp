@@ -2,8 +2,10 @@
 
 #include "AboutWindow.h"
 #include "BackBuffer.h"
+#include "BoardDrawing.h"
 #include "Clock.h"
 #include "Counters.h"
+#include "Density.h"
 #include "Frame.h"
 #include "GameState.h"
 #include "GemMotion.h"
@@ -92,6 +94,29 @@ const QImage* PrimaryImage() {
     return primary ? &primary->Pixels() : nullptr;
 }
 
+double DrawingDensity() {
+    return ::DrawingDensity();
+}
+
+// The drawing steps of a frame, without its play-state handler: the
+// picture the last frame left, drawn again.
+void FollowScreenDensity(double screenDensity) {
+    if (!::SetDrawingDensity(screenDensity) || !PrimarySurfaceImage()) return;
+    if (G.GameState == PlayState::Loading || !G.Board[0][0].Gem) return; // no frame yet
+    DrawBackground();
+    if (G.GameState == PlayState::LevelEnd) {
+        DrawLevelEndScreen();
+    } else {
+        if (G.GameState == PlayState::Selected || G.GameState == PlayState::Swapping) {
+            DrawTarget(G.FirstGem);
+            if (G.GameState == PlayState::Swapping) DrawTarget(G.SecondGem);
+        }
+        G.GameState == PlayState::Clearing ? DrawBoardShrinking() : DrawBoard();
+        DrawStatus();
+    }
+    PresentFrame();
+}
+
 void SetPresentTarget(std::function<void(int, int, int, int)> changed) {
     Forwarder.changed = std::move(changed);
     ::SetPresentTarget(Forwarder.changed ? &Forwarder : nullptr);
@@ -140,6 +165,9 @@ void KeyboardArrow(int dx, int dy) {
 }
 void KeyboardSelect() {
     ::KeyboardSelect();
+}
+void PadPress(PadAction action) {
+    ::PadPress(action);
 }
 
 void CheckHighScore() {

@@ -4,6 +4,8 @@
 // every outside call in one place.
 #pragma once
 
+#include "PadAction.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,9 +25,15 @@ void SetUpDrawing();         // surfaces from the three picture paths
 void StartReadingPictures(); // read ahead for SetUpDrawing, on a helper thread
 void ReleaseAll();           // drawing, then sound objects
 
-// The picture the window shows, and who is told what part of it changed.
+// The picture the window shows, and who is told what part of it changed
+// (in the picture's device pixels).
 const QImage* PrimaryImage();
 void SetPresentTarget(std::function<void(int x, int y, int w, int h)> changed);
+// The density frames are composed at, and the screen's density given to the
+// drawing: when that changes it, the frame on show is drawn again at once,
+// as it stands (nothing moves), and presented.
+double DrawingDensity();
+void FollowScreenDensity(double screenDensity);
 
 // Texts on the back buffer in the main font.
 struct TextSize {
@@ -54,6 +62,8 @@ void PlayerLooksBack();
 // the gem under it.
 void KeyboardArrow(int dx, int dy);
 void KeyboardSelect();
+// A gamepad's button or stick, as the key it stands for.
+void PadPress(PadAction action);
 
 // The score check after a game over.
 void CheckHighScore();
