@@ -37,9 +37,6 @@ for file in "$out/bin/sparkfall" "$out"/bin/*.so; do
     if grep -q "Fortify Source functions: no, only unprotected functions found" <<<"$report"; then
         options+=(--nofortify)
     fi
-    # FluidSynth's stand-in is generated x86-64 assembly without the marks
-    # of control-flow protection; everything else is checked on it.
-    [[ $(basename "$file") == sparkfall-synth.so ]] && options+=(--nocfprotection)
     hardening-check "${options[@]}" "$file" || status=1
 done
 exit $status
