@@ -41,9 +41,6 @@ constexpr std::chrono::milliseconds FrameInterval{FrameTicks};
 // or read the score table finishes the start-up first. A busy X server can
 // take several hundred milliseconds to expose a new window.
 constexpr int FinishWaitLimit = 1500;
-// How long after the rest of the start-up the windows of a high score are
-// made and painted ahead (about 15 ms of work, once, in pieces).
-constexpr int PrepareWindowsDelay = 1000;
 
 // The injected clock that the game's rules read, in seconds.
 double Now() {
@@ -313,7 +310,7 @@ void MainWindow::Load() {
         // and keeps that size.
         adjustSize();
         setFixedSize(size());
-        CenterOnScreen(this);
+        CentreOnScreen(this);
     });
     StartUpStep([] { wiring::InitDirectDraw(); });
     StartUpStep([] { NewBoard(); });
@@ -366,22 +363,6 @@ void MainWindow::FinishStartUp() {
     StartUpStep([] { wiring::InitSound(); });
     StartUpStep([] { wiring::RestoreRememberedSound(); }); // the player's music volume
     if (!playStopped_) StartFrames();
-    // The windows of a high score are made a while after the board is up,
-    // a piece after each frame, rather than at the first high score, which
-    // may come at any time in play.
-    QTimer::singleShot(PrepareWindowsDelay, this, [this] {
-        for (auto& step : wiring::NameEntryWindowsAhead()) workAhead_.push_back(std::move(step));
-    });
-}
-
-// One piece of the work done ahead, right after a frame, so that it takes
-// time the next frame does not need.
-void MainWindow::RunOneStepAhead() {
-    if (workAhead_.empty() || closing_) return;
-    const std::function<void()> step = std::move(workAhead_.front());
-    workAhead_.pop_front();
-    Guarded(step);
-    preparedAhead_ = workAhead_.empty();
 }
 
 // ---------------------------------------------------------------------------
@@ -445,11 +426,7 @@ void MainWindow::FrameTimer_Timer() {
     pacer_.Begin(Now());
     frameTimer_.start(FrameInterval);
     RunOneFrame();
-    if (playStopped_ || G.QuitRequested) {
-        frameTimer_.stop();
-        return;
-    }
-    RunOneStepAhead();
+    if (playStopped_ || G.QuitRequested) frameTimer_.stop();
 }
 
 void MainWindow::RunOneFrame() {

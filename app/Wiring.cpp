@@ -186,17 +186,6 @@ void ShowHowToPlayWindow() {
 void ShowAboutWindow() {
     ::ShowAboutWindow();
 }
-std::vector<std::function<void()>> NameEntryWindowsAhead() {
-    // The score table's 49 labels take about 2 ms to make and its painting
-    // about 9 ms (the name window all in all 2.5 ms), so the table is
-    // painted in four bands.
-    constexpr int bands = 4;
-    std::vector<std::function<void()>> steps{[] { PaintAhead(&TheNameEntryWindow()); },
-                                             [] { TheHighScoresWindow(); }};
-    for (int band = 0; band < bands; ++band)
-        steps.push_back([band] { PaintAhead(&TheHighScoresWindow(), band, bands); });
-    return steps;
-}
 void SetMainWindowForSideWindows(QWidget* main) {
     ::SetMainWindowForSideWindows(main);
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 class QImage;
 class QWidget;
@@ -78,11 +77,6 @@ void ShowHighScoresWindow();
 void ShowOptionsWindow();
 void ShowHowToPlayWindow();
 void ShowAboutWindow();
-// Makes the name entry window and the score table, hidden, and paints each
-// once, so that the first high score of a run costs no more memory than any
-// later one: the work in pieces of a few milliseconds, to be run in turn.
-// A window already open is left as it is.
-std::vector<std::function<void()>> NameEntryWindowsAhead();
 // The window the side windows open over.
 void SetMainWindowForSideWindows(QWidget* main);
 

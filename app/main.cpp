@@ -7,7 +7,6 @@
 #include "Wiring.h"
 
 #include "Display.h"
-#include "FontConfigReader.h"
 #include "GameState.h"
 
 #include <QApplication>
@@ -69,16 +68,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     quitsignals::Install();
-    // The font configuration loads while the display is checked and the
-    // window toolkit starts; the first window's texts need it.
-    platform::FontConfigReader fonts;
     if (!platform::DisplayAvailable()) {
         std::fprintf(stderr, "Sparkfall needs a graphical display, and none could be opened "
                              "(DISPLAY and WAYLAND_DISPLAY name none that answers).\n");
         return 1;
     }
     QApplication app(argc, argv);
-    fonts.Wait();
     MainWindow main;
     ReleaseHiddenWindowStores(&main);
     ExpectSoundOnInput();

@@ -7,7 +7,6 @@
 // won level and starts a new game after a lost one, so the measurement
 // covers swaps, clears, falls, cascades and the end-of-board animation.
 #include "BoardSetup.h"
-#include "FontConfigReader.h"
 #include "Frame.h"
 #include "FrameLog.h"
 #include "GameState.h"
@@ -115,11 +114,7 @@ struct FirstPaint : QObject {
 } // namespace
 
 int main(int argc, char** argv) {
-    // As the program starts: the font configuration loads alongside the
-    // window toolkit.
-    platform::FontConfigReader fonts;
     QApplication app(argc, argv);
-    fonts.Wait();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 12.0;
     const double warmUp = argc > 2 ? std::atof(argv[2]) : 2.0;
     MainWindow window;

@@ -90,7 +90,7 @@ void ShowAboutWindow() {
     QPointer<AboutWindow>& window = OpenAbout();
     if (!window) {
         window = new AboutWindow;
-        CenterOnScreen(window);
+        CentreOnScreen(window);
     }
     window->show();
     window->raise();

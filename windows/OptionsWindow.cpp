@@ -99,7 +99,7 @@ void OptionsWindow::ShowModeless() {
 
 void OptionsWindow::CentreOnScreen() {
     centred_ = true;
-    CenterOnScreen(this);
+    ::CentreOnScreen(this);
 }
 
 // ---- Handlers -----------------------------------------------------------

@@ -338,28 +338,10 @@ TEST_F(WindowFixture, GameOverOpensTheNameEntryAfterTheHalfSecond) {
     TheNameEntryWindow().hide();
 }
 
-// The top-level window of that name, without making one.
-QWidget* FindTopLevel(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name) return w;
-    return nullptr;
-}
 int TopLevelsNamed(const char* name) {
     const QWidgetList all = QApplication::topLevelWidgets();
     return static_cast<int>(std::count_if(all.begin(), all.end(),
                                           [name](QWidget* w) { return w->objectName() == name; }));
-}
-
-// Runs the event loop, frames included (the scripted clock moves on with
-// real time), until `done` or `ms` milliseconds have passed.
-bool WaitWhilePlaying(const std::function<bool()>& done, int ms) {
-    QTimer ticks;
-    ticks.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticks, &QTimer::timeout, [] {
-        if (auto* clock = dynamic_cast<FakeClock*>(Svc.Clock)) clock->Advance(0.001);
-    });
-    ticks.start(1);
-    return QTest::qWaitFor(done, ms);
 }
 
 // The game over of a Normal game scoring 5000, run up to the name window.
@@ -376,67 +358,23 @@ void EnterTheName(const QString& name) {
     TheNameEntryWindow().cmdOK->click();
 }
 
-// The windows of a high score are made and painted while hidden, a while
-// after the board is up, and the first high score opens those very windows:
-// no second window of either kind, no window-system window made for the
-// painting ahead (it would hold a backing store while hidden).
-TEST_F(WindowFixture, TheFirstHighScoreOpensTheWindowsPreparedAhead) {
-    Load();
-    FramesUntilIdle();
-    EXPECT_EQ(FindTopLevel("NameEntryWindow"), nullptr) << "made before the board was up";
-    EXPECT_EQ(FindTopLevel("HighScoresWindow"), nullptr) << "made before the board was up";
-    ASSERT_TRUE(WaitWhilePlaying([this] { return window->WindowsPreparedAhead(); }, 10000));
-
-    QWidget* entry = FindTopLevel("NameEntryWindow");
-    auto* table = qobject_cast<HighScoresWindow*>(FindTopLevel("HighScoresWindow"));
-    ASSERT_NE(entry, nullptr);
-    ASSERT_NE(table, nullptr);
-    for (QWidget* prepared : {entry, static_cast<QWidget*>(table)}) {
-        EXPECT_FALSE(prepared->isVisible()) << prepared->objectName().toStdString();
-        EXPECT_FALSE(prepared->testAttribute(Qt::WA_WState_Created))
-            << prepared->objectName().toStdString();
-    }
-    EXPECT_GT(table->FillCount(), 1) << "the score table was not painted ahead";
-
-    PlayGameOver(*window, world.clock);
-    ASSERT_TRUE(entry->isVisible());
-    EXPECT_EQ(&TheNameEntryWindow(), entry);
-    EnterTheName("Ahead");
-    EXPECT_TRUE(table->isVisible());
-    EXPECT_EQ(&TheHighScoresWindow(), table);
-    EXPECT_EQ(TopLevelsNamed("NameEntryWindow"), 1);
-    EXPECT_EQ(TopLevelsNamed("HighScoresWindow"), 1);
-    EXPECT_TRUE(table->Entry[ModeNormal][1]->text().contains("Ahead"))
-        << table->Entry[ModeNormal][1]->text().toStdString();
-    table->hide();
-}
-
-// A high score before the windows are prepared: the preparation then leaves
-// the open name window as the player has it, and the entry goes on.
-TEST_F(WindowFixture, AHighScoreBeforeThePreparationIsEnteredAsUsual) {
+// A high score in play opens the name window; the name entered goes into
+// the score table, which opens with it: one window of each kind.
+TEST_F(WindowFixture, AHighScoreIsEnteredThroughTheNameWindowIntoTheTable) {
     Load();
     FramesUntilIdle();
     PlayGameOver(*window, world.clock);
     NameEntryWindow& entry = TheNameEntryWindow();
     ASSERT_TRUE(entry.isVisible());
-    entry.txtUserName->setText("Early");
-    entry.txtUserName->setCursorPosition(2);
-
-    ASSERT_TRUE(WaitWhilePlaying([this] { return window->WindowsPreparedAhead(); }, 10000));
-    EXPECT_TRUE(entry.isVisible());
-    EXPECT_EQ(TopLevelsNamed("NameEntryWindow"), 1);
-    EXPECT_EQ(entry.txtUserName->text(), "Early");
-    EXPECT_EQ(entry.txtUserName->cursorPosition(), 2);
-    auto* table = qobject_cast<HighScoresWindow*>(FindTopLevel("HighScoresWindow"));
-    ASSERT_NE(table, nullptr) << "the score table is prepared all the same";
-    EXPECT_FALSE(table->isVisible());
-
-    entry.cmdOK->click();
+    EnterTheName("Early");
     EXPECT_FALSE(entry.isVisible());
-    EXPECT_TRUE(table->isVisible());
-    EXPECT_TRUE(table->Entry[ModeNormal][1]->text().contains("Early"))
-        << table->Entry[ModeNormal][1]->text().toStdString();
-    table->hide();
+    HighScoresWindow& table = TheHighScoresWindow();
+    EXPECT_TRUE(table.isVisible());
+    EXPECT_EQ(TopLevelsNamed("NameEntryWindow"), 1);
+    EXPECT_EQ(TopLevelsNamed("HighScoresWindow"), 1);
+    EXPECT_TRUE(table.Entry[ModeNormal][1]->text().contains("Early"))
+        << table.Entry[ModeNormal][1]->text().toStdString();
+    table.hide();
 }
 
 // Start-up in a program folder without score files writes the default
