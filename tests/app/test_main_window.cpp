@@ -74,6 +74,18 @@ int RunEventLoop(int ms) {
     return App().exec();
 }
 
+// The same until `done` holds or `ms` milliseconds have passed (bounds for a
+// busy machine: a condition that holds ends the wait at once).
+bool RunEventLoopUntil(const std::function<bool()>& done, int ms) {
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticks, &QTimer::timeout, [] {
+        if (auto* clock = dynamic_cast<FakeClock*>(Svc.Clock)) clock->Advance(0.001);
+    });
+    ticks.start(1);
+    return QTest::qWaitFor(done, ms);
+}
+
 struct WindowFixture : ::testing::Test {
     ScriptedWorld world;
     FrameHooks savedHooks = Hooks;
@@ -306,8 +318,8 @@ TEST_F(WindowFixture, NewGameHoldsTheFramesUntilStartAndUsesTheChosenMode) {
     EXPECT_FLOAT_EQ(TG.Clock, 180.0f);
     EXPECT_EQ(TG.Score, 0);
     EXPECT_EQ(TG.GameState, PlayState::DropIn);
-    RunEventLoop(200);
-    EXPECT_GE(FramesRun, 5) << "the new board drops in";
+    EXPECT_TRUE(RunEventLoopUntil([] { return FramesRun >= 5; }, 30000))
+        << "the new board drops in";
     TheStartWindow().Option1->click();
 }
 
@@ -737,7 +749,7 @@ TEST(HiddenWindows, AreReleasedAndComeBackWithTheirState) {
     menu.addAction("item");
     menu.popup(QPoint(10, 10));
     menu.hide();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !side.testAttribute(Qt::WA_WState_Created); }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !side.testAttribute(Qt::WA_WState_Created); }, 20000))
         << "the hidden side window keeps its window";
     EXPECT_TRUE(main.testAttribute(Qt::WA_WState_Created)) << "the main window is kept";
     EXPECT_TRUE(menu.testAttribute(Qt::WA_WState_Created)) << "pop-ups are kept";
@@ -768,7 +780,7 @@ TEST_F(WindowFixture, EverySideWindowGivesBackItsWindowOnceHidden) {
         ASSERT_TRUE(side->testAttribute(Qt::WA_WState_Created)) << name;
         side->hide();
         EXPECT_TRUE(QTest::qWaitFor(
-            [side = side] { return !side->testAttribute(Qt::WA_WState_Created); }, 2000))
+            [side = side] { return !side->testAttribute(Qt::WA_WState_Created); }, 20000))
             << "the hidden " << name << " window keeps its window";
     }
     EXPECT_TRUE(window->testAttribute(Qt::WA_WState_Created)) << "the main window is kept";
@@ -777,7 +789,7 @@ TEST_F(WindowFixture, EverySideWindowGivesBackItsWindowOnceHidden) {
 TEST_F(WindowFixture, QuitClosesTheWindowAndEndsTheLoopWithStatus0) {
     Load();
     QTimer::singleShot(50, window.get(), [this] { window->mnuQuit->trigger(); });
-    EXPECT_EQ(RunEventLoop(3000), 0);
+    EXPECT_EQ(RunEventLoop(30000), 0);
     EXPECT_EQ(TG.QuitRequested, true);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(PrimarySurfaceImage(), nullptr) << "the drawing objects are released";

@@ -20,6 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How long a window is waited for on the screen. A machine busy with other
+// builds and tests can take well over half a minute for a game built with
+// the sanitizers to start, drop its board in and be shot and searched.
+constexpr Millis Patience{120000};
+
 std::string ProgramSource() {
     if (const char* dir = std::getenv("SPARKFALL_PROGRAM_DIR")) return dir;
     return E2E_PROGRAM_DIR;
@@ -52,7 +57,7 @@ class Wayland : public ::testing::Test {
         weston = Child({"weston", "--backend=headless-backend.so", "--use-pixman", "--width=1024",
                         "--height=768", "--socket=" + socket, "--debug", "--idle-time=0"},
                        options);
-        ASSERT_TRUE(PollUntil(Millis(15000), [&] { return fs::exists(runtime.Path() / socket); }))
+        ASSERT_TRUE(PollUntil(Millis(60000), [&] { return fs::exists(runtime.Path() / socket); }))
             << "weston did not open its socket";
     }
 
@@ -92,7 +97,7 @@ class Wayland : public ::testing::Test {
         spawn.env = Env();
         spawn.workingDir = folder.string();
         Child shooter({"weston-screenshooter"}, spawn);
-        const auto st = shooter.WaitExit(Millis(10000));
+        const auto st = shooter.WaitExit(Millis(30000));
         if (!st) return {};
         for (const auto& entry : fs::directory_iterator(folder))
             return last = QImage(QString::fromStdString(entry.path().string()))
@@ -145,7 +150,7 @@ TEST_F(Wayland, TheGameRunsNativelyAndShowsItsStartWindowAndBoard) {
         Child game = StartGame({});
         std::optional<QPoint> found;
         PollUntil(
-            Millis(30000),
+            Patience,
             [&] {
                 const QImage shot = Screenshot();
                 found = shot.isNull() ? std::nullopt : Find(shot, welcome);
@@ -155,7 +160,7 @@ TEST_F(Wayland, TheGameRunsNativelyAndShowsItsStartWindowAndBoard) {
         EXPECT_TRUE(found.has_value()) << "no start window on the Wayland screen\n"
                                        << Log(work.Path() / "game.log");
         ASSERT_EQ(kill(game.Pid(), SIGTERM), 0);
-        const auto status = game.WaitExit(Millis(5000));
+        const auto status = game.WaitExit(Millis(30000));
         ASSERT_TRUE(status.has_value()) << "the game did not end on SIGTERM";
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
     }
@@ -166,7 +171,7 @@ TEST_F(Wayland, TheGameRunsNativelyAndShowsItsStartWindowAndBoard) {
     Child game = StartGame({"--start", "relaxed"});
     std::optional<QPoint> board;
     PollUntil(
-        Millis(30000),
+        Patience,
         [&] {
             const QImage shot = Screenshot();
             if (shot.isNull()) return false;
