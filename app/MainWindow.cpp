@@ -1,14 +1,26 @@
 #include "MainWindow.h"
 
+#include "AboutWindow.h"
+#include "BackBuffer.h"
 #include "BoardSetup.h"
 #include "Clock.h"
 #include "Counters.h"
 #include "Frame.h"
 #include "GameState.h"
+#include "HighScoreTable.h"
+#include "HighScoresWindow.h"
+#include "HowToPlayWindow.h"
+#include "KeyboardInput.h"
 #include "LevelEnd.h"
 #include "MessageBox.h"
+#include "OptionsWindow.h"
+#include "PointerInput.h"
 #include "ProgramFolder.h"
+#include "RenderHooks.h"
 #include "SideWindowSupport.h"
+#include "SoundEffects.h"
+#include "StartWindow.h"
+#include "StatusBand.h"
 #include "Wiring.h"
 
 #include <QAction>
@@ -120,13 +132,13 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!event->isAutoRepeat()) owner_->RunHandler([] { wiring::KeyboardSelect(); });
+        if (!event->isAutoRepeat()) owner_->RunHandler([] { KeyboardSelect(); });
         return;
     default:
         QWidget::keyPressEvent(event);
         return;
     }
-    owner_->RunHandler([dx, dy] { wiring::KeyboardArrow(dx, dy); });
+    owner_->RunHandler([dx, dy] { KeyboardArrow(dx, dy); });
 }
 
 void PictureBox::FrameChanged(int x, int y, int w, int h) {
@@ -141,7 +153,8 @@ void PictureBox::FrameChanged(int x, int y, int w, int h) {
 // larger each time.
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QImage* picture = wiring::PrimaryImage();
+    const platform::Surface* primary = PrimarySurfaceImage();
+    const QImage* picture = primary ? &primary->Pixels() : nullptr;
     // One rectangle at a time, each as the clip: drawn under the clip of the
     // whole changed region (several rectangles), Qt blends the picture row
     // by row and spreads the rows over a pool of six threads, each with its
@@ -160,13 +173,17 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
     pressed_ = true;
     const auto x = static_cast<float>(event->position().x());
     const auto y = static_cast<float>(event->position().y());
-    owner_->RunHandler([x, y] { wiring::BoardMouseDown(x, y); });
+    // A press hides the keyboard cursor.
+    owner_->RunHandler([x, y] {
+        HideKeyboardCursor();
+        BoardMouseDown(x, y);
+    });
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     const auto x = static_cast<float>(event->position().x());
     const auto y = static_cast<float>(event->position().y());
-    owner_->RunHandler([x, y] { wiring::BoardMouseMove(x, y); });
+    owner_->RunHandler([x, y] { BoardMouseMove(x, y); });
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -174,8 +191,8 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && rect().contains(event->position().toPoint());
     pressed_ = false;
     owner_->RunHandler([click] {
-        wiring::BoardMouseUp();
-        if (click) wiring::BoardClick();
+        BoardMouseUp();
+        if (click) BoardClick();
     });
 }
 
@@ -190,7 +207,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    wiring::SetMainWindowForSideWindows(this);
+    SetMainWindowForSideWindows(this);
     boardView = new PictureBox(this);
     setCentralWidget(boardView);
     BuildMenus();
@@ -211,7 +228,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 MainWindow::~MainWindow() {
-    wiring::SetPresentTarget({});
+    RenderUp.FrameChanged = nullptr;
 }
 
 void MainWindow::BuildMenus() {
@@ -253,11 +270,11 @@ void MainWindow::BuildMenus() {
     on(mnuPlaySound, [this] { mnuPlaySound_Click(); });
     on(mnuPause, [this] { mnuPause_Click(); });
     on(mnuHint, [this] { mnuHint_Click(); });
-    on(mnuHighScores, [] { wiring::ShowHighScoresWindow(); });
+    on(mnuHighScores, [] { ShowHighScoresWindow(); });
     on(mnuQuit, [this] { close(); });
     on(mnuOptions, [] { wiring::ShowOptionsWindow(); });
-    on(mnuHowToPlay, [] { wiring::ShowHowToPlayWindow(); });
-    on(mnuAbout, [] { wiring::ShowAboutWindow(); });
+    on(mnuHowToPlay, [] { ShowHowToPlayWindow(); });
+    on(mnuAbout, [] { ShowAboutWindow(); });
 }
 
 // The score, level and match counters at the right of the menu bar.
@@ -280,8 +297,9 @@ void MainWindow::BuildCounters() {
 void MainWindow::Load() {
     wiring::UseSystemServices();
     wiring::InstallGameHooks();
-    wiring::SetPresentTarget(
-        [this](int x, int y, int w, int h) { boardView->FrameChanged(x, y, w, h); });
+    RenderUp.FrameChanged = [this](int x, int y, int w, int h) {
+        boardView->FrameChanged(x, y, w, h);
+    };
     // The clock timer starts with the frames, once the sound is up: a tick
     // before the first painted frame would bring the sound up first, and a
     // failing sound set-up would then show its message over an empty window.
@@ -289,7 +307,7 @@ void MainWindow::Load() {
     StartUpStep([this] {
         NewGameReset();
         // Play Sound and the music volume as the last run left them.
-        wiring::RestoreRememberedSound();
+        RestoreRememberedSound();
         mnuPlaySound->setChecked(G.SoundOn);
     });
     StartUpStep([] {
@@ -297,11 +315,11 @@ void MainWindow::Load() {
         SetProgramFolder(G.AppPath.empty() ? platform::ProgramFolder() : G.AppPath);
     });
     StartUpStep([this] { boardView->setFixedSize(PictureWidth, PictureHeight); });
-    StartUpStep([] { wiring::SetMainFont(); });
+    StartUpStep([] { SetMainFont(GameFontFamily, GameFontPoints); });
     StartUpStep([] { BeginLoading(); });
     // The pictures are read while the window is shown (its first text sets
     // up the fonts); drawing takes them below.
-    StartUpStep([] { wiring::StartReadingPictures(); });
+    StartUpStep([] { StartReadingPictures(); });
     StartUpStep([this] {
         show();
         activateWindow();
@@ -312,7 +330,7 @@ void MainWindow::Load() {
         setFixedSize(size());
         CentreOnScreen(this);
     });
-    StartUpStep([] { wiring::InitDirectDraw(); });
+    StartUpStep([] { InitDirectDraw(); });
     StartUpStep([] { NewBoard(); });
     StartUpStep([this] {
         RestartFrameLoop();
@@ -359,9 +377,9 @@ void MainWindow::FinishStartUp() {
     if (!finishPending_ || closing_) return;
     finishPending_ = false;
     StartUpStep([this] { SetIcon(); });
-    StartUpStep([] { wiring::WriteFirstHighScoreTable(); });
-    StartUpStep([] { wiring::InitSound(); });
-    StartUpStep([] { wiring::RestoreRememberedSound(); }); // the player's music volume
+    StartUpStep([] { WriteFirstTableIfNone(); });
+    StartUpStep([] { InitSound(); });
+    StartUpStep([] { RestoreRememberedSound(); }); // the player's music volume
     if (!playStopped_) StartFrames();
 }
 
@@ -414,8 +432,8 @@ void MainWindow::FrameTimer_Timer() {
     // While the start window is open for a New Game the frames are held.
     // The music player is still polled then and while the pause holds the
     // frame, so that the sounds asked for meanwhile (the pause's own) start.
-    const bool held = wiring::StartWindowOpen();
-    if ((held || G.PauseHeld) && Hooks.MusicPoll) RunHandler(Hooks.MusicPoll);
+    const bool held = StartWindowIsOpen();
+    if ((held || G.PauseHeld) && CoreUp.MusicPoll) RunHandler(CoreUp.MusicPoll);
     if (held) {
         frameTimer_.start(FrameInterval);
         return;
@@ -481,7 +499,7 @@ void MainWindow::BeginNewGame() {
 void MainWindow::mnuPlaySound_Click() {
     SetSoundOn(!G.SoundOn);
     mnuPlaySound->setChecked(G.SoundOn);
-    wiring::RememberPlaySound(G.SoundOn);
+    TheOptionsWindow().RememberPlaySound(G.SoundOn);
 }
 
 void MainWindow::mnuPause_Click() {
@@ -491,7 +509,7 @@ void MainWindow::mnuPause_Click() {
 
 void MainWindow::mnuHint_Click() {
     if (G.GameState == PlayState::Idle || G.GameState == PlayState::Selected)
-        wiring::MenuHintClick();
+        KeyboardHint(); // the keyboard cursor goes onto the hinted gem too
 }
 
 // ---------------------------------------------------------------------------
@@ -510,7 +528,14 @@ void MainWindow::FollowThePlayersAttention() {
     const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
     if (isActiveWindow()) beenActive_ = true;
     const bool away = isMinimized() || (beenActive_ && !active);
-    RunHandler([away] { away ? wiring::PlayerLooksAway() : wiring::PlayerLooksBack(); });
+    RunHandler([away] {
+        if (away) {
+            PlayerLooksAway();
+        } else {
+            PlayerLooksBack();
+            LevelEndSeenAgain();
+        }
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -524,6 +549,6 @@ void MainWindow::ShutDown() {
     RequestQuit();
     frameTimer_.stop();
     ClockTimer->stop();
-    wiring::ReleaseAll();
+    ReleaseAll();
     QCoreApplication::exit(0);
 }

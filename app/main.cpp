@@ -4,6 +4,7 @@
 #include "InputExpectsSound.h"
 #include "MainWindow.h"
 #include "QuitSignals.h"
+#include "StartWindow.h"
 #include "Wiring.h"
 
 #include "Display.h"
@@ -80,6 +81,6 @@ int main(int argc, char** argv) {
     quitsignals::ListenInEventLoop([&main] { main.ShutDown(); });
     wiring::ShowStartWindowAtProgramStart([&main] { main.Load(); });
     if (startMode >= 0)
-        QTimer::singleShot(0, &main, [startMode] { wiring::PressStart(startMode); });
+        QTimer::singleShot(0, &main, [startMode] { TheStartWindow().StartWith(startMode); });
     return app.exec();
 }

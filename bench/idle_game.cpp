@@ -6,6 +6,7 @@
 // hinted gem and the neighbour that completes its run), continues after a
 // won level and starts a new game after a lost one, so the measurement
 // covers swaps, clears, falls, cascades and the end-of-board animation.
+#include "BackBuffer.h"
 #include "BoardSetup.h"
 #include "Frame.h"
 #include "FrameLog.h"
@@ -38,11 +39,11 @@ struct Step {
     double micros = 0;
     long calls = 0;
 };
-Step Steps[] = {{"DrawBackground", &Hooks.DrawBackground},
-                {"MusicPoll", &Hooks.MusicPoll},
-                {"DrawBoard", &Hooks.DrawBoard},
-                {"DrawStatus", &Hooks.DrawStatus},
-                {"PresentFrame", &Hooks.PresentFrame}};
+Step Steps[] = {{"DrawBackground", &CoreUp.DrawBackground},
+                {"MusicPoll", &CoreUp.MusicPoll},
+                {"DrawBoard", &CoreUp.DrawBoard},
+                {"DrawStatus", &CoreUp.DrawStatus},
+                {"PresentFrame", &CoreUp.PresentFrame}};
 
 template <size_t I> void Timed() {
     using namespace std::chrono;
@@ -105,7 +106,7 @@ double MsSinceStart(std::chrono::steady_clock::time_point t) {
 struct FirstPaint : QObject {
     std::chrono::steady_clock::time_point at{};
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && at == decltype(at){} && wiring::PrimaryImage())
+        if (event->type() == QEvent::Paint && at == decltype(at){} && PrimarySurfaceImage())
             at = std::chrono::steady_clock::now();
         return QObject::eventFilter(watched, event);
     }

@@ -11,6 +11,7 @@
 #include "HighScoreTable.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
+#include "ScoresHooks.h"
 #include "WritableGame.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -143,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(before, ScoreTable(mode), sizeof before);
 
     bool opened = false;
-    SetNameEntryOpener([&] { opened = true; });
+    ScoresUp.OpenNameEntry = [&] { opened = true; };
     TG.GameMode = mode;
     TG.Score = score;
     CheckHighScore();

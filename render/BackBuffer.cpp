@@ -19,7 +19,6 @@
 
 platform::Rect BackBufferRect;
 platform::Rect BoardRect;
-void (*ReleaseSoundObjects)() = nullptr;
 
 namespace {
 
@@ -47,7 +46,6 @@ struct Objects {
     std::unique_ptr<platform::Surface> CursorSurface; // none when its file is missing
 };
 Objects D;
-IPresentTarget* PresentTarget = nullptr;
 
 platform::Surface& Require(const std::unique_ptr<platform::Surface>& s, const char* what) {
     if (!s) throw std::runtime_error(std::string(what) + " has not been created");
@@ -190,7 +188,7 @@ void DrawBackground() {
 void PresentFrame() {
     if (!D.PrimarySurface) throw std::runtime_error("The primary picture has not been created");
     for (const platform::Rect& r : RequireBackBuffer().ComposeChanges())
-        if (PresentTarget) PresentTarget->FrameChanged(r.Left, r.Top, r.Width(), r.Height());
+        if (RenderUp.FrameChanged) RenderUp.FrameChanged(r.Left, r.Top, r.Width(), r.Height());
 }
 
 void ReleaseAll() {
@@ -205,12 +203,8 @@ void ReleaseAll() {
     D.DirectDrawObject = false;
     D.CooperativeLevelSet = false;
     D.DirectXRoot = false;
-    if (ReleaseSoundObjects) ReleaseSoundObjects();
+    if (RenderUp.ReleaseSound) RenderUp.ReleaseSound();
     ClearBoard();
-}
-
-void SetPresentTarget(IPresentTarget* target) {
-    PresentTarget = target;
 }
 
 const platform::Surface* PrimarySurfaceImage() {
@@ -222,12 +216,12 @@ platform::Surface* BackBufferSurface() {
 }
 
 void InstallDrawingHooks() {
-    Hooks.DrawBackground = DrawBackground;
-    Hooks.DrawTarget = DrawTarget;
-    Hooks.DrawBoard = DrawBoard;
-    Hooks.DrawBoardShrinking = DrawBoardShrinking;
-    Hooks.DrawStatus = DrawStatus;
-    Hooks.PresentFrame = PresentFrame;
+    CoreUp.DrawBackground = DrawBackground;
+    CoreUp.DrawTarget = DrawTarget;
+    CoreUp.DrawBoard = DrawBoard;
+    CoreUp.DrawBoardShrinking = DrawBoardShrinking;
+    CoreUp.DrawStatus = DrawStatus;
+    CoreUp.PresentFrame = PresentFrame;
 }
 
 DrawingObjects CurrentDrawingObjects() {

@@ -15,8 +15,8 @@ constexpr uint32_t BarColour = 0xc80000;
 
 constexpr int32_t GaugeTravel = GaugeRight - GaugeLeft;
 
-std::string MainFontFamily = "Arial";
-double MainFontSize = 26;
+std::string MainFontFamily = GameFontFamily;
+double MainFontSize = GameFontPoints;
 
 } // namespace
 

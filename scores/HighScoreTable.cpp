@@ -1,5 +1,7 @@
 #include "HighScoreTable.h"
 
+#include "ScoresHooks.h"
+
 #include "ApplicationTitle.h"
 #include "GameState.h"
 #include "MessageBox.h"
@@ -21,11 +23,6 @@ double MarathonScores[11];
 HighScoreEntry EntryToMake;
 
 namespace {
-
-std::function<void()>& NameEntryOpener() {
-    static std::function<void()> opener;
-    return opener;
-}
 
 std::string ScoreFileName(int32_t mode, int rank) {
     return ScorePrefix(mode) + std::to_string(rank) + ".qvx";
@@ -390,7 +387,7 @@ void CheckHighScore() {
     MutableRecords().HighScoreRank = FirstLowerRank(G.Score, ScoreTable(mode));
     if (G.HighScoreRank == NoHighScoreRank) return;
     EntryToMake = HighScoreEntry{G.Score, mode};
-    if (NameEntryOpener()) NameEntryOpener()();
+    if (ScoresUp.OpenNameEntry) ScoresUp.OpenNameEntry();
 }
 
 void InsertHighScore(const std::string& name) {
@@ -418,10 +415,6 @@ void ResetHighScores() {
     }
     const std::string error = CommitUnderLock(ResetChanges);
     if (!error.empty()) ReportFolderNotWritable("The high scores could not be reset.", error);
-}
-
-void SetNameEntryOpener(std::function<void()> opener) {
-    NameEntryOpener() = std::move(opener);
 }
 
 std::string WholeScoreText(double score) {

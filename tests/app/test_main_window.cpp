@@ -9,6 +9,7 @@
 #include "Frame.h"
 #include "GameState.h"
 #include "HiddenWindows.h"
+#include "HighScoreTable.h"
 #include "HighScoresWindow.h"
 #include "HowToPlayWindow.h"
 #include "KeyboardInput.h"
@@ -88,7 +89,7 @@ bool RunEventLoopUntil(const std::function<bool()>& done, int ms) {
 
 struct WindowFixture : ::testing::Test {
     ScriptedWorld world;
-    FrameHooks savedHooks = Hooks;
+    CoreHooks savedHooks = CoreUp;
     std::vector<platform::MessageRequest> messages;
     ProgramFolder folder;
     std::unique_ptr<MainWindow> window;
@@ -108,16 +109,16 @@ struct WindowFixture : ::testing::Test {
         window.reset();
         unsetenv("XDG_CONFIG_HOME");
         platform::SetMessageHandler({});
-        Hooks = savedHooks;
+        CoreUp = savedHooks;
     }
     // Loads the window and replaces the drawing with nothing, so that frames
     // run without surfaces.
     void Load() {
         window->Load();
-        for (auto* hook : {&Hooks.DrawBackground, &Hooks.DrawBoard, &Hooks.DrawBoardShrinking,
-                           &Hooks.DrawStatus, &Hooks.PresentFrame, &Hooks.MusicPoll})
+        for (auto* hook : {&CoreUp.DrawBackground, &CoreUp.DrawBoard, &CoreUp.DrawBoardShrinking,
+                           &CoreUp.DrawStatus, &CoreUp.PresentFrame, &CoreUp.MusicPoll})
             *hook = [] {};
-        Hooks.DrawTarget = [](int16_t) {};
+        CoreUp.DrawTarget = [](int16_t) {};
     }
     // New Game, and Start in the start window when it opens.
     bool ChooseNewGame() {
@@ -253,8 +254,9 @@ TEST_F(WindowFixture, TheWindowGetsItsIconFromTheFourIconPictures) {
 // paint shows the picture in every one of them.
 TEST_F(WindowFixture, OnePaintShowsThePictureInEveryChangedPart) {
     Load();
-    const QImage* picture = wiring::PrimaryImage();
-    ASSERT_NE(picture, nullptr);
+    const platform::Surface* primary = PrimarySurfaceImage();
+    ASSERT_NE(primary, nullptr);
+    const QImage* picture = &primary->Pixels();
     QRegion parts;
     for (const QRect& r : {QRect(0, 0, 8, 8), QRect(64, 0, 16, 8), QRect(200, 100, 40, 24),
                            QRect(8, 300, 8, 200), QRect(496, 560, 16, 16), QRect(300, 104, 24, 8)})
@@ -302,7 +304,7 @@ TEST_F(WindowFixture, NewGameHoldsTheFramesUntilStartAndUsesTheChosenMode) {
     Load();
     FramesUntilIdle();
     FramesRun = 0;
-    Hooks.DrawBackground = [] { ++FramesRun; };
+    CoreUp.DrawBackground = [] { ++FramesRun; };
     TG.Score = 900;
     window->mnuNewGame->trigger();
     ASSERT_TRUE(TheStartWindow().IsOpen());
@@ -416,7 +418,7 @@ TEST_F(WindowFixture, StartUpWritesTheFirstTableOnlyIntoAFolderWithoutOne) {
 
     TG.GameMode = ModeFrantic;
     TG.Score = 5000;
-    wiring::CheckHighScore();
+    CheckHighScore();
     ASSERT_TRUE(TheNameEntryWindow().isVisible());
     TheNameEntryWindow().cmdOK->click();
     const auto files = scoreFiles(folder.Str());
@@ -675,7 +677,7 @@ TEST_F(WindowFixture, AnErrorInAMouseHandlerStopsPlayWithoutEndingTheProgram) {
 
 TEST_F(WindowFixture, AnErrorInAFrameStopsPlayAndIsShown) {
     Load();
-    Hooks.DrawBoard = [] { throw std::runtime_error("The back buffer was never created."); };
+    CoreUp.DrawBoard = [] { throw std::runtime_error("The back buffer was never created."); };
     window->RunOneFrame();
     EXPECT_TRUE(window->PlayStopped());
     EXPECT_FALSE(window->ClockTimer->isActive());
@@ -716,7 +718,7 @@ TEST_F(WindowFixture, FramesBeginNoEarlierThan21MsApartOnTheGameClock) {
     const double start = world.clock.seconds;
     Load();
     FrameStarts.clear();
-    Hooks.DrawBackground = [] { FrameStarts.push_back(Svc.Clock->Seconds()); };
+    CoreUp.DrawBackground = [] { FrameStarts.push_back(Svc.Clock->Seconds()); };
     const double after[] = {0.0200, 0.0011, 0.0211, 0.0500, 0.0005, 0.0200};
     for (double a : after) {
         world.clock.seconds += a;
@@ -830,7 +832,7 @@ TEST_F(WindowFixture, AThousandNewGamesLeaveStackAndMemoryUnchanged) {
     Load();
     FrameAddress = nullptr;
     Nested = false;
-    Hooks.DrawBackground = [] {
+    CoreUp.DrawBackground = [] {
         const void* here = __builtin_frame_address(0);
         if (InNewGame) Nested = true;
         if (!DrivenFrame) return; // a frame of the event loop between games
