@@ -148,17 +148,14 @@ void PictureBox::FrameChanged(int x, int y, int w, int h) {
 // A frame usually changes many small parts of the picture, so the region
 // to paint is made of many rectangles. Each is drawn under a clip of its
 // own: under the whole region as its clip, Qt's raster painter builds a
-// table of rows times rectangles for it (up to 1.4 MB for one paint while a
-// board drops in), and such a block, freed again at once, leaves the heap
-// larger each time.
+// large table of rows times rectangles for every paint, which leaves the
+// heap larger each time, and blends the rows on a pool of threads, each
+// with its own stack and heap arena; under one rectangle it copies the rows
+// itself. (The memory it cost is in bench/README.md.)
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const platform::Surface* primary = PrimarySurfaceImage();
     const QImage* picture = primary ? &primary->Pixels() : nullptr;
-    // One rectangle at a time, each as the clip: drawn under the clip of the
-    // whole changed region (several rectangles), Qt blends the picture row
-    // by row and spreads the rows over a pool of six threads, each with its
-    // own stack and heap arena; under a rectangle it copies the rows itself.
     for (const QRect& r : event->region()) {
         painter.setClipRect(r);
         if (picture)

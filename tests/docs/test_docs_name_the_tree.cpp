@@ -2,7 +2,9 @@
 // file or folder path, and every name of a file or a type written between
 // backticks, must be found in the source tree. A change that renames or
 // removes a file, a type or a function named there fails here until the
-// page says what the code does now.
+// page says what the code does now. The owners table of
+// docs/architecture.md names every file of the program that writes a part
+// of the game state (each file that calls the part's Mutable... accessor).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -193,6 +195,59 @@ std::vector<std::string> MissingNames(const std::string& page, const Tree& tree)
     return missing;
 }
 
+// The backticked words of a text.
+std::vector<std::string> Backticked(const std::string& text) {
+    std::vector<std::string> words;
+    for (size_t open = text.find('`'); open != std::string::npos; open = text.find('`', open + 1)) {
+        const size_t close = text.find('`', open + 1);
+        if (close == std::string::npos) break;
+        words.push_back(text.substr(open + 1, close - open - 1));
+        open = close;
+    }
+    return words;
+}
+
+// A file's name without its folder and extension: core/Frame.cpp -> Frame.
+std::string Stem(const std::string& path) {
+    return fs::path(path).stem().string();
+}
+
+// The program's files (relative paths) whose code, comments left out,
+// calls `accessor`.
+std::vector<std::string> FilesCalling(const fs::path& root, const std::string& accessor) {
+    std::vector<std::string> files;
+    for (const char* folder : {"core", "mechanics", "render", "audio", "scores", "windows", "app"})
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            if (!entry.is_regular_file() || !IsCode(entry.path())) continue;
+            std::set<std::string> names;
+            AddIdentifiers(ReadFile(entry.path()), names);
+            if (names.count(accessor))
+                files.push_back(fs::relative(entry.path(), root).generic_string());
+        }
+    return files;
+}
+
+// Each row "| `XPart` | ... | writers |" of the owners table whose part has
+// an accessor MutableX: the writers that the row leaves out, with the row.
+std::vector<std::string> UnnamedWriters(const std::string& page, const fs::path& root) {
+    std::vector<std::string> missing;
+    std::istringstream lines(page);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("| `", 0) != 0) continue;
+        const std::string part = line.substr(3, line.find('`', 3) - 3);
+        if (part.size() <= 4 || part.compare(part.size() - 4, 4, "Part") != 0) continue;
+        const std::string accessor = "Mutable" + part.substr(0, part.size() - 4);
+        const std::string writers = line.substr(line.rfind('|', line.size() - 2));
+        std::set<std::string> named;
+        for (const std::string& word : Backticked(writers)) named.insert(Stem(word));
+        for (const std::string& file : FilesCalling(root, accessor))
+            if (Stem(file) != "GameState" && !named.count(Stem(file)))
+                missing.push_back(part + ": " + file + " calls " + accessor);
+    }
+    return missing;
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string all;
     for (const std::string& l : lines) all += "\n  " + l;
@@ -228,6 +283,23 @@ TEST(DocsNameTheTree, TheCheckerFindsEachKindOfMissingName) {
     for (const auto& c : cases) EXPECT_EQ(!MissingNames(c.text, tree).empty(), c.missing) << c.text;
     EXPECT_EQ(Joined(MissingNames("x\n`core/Clock.h`", tree)),
               "\n  line 2: `core/Clock.h` (no such file or folder in the tree)");
+}
+
+// Every writer of each part is in its row of the owners table, and the
+// table has a row for each part with an accessor.
+TEST(DocsNameTheTree, TheOwnersTableNamesEveryWriterOfEachPart) {
+    const fs::path root = SPARKFALL_SOURCE_DIR;
+    const std::string page = ReadFile(root / "docs/architecture.md");
+    int rows = 0;
+    for (const char* part : {"Board", "Play", "Score", "Clock", "Input", "Animation", "Records"})
+        rows += page.find("| `" + std::string(part) + "Part` |") != std::string::npos;
+    EXPECT_EQ(rows, 7) << "docs/architecture.md lacks a row of the owners table";
+    EXPECT_FALSE(FilesCalling(root, "MutableClock").empty()) << "the program was not read";
+    const std::vector<std::string> missing = UnnamedWriters(page, root);
+    EXPECT_TRUE(missing.empty())
+        << "the owners table of docs/architecture.md leaves out these writers; name each in "
+           "its part's row:"
+        << Joined(missing);
 }
 
 TEST(DocsNameTheTree, ReadmeAndArchitectureNameOnlyWhatTheTreeHolds) {
