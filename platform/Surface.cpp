@@ -1,24 +1,19 @@
 #include "Surface.h"
 
-#include "PackedPicture.h"
+#include "BmpFile.h"
 
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <malloc.h>
-#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -247,19 +242,15 @@ class ChangedTiles {
     std::vector<size_t> open_, next_; // rectangles ending at the row above, and at this row
 };
 
-// Same-size copies of a rectangle of pixels, strides in pixels. The keyed
-// and opaque copies are also built for AVX2, chosen when the program loads
-// where the processor has it.
-__attribute__((target_clones("avx2", "default"))) void
-KeyedCopy(uint32_t* __restrict dst, ptrdiff_t dstStride, const uint32_t* __restrict src,
-          ptrdiff_t srcStride, int w, int h) {
+// Same-size copies of a rectangle of pixels, strides in pixels.
+void KeyedCopy(uint32_t* __restrict dst, ptrdiff_t dstStride, const uint32_t* __restrict src,
+               ptrdiff_t srcStride, int w, int h) {
     for (int y = 0; y < h; ++y, dst += dstStride, src += srcStride)
         for (int i = 0; i < w; ++i) dst[i] = src[i] ? src[i] : dst[i];
 }
 
-__attribute__((target_clones("avx2", "default"))) void
-OpaqueCopy(uint32_t* __restrict dst, ptrdiff_t dstStride, const uint32_t* __restrict src,
-           ptrdiff_t srcStride, int w, int h) {
+void OpaqueCopy(uint32_t* __restrict dst, ptrdiff_t dstStride, const uint32_t* __restrict src,
+                ptrdiff_t srcStride, int w, int h) {
     for (int y = 0; y < h; ++y, dst += dstStride, src += srcStride)
         for (int i = 0; i < w; ++i) dst[i] = src[i] | OpaqueAlpha;
 }
@@ -268,55 +259,6 @@ void PlainCopy(uint32_t* dst, ptrdiff_t dstStride, const uint32_t* src, ptrdiff_
                int h) {
     for (int y = 0; y < h; ++y, dst += dstStride, src += srcStride)
         std::memcpy(dst, src, static_cast<size_t>(w) * 4);
-}
-
-// Qt's BMP reader leaves the rows a cut-short file lacks black and reports
-// success. The headers tell how many bytes of pixels the picture holds:
-// width x height rows for an uncompressed picture, the stated image size for
-// a run-length coded one. Returns the shortfall, 0 when the file is whole or
-// its headers are not understood (the reader then judges the file).
-uint64_t MissingPixelBytes(const std::string& path) {
-    // Read with stdio: a file stream would set up the C++ locales, which
-    // maps half a megabyte more of the C++ library for these 54 bytes.
-    char h[54] = {};
-    size_t got = 0;
-    if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
-        got = std::fread(h, 1, sizeof h, in);
-        std::fclose(in);
-    }
-    if (got < 26 || h[0] != 'B' || h[1] != 'M') return 0;
-    const auto u16 = [&](size_t at) {
-        return static_cast<uint32_t>(static_cast<unsigned char>(h[at])) |
-               static_cast<uint32_t>(static_cast<unsigned char>(h[at + 1])) << 8;
-    };
-    const auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
-    const uint32_t dataOffset = u32(10), infoSize = u32(14);
-    uint64_t width = 0, height = 0, bits = 0, compression = 0, imageSize = 0;
-    if (infoSize == 12) { // OS/2 core header
-        width = u16(18);
-        height = u16(20);
-        bits = u16(24);
-    } else if (infoSize >= 40 && got >= 54) {
-        width = static_cast<uint64_t>(std::llabs(static_cast<int32_t>(u32(18))));
-        height = static_cast<uint64_t>(std::llabs(static_cast<int32_t>(u32(22))));
-        bits = u16(28);
-        compression = u32(30);
-        imageSize = u32(34);
-    } else {
-        return 0;
-    }
-    uint64_t needed = 0;
-    if (compression == 0 || compression == 3 || compression == 6) // plain and bit fields
-        needed = (width * bits + 31) / 32 * 4 * height;
-    else if (compression == 1 || compression == 2) // RLE8, RLE4
-        needed = imageSize;
-    else
-        return 0;
-    std::error_code ec;
-    const uint64_t size = std::filesystem::file_size(path, ec);
-    if (ec || size <= dataOffset) return needed;
-    const uint64_t available = size - dataOffset;
-    return needed > available ? needed - available : 0;
 }
 
 } // namespace
@@ -354,10 +296,9 @@ struct Surface::Op {
 };
 
 struct Surface::Impl {
-    // A loaded picture is kept packed until something draws on it or asks
-    // for its QImage; then it is unpacked into image for good.
+    // The pixels in the format they are drawn in: opaque 0xffRRGGBB, and
+    // once keyed, black as the transparent 0.
     QImage image;
-    std::optional<PackedPicture> packed;
     int width = 0, height = 0;
     uint64_t version = 0; // counts every change of the pixels
     // Deferred drawing: ops[0, count) is the current list, of which
@@ -380,29 +321,11 @@ struct Surface::Impl {
     double fontSize = 8;
     std::vector<int32_t> columnMap; // source column of each destination column
 
-    // The 32-bit pixels of a packed picture, as it is drawn: black as 0
-    // once keyed, else as opaque black.
-    void Unpack() {
-        if (!packed) return;
-        image = QImage(width, height,
-                       keyed ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-        if (image.isNull())
-            throw std::runtime_error("Cannot create a picture of " + std::to_string(width) + " x " +
-                                     std::to_string(height) + " pixels");
-        image.fill(keyed ? 0u : OpaqueAlpha);
-        const PackedPicture from = std::move(*packed);
-        packed.reset();
-        from.CopyTo(reinterpret_cast<uint32_t*>(image.bits()), Stride(), 0, 0, width, height,
-                    !keyed);
-    }
-    // Row access is for 32-bit pixels: a packed picture is unpacked first.
     uint32_t* Row(int y) {
-        Unpack();
         return reinterpret_cast<uint32_t*>(image.bits() +
                                            static_cast<qsizetype>(y) * image.bytesPerLine());
     }
     const uint32_t* Row(int y) const {
-        const_cast<Impl*>(this)->Unpack(); // the 32-bit pixels are a form of the same picture
         return reinterpret_cast<const uint32_t*>(image.constBits() +
                                                  static_cast<qsizetype>(y) * image.bytesPerLine());
     }
@@ -429,32 +352,14 @@ Surface::Surface(int width, int height) : d_(std::make_unique<Impl>()) {
 Surface::~Surface() = default;
 
 std::unique_ptr<Surface> Surface::FromBmp(const std::string& path) {
-    // A picture is read into a block the size of its 32-bit pixels, which
-    // goes once the picture is packed. glibc would take the first such free
-    // as a reason to keep every later block up to that size in the heap,
-    // where memory freed is not given back; its threshold is held instead.
-    static const bool largeBlocksMapped = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
-    (void)largeBlocksMapped;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        throw std::runtime_error("File not found: \"" + path + "\"");
-    QImageReader reader(QString::fromStdString(path), "BMP");
-    reader.setDecideFormatFromContent(false);
-    QImage loaded = reader.read();
-    if (loaded.isNull())
-        throw std::runtime_error("Cannot read \"" + path +
-                                 "\" as a BMP picture: " + reader.errorString().toStdString());
-    if (const uint64_t missing = MissingPixelBytes(path))
-        throw std::runtime_error("The BMP picture \"" + path + "\" is cut short: " +
-                                 std::to_string(missing) + " bytes of its pixels are missing");
     auto impl = std::make_unique<Impl>();
-    // Converted in place where the reader already gave 32-bit pixels, then
-    // packed; the 32-bit pixels go once packed.
-    loaded.convertTo(QImage::Format_RGB32);
-    impl->width = loaded.width();
-    impl->height = loaded.height();
-    impl->packed = PackedPicture::Pack(reinterpret_cast<const uint32_t*>(loaded.constBits()),
-                                       loaded.bytesPerLine() / 4, impl->width, impl->height);
+    impl->image = ReadBmpFile(path);
+    // Converted in place where the reader already gave 32-bit pixels.
+    impl->image.convertTo(QImage::Format_RGB32);
+    if (impl->image.isNull())
+        throw std::runtime_error("Cannot hold the picture \"" + path + "\" in memory");
+    impl->width = impl->image.width();
+    impl->height = impl->image.height();
     return std::unique_ptr<Surface>(new Surface(std::move(impl)));
 }
 
@@ -468,7 +373,6 @@ int Surface::Height() const {
 
 const QImage& Surface::Image() const {
     Flush();
-    std::as_const(*d_).Row(0); // unpacks a packed picture
     return d_->image;
 }
 
@@ -476,11 +380,6 @@ void Surface::SetColorKeyBlack() {
     if (d_->keyed) return;
     Flush();
     ++d_->version;
-    if (d_->packed) {
-        // Black lies between the runs: keyed, it is skipped instead of drawn.
-        d_->keyed = true;
-        return;
-    }
     // Every pixel is rewritten below: black ones become transparent, all
     // others opaque. Opaque pixels mean the same in both 32-bit formats, so
     // the format is only renamed, without a conversion pass of its own.
@@ -532,8 +431,6 @@ void Surface::DoBlt(const Rect& dst, const Surface& src, const Rect& srcRect, bo
     const int w = part.Width(), h = part.Height();
     uint32_t* d = d_->Row(part.Top) + part.Left;
     const ptrdiff_t dStride = d_->Stride();
-    if (from.packed)
-        return CopyPacked(d, dStride, *from.packed, srcRect, dst, part, keyed && from.keyed);
     if (dw == sw && dh == sh) {
         const uint32_t* s = from.Row(srcRect.Top + firstY) + srcRect.Left + firstX;
         if (!from.keyed) {
@@ -578,18 +475,6 @@ int Surface::SourceRow(const Rect& srcRect, const Rect& dst, int y) {
            static_cast<int>((int64_t{2} * y + 1) * srcRect.Height() / (int64_t{2} * dst.Height()));
 }
 
-void Surface::CopyPacked(uint32_t* d, ptrdiff_t dStride, const PackedPicture& from,
-                         const Rect& srcRect, const Rect& dst, const Rect& part, bool skipBlack) {
-    const int firstX = part.Left - dst.Left, firstY = part.Top - dst.Top;
-    const int w = part.Width(), h = part.Height();
-    if (dst.Width() == srcRect.Width() && dst.Height() == srcRect.Height())
-        return from.CopyTo(d, dStride, srcRect.Left + firstX, srcRect.Top + firstY, w, h,
-                           !skipBlack);
-    const std::vector<int32_t>& map = ColumnMap(srcRect, dst, part);
-    for (int y = firstY; y < firstY + h; ++y, d += dStride)
-        from.SampleRow(d, SourceRow(srcRect, dst, y), map.data(), w, !skipBlack);
-}
-
 void Surface::BltFast(int32_t x, int32_t y, const Surface& src, const Rect& srcRect, bool keyed) {
     const Rect dst{x, y, x + srcRect.Width(), y + srcRect.Height()};
     Blt(dst, src, srcRect, keyed);
@@ -604,8 +489,6 @@ const std::vector<Rect>& Surface::CopyChangedFrom(const Surface& src) {
     std::vector<Rect>& copied = d_->copied;
     if (!src.ComposeChangedParts(*this, copied)) return copied;
     const Impl& from = *src.d_;
-    from.Row(0); // 32-bit pixels on both sides before their strides are taken
-    d_->Row(0);
     for (const Rect& r : copied)
         PlainCopy(d_->Row(r.Top) + r.Left, d_->Stride(), from.Row(r.Top) + r.Left, from.Stride(),
                   r.Width(), r.Height());
@@ -658,8 +541,7 @@ void Surface::MarkShown(const Surface& target) const {
 }
 
 const QImage& Surface::Pixels() const {
-    std::as_const(*d_).Row(0); // unpacks a packed picture, and carries out nothing listed
-    return d_->image;
+    return d_->image; // without carrying out what is listed
 }
 
 void Surface::DrawLastPresentedOn(Surface& target) const {
@@ -783,7 +665,6 @@ uint32_t Surface::PixelRgb(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height())
         throw std::out_of_range("Pixel outside the picture");
     Flush();
-    if (d_->packed) return d_->packed->Pixel(x, y) & 0xffffffu;
     return std::as_const(*d_).Row(y)[x] & 0xffffffu;
 }
 

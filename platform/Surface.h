@@ -21,8 +21,6 @@ class QImage;
 
 namespace platform {
 
-class PackedPicture;
-
 struct Rect {
     int32_t Left = 0;
     int32_t Top = 0;
@@ -146,8 +144,6 @@ class Surface {
                const Rect& clip);
     const std::vector<int32_t>& ColumnMap(const Rect& srcRect, const Rect& dst, const Rect& part);
     static int SourceRow(const Rect& srcRect, const Rect& dst, int y);
-    void CopyPacked(uint32_t* d, ptrdiff_t dStride, const PackedPicture& from, const Rect& srcRect,
-                    const Rect& dst, const Rect& part, bool skipBlack);
     void DoText(int32_t x, int32_t y, const std::string& text, const Rect& clip);
     void DoBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Rect& clip);
     void DoLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const Rect& clip);

@@ -154,8 +154,8 @@ std::vector<PictureRead> ReadPictures(const std::vector<std::string>& paths) {
 } // namespace
 
 // Two helper threads: the gem sheet, the largest picture, on one and the
-// others on the second, so that reading them all (each is decoded and
-// packed) takes about as long as the longest of them.
+// others on the second, so that reading them all takes about as long as the
+// longest of them.
 void StartReadingPictures() {
     ForgetReadAhead();
     const std::vector<std::vector<std::string>> groups = {

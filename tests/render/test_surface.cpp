@@ -1,5 +1,4 @@
 #include "DrawingFixtures.h"
-#include "PackedPicture.h"
 #include "Surface.h"
 
 #include <QFile>
@@ -113,64 +112,57 @@ TEST_F(SurfaceTest, KeyedCopiesSkipExactlyBlackAtAnyScale) {
     EXPECT_EQ(plain->PixelRgb(1, 0), 0x010000u);
 }
 
-// A loaded picture is kept packed (runs of non-black pixels, indices into
-// its colours) and unpacked once its QImage is asked for: every copy from the
-// packed form must give the pixels the 32-bit form gives. The pictures have
-// black at row ends, inside rows and in whole rows, and enough colours for
-// each width of index.
-TEST_F(SurfaceTest, PackedPicturesDrawExactlyAsTheirFullColourForm) {
-    struct Picture {
-        const char* name;
-        uint32_t colours; // distinct colours besides black
-        int indexBytes;
-    } pictures[] = {{"few", 200, 1}, {"many", 3000, 2}, {"more", 0xfffffe, 4}};
-    const int w = 320, h = 260; // more than 65536 pixels are not black
-    for (const Picture& pic : pictures) {
-        const auto colour = [&](int x, int y) -> uint32_t {
-            if (y % 37 == 5 || (x + 2 * y) % 23 < 3 || x < y % 7 || x >= w - y % 5) return 0;
-            return 1u + static_cast<uint32_t>(y * w + x) % pic.colours * 0x3d1u % 0xfffffe;
-        };
-        const QImage image = MakePicture(w, h, colour);
-        const std::string path = Path(pic.name) + ".bmp";
-        SaveBmp(image, path);
-        std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) pixels[static_cast<size_t>(y * w + x)] = colour(x, y);
-        const auto packed = platform::PackedPicture::Pack(pixels.data(), w, w, h);
-        EXPECT_EQ(packed.IndexBytes(), pic.indexBytes) << pic.name;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const uint32_t want = colour(x, y) ? colour(x, y) | 0xff000000u : 0u;
-                ASSERT_EQ(packed.Pixel(x, y), want) << pic.name << " at " << x << "," << y;
+// Copies from a loaded picture, same size and stretched either way, keyed
+// and not: each destination pixel takes the source pixel under its centre,
+// and a keyed copy from a keyed picture skips exactly its black pixels. The
+// picture has black at row ends, inside rows and in whole rows.
+TEST_F(SurfaceTest, CopiesOfALoadedPictureTakeTheSourcePixelUnderEachCentre) {
+    const int w = 320, h = 260;
+    const auto colour = [&](int x, int y) -> uint32_t {
+        if (y % 37 == 5 || (x + 2 * y) % 23 < 3 || x < y % 7 || x >= w - y % 5) return 0;
+        return 1u + static_cast<uint32_t>(y * w + x) % 3000 * 0x3d1u % 0xfffffe;
+    };
+    const std::string path = Path("many.bmp");
+    SaveBmp(MakePicture(w, h, colour), path);
+    const struct {
+        Rect dst, src;
+    } copies[] = {
+        {{0, 0, w, h}, {0, 0, w, h}},            // whole
+        {{3, 4, 67, 68}, {101, 33, 165, 97}},    // one gem's size
+        {{10, 10, 11, 200}, {319, 0, 320, 190}}, // a column at the right edge
+        {{0, 0, 128, 128}, {40, 40, 104, 104}},  // doubled
+        {{5, 7, 37, 27}, {0, 100, 64, 140}},     // halved
+        {{1, 1, 250, 200}, {13, 2, 290, 238}},   // shrunk a little
+    };
+    const auto under = [](int at, int dstStart, int dstSize, int srcStart, int srcSize) {
+        return srcStart + static_cast<int>((int64_t{2} * (at - dstStart) + 1) * srcSize /
+                                           (int64_t{2} * dstSize));
+    };
+    for (bool keyOn : {false, true}) {
+        auto picture = Surface::FromBmp(path);
+        if (keyOn) picture->SetColorKeyBlack();
+        for (bool keyed : {false, true})
+            for (const auto& c : copies) {
+                auto a = Filled(w, h, 0x123456);
+                a->Blt(c.dst, *picture, c.src, keyed);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        uint32_t want = 0x123456;
+                        if (x >= c.dst.Left && x < c.dst.Right && y >= c.dst.Top &&
+                            y < c.dst.Bottom) {
+                            const uint32_t p = colour(
+                                under(x, c.dst.Left, c.dst.Width(), c.src.Left, c.src.Width()),
+                                under(y, c.dst.Top, c.dst.Height(), c.src.Top, c.src.Height()));
+                            want = p || !(keyOn && keyed) ? p : want;
+                        }
+                        ASSERT_EQ(a->PixelRgb(x, y), want)
+                            << (keyOn ? "keyed picture" : "") << (keyed ? ", keyed copy" : "")
+                            << " to (" << c.dst.Left << "," << c.dst.Top << ") at " << x << ","
+                            << y;
+                    }
             }
-        for (bool keyOn : {false, true}) {
-            auto small = Surface::FromBmp(path), full = Surface::FromBmp(path);
-            if (keyOn) small->SetColorKeyBlack(), full->SetColorKeyBlack();
-            (void)full->Image(); // unpacked for good
-            const struct {
-                Rect dst, src;
-            } copies[] = {
-                {{0, 0, w, h}, {0, 0, w, h}},            // whole
-                {{3, 4, 67, 68}, {101, 33, 165, 97}},    // one gem's size
-                {{10, 10, 11, 200}, {319, 0, 320, 190}}, // a column at the right edge
-                {{0, 0, 128, 128}, {40, 40, 104, 104}},  // doubled
-                {{5, 7, 37, 27}, {0, 100, 64, 140}},     // halved
-                {{1, 1, 250, 200}, {13, 2, 290, 238}},   // shrunk a little
-            };
-            for (bool keyed : {false, true})
-                for (const auto& c : copies) {
-                    auto a = Filled(w, h, 0x123456), b = Filled(w, h, 0x123456);
-                    a->Blt(c.dst, *small, c.src, keyed);
-                    b->Blt(c.dst, *full, c.src, keyed);
-                    ASSERT_TRUE(a->Image() == b->Image())
-                        << pic.name << (keyOn ? " keyed picture" : "")
-                        << (keyed ? ", keyed copy" : "") << " to (" << c.dst.Left << ","
-                        << c.dst.Top << ")";
-                }
-            for (int y = 0; y < h; y += 7)
-                for (int x = 0; x < w; x += 3)
-                    ASSERT_EQ(small->PixelRgb(x, y), full->PixelRgb(x, y)) << pic.name;
-        }
+        for (int y = 0; y < h; y += 7)
+            for (int x = 0; x < w; x += 3) ASSERT_EQ(picture->PixelRgb(x, y), colour(x, y));
     }
 }
 

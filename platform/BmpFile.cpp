@@ -1,0 +1,84 @@
+#include "BmpFile.h"
+
+#include <QImageReader>
+#include <QString>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+// Qt's BMP reader leaves the rows a cut-short file lacks black and reports
+// success. The headers tell how many bytes of pixels the picture holds:
+// width x height rows for an uncompressed picture, the stated image size for
+// a run-length coded one. Returns the shortfall, 0 when the file is whole or
+// its headers are not understood (the reader then judges the file).
+uint64_t MissingPixelBytes(const std::string& path) {
+    // Read with stdio: a file stream would set up the C++ locales, which
+    // maps half a megabyte more of the C++ library for these 54 bytes.
+    char h[54] = {};
+    size_t got = 0;
+    if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
+        got = std::fread(h, 1, sizeof h, in);
+        std::fclose(in);
+    }
+    if (got < 26 || h[0] != 'B' || h[1] != 'M') return 0;
+    const auto u16 = [&](size_t at) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(h[at])) |
+               static_cast<uint32_t>(static_cast<unsigned char>(h[at + 1])) << 8;
+    };
+    const auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
+    const uint32_t dataOffset = u32(10), infoSize = u32(14);
+    uint64_t width = 0, height = 0, bits = 0, compression = 0, imageSize = 0;
+    if (infoSize == 12) { // OS/2 core header
+        width = u16(18);
+        height = u16(20);
+        bits = u16(24);
+    } else if (infoSize >= 40 && got >= 54) {
+        width = static_cast<uint64_t>(std::llabs(static_cast<int32_t>(u32(18))));
+        height = static_cast<uint64_t>(std::llabs(static_cast<int32_t>(u32(22))));
+        bits = u16(28);
+        compression = u32(30);
+        imageSize = u32(34);
+    } else {
+        return 0;
+    }
+    uint64_t needed = 0;
+    if (compression == 0 || compression == 3 || compression == 6) // plain and bit fields
+        needed = (width * bits + 31) / 32 * 4 * height;
+    else if (compression == 1 || compression == 2) // RLE8, RLE4
+        needed = imageSize;
+    else
+        return 0;
+    std::error_code ec;
+    const uint64_t size = std::filesystem::file_size(path, ec);
+    if (ec || size <= dataOffset) return needed;
+    const uint64_t available = size - dataOffset;
+    return needed > available ? needed - available : 0;
+}
+
+} // namespace
+
+QImage ReadBmpFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw std::runtime_error("File not found: \"" + path + "\"");
+    QImageReader reader(QString::fromStdString(path), "BMP");
+    reader.setDecideFormatFromContent(false);
+    QImage loaded = reader.read();
+    if (loaded.isNull())
+        throw std::runtime_error("Cannot read \"" + path +
+                                 "\" as a BMP picture: " + reader.errorString().toStdString());
+    if (const uint64_t missing = MissingPixelBytes(path))
+        throw std::runtime_error("The BMP picture \"" + path + "\" is cut short: " +
+                                 std::to_string(missing) + " bytes of its pixels are missing");
+    return loaded;
+}
+
+} // namespace platform
