@@ -24,6 +24,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -34,8 +35,8 @@ FrameLog Log;
 // One frame step with its own time kept.
 struct Step {
     const char* name;
-    void (**hook)();
-    void (*game)() = nullptr;
+    std::function<void()>* hook;
+    std::function<void()> game = nullptr;
     double micros = 0;
     long calls = 0;
 };

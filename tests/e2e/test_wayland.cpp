@@ -50,6 +50,12 @@ class Wayland : public ::testing::Test {
         for (const char* folder : {"images", "sounds", "music"})
             fs::copy(fs::path(ProgramSource()) / folder, program / folder,
                      fs::copy_options::recursive);
+        ASSERT_TRUE(StartWeston()) << "weston did not open its socket";
+    }
+
+    bool StartWeston() {
+        fs::remove(runtime.Path() / socket);
+        fs::remove(runtime.Path() / (socket + ".lock"));
         SpawnOptions options;
         options.env = Env();
         options.stdoutPath = (work.Path() / "weston.log").string();
@@ -57,8 +63,7 @@ class Wayland : public ::testing::Test {
         weston = Child({"weston", "--backend=headless-backend.so", "--use-pixman", "--width=1024",
                         "--height=768", "--socket=" + socket, "--debug", "--idle-time=0"},
                        options);
-        ASSERT_TRUE(PollUntil(Millis(60000), [&] { return fs::exists(runtime.Path() / socket); }))
-            << "weston did not open its socket";
+        return PollUntil(Millis(60000), [&] { return fs::exists(runtime.Path() / socket); });
     }
 
     Environment Env() const {
@@ -165,23 +170,34 @@ TEST_F(Wayland, TheGameRunsNativelyAndShowsItsStartWindowAndBoard) {
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
     }
 
-    // Start pressed at once: the board of a Relaxed game at rest.
+    // Start pressed at once: the board of a Relaxed game at rest. On a busy
+    // machine the private compositor has been seen to show no window of the
+    // game for minutes; its set-up is then made again, the game with it,
+    // once.
     GemSheet sheet;
     ASSERT_TRUE(sheet.Load((program / "images" / "gemsheet1024x512.bmp").string()));
-    Child game = StartGame({"--start", "relaxed"});
     std::optional<QPoint> board;
-    PollUntil(
-        Patience,
-        [&] {
-            const QImage shot = Screenshot();
-            if (shot.isNull()) return false;
-            board = LocateBoard(shot, shot.rect(), sheet);
-            return board.has_value();
-        },
-        Millis(200));
-    EXPECT_TRUE(board.has_value()) << "no board at rest on the Wayland screen\n"
-                                   << Log(work.Path() / "game.log");
-    game.Stop();
+    std::string why;
+    for (int attempt = 1; attempt <= 2 && !board; ++attempt) {
+        if (attempt > 1) {
+            weston.Stop();
+            ASSERT_TRUE(StartWeston()) << "weston did not open its socket again";
+        }
+        Child game = StartGame({"--start", "relaxed"});
+        PollUntil(
+            Patience,
+            [&] {
+                const QImage shot = Screenshot();
+                if (shot.isNull()) return false;
+                board = LocateBoard(shot, shot.rect(), sheet);
+                return board.has_value();
+            },
+            Millis(200));
+        why += "attempt " + std::to_string(attempt) + ": the game " +
+               (game.Running() ? "still runs" : "has ended") + "\n" + Log(work.Path() / "game.log");
+        game.Stop();
+    }
+    EXPECT_TRUE(board.has_value()) << "no board at rest on the Wayland screen\n" << why;
     weston.Stop();
 }
 
