@@ -5,7 +5,11 @@
 // when it qualifies, enters a name, or resets the tables. Besides crashes and
 // sanitizer reports, a finding is any broken rule of the tables: the rank
 // must be the first strictly lower entry (or one holding no number), an entry must land exactly
-// where the rank says with the others moved down, and no temporary may be left.
+// where the rank says with the others moved down, every score file keeps its
+// bytes past the score, and no temporary may be left. Files can be padded out
+// to the sizes where the game's reading and copying change: around the name
+// file's cap, around the pieces a score file's tail is copied in, around the
+// journal's cap.
 #include "FuzzSupport.h"
 #include "GameState.h"
 #include "HighScoreTable.h"
@@ -16,6 +20,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +42,19 @@ bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+constexpr size_t NameFileCap = 4096;
+constexpr size_t CopyPiece = 64 * 1024;
+constexpr size_t JournalCap = 16 * 1024;
+
+// The bytes as given, or padded (with one byte from the input) to a size
+// within a few bytes of the edge.
+std::string Grown(FuzzedDataProvider& in, std::string bytes, size_t edge) {
+    if (in.ConsumeIntegralInRange(0, 7) != 0) return bytes;
+    const size_t size = edge + in.ConsumeIntegralInRange<size_t>(0, 6) - 3;
+    if (bytes.size() < size) bytes.resize(size, static_cast<char>(in.ConsumeIntegral<uint8_t>()));
+    return bytes;
+}
+
 void Put(const std::string& name, const std::string& bytes) {
     fuzz::WriteWholeFile(platform::JoinPath(TG.AppPath, name),
                          reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
@@ -46,14 +64,14 @@ void Put(const std::string& name, const std::string& bytes) {
 void FillFolder(FuzzedDataProvider& in, int32_t mode) {
     for (int r = 1; r <= 10; ++r) {
         const bool scoreMissing = in.ConsumeBool();
-        const std::string score = in.ConsumeRandomLengthString(12);
+        const std::string score = Grown(in, in.ConsumeRandomLengthString(12), 8 + CopyPiece);
         if (!scoreMissing) Put(ScorePrefix(mode) + std::to_string(r) + ".qvx", score);
         const bool nameMissing = in.ConsumeBool();
-        const std::string name = in.ConsumeRandomLengthString(40);
+        const std::string name = Grown(in, in.ConsumeRandomLengthString(40), NameFileCap);
         if (!nameMissing) Put(NamePrefix(mode) + std::to_string(r) + ".qvx", name);
     }
     if (in.ConsumeBool()) {
-        Put("scores.journal", in.ConsumeRandomLengthString(200));
+        Put("scores.journal", Grown(in, in.ConsumeRandomLengthString(200), JournalCap));
         const int temporaries = in.ConsumeIntegralInRange(0, 3);
         for (int i = 0; i < temporaries; ++i) {
             const int r = in.ConsumeIntegralInRange(1, 10);
@@ -89,6 +107,19 @@ void CheckRank(double score, const double* table) {
         if (score > table[r] || std::isnan(table[r])) expected = r; // NaN is no score
     if (TG.HighScoreRank != expected)
         Fail("rank is not the first strictly lower entry", TG.HighScoreRank);
+}
+
+off_t SizeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_size : 0;
+}
+
+// Every score file is rewritten whole: 8 bytes of score, then the bytes the
+// file held past them.
+void CheckTailsKept(int32_t mode, const off_t* sizesBefore) {
+    for (int r = 1; r <= 10; ++r)
+        if (SizeOf(ScoreFilePath(mode, r)) != std::max<off_t>(8, sizesBefore[r]))
+            Fail("score file did not keep its tail", r);
 }
 
 void CheckInsertion(int32_t mode, int16_t rank, double score, const double* before) {
@@ -142,6 +173,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckNoTemporaries();
     double before[11];
     std::memcpy(before, ScoreTable(mode), sizeof before);
+    off_t sizes[11] = {};
+    for (int r = 1; r <= 10; ++r) sizes[r] = SizeOf(ScoreFilePath(mode, r));
 
     bool opened = false;
     ScoresUp.OpenNameEntry = [&] { opened = true; };
@@ -154,6 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int16_t rank = TG.HighScoreRank;
         InsertHighScore(EnteredName);
         CheckInsertion(mode, rank, score, before);
+        CheckTailsKept(mode, sizes);
         CheckNoTemporaries();
     }
     if (reset) {

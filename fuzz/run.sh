@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one fuzz harness for a while on a working corpus that starts from the
 # seeds: run.sh <fuzz build folder> <picture|wav|records> <seconds> [work folder]
+# With FUZZ_RUNS=<n> in the environment it also stops after n inputs.
 # Crash inputs are kept in <work folder>/artifacts; the exit status is
 # non-zero when the harness found anything.
 set -euo pipefail
@@ -34,6 +35,8 @@ export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen
 # sound font (half a second) for every such input, so the built-in Timidity
 # decodes them instead.
 export SDL_MIXER_DISABLE_FLUIDSYNTH=1
-exec "$build/fuzz_$harness" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb="$malloc_limit" \
+runs=()
+[[ -n ${FUZZ_RUNS:-} ]] && runs=(-runs="$FUZZ_RUNS")
+exec "$build/fuzz_$harness" "${runs[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb="$malloc_limit" \
     -max_len="$max_len" -dict="$here/$harness.dict" -print_final_stats=1 \
     -artifact_prefix="$work/artifacts/" "$work/corpus" "$build/seeds/$harness"

@@ -6,6 +6,7 @@
 #include "GameState.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
+#include "RegularFile.h"
 #include "ScoreFileStore.h"
 #include "ScoreFolder.h"
 
@@ -42,22 +43,47 @@ int16_t FirstLowerRank(double score, const double* table) {
     return NoHighScoreRank;
 }
 
-// Reads the mode's ten score files in the folder: their bytes (for the part
-// beyond offset 8 a rewrite keeps) and their values into the mode's table.
-// A missing file reads as empty and is not created.
-std::array<std::string, 11> ReadScoreFiles(const std::string& folder, int32_t mode) {
-    std::array<std::string, 11> bytes;
+// A score is the first 8 bytes of its file; a name one short line, so a name
+// file larger than this is no name (whatever else it holds is not read).
+constexpr size_t ScoreBytes = 8;
+constexpr size_t NameFileCap = 4096;
+
+// "<path> cannot be read: ..." for a file that exists but cannot be read
+// (empty when it can, or is missing).
+std::string Unreadable(const std::string& path, const platform::FileRead& read) {
+    using platform::FileProblem;
+    if (read.problem == FileProblem::None || read.problem == FileProblem::Missing) return {};
+    return path + " " + platform::ProblemText(read.problem, read.error, NameFileCap);
+}
+
+// Reads the mode's ten score files in the folder (their first 8 bytes) into
+// the mode's table; one that cannot be read counts as 0 there. Returns the
+// first file that exists but cannot be read ("" when none). A missing file
+// reads as empty and is not created.
+std::string ReadScoreFiles(const std::string& folder, int32_t mode) {
+    std::string unreadable;
     double* table = ScoreTable(mode);
     for (int r = 1; r <= 10; ++r) {
-        bytes[r] = scorestore::ReadFile(platform::JoinPath(folder, ScoreFileName(mode, r)), false)
-                       .value_or("");
-        table[r] = DecodeScore(bytes[r]);
+        const std::string path = platform::JoinPath(folder, ScoreFileName(mode, r));
+        const platform::FileRead read = platform::ReadRegularPrefix(path, ScoreBytes);
+        table[r] = DecodeScore(read.bytes);
+        if (unreadable.empty()) unreadable = Unreadable(path, read);
     }
-    return bytes;
+    return unreadable;
+}
+
+// The new content of a score file: the score, then whatever the old file
+// holds from offset 8 on, copied when the change is written.
+scorestore::FileChange ScoreChange(const std::string& folder, int32_t mode, int rank,
+                                   double score) {
+    const std::string name = ScoreFileName(mode, rank);
+    return {name, EncodeScore(score, {}), platform::JoinPath(folder, name)};
 }
 
 // Takes the reading folder's lock and settles any interrupted change before
-// a read. The lock file is made only when there is a change to finish.
+// a read. The lock file is made only when there is a change to finish. When
+// another copy holds the lock for more than a frame, the files are read as
+// they stand.
 struct SettledFolder {
     std::string folder = HighScoreFolder();
     scorestore::FolderLock lock{folder, scorestore::HasJournal(folder)};
@@ -148,68 +174,104 @@ std::optional<std::string> AsLatin1(const std::string& text) {
 // Insertion and reset under the lock
 // ---------------------------------------------------------------------------
 
-// The name a name file holds, for moving it down the table. A file that
-// cannot be read moves down as an empty name: the text shown for it in the
-// window is a message, never a name to store.
-std::string NameToMove(const std::string& folder, int32_t mode, int rank) {
-    const auto bytes =
-        scorestore::ReadFile(platform::JoinPath(folder, NameFileName(mode, rank)), false);
-    return bytes ? DecodeNameFile(*bytes) : std::string();
+// The name a name file holds, for moving it down the table. A missing file,
+// or one too large to be a name, moves down as an empty name: the text shown
+// for it in the window is a message, never a name to store. A file that
+// exists but cannot be read is named in *unreadable.
+std::string NameToMove(const std::string& folder, int32_t mode, int rank, std::string* unreadable) {
+    const std::string path = platform::JoinPath(folder, NameFileName(mode, rank));
+    const platform::FileRead read = platform::ReadRegularFile(path, NameFileCap);
+    if (read.problem != platform::FileProblem::TooLarge && unreadable->empty())
+        *unreadable = Unreadable(path, read);
+    const std::string moved = read.Ok() ? DecodeNameFile(read.bytes) : std::string();
+    // Kept only when its new file can be read back as a name.
+    return EncodeNameFile(moved).size() <= NameFileCap ? moved : std::string();
 }
 
-// The files an insertion at the kept entry's rank rewrites, built exactly as
-// the table's steps move scores and names; empty when it earns no place.
-std::vector<scorestore::FileChange> InsertionChanges(const std::string& folder, int32_t mode,
-                                                     const std::string& name) {
-    const std::array<std::string, 11> scoreBytes = ReadScoreFiles(folder, mode);
+// The files an insertion of the entry rewrites, built exactly as the table's
+// steps move scores and names; empty when it earns no place, or when a file
+// it would read exists but cannot be read (named in *unreadable).
+std::vector<scorestore::FileChange> InsertionChanges(const std::string& folder,
+                                                     const HighScoreEntry& entry,
+                                                     const std::string& name,
+                                                     std::string* unreadable) {
+    const int32_t mode = entry.GameMode;
+    *unreadable = ReadScoreFiles(folder, mode);
     double* table = ScoreTable(mode);
     double old[11];
     std::memcpy(old, table, sizeof old);
 
     // The table may have changed since the check (another copy of the game,
     // a reset): the rank is found again by the same rule, under the lock.
-    const int16_t rank = FirstLowerRank(EntryToMake.Score, table);
+    const int16_t rank = FirstLowerRank(entry.Score, table);
     MutableRecords().HighScoreRank = rank;
     if (rank == NoHighScoreRank) return {};
 
     for (int r = rank; r <= 10; ++r) {
-        if (r == rank) table[r] = EntryToMake.Score;
+        if (r == rank) table[r] = entry.Score;
         if (r < 10) table[r + 1] = old[r];
     }
     std::vector<scorestore::FileChange> changes;
     for (int r = rank; r <= 9; ++r)
-        changes.push_back({NameFileName(mode, r + 1), EncodeNameFile(NameToMove(folder, mode, r))});
-    changes.push_back({NameFileName(mode, rank), EncodeNameFile(name)});
-    for (int r = 1; r <= 10; ++r)
-        changes.push_back({ScoreFileName(mode, r), EncodeScore(table[r], scoreBytes[r])});
+        changes.push_back({NameFileName(mode, r + 1),
+                           EncodeNameFile(NameToMove(folder, mode, r, unreadable)),
+                           {}});
+    changes.push_back({NameFileName(mode, rank), EncodeNameFile(name), {}});
+    for (int r = 1; r <= 10; ++r) changes.push_back(ScoreChange(folder, mode, r, table[r]));
+    if (!unreadable->empty()) return {};
     return changes;
 }
 
-std::vector<scorestore::FileChange> ResetChanges(const std::string& folder) {
+// A reset replaces every name; each score file keeps its bytes from 8 on, so
+// one that exists but cannot be read stops the reset (named in *unreadable).
+std::vector<scorestore::FileChange> ResetChanges(const std::string& folder,
+                                                 std::string* unreadable) {
     std::vector<scorestore::FileChange> changes;
     for (int32_t mode = 0; mode <= 3; ++mode) {
         for (int r = 1; r <= 10; ++r)
-            changes.push_back({NameFileName(mode, r), EncodeNameFile(DefaultHighScoreName)});
+            changes.push_back({NameFileName(mode, r), EncodeNameFile(DefaultHighScoreName), {}});
         for (int r = 1; r <= 10; ++r) {
             const std::string path = platform::JoinPath(folder, ScoreFileName(mode, r));
-            const auto old = scorestore::ReadFile(path, false).value_or("");
-            changes.push_back({ScoreFileName(mode, r), EncodeScore(DefaultHighScore, old)});
+            if (unreadable->empty())
+                *unreadable = Unreadable(path, platform::ReadRegularPrefix(path, 0));
+            changes.push_back(ScoreChange(folder, mode, r, DefaultHighScore));
         }
     }
+    if (!unreadable->empty()) return {};
     return changes;
 }
 
+// Why a change was not made.
+struct SaveProblem {
+    enum Kind { None, LockBusy, NotWritten, Unreadable } kind = None;
+    std::string text;
+};
+
 // Finds the folder to write, builds the changes there under its lock and
-// commits them; returns the reason of a failure, empty on success.
-template <typename BuildChanges> std::string CommitUnderLock(BuildChanges build) {
+// commits them. Nothing is written without the lock.
+template <typename BuildChanges>
+SaveProblem CommitUnderLock(BuildChanges build, std::chrono::milliseconds wait) {
     std::string error;
     const auto folder = scorefolder::WritingFolder(&error);
-    if (!folder) return error;
-    scorestore::FolderLock lock(*folder);
-    if (lock.TimedOut()) return "another copy of the game is writing the high scores";
-    if (lock.Held()) scorestore::Recover(*folder);
-    scorestore::Commit(*folder, build(*folder), &error);
-    return error;
+    if (!folder) return {SaveProblem::NotWritten, error};
+    scorestore::FolderLock lock(*folder, true, wait);
+    if (lock.Busy())
+        return {SaveProblem::LockBusy, "another copy of the game is writing the high scores"};
+    if (!lock.Held()) return {SaveProblem::NotWritten, lock.Problem()};
+    scorestore::Recover(*folder);
+    std::string unreadable;
+    const std::vector<scorestore::FileChange> changes = build(*folder, &unreadable);
+    if (!unreadable.empty()) return {SaveProblem::Unreadable, unreadable};
+    if (!scorestore::Commit(*folder, changes, &error)) return {SaveProblem::NotWritten, error};
+    return {};
+}
+
+// One message for a change refused because a file of the table cannot be
+// read: that file is left as it is.
+void ReportUnreadable(const std::string& what, const std::string& reason) {
+    platform::ShowMessage(ApplicationTitle,
+                          what + " The file " + reason + "; it has been left as it is.",
+                          platform::MsgIcon::Exclamation);
 }
 
 // One message for a change that could not be made: it names the program
@@ -336,13 +398,13 @@ void SaveText(const std::string& text, const std::string& path) {
     const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
     scorestore::FolderLock lock(folder.empty() ? "." : folder);
     std::string ignored;
-    scorestore::ReplaceFile(path, EncodeNameFile(text), &ignored);
+    if (lock.Held()) scorestore::ReplaceFile(path, EncodeNameFile(text), &ignored);
 }
 
 std::string LoadText(const std::string& path) {
-    const auto bytes = scorestore::ReadFile(path, false);
-    if (!bytes) return MissingNamePrefix + path;
-    return DecodeNameFile(*bytes);
+    const platform::FileRead read = platform::ReadRegularFile(path, NameFileCap);
+    if (!read.Ok()) return MissingNamePrefix + path;
+    return DecodeNameFile(read.bytes);
 }
 
 // ---------------------------------------------------------------------------
@@ -372,11 +434,13 @@ void WriteFirstTableIfNone() {
             scorefolder::WritingFolder(&ignored);
         return;
     }
-    CommitUnderLock([](const std::string& folder) {
-        // Another copy of the game may have written one meanwhile.
-        return scorefolder::HoldsTable(folder) ? std::vector<scorestore::FileChange>{}
-                                               : ResetChanges(folder);
-    });
+    CommitUnderLock(
+        [](const std::string& folder, std::string* unreadable) {
+            // Another copy of the game may have written one meanwhile.
+            return scorefolder::HoldsTable(folder) ? std::vector<scorestore::FileChange>{}
+                                                   : ResetChanges(folder, unreadable);
+        },
+        scorestore::FrameLockWait);
 }
 
 void CheckHighScore() {
@@ -390,14 +454,36 @@ void CheckHighScore() {
     if (ScoresUp.OpenNameEntry) ScoresUp.OpenNameEntry();
 }
 
+SaveOutcome TryInsertHighScore(const HighScoreEntry& entry, const std::string& name,
+                               std::chrono::milliseconds wait) {
+    if (!IsGameMode(entry.GameMode)) return SaveOutcome::NotSaved;
+    const SaveProblem problem = CommitUnderLock(
+        [&](const std::string& folder, std::string* unreadable) {
+            return InsertionChanges(folder, entry, name, unreadable);
+        },
+        wait);
+    if (problem.kind == SaveProblem::None) return SaveOutcome::Saved;
+    ReadScoreTable(entry.GameMode); // the table in memory shows the files again
+    if (problem.kind == SaveProblem::LockBusy) return SaveOutcome::LockBusy;
+    const char* what = "Your high score could not be saved.";
+    if (problem.kind == SaveProblem::Unreadable)
+        ReportUnreadable(what, problem.text);
+    else
+        ReportFolderNotWritable(what, problem.text);
+    return SaveOutcome::NotSaved;
+}
+
+void ReportHighScoreLockKept() {
+    platform::ShowMessage(ApplicationTitle,
+                          "Your high score could not be saved: another copy of the game kept the "
+                          "high scores locked.",
+                          platform::MsgIcon::Exclamation);
+}
+
 void InsertHighScore(const std::string& name) {
-    if (G.HighScoreRank == NoHighScoreRank || !IsGameMode(EntryToMake.GameMode)) return;
-    const int32_t mode = EntryToMake.GameMode;
-    const std::string error = CommitUnderLock(
-        [&](const std::string& folder) { return InsertionChanges(folder, mode, name); });
-    if (error.empty()) return;
-    ReadScoreTable(mode); // the table in memory shows the files again
-    ReportFolderNotWritable("Your high score could not be saved.", error);
+    if (G.HighScoreRank == NoHighScoreRank) return;
+    if (TryInsertHighScore(EntryToMake, name, scorestore::LongLockWait) == SaveOutcome::LockBusy)
+        ReportHighScoreLockKept();
 }
 
 void ResetHighScores() {
@@ -413,8 +499,12 @@ void ResetHighScores() {
                               MsgButtons::Ok);
         return;
     }
-    const std::string error = CommitUnderLock(ResetChanges);
-    if (!error.empty()) ReportFolderNotWritable("The high scores could not be reset.", error);
+    const SaveProblem problem = CommitUnderLock(ResetChanges, scorestore::FrameLockWait);
+    const char* what = "The high scores could not be reset.";
+    if (problem.kind == SaveProblem::Unreadable)
+        ReportUnreadable(what, problem.text);
+    else if (problem.kind != SaveProblem::None)
+        ReportFolderNotWritable(what, problem.text);
 }
 
 std::string WholeScoreText(double score) {

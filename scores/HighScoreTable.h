@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -55,8 +56,9 @@ std::string EncodeNameFile(const std::string& name);                // name + CR
 // Writes the text and CR LF as the whole file at path; errors are ignored.
 void SaveText(const std::string& text, const std::string& path);
 // The last line of the file at path, or "file missing or corrupt - " and the
-// path when it cannot be opened or read. That text is for showing only: an
-// insertion moves a name it cannot read down as an empty name.
+// path when it cannot be opened or read, is not a regular file, or is too
+// large to hold a name (more than 4 kB: nothing of it is read then). That text is for showing only:
+// an insertion moves a name it cannot read down as an empty name.
 std::string LoadText(const std::string& path);
 
 // At start-up: when the score folder holds none of the 80 files, writes the
@@ -76,8 +78,22 @@ void ReadHighScoreTable(int32_t mode, std::array<std::string, 11>& names);
 // and opens the name entry window (ScoresUp.OpenNameEntry) without waiting
 // for it.
 void CheckHighScore();
-// Enters the kept entry with this name into its mode's table.
+// Enters the kept entry with this name into its mode's table. Waits a few
+// seconds at most for another copy of the game to let the lock go, then
+// says the score could not be saved.
 void InsertHighScore(const std::string& name);
+
+// One try at entering this entry with this name, waiting for the lock no
+// longer than `wait`. Every problem but a lock held by another copy of the
+// game is told in one message; a held lock (LockBusy) writes and says
+// nothing, so the caller may try again later. A score or name file that
+// exists but cannot be read (permissions, not a regular file) stops the
+// entry and is left as it is.
+enum class SaveOutcome { Saved, NotSaved, LockBusy };
+SaveOutcome TryInsertHighScore(const HighScoreEntry& entry, const std::string& name,
+                               std::chrono::milliseconds wait);
+// The message for an entry given up because the lock was never free.
+void ReportHighScoreLockKept();
 // Asks for confirmation, then writes the default entry into all 80 files.
 void ResetHighScores();
 

@@ -1,9 +1,9 @@
 #include "ScoreFileStore.h"
 
 #include "JoinPath.h"
+#include "RegularFile.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -18,8 +18,8 @@ namespace {
 
 constexpr const char* JournalHeader = "sparkfall score journal 1";
 constexpr const char* JournalEnd = "end";
-constexpr int LockTries = 300; // 300 x 10 ms: about three seconds
-constexpr auto LockPause = std::chrono::milliseconds(10);
+constexpr size_t JournalCap = 16 * 1024; // 80 names of a few bytes, with room
+constexpr auto LockPause = std::chrono::milliseconds(5);
 
 std::string ErrorText(const std::string& what, int err) {
     return what + ": " + std::strerror(err);
@@ -35,9 +35,39 @@ bool IsStoreName(const std::string& name) {
            EndsWith(name, ".qvx");
 }
 
-bool Exists(const std::string& path) {
+// The folder's descriptor: every name of the store is used relative to it.
+class Folder {
+  public:
+    explicit Folder(const std::string& path)
+        : path_(path.empty() ? "." : path),
+          fd_(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), error_(errno) {}
+    ~Folder() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    bool Open() const { return fd_ >= 0; }
+    int Fd() const { return fd_; }
+    int Error() const { return error_; }
+    std::string PathOf(const std::string& name) const { return platform::JoinPath(path_, name); }
+    // Makes the folder's entries (new names, renames, removals) durable.
+    void Sync() const { ::fsync(fd_); }
+
+  private:
+    std::string path_;
+    int fd_;
+    int error_;
+};
+
+// lstat inside the folder: the entry itself, never what a symlink names.
+bool Entry(const Folder& folder, const std::string& name, struct stat* st) {
+    return ::fstatat(folder.Fd(), name.c_str(), st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool Exists(const Folder& folder, const std::string& name) {
     struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
+    return Entry(folder, name, &st);
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -53,30 +83,48 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// Writes a complete file and flushes it to disk before closing.
-bool WriteDurable(const std::string& path, const std::string& bytes, std::string* error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        *error = ErrorText("cannot create " + path, errno);
+// Appends the part of change.tailFrom past the new bytes.
+bool WriteTail(int fd, const FileChange& change, std::string* error) {
+    if (change.tailFrom.empty()) return true;
+    const platform::RegularFile from(change.tailFrom);
+    if (from.Problem() == platform::FileProblem::Missing) return true;
+    if (!from.Open()) {
+        *error = change.tailFrom + " " + platform::ProblemText(from.Problem(), from.Error());
         return false;
     }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!platform::CopyFileTail(from, static_cast<off_t>(change.bytes.size()), fd)) {
+        *error = ErrorText("cannot copy the end of " + change.tailFrom, errno);
+        return false;
+    }
+    return true;
+}
+
+// Creates a new file of this name in the folder (a leftover of the name is
+// removed first, never followed), writes it in full and flushes it to disk
+// before closing.
+bool WriteDurable(const Folder& folder, const std::string& name, const FileChange& change,
+                  std::string* error) {
+    ::unlinkat(folder.Fd(), name.c_str(), 0);
+    const int fd = ::openat(folder.Fd(), name.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *error = ErrorText("cannot create " + folder.PathOf(name), errno);
+        return false;
+    }
+    bool ok = WriteAll(fd, change.bytes);
     int err = errno;
+    if (ok && !WriteTail(fd, change, error)) {
+        ::close(fd);
+        return false;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    if (!ok) err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         err = errno;
     }
-    if (!ok) *error = ErrorText("cannot write " + path, err);
+    if (!ok) *error = ErrorText("cannot write " + folder.PathOf(name), err);
     return ok;
-}
-
-// Makes the folder's entries (new names, renames, removals) durable.
-void SyncFolder(const std::string& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 std::string JournalText(const std::vector<FileChange>& changes) {
@@ -104,26 +152,33 @@ std::optional<std::vector<std::string>> ParseJournal(const std::string& text) {
 }
 
 // Renames every listed temporary over its target; a missing temporary was
-// renamed already.
-bool RollForward(const std::string& folder, const std::vector<std::string>& names,
-                 std::string* error) {
+// renamed already, and one that is not a regular file was never ours.
+bool RollForward(const Folder& folder, const std::vector<std::string>& names, std::string* error) {
     for (const std::string& name : names) {
-        const std::string target = platform::JoinPath(folder, name);
-        const std::string temp = target + TempSuffix;
-        if (!Exists(temp)) continue;
-        if (::rename(temp.c_str(), target.c_str()) != 0) {
-            *error = ErrorText("cannot replace " + target, errno);
+        const std::string temp = name + TempSuffix;
+        struct stat st {};
+        if (!Entry(folder, temp, &st)) continue;
+        if (!S_ISREG(st.st_mode)) {
+            ::unlinkat(folder.Fd(), temp.c_str(), 0);
+            continue;
+        }
+        if (::renameat(folder.Fd(), temp.c_str(), folder.Fd(), name.c_str()) != 0) {
+            *error = ErrorText("cannot replace " + folder.PathOf(name), errno);
             return false;
         }
     }
-    SyncFolder(folder);
+    folder.Sync();
     return true;
 }
 
 // Deletes temporaries that no journal names.
-void RemoveStrayTemporaries(const std::string& folder) {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return;
+void RemoveStrayTemporaries(const Folder& folder) {
+    const int listing = ::dup(folder.Fd());
+    DIR* dir = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (!dir) {
+        if (listing >= 0) ::close(listing);
+        return;
+    }
     std::vector<std::string> strays;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
@@ -132,19 +187,18 @@ void RemoveStrayTemporaries(const std::string& folder) {
             strays.push_back(name);
     }
     ::closedir(dir);
-    for (const std::string& name : strays) ::unlink(platform::JoinPath(folder, name).c_str());
-    if (!strays.empty()) SyncFolder(folder);
+    for (const std::string& name : strays) ::unlinkat(folder.Fd(), name.c_str(), 0);
+    if (!strays.empty()) folder.Sync();
 }
 
-void RemoveTemporaries(const std::string& folder, const std::vector<FileChange>& changes) {
-    for (const FileChange& c : changes)
-        ::unlink((platform::JoinPath(folder, c.name) + TempSuffix).c_str());
-    ::unlink((platform::JoinPath(folder, JournalFileName) + TempSuffix).c_str());
+void RemoveTemporaries(const Folder& folder, const std::vector<FileChange>& changes) {
+    for (const FileChange& c : changes) ::unlinkat(folder.Fd(), (c.name + TempSuffix).c_str(), 0);
+    ::unlinkat(folder.Fd(), (std::string(JournalFileName) + TempSuffix).c_str(), 0);
 }
 
 // Every target must be a plain file or missing, so that no rename can fail
 // half way for a reason known beforehand.
-bool TargetsReplaceable(const std::string& folder, const std::vector<FileChange>& changes,
+bool TargetsReplaceable(const Folder& folder, const std::vector<FileChange>& changes,
                         std::string* error) {
     for (const FileChange& c : changes) {
         if (!IsStoreName(c.name)) {
@@ -152,9 +206,8 @@ bool TargetsReplaceable(const std::string& folder, const std::vector<FileChange>
             return false;
         }
         struct stat st {};
-        const std::string target = platform::JoinPath(folder, c.name);
-        if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-            *error = target + " is not a plain file";
+        if (Entry(folder, c.name, &st) && !S_ISREG(st.st_mode)) {
+            *error = folder.PathOf(c.name) + " is not a plain file";
             return false;
         }
     }
@@ -163,20 +216,39 @@ bool TargetsReplaceable(const std::string& folder, const std::vector<FileChange>
 
 } // namespace
 
-FolderLock::FolderLock(const std::string& folder, bool create) {
-    const std::string path = platform::JoinPath(folder, LockFileName);
-    fd_ = ::open(path.c_str(), O_RDWR | (create ? O_CREAT : 0) | O_CLOEXEC, 0644);
-    if (fd_ < 0) fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) return;
-    for (int attempt = 0; attempt < LockTries; ++attempt) {
+FolderLock::FolderLock(const std::string& folder, bool create, std::chrono::milliseconds wait) {
+    const Folder dir(folder);
+    const std::string path = platform::JoinPath(folder.empty() ? "." : folder, LockFileName);
+    if (!dir.Open()) {
+        problem_ = ErrorText("cannot open the folder of " + path, dir.Error());
+        return;
+    }
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    fd_ = ::openat(dir.Fd(), LockFileName, O_RDWR | (create ? O_CREAT : 0) | flags, 0644);
+    if (fd_ < 0 && errno == EACCES) fd_ = ::openat(dir.Fd(), LockFileName, O_RDONLY | flags);
+    if (fd_ < 0) {
+        if (errno != ENOENT || create) problem_ = ErrorText("cannot open " + path, errno);
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        problem_ = path + " is not a plain file";
+        return;
+    }
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
             held_ = true;
             return;
         }
-        if (errno != EWOULDBLOCK && errno != EINTR) return;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            problem_ = ErrorText("cannot lock " + path, errno);
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= until) break;
         std::this_thread::sleep_for(LockPause);
     }
-    timedOut_ = true;
+    busy_ = true;
 }
 
 FolderLock::~FolderLock() {
@@ -184,89 +256,86 @@ FolderLock::~FolderLock() {
 }
 
 bool HasJournal(const std::string& folder) {
-    return Exists(platform::JoinPath(folder, JournalFileName));
+    struct stat st {};
+    return ::lstat(platform::JoinPath(folder, JournalFileName).c_str(), &st) == 0;
 }
 
-void Recover(const std::string& folder) {
-    const std::string journal = platform::JoinPath(folder, JournalFileName);
-    if (const auto text = ReadFile(journal, false)) {
+void Recover(const std::string& path) {
+    const Folder folder(path);
+    if (!folder.Open()) return;
+    if (Exists(folder, JournalFileName)) {
+        const platform::RegularFile journal(JournalFileName, folder.Fd(), O_NOFOLLOW);
+        const platform::FileRead text = platform::ReadRegularFile(journal, JournalCap);
         std::string error;
-        const auto names = ParseJournal(*text);
+        const auto names = text.Ok() ? ParseJournal(text.bytes) : std::nullopt;
         if (names && !RollForward(folder, *names, &error)) return; // keep the journal
-        if (::unlink(journal.c_str()) != 0) return;
-        SyncFolder(folder);
+        if (::unlinkat(folder.Fd(), JournalFileName, 0) != 0) return;
+        folder.Sync();
     }
     RemoveStrayTemporaries(folder);
 }
 
-bool Commit(const std::string& folder, const std::vector<FileChange>& changes, std::string* error) {
+bool Commit(const std::string& path, const std::vector<FileChange>& changes, std::string* error) {
     if (changes.empty()) return true;
+    const Folder folder(path);
+    if (!folder.Open()) {
+        *error = ErrorText("cannot open " + path, folder.Error());
+        return false;
+    }
     if (!TargetsReplaceable(folder, changes, error)) return false;
 
     // 1. every new file in full beside its target
     for (const FileChange& c : changes) {
-        if (!WriteDurable(platform::JoinPath(folder, c.name) + TempSuffix, c.bytes, error)) {
+        if (!WriteDurable(folder, c.name + TempSuffix, c, error)) {
             RemoveTemporaries(folder, changes);
             return false;
         }
     }
     // 2. the journal, put in place by one rename: from here the change counts
-    const std::string journal = platform::JoinPath(folder, JournalFileName);
-    const std::string journalTemp = journal + TempSuffix;
-    bool journalled = WriteDurable(journalTemp, JournalText(changes), error);
-    if (journalled && ::rename(journalTemp.c_str(), journal.c_str()) != 0) {
-        *error = ErrorText("cannot write " + journal, errno);
+    const std::string journalTemp = std::string(JournalFileName) + TempSuffix;
+    bool journalled =
+        WriteDurable(folder, journalTemp, {journalTemp, JournalText(changes), {}}, error);
+    if (journalled &&
+        ::renameat(folder.Fd(), journalTemp.c_str(), folder.Fd(), JournalFileName) != 0) {
+        *error = ErrorText("cannot write " + folder.PathOf(JournalFileName), errno);
         journalled = false;
     }
     if (!journalled) {
         RemoveTemporaries(folder, changes);
         return false;
     }
-    SyncFolder(folder);
+    folder.Sync();
     // 3. the new files over the old, then the journal goes
     std::vector<std::string> names;
     for (const FileChange& c : changes) names.push_back(c.name);
     if (!RollForward(folder, names, error)) return false;
-    if (::unlink(journal.c_str()) != 0) {
-        *error = ErrorText("cannot remove " + journal, errno);
+    if (::unlinkat(folder.Fd(), JournalFileName, 0) != 0) {
+        *error = ErrorText("cannot remove " + folder.PathOf(JournalFileName), errno);
         return false;
     }
-    SyncFolder(folder);
+    folder.Sync();
     return true;
 }
 
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::string* error) {
-    const std::string temp = path + TempSuffix;
-    if (!WriteDurable(temp, bytes, error)) {
-        ::unlink(temp.c_str());
+    const size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const Folder folder(slash == std::string::npos ? "." : path.substr(0, slash));
+    if (!folder.Open() || name.empty()) {
+        *error = ErrorText("cannot open the folder of " + path, folder.Error());
         return false;
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const std::string temp = name + TempSuffix;
+    if (!WriteDurable(folder, temp, {temp, bytes, {}}, error)) {
+        ::unlinkat(folder.Fd(), temp.c_str(), 0);
+        return false;
+    }
+    if (::renameat(folder.Fd(), temp.c_str(), folder.Fd(), name.c_str()) != 0) {
         *error = ErrorText("cannot replace " + path, errno);
-        ::unlink(temp.c_str());
+        ::unlinkat(folder.Fd(), temp.c_str(), 0);
         return false;
     }
     return true;
-}
-
-std::optional<std::string> ReadFile(const std::string& path, bool createIfMissing) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (createIfMissing ? O_CREAT : 0), 0644);
-    if (fd < 0 && createIfMissing) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string bytes;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return bytes;
 }
 
 } // namespace scorestore

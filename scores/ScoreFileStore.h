@@ -10,8 +10,15 @@
 // target and the journal removed. Whoever takes the lock next and finds a
 // journal finishes the renames (roll forward); "*.qvx.new" files without a
 // journal belong to a change that never counted and are deleted (roll back).
+//
+// Every file is made inside its folder only: names are plain file names,
+// used relative to the folder's descriptor; the lock file is opened and
+// every temporary created with O_NOFOLLOW (temporaries with O_EXCL too, after
+// a leftover of the same name is removed with unlinkat), so no symlink
+// planted in the folder is ever followed for writing.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,32 +30,46 @@ inline constexpr const char* LockFileName = "scores.lock";
 inline constexpr const char* JournalFileName = "scores.journal";
 inline constexpr const char* TempSuffix = ".new";
 
+// How long a lock is waited for: no longer than a frame on the window's
+// thread, a few seconds where nothing else has to go on meanwhile.
+inline constexpr std::chrono::milliseconds FrameLockWait{15};
+inline constexpr std::chrono::milliseconds LongLockWait{3000};
+
 // One file of the folder and the whole content it is to hold.
 struct FileChange {
     std::string name;  // file name inside the folder, no separators
-    std::string bytes; // complete new content
+    std::string bytes; // new content (all of it unless tailFrom is given)
+    // A file (full path) whose bytes from offset bytes.size() on follow the
+    // new bytes, copied in pieces when the change is written; empty: none.
+    // A missing file adds nothing; one that cannot be read fails the change.
+    std::string tailFrom;
 };
 
-// Holds the folder's lock (flock on its lock file) while it lives. Waits a
-// few seconds at most for another copy of the game to finish. In a folder
-// where the lock file cannot be opened it holds nothing. A reader passes
+// Holds the folder's lock (flock on its lock file) while it lives, waiting
+// at most `wait` for another copy of the game to let it go. A reader passes
 // create = false: a folder no change was ever made in has no lock file and
-// needs none, and reading never creates a file.
+// needs none, and reading never creates a file. A lock file that is a
+// symlink, or anything but a regular file, is never used.
 class FolderLock {
   public:
-    explicit FolderLock(const std::string& folder, bool create = true);
+    explicit FolderLock(const std::string& folder, bool create = true,
+                        std::chrono::milliseconds wait = FrameLockWait);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
     bool Held() const { return held_; }
     // True when another process kept the lock for the whole wait.
-    bool TimedOut() const { return timedOut_; }
+    bool Busy() const { return busy_; }
+    // Why the lock file could not be opened or locked (empty when held or
+    // busy, and for a reader's folder without a lock file).
+    const std::string& Problem() const { return problem_; }
 
   private:
     int fd_ = -1;
     bool held_ = false;
-    bool timedOut_ = false;
+    bool busy_ = false;
+    std::string problem_;
 };
 
 // True when the folder holds the journal of a change that was committed
@@ -68,10 +89,5 @@ bool Commit(const std::string& folder, const std::vector<FileChange>& changes, s
 // Replaces one file (of any name) by a complete new content in one rename.
 // The caller holds the lock of the file's folder.
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::string* error);
-
-// The whole content of a file, or nothing when it cannot be opened or read.
-// With createIfMissing a missing file is created empty where the folder can
-// be written.
-std::optional<std::string> ReadFile(const std::string& path, bool createIfMissing);
 
 } // namespace scorestore

@@ -3,6 +3,7 @@
 #include "GameState.h"
 #include "HighScoreTable.h"
 #include "ProgramFolder.h"
+#include "RegularFile.h"
 #include "ScoreFileStore.h"
 
 #include <cerrno>
@@ -55,15 +56,22 @@ bool MakeFolders(const std::string& path, std::string* error) {
 // Copies the program folder's files into the user folder in one change.
 bool CarryOver(const std::string& from, const std::string& to, std::string* error) {
     std::vector<scorestore::FileChange> copies;
-    for (const std::string& name : TableFileNames())
-        if (auto bytes = scorestore::ReadFile(platform::JoinPath(from, name), false))
-            copies.push_back({name, std::move(*bytes)});
+    // Each readable regular file is copied whole, in pieces, when the change
+    // is written; the others are left behind as before.
+    for (const std::string& name : TableFileNames()) {
+        const std::string path = platform::JoinPath(from, name);
+        if (platform::RegularFile(path).Open()) copies.push_back({name, {}, path});
+    }
     scorestore::FolderLock lock(to);
-    if (lock.TimedOut()) {
+    if (lock.Busy()) {
         *error = "another copy of the game is writing the high scores";
         return false;
     }
-    if (lock.Held()) scorestore::Recover(to);
+    if (!lock.Held()) {
+        *error = lock.Problem();
+        return false;
+    }
+    scorestore::Recover(to);
     if (HoldsTable(to)) return true; // another copy carried it over meanwhile
     return scorestore::Commit(to, copies, error);
 }

@@ -1,7 +1,8 @@
 #include "NameEntryWindow.h"
 
-#include "HighScoreTable.h"
+#include "GameState.h"
 #include "HighScoresWindow.h"
+#include "ScoreFileStore.h"
 #include "SideWindowSupport.h"
 
 #include <QKeyEvent>
@@ -11,6 +12,9 @@
 #include <algorithm>
 
 namespace {
+
+constexpr auto RetryPause = std::chrono::milliseconds(100);
+constexpr auto RetryFor = std::chrono::seconds(30);
 
 void SetColours(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = w->palette();
@@ -56,6 +60,8 @@ NameEntryWindow::NameEntryWindow(QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &NameEntryWindow::cmdOKClick);
 
     setTabOrder(txtUserName, cmdOK);
+    retry_.setInterval(RetryPause);
+    connect(&retry_, &QTimer::timeout, this, &NameEntryWindow::SavePending);
     FitCaptionsWhenShown(this);
 }
 
@@ -79,9 +85,36 @@ void NameEntryWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void NameEntryWindow::cmdOKClick() {
-    InsertHighScore(CutName(txtUserName->text().toStdString()));
+    if (G.HighScoreRank != NoHighScoreRank) {
+        pending_.push_back({EntryToMake, CutName(txtUserName->text().toStdString())});
+        if (!retry_.isActive()) giveUpAt_ = std::chrono::steady_clock::now() + RetryFor;
+        SavePending();
+    }
     hide();
     ShowHighScoresWindow();
+}
+
+void NameEntryWindow::SavePending() {
+    bool saved = false;
+    while (!pending_.empty()) {
+        const Pending& next = pending_.front();
+        if (TryInsertHighScore(next.entry, next.name, scorestore::FrameLockWait) ==
+            SaveOutcome::LockBusy)
+            break;
+        pending_.pop_front();
+        saved = true;
+    }
+    if (pending_.empty()) {
+        retry_.stop();
+    } else if (std::chrono::steady_clock::now() >= giveUpAt_) {
+        pending_.clear();
+        retry_.stop();
+        ReportHighScoreLockKept();
+    } else if (!retry_.isActive()) {
+        retry_.start();
+    }
+    // A table shown meanwhile shows the entry as soon as it is in.
+    if (saved && TheHighScoresWindow().isVisible()) TheHighScoresWindow().FillHighScoreTable();
 }
 
 void NameEntryWindow::KeepToTheLongestName(const QString& text) {

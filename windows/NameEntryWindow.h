@@ -3,7 +3,12 @@
 // Modeless; hidden, not destroyed, so it keeps the name typed last.
 #pragma once
 
+#include "HighScoreTable.h"
+
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <deque>
 #include <string>
 
 class QLabel;
@@ -27,9 +32,26 @@ class NameEntryWindow : public QWidget {
     // Enter or Return anywhere in the window presses OK.
     void keyPressEvent(QKeyEvent* event) override;
 
+    // Entries made while another copy of the game held the score lock, saved
+    // in order as soon as it is free.
+    int PendingEntries() const { return static_cast<int>(pending_.size()); }
+
   private:
+    struct Pending {
+        HighScoreEntry entry;
+        std::string name;
+    };
+
     void cmdOKClick();
     void KeepToTheLongestName(const QString& text);
+    // Saves what waits, one try each without waiting past a frame; keeps
+    // trying on a timer while the lock is held, and gives up with one
+    // message after half a minute.
+    void SavePending();
+
+    std::deque<Pending> pending_;
+    QTimer retry_;
+    std::chrono::steady_clock::time_point giveUpAt_;
 };
 
 // The longest name kept, in characters (code points).

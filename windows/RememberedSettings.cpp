@@ -1,5 +1,7 @@
 #include "RememberedSettings.h"
 
+#include "RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -8,6 +10,20 @@
 namespace {
 
 constexpr const char* ModeNames[] = {"Normal", "Frantic", "Relaxed", "Marathon"}; // by mode
+
+// The file holds four short keys; anything larger is not ours to parse (a
+// file of millions of keys would hold up the start for seconds).
+constexpr size_t SettingsFileCap = 64 * 1024;
+
+// What the settings file is, looked at on an opened descriptor before
+// QSettings reads it (QSettings would wait on a FIFO for good and read a
+// device without end).
+platform::FileProblem SettingsFileProblem(const std::string& path) {
+    const platform::RegularFile file(path);
+    if (file.Open() && static_cast<unsigned long long>(file.Size()) > SettingsFileCap)
+        return platform::FileProblem::TooLarge;
+    return file.Problem();
+}
 
 // A whole number within [lowest, highest], or the fallback.
 int NumberIn(const QSettings& file, const char* key, int lowest, int highest, int fallback) {
@@ -39,7 +55,9 @@ std::string SettingsFilePath() {
 
 RememberedSettings LoadSettings() {
     const RememberedSettings defaults;
-    const QSettings file(QString::fromStdString(SettingsFilePath()), QSettings::IniFormat);
+    const std::string path = SettingsFilePath();
+    if (SettingsFileProblem(path) != platform::FileProblem::None) return defaults;
+    const QSettings file(QString::fromStdString(path), QSettings::IniFormat);
     if (file.status() != QSettings::NoError) return defaults;
     RememberedSettings s;
     s.MusicSlider = NumberIn(file, "sound/musicSlider", 0, 20, defaults.MusicSlider);
@@ -51,9 +69,17 @@ RememberedSettings LoadSettings() {
 
 void SaveSettings(const RememberedSettings& s) {
     const QString path = QString::fromStdString(SettingsFilePath());
-    // A damaged file is replaced as a whole (QSettings leaves a file it
-    // cannot read as it is).
-    if (QSettings(path, QSettings::IniFormat).status() != QSettings::NoError) QFile::remove(path);
+    // Only a regular file is ever written: a FIFO, device, socket or folder
+    // in its place (also behind a symlink) is left as it is, and the choices
+    // last for this run only.
+    const platform::FileProblem problem = SettingsFileProblem(path.toStdString());
+    if (problem == platform::FileProblem::NotRegular) return;
+    // A damaged file, or one too large to be ours, is replaced as a whole
+    // (QSettings leaves a file it cannot read as it is).
+    if (problem == platform::FileProblem::TooLarge ||
+        (problem == platform::FileProblem::None &&
+         QSettings(path, QSettings::IniFormat).status() != QSettings::NoError))
+        QFile::remove(path);
     QSettings file(path, QSettings::IniFormat);
     file.setValue("sound/musicSlider", s.MusicSlider);
     file.setValue("sound/effects", s.EffectsOn ? "true" : "false");

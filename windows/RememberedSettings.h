@@ -3,8 +3,10 @@
 // $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config/sparkfall when the
 // variable is unset), an INI file. A missing or damaged file, or a value
 // out of its range, gives the default without a word to the player; a file
-// that cannot be written is not reported either. The options window is the
-// only writer (OptionsWindow.h).
+// that cannot be written is not reported either. Only a regular file of at
+// most 64 kB is read: anything else gives the defaults, and what is not a
+// regular file (a FIFO, a device, a socket, a folder) is never written
+// either. The options window is the only writer (OptionsWindow.h).
 #pragma once
 
 #include "GameState.h"

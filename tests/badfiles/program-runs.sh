@@ -245,9 +245,162 @@ sound_case() { # <file> <how>
     expect_exit non-zero
 }
 
+# ---- hostile files --------------------------------------------------------------
+# Ends the program with SIGTERM and expects it gone within a second, with
+# status 0, after checking the window is on the screen and the memory it
+# ever held stayed bounded (a device read without end, or a huge name
+# shaped for display, grew it to gigabytes).
+terminate_within_a_second() {
+    kill -0 "$game" 2>/dev/null || fail "the program ended by itself"
+    find_window "$1" 5 >/dev/null || fail "no window titled $1"
+    local peak
+    peak=$(awk '/VmHWM:/ {print int($2 / 1024)}' "/proc/$game/status")
+    (( peak < 1500 )) || fail "the program held $peak MB"
+    echo "peak memory: $peak MB"
+    kill -TERM "$game"
+    for _ in $(seq 20); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$game" 2>/dev/null && fail "still running 1 s after SIGTERM"
+    local status=0
+    wait "$game" || status=$?
+    game=""
+    check_output
+    [[ $status == 0 ]] || fail "exit status $status after SIGTERM"
+    echo "ended by SIGTERM with status 0"
+}
+
+# A Frantic table any score beats (-1 everywhere), with old names; the game
+# left alone ends after ten seconds with a high score.
+lay_out_frantic_table() {
+    for r in $(seq 1 10); do
+        write_score "scorefr$r.qvx" -1
+        printf 'Old %s\r\n' "$r" >"$work/scorenamefr$r.qvx"
+    done
+}
+
+# Plays Frantic to its game over and enters the name "Nobody".
+enter_high_score() {
+    start_game 336 108 # the Frantic option
+    main=$(main_window)
+    name=$(find_sized_window 313 69 90) || fail "no name entry window after the game over"
+    xdotool windowfocus --sync "$name" type --delay 20 "Nobody"
+    xdotool windowfocus --sync "$name" key Return
+}
+
+# A name file in the Frantic table that is no name: the game starts, shows
+# the high score window and leaves the file alone.
+hostile_name_case() { # <how to plant it at the path given>
+    local plant=$work/scorenamefr3.qvx
+    "$@" "$plant"
+    start_program
+    start_game
+    main=$(main_window)
+    xdotool windowfocus --sync "$main" key ctrl+s
+    find_sized_window 484 602 10 >/dev/null || fail "no high score window"
+    still_running_after 1
+    terminate_within_a_second "^Sparkfall$"
+}
+
+# The settings file is no settings: the start window comes up with the
+# defaults, Start goes on, and a FIFO or device stays where it is.
+hostile_settings_case() { # <how to plant it at the path given>
+    local conf=$XDG_CONFIG_HOME/sparkfall/sparkfall.conf
+    mkdir -p "$(dirname "$conf")"
+    "$@" "$conf"
+    local before
+    before=$(stat -c %F "$conf")
+    start_program
+    start_game
+    main=$(main_window)
+    still_running_after 1
+    terminate_within_a_second "^Sparkfall$"
+    case $before in
+    fifo | symbolic\ link) [[ $(stat -c %F "$conf") == "$before" ]] || fail "the settings file was replaced" ;;
+    esac
+}
+
+plant_fifo() { mkfifo "$1"; }
+plant_dev_zero() { ln -s /dev/zero "$1"; }
+plant_huge_name() { truncate -s 100M "$1"; }
+plant_many_keys() { { echo '[sound]'; seq 2000000 | sed 's/^/key/; s/$/=1/'; } >"$1"; }
+
 start_display
 copy_program
 case $case_name in
+fifo-name) hostile_name_case plant_fifo ;;
+dev-zero-name) hostile_name_case plant_dev_zero ;;
+huge-name) hostile_name_case plant_huge_name ;;
+fifo-settings) hostile_settings_case plant_fifo ;;
+dev-zero-settings) hostile_settings_case plant_dev_zero ;;
+many-key-settings) hostile_settings_case plant_many_keys ;;
+dangling-lock)
+    # The lock cannot be opened (a symlink into a missing folder) and a
+    # temporary is a symlink to a file outside the folder: nothing is
+    # written, one message says why, and the outside file is untouched.
+    lay_out_frantic_table
+    victim=$work.victim
+    echo "victim" >"$victim"
+    ln -s /nonexistent-dir/lock "$work/scores.lock"
+    ln -s "$victim" "$work/scorefr1.qvx.new"
+    start_program
+    enter_high_score
+    expect_message '^Glintwick$' "the lock file cannot be opened"
+    still_running_after 1
+    xdotool search --onlyvisible --name '^Glintwick$' >/dev/null 2>&1 && fail "a second message"
+    terminate_within_a_second "^Sparkfall$"
+    [[ $(cat "$victim") == victim ]] || fail "the file outside the folder was written"
+    [[ -L $work/scorefr1.qvx.new && ! -L $work/scorefr1.qvx ]] || fail "the folder's files were replaced"
+    [[ $(cat "$work/scorenamefr1.qvx") == $'Old 1\r' ]] || fail "the table was written"
+    [[ ! -e /nonexistent-dir ]] || fail "the lock's folder was made"
+    rm -f "$victim"
+    ;;
+unreadable-score)
+    # As an ordinary user: rank 1's score file (5000) and rank 2's name file
+    # cannot be read. The entry is refused with a message naming the first,
+    # and both stay as they are.
+    lay_out_frantic_table
+    write_score scorefr1.qvx 5000
+    chown -R 65534:65534 "$work"
+    chmod 000 "$work/scorefr1.qvx" "$work/scorenamefr2.qvx"
+    before=$(cd "$work" && md5sum scorefr1.qvx scorenamefr2.qvx)
+    start_program 65534
+    enter_high_score
+    find_window '^Glintwick$' 15 >/dev/null || fail "no message about the unreadable file"
+    expect_message '^Glintwick$' "the score file cannot be read"
+    still_running_after 1
+    terminate_within_a_second "^Sparkfall$"
+    [[ $(stat -c %a "$work/scorefr1.qvx") == 0 && $(cd "$work" && md5sum scorefr1.qvx scorenamefr2.qvx) == "$before" ]] ||
+        fail "an unreadable file was changed"
+    [[ $(cat "$work/scorenamefr3.qvx") == $'Old 3\r' ]] || fail "the table was written"
+    ;;
+held-lock)
+    # Another process holds the score lock through the game over: the window
+    # stays live (the high score window opens at once, no message), and the
+    # entry is written as soon as the lock is let go.
+    lay_out_frantic_table
+    python3 -c 'import fcntl, sys, time
+f = open(sys.argv[1], "a"); fcntl.flock(f, fcntl.LOCK_EX); print("held", flush=True); time.sleep(600)' \
+        "$work/scores.lock" >"$work.holder" &
+    holder=$!
+    trap 'kill "$holder" 2>/dev/null || true; cleanup' EXIT
+    for _ in $(seq 100); do [[ -s $work.holder ]] && break; sleep 0.1; done
+    [[ -s $work.holder ]] || fail "the lock holder did not start"
+    start_program
+    enter_high_score
+    find_sized_window 484 602 10 >/dev/null || fail "no high score window while the lock is held"
+    still_running_after 1
+    xdotool search --onlyvisible --name '^Glintwick$' >/dev/null 2>&1 && fail "a message while the lock is held"
+    [[ $(cat "$work/scorenamefr1.qvx") == $'Old 1\r' ]] || fail "written through a held lock"
+    kill "$holder"
+    wait "$holder" 2>/dev/null || true
+    for _ in $(seq 100); do
+        [[ $(cat "$work/scorenamefr1.qvx") == $'Nobody\r' ]] && break
+        sleep 0.1
+    done
+    [[ $(cat "$work/scorenamefr1.qvx") == $'Nobody\r' ]] || fail "the entry was not written once the lock was free"
+    [[ $(cat "$work/scorenamefr2.qvx") == $'Old 1\r' ]] || fail "the old table did not move down"
+    terminate_within_a_second "^Sparkfall$"
+    rm -f "$work.holder"
+    ;;
 missing-board) picture_case Board.bmp missing no ;;
 empty-gemsheet) picture_case gemsheet1024x512.bmp empty no ;;
 half-target) picture_case Target.bmp half yes ;;

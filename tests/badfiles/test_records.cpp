@@ -165,10 +165,16 @@ std::string FromLatin1(const std::string& bytes) {
     return DecodeNameFile(bytes + "\r");
 }
 
+// A name file holds one short line: one larger than 4 kB is no name, shows
+// as missing or corrupt and moves down as an empty name.
+constexpr size_t NameFileCap = 4096;
+constexpr bool OverTheCap = true;
+
 struct NameCase {
     const char* name;
     std::string bytes;
     std::string reads;
+    bool overTheCap = false;
 };
 void PrintTo(const NameCase& c, std::ostream* os) {
     *os << c.name;
@@ -183,14 +189,16 @@ const NameCase NameCases[] = {
     {"LineFeedsOnly", "Alice\nBob\n", "Alice\nBob\n"},
     {"NulInside", std::string("Bo\0b\r\n", 6), std::string("Bo\0b", 4)},
     {"EveryByteValue", AllByteValues(), FromLatin1(AllByteValues().substr(14))},
-    {"OneMegabyte", std::string(1 << 20, 'x'), std::string(1 << 20, 'x')},
+    {"AtTheCap", std::string(NameFileCap - 2, 'x') + "\r\n", std::string(NameFileCap - 2, 'x')},
+    {"OneByteOverTheCap", std::string(NameFileCap + 1, 'x'), "", OverTheCap},
+    {"OneMegabyte", std::string(1 << 20, 'x'), "", OverTheCap},
     {"TenThousandLines",
      [] {
          std::string b;
          for (int i = 0; i < 10000; ++i) b += "Player " + std::to_string(i) + "\r\n";
          return b;
      }(),
-     "Player 9999"},
+     "", OverTheCap},
 };
 
 class SpoiledNameFile : public ::testing::TestWithParam<NameCase> {};
@@ -200,7 +208,9 @@ TEST_P(SpoiledNameFile, ReadsAsItsLastLineAndMovesDownWhole) {
     RecordsFolder f;
     WriteBytes(NameFilePath(ModeNormal, 1), c.bytes);
 
-    EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), c.reads);
+    const std::string shown =
+        c.overTheCap ? MissingNamePrefix + NameFilePath(ModeNormal, 1) : c.reads;
+    EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), shown);
     TheHighScoresWindow().FillHighScoreTable();
 
     f.EnterScore(500, "Robust");

@@ -14,6 +14,7 @@
 #include "TempFolder.h"
 #include "WritableGame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -482,5 +483,111 @@ TEST_F(ReadOnlyFixture, NeitherFolderWritableGivesOneMessageNamingBoth) {
     EXPECT_EQ(Snapshot(folder.path), before);
     EXPECT_FALSE(std::filesystem::exists(user));
 }
+
+// ---------------------------------------------------------------------------
+// Hostile plants in the score folder
+// ---------------------------------------------------------------------------
+
+// What someone else may leave in the score folder. Nothing is ever written
+// outside it or through a symlink; a lock that cannot be opened, or a file
+// of the table that cannot be read, stops the entry with one message naming
+// it and leaves every file as it was.
+struct HostilePlant {
+    const char* name;
+    void (*plant)(const std::string& folder, const std::string& outside);
+    bool asNobody;
+    const char* message; // a part of the one message, or "" when it is saved
+};
+void PrintTo(const HostilePlant& p, std::ostream* os) {
+    *os << p.name;
+}
+
+void LinkIn(const std::string& folder, const std::string& name, const std::string& to) {
+    std::filesystem::create_symlink(to, folder + "/" + name);
+}
+
+const HostilePlant HostilePlants[] = {
+    {"DanglingLockAndLinkedTemporary",
+     [](const std::string& f, const std::string& out) {
+         LinkIn(f, "scores.lock", "/nonexistent-dir/lock");
+         LinkIn(f, ScoreName(ModeFrantic, 1) + ".new", out + "/victim");
+     },
+     false, "scores.lock: Too many levels of symbolic links"},
+    {"LockLinkedToACreatablePath",
+     [](const std::string& f, const std::string& out) { LinkIn(f, "scores.lock", out + "/lock"); },
+     false, "scores.lock: Too many levels of symbolic links"},
+    {"LockIsAFifo",
+     [](const std::string& f, const std::string&) { mkfifo((f + "/scores.lock").c_str(), 0644); },
+     false, "scores.lock is not a plain file"},
+    {"LinkedTemporariesBesideAGoodLock",
+     [](const std::string& f, const std::string& out) {
+         LinkIn(f, ScoreName(ModeFrantic, 1) + ".new", out + "/victim");
+         LinkIn(f, "scores.journal.new", out + "/victim");
+     },
+     false, ""},
+    {"UnreadableScoreFile",
+     [](const std::string& f, const std::string&) {
+         chmod((f + "/" + ScoreName(ModeFrantic, 1)).c_str(), 0);
+     },
+     true, "scorefr1.qvx cannot be read: Permission denied; it has been left as it is."},
+    {"UnreadableNameFile",
+     [](const std::string& f, const std::string&) {
+         chmod((f + "/" + NameName(ModeFrantic, 2)).c_str(), 0);
+     },
+     true, "scorenamefr2.qvx cannot be read: Permission denied; it has been left as it is."},
+    {"NameFileIsAFifo",
+     [](const std::string& f, const std::string&) {
+         const std::string path = f + "/" + NameName(ModeFrantic, 2);
+         std::filesystem::remove(path);
+         mkfifo(path.c_str(), 0644);
+     },
+     false, "scorenamefr2.qvx is not a regular file"},
+};
+
+class HostileFolder : public SafeTablesFixture, public ::testing::WithParamInterface<HostilePlant> {
+  protected:
+    TempFolder outside;
+};
+
+TEST_P(HostileFolder, NothingIsWrittenOutsideAndNoScoreIsLostSilently) {
+    const HostilePlant& p = GetParam();
+    LayOutTables();
+    chmod(outside.Path().c_str(), 0777);
+    WriteBytes(outside.Str() + "/victim", "victim");
+    p.plant(folder.path, outside.Str());
+    if (p.asNobody) {
+        ASSERT_EQ(chown(folder.path.c_str(), Nobody, Nobody), 0);
+    }
+    const FolderSnapshot before = Snapshot(folder.path);
+
+    const auto enter = [&] {
+        TG.GameMode = ModeFrantic;
+        TG.Score = 5000;
+        CheckHighScore();
+        InsertHighScore("Hostile");
+        std::string out;
+        for (const auto& m : messages) out += m.text + "\n";
+        return out;
+    };
+    const std::string said = p.asNobody ? RunAsNobody(enter) : enter();
+
+    EXPECT_EQ(ReadBytes(outside.Str() + "/victim"), "victim");
+    EXPECT_FALSE(std::filesystem::exists(outside.Str() + "/lock"));
+    if (*p.message == '\0') {
+        EXPECT_EQ(said, "");
+        EXPECT_EQ(ReadBytes(folder.File(NameName(ModeFrantic, 1))), "Hostile\r\n");
+        EXPECT_FALSE(std::filesystem::is_symlink(folder.File(ScoreName(ModeFrantic, 1))));
+        return;
+    }
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(p.message), std::string::npos) << said;
+    if (p.asNobody) chmod(folder.path.c_str(), 0755); // root reads the snapshot anyway
+    FolderSnapshot after = Snapshot(folder.path);
+    after.erase("scores.lock"); // made empty by the attempt, where it could be
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plants, HostileFolder, ::testing::ValuesIn(HostilePlants),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,67 @@
+// Bounded reading of the files the game keeps and ships: only a regular file
+// is ever read, and never more of it than its kind can need. A FIFO, a
+// device, a socket or a folder (also behind a symlink) opens without waiting
+// (O_NONBLOCK) and is refused on its descriptor; a file larger than its cap is
+// refused before any of it is read. Nothing here blocks or grows without
+// bound, so the window's thread may call it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <sys/types.h>
+
+namespace platform {
+
+enum class FileProblem {
+    None,
+    Missing,    // no such file (or a dangling symlink)
+    NotRegular, // a FIFO, device, socket or folder
+    TooLarge,   // larger than the cap of its kind
+    Unreadable, // any other failure to open or read (permissions, I/O)
+};
+
+struct FileRead {
+    FileProblem problem = FileProblem::None;
+    int error = 0;     // errno of the failure, when there was one
+    std::string bytes; // the content read; empty on any problem
+    bool Ok() const { return problem == FileProblem::None; }
+};
+
+// An open descriptor of a regular file, closed when it goes.
+class RegularFile {
+  public:
+    // Opens path read-only (O_RDONLY | O_NONBLOCK | O_CLOEXEC, plus extraFlags
+    // such as O_NOFOLLOW), relative to the folder descriptor dirFd when given.
+    explicit RegularFile(const std::string& path, int dirFd = -100 /* AT_FDCWD */,
+                         int extraFlags = 0);
+    ~RegularFile();
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    bool Open() const { return fd_ >= 0; }
+    int Fd() const { return fd_; }
+    off_t Size() const { return size_; }
+    FileProblem Problem() const { return problem_; }
+    int Error() const { return error_; }
+
+  private:
+    int fd_ = -1;
+    off_t size_ = 0;
+    FileProblem problem_ = FileProblem::None;
+    int error_ = 0;
+};
+
+// The whole file when it holds at most cap bytes.
+FileRead ReadRegularFile(const std::string& path, size_t cap);
+FileRead ReadRegularFile(const RegularFile& file, size_t cap); // an opened one
+// Its first count bytes (fewer when it is shorter), whatever its size.
+FileRead ReadRegularPrefix(const std::string& path, size_t count);
+// Appends everything of the open file from offset on to the descriptor to,
+// in pieces of a fixed size; false with errno set on a read or write error.
+bool CopyFileTail(const RegularFile& from, off_t offset, int to);
+
+// "is not a regular file", "is larger than 4096 bytes", strerror() ...:
+// what is wrong, to follow the file's name in a message.
+std::string ProblemText(FileProblem problem, int error, size_t cap = 0);
+
+} // namespace platform

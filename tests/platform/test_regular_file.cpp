@@ -1,0 +1,130 @@
+// The bounded reader meets every kind of file a folder can hold: only a
+// regular file within its cap is read, and nothing waits or reads past it.
+#include "RegularFile.h"
+#include "TempFolder.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+
+namespace {
+
+using platform::FileProblem;
+
+constexpr size_t Cap = 16;
+
+void Write(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Each plant is made at the path given; the socket stays bound while the
+// case runs.
+struct Plant {
+    const char* name;
+    void (*make)(const std::filesystem::path&);
+    FileProblem problem;
+    size_t bytes; // read when there is no problem
+};
+
+int BoundSocket = -1;
+
+const Plant Plants[] = {
+    {"Fifo", [](const auto& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, FileProblem::NotRegular,
+     0},
+    {"DevZeroLink", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); },
+     FileProblem::NotRegular, 0},
+    {"Socket",
+     [](const auto& p) {
+         BoundSocket = socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         ASSERT_LT(p.string().size(), sizeof address.sun_path);
+         std::strcpy(address.sun_path, p.c_str());
+         ASSERT_EQ(bind(BoundSocket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+     },
+     FileProblem::NotRegular, 0},
+    {"Folder", [](const auto& p) { std::filesystem::create_directory(p); }, FileProblem::NotRegular,
+     0},
+    {"Missing", [](const auto&) {}, FileProblem::Missing, 0},
+    {"DanglingLink",
+     [](const auto& p) { std::filesystem::create_symlink("/nonexistent-dir/file", p); },
+     FileProblem::Missing, 0},
+    {"Empty", [](const auto& p) { Write(p, ""); }, FileProblem::None, 0},
+    {"ExactlyTheCap", [](const auto& p) { Write(p, std::string(Cap, 'a')); }, FileProblem::None,
+     Cap},
+    {"OneOverTheCap", [](const auto& p) { Write(p, std::string(Cap + 1, 'a')); },
+     FileProblem::TooLarge, 0},
+    {"SparseGigabyte",
+     [](const auto& p) { std::filesystem::resize_file((Write(p, "x"), p), 1ull << 30); },
+     FileProblem::TooLarge, 0},
+    {"LinkToARegularFile",
+     [](const auto& p) {
+         Write(p.string() + ".target", "named");
+         std::filesystem::create_symlink(p.string() + ".target", p);
+     },
+     FileProblem::None, 5},
+};
+
+class ReadingAPlant : public ::testing::TestWithParam<Plant> {
+  protected:
+    TempFolder folder;
+    void TearDown() override {
+        if (BoundSocket >= 0) close(BoundSocket);
+        BoundSocket = -1;
+    }
+};
+
+TEST_P(ReadingAPlant, ReadsOnlyARegularFileWithinItsCap) {
+    const Plant& plant = GetParam();
+    const auto path = folder.Path() / "file";
+    plant.make(path);
+
+    const platform::FileRead whole = platform::ReadRegularFile(path.string(), Cap);
+    EXPECT_EQ(whole.problem, plant.problem);
+    EXPECT_EQ(whole.bytes.size(), plant.bytes);
+
+    // The first bytes of a file of any size; the same refusals otherwise.
+    const platform::FileRead prefix = platform::ReadRegularPrefix(path.string(), 8);
+    const bool onlyTooLarge = plant.problem == FileProblem::TooLarge;
+    EXPECT_EQ(prefix.problem, onlyTooLarge ? FileProblem::None : plant.problem);
+    if (prefix.Ok()) {
+        EXPECT_EQ(prefix.bytes.size(), onlyTooLarge ? 8 : std::min<size_t>(plant.bytes, 8));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plants, ReadingAPlant, ::testing::ValuesIn(Plants),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RegularFile, NoFollowRefusesAnyLinkAndTheTailIsCopiedWhole) {
+    TempFolder folder;
+    const auto path = folder.Path() / "score";
+    std::string bytes(200000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+    Write(path, bytes);
+    std::filesystem::create_symlink(path, folder.Path() / "link");
+
+    const int dir = open(folder.Str().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(dir, 0);
+    EXPECT_EQ(platform::RegularFile("link", dir, O_NOFOLLOW).Problem(), FileProblem::NotRegular);
+    const platform::RegularFile file("score", dir, O_NOFOLLOW);
+    ASSERT_TRUE(file.Open());
+    close(dir);
+
+    // Past several pieces of the copy, from an offset inside the first.
+    const auto copy = folder.Path() / "copy";
+    const int out = open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(out, 0);
+    ASSERT_TRUE(platform::CopyFileTail(file, 8, out));
+    close(out);
+    const platform::FileRead copied = platform::ReadRegularFile(copy.string(), bytes.size());
+    ASSERT_TRUE(copied.Ok());
+    EXPECT_EQ(copied.bytes, bytes.substr(8));
+}
+
+} // namespace
