@@ -154,7 +154,7 @@ void PictureBox::FrameChanged(int x, int y, int w, int h) {
 // itself. (The memory it cost is in bench/README.md.)
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const platform::Surface* primary = PrimarySurfaceImage();
+    const ListedPicture* primary = PrimarySurfaceImage();
     const QImage* picture = primary ? &primary->Pixels() : nullptr;
     for (const QRect& r : event->region()) {
         painter.setClipRect(r);
@@ -327,7 +327,7 @@ void MainWindow::Load() {
         setFixedSize(size());
         CentreOnScreen(this);
     });
-    StartUpStep([] { InitDirectDraw(); });
+    StartUpStep([] { SetUpDrawing(); });
     StartUpStep([] { NewBoard(); });
     StartUpStep([this] {
         RestartFrameLoop();

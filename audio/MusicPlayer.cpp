@@ -131,13 +131,13 @@ void MusicPlayer::MarkUnplayable(size_t index) {
 // ---- Background ---------------------------------------------------------
 
 platform::MusicChannel* MusicPlayer::BackgroundChannel() {
-    if (!BackgroundGraph) BackgroundGraph = platform::NewMediaChannel();
-    return BackgroundGraph.get();
+    if (!BackgroundMedia) BackgroundMedia = platform::NewMediaChannel();
+    return BackgroundMedia.get();
 }
 
 platform::MusicChannel* MusicPlayer::ForegroundChannel() {
-    if (!ForegroundGraph) ForegroundGraph = platform::NewMediaChannel();
-    return ForegroundGraph.get();
+    if (!ForegroundMedia) ForegroundMedia = platform::NewMediaChannel();
+    return ForegroundMedia.get();
 }
 
 bool MusicPlayer::HasBackground() const {
@@ -157,7 +157,7 @@ void MusicPlayer::SetMixerMusic(std::unique_ptr<platform::MusicChannel> channel)
 // without the media module: the file cannot be played).
 bool MusicPlayer::OpenTrack(const std::string& path) {
     if (MixerTrack && IsWavName(path)) {
-        if (BackgroundGraph) BackgroundGraph->Close();
+        if (BackgroundMedia) BackgroundMedia->Close();
         Current = MixerTrack.get();
         if (MixerTrack->Open(path)) return true;
         if (MixerTrack->OutputFailed()) return false;
@@ -290,7 +290,7 @@ void MusicPlayer::PlayForeground(const std::string& AudioFile) {
         if (Effects && Effects->Has(AudioFile)) {
             // Ends the previous sound, whatever its state; the new one
             // starts at the next Poll.
-            if (ForegroundGraph) ForegroundGraph->Close();
+            if (ForegroundMedia) ForegroundMedia->Close();
             Effects->Stop();
             ForegroundEffect = AudioFile;
             ForegroundEffectStarted = false;
@@ -326,7 +326,7 @@ void MusicPlayer::StopForeground() {
         if (!ForegroundEffect.empty() && Effects) Effects->Stop();
         ForegroundEffect.clear();
         ForegroundEffectStarted = false;
-        if (ForegroundGraph) ForegroundGraph->Close();
+        if (ForegroundMedia) ForegroundMedia->Close();
     });
     Ignoring([&] {
         if (HasBackground() && Current->Volume() < BackgroundLevel)
@@ -341,8 +341,8 @@ bool MusicPlayer::ForegroundIsStopped() {
             stopped = ForegroundEffectStarted && Effects && !Effects->Playing();
             return;
         }
-        if (!ForegroundGraph || !ForegroundGraph->IsOpen()) return;
-        ForegroundEventCode = CompletionCode(*ForegroundGraph);
+        if (!ForegroundMedia || !ForegroundMedia->IsOpen()) return;
+        ForegroundEventCode = CompletionCode(*ForegroundMedia);
         stopped = ForegroundEventCode != EventNone ? true : false;
     });
     return stopped;
@@ -385,8 +385,8 @@ void MusicPlayer::Poll() {
         if (!ForegroundEffect.empty()) {
             if (Effects) Effects->Play(ForegroundEffect);
             ForegroundEffectStarted = true;
-        } else if (ForegroundGraph) {
-            ForegroundGraph->Run();
+        } else if (ForegroundMedia) {
+            ForegroundMedia->Run();
         }
     });
     Ignoring([&] {
@@ -396,8 +396,8 @@ void MusicPlayer::Poll() {
             ReplaceFinishedTrack();
     });
     Ignoring([&] {
-        if (ForegroundEffect.empty() && ForegroundGraph && ForegroundGraph->IsOpen())
-            ForegroundEventCode = CompletionCode(*ForegroundGraph);
+        if (ForegroundEffect.empty() && ForegroundMedia && ForegroundMedia->IsOpen())
+            ForegroundEventCode = CompletionCode(*ForegroundMedia);
     });
 }
 
@@ -423,5 +423,5 @@ std::optional<MusicPlayer::TrackView> MusicPlayer::Foreground() const {
                          ForegroundEffectStarted && Effects->Playing(), level,
                          platform::GainFromHundredthsDb(level)};
     }
-    return ViewOf(ForegroundGraph.get());
+    return ViewOf(ForegroundMedia.get());
 }

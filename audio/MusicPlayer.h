@@ -102,10 +102,10 @@ class MusicPlayer {
     platform::MusicChannel* BackgroundChannel();
     platform::MusicChannel* ForegroundChannel();
 
-    std::unique_ptr<platform::MusicChannel> BackgroundGraph;
+    std::unique_ptr<platform::MusicChannel> BackgroundMedia;
     std::unique_ptr<platform::MusicChannel> MixerTrack;
     platform::MusicChannel* Current = nullptr; // the channel of the background track
-    std::unique_ptr<platform::MusicChannel> ForegroundGraph;
+    std::unique_ptr<platform::MusicChannel> ForegroundMedia;
     int32_t BackgroundEventCode = 0;
     int32_t ForegroundEventCode = 0;
     bool BackgroundIsPaused = false;

@@ -84,7 +84,7 @@ struct Scene {
             std::exit(1);
             return platform::MsgAnswer::Ok;
         });
-        InitDirectDraw();
+        SetUpDrawing();
         SetMainFont("Arial", 26);
         RenderUp.FrameChanged = [this](int x, int y, int w, int h) {
             target.FrameChanged(x, y, w, h);
@@ -229,7 +229,7 @@ BENCHMARK(BM_PresentUnchanged);
 // same premultiplied pictures.
 void BM_KeyedGemCopy(benchmark::State& state) {
     Scene scene;
-    platform::Surface& back = *BackBufferSurface();
+    ListedPicture& back = *BackBufferSurface();
     const platform::Surface& sheet = *CurrentDrawingObjects().GemSheetSurface;
     for (auto _ : state) back.BltFast(192, 128, sheet, {128, 192, 192, 256}, true);
 }

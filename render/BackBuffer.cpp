@@ -32,14 +32,13 @@ struct Objects {
     bool DirectXRoot = false;
     bool DirectDrawObject = false;
     bool CooperativeLevelSet = false;
-    bool Clipper = false;
-    bool ClipperAttached = false;
+    bool ColorKeysSet = false;
     // The window shows the back buffer itself: composing only the changed
     // parts leaves the rest of the last frame in place, and paints happen
     // between frames, so a second picture to copy into would only hold the
     // same pixels again.
     bool PrimarySurface = false;
-    std::unique_ptr<platform::Surface> BackBuffer;
+    std::unique_ptr<ListedPicture> BackBuffer;
     std::unique_ptr<platform::Surface> BoardSurface;
     std::unique_ptr<platform::Surface> GemSheetSurface;
     std::unique_ptr<platform::Surface> TargetSurface;
@@ -47,7 +46,7 @@ struct Objects {
 };
 Objects D;
 
-platform::Surface& Require(const std::unique_ptr<platform::Surface>& s, const char* what) {
+template <typename Picture> Picture& Require(const std::unique_ptr<Picture>& s, const char* what) {
     if (!s) throw std::runtime_error(std::string(what) + " has not been created");
     return *s;
 }
@@ -61,11 +60,8 @@ void CreateDrawingObject() {
 }
 
 void CreateSurfaces() {
-    D.BackBuffer = std::make_unique<platform::Surface>(BackBufferWidth, BackBufferHeight);
+    D.BackBuffer = std::make_unique<ListedPicture>(BackBufferWidth, BackBufferHeight);
     D.PrimarySurface = true;
-    // Only the parts of a frame whose drawing steps differ from the last
-    // presented frame are then composed and copied.
-    D.BackBuffer->SetDeferred(true);
     BackBufferRect = {0, 0, D.BackBuffer->Width(), D.BackBuffer->Height()};
 }
 
@@ -121,9 +117,8 @@ void LoadPictures() {
     LoadCursorPicture();
 }
 
-void AttachClipperAndKeys() {
-    D.Clipper = true;
-    D.ClipperAttached = true;
+void SetColorKeys() {
+    D.ColorKeysSet = true;
     D.BoardSurface->SetColorKeyBlack();
     D.GemSheetSurface->SetColorKeyBlack();
     D.TargetSurface->SetColorKeyBlack();
@@ -164,13 +159,13 @@ void StartReadingPictures() {
         Reading.push_back(std::async(std::launch::async, [paths] { return ReadPictures(paths); }));
 }
 
-void InitDirectDraw() {
+void SetUpDrawing() {
     try {
         CreateDrawingObject();
         D.CooperativeLevelSet = true;
         CreateSurfaces();
         LoadPictures();
-        AttachClipperAndKeys();
+        SetColorKeys();
         ForgetReadAhead();
     } catch (const std::exception& e) {
         ForgetReadAhead();
@@ -181,7 +176,7 @@ void InitDirectDraw() {
 }
 
 void DrawBackground() {
-    platform::Surface& back = RequireBackBuffer();
+    ListedPicture& back = RequireBackBuffer();
     back.Blt(BackBufferRect, Require(D.BoardSurface, "The board picture"), BoardRect, false);
 }
 
@@ -198,8 +193,7 @@ void ReleaseAll() {
     D.GemSheetSurface.reset();
     D.TargetSurface.reset();
     D.CursorSurface.reset();
-    D.Clipper = false;
-    D.ClipperAttached = false;
+    D.ColorKeysSet = false;
     D.DirectDrawObject = false;
     D.CooperativeLevelSet = false;
     D.DirectXRoot = false;
@@ -207,11 +201,11 @@ void ReleaseAll() {
     ClearBoard();
 }
 
-const platform::Surface* PrimarySurfaceImage() {
+const ListedPicture* PrimarySurfaceImage() {
     return D.PrimarySurface ? D.BackBuffer.get() : nullptr;
 }
 
-platform::Surface* BackBufferSurface() {
+ListedPicture* BackBufferSurface() {
     return D.BackBuffer.get();
 }
 
@@ -226,11 +220,11 @@ void InstallDrawingHooks() {
 
 DrawingObjects CurrentDrawingObjects() {
     return {D.DirectXRoot,        D.DirectDrawObject,      D.CooperativeLevelSet,
-            D.ClipperAttached,    PrimarySurfaceImage(),   D.BackBuffer.get(),
+            D.ColorKeysSet,       PrimarySurfaceImage(),   D.BackBuffer.get(),
             D.BoardSurface.get(), D.GemSheetSurface.get(), D.TargetSurface.get()};
 }
 
-platform::Surface& RequireBackBuffer() {
+ListedPicture& RequireBackBuffer() {
     return Require(D.BackBuffer, "The back buffer");
 }
 

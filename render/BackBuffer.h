@@ -1,9 +1,11 @@
 // The drawing objects of the game: the back buffer every frame is composed
-// in, which is also the primary picture the window shows, and the three
-// pictures loaded at start. Created once by InitDirectDraw, released
-// together by ReleaseAll.
+// in, which is also the primary picture the window shows, and the pictures
+// loaded at start. Created once by SetUpDrawing, released together by
+// ReleaseAll. The back buffer presents only the parts of a frame whose
+// drawing steps changed (Presentation.h).
 #pragma once
 
+#include "Presentation.h"
 #include "RenderHooks.h"
 #include "Surface.h"
 
@@ -12,14 +14,15 @@
 extern platform::Rect BackBufferRect;
 extern platform::Rect BoardRect;
 
-// Creates the drawing objects and loads G.BoardPath, G.GemSheetPath and
-// G.TargetPath. A failing step shows the drawing error message; the steps
-// after it are skipped and the objects made before it stay.
-void InitDirectDraw();
+// Creates the back buffer and loads G.BoardPath, G.GemSheetPath and
+// G.TargetPath (and the cursor beside the target). A failing step shows the
+// drawing error message; the steps after it are skipped and the objects made
+// before it stay.
+void SetUpDrawing();
 
-// Starts reading the pictures InitDirectDraw loads (the picture paths as
+// Starts reading the pictures SetUpDrawing loads (the picture paths as
 // they are now, and the cursor beside the target) on two helper threads, so
-// that the window can be shown meanwhile. InitDirectDraw then takes each
+// that the window can be shown meanwhile. SetUpDrawing then takes each
 // picture from there, or the reader's error, exactly as if it had read the
 // file itself; a picture whose path changed since is read again.
 void StartReadingPictures();
@@ -36,8 +39,8 @@ void PresentFrame();
 // (RenderUp.ReleaseSound), then empties the board (ClearBoard).
 void ReleaseAll();
 
-const platform::Surface* PrimarySurfaceImage();
-platform::Surface* BackBufferSurface();
+const ListedPicture* PrimarySurfaceImage();
+ListedPicture* BackBufferSurface();
 
 // Plugs the drawing routines into the frame.
 void InstallDrawingHooks();
@@ -47,9 +50,9 @@ struct DrawingObjects {
     bool DirectXRoot = false;
     bool DirectDrawObject = false;
     bool CooperativeLevelSet = false;
-    bool ClipperAttached = false;
-    const platform::Surface* PrimarySurface = nullptr;
-    const platform::Surface* BackBuffer = nullptr;
+    bool ColorKeysSet = false;
+    const ListedPicture* PrimarySurface = nullptr;
+    const ListedPicture* BackBuffer = nullptr;
     const platform::Surface* BoardSurface = nullptr;
     const platform::Surface* GemSheetSurface = nullptr;
     const platform::Surface* TargetSurface = nullptr;
@@ -58,7 +61,7 @@ DrawingObjects CurrentDrawingObjects();
 
 // The surfaces a drawing routine needs; each throws std::runtime_error when
 // its surface was never created.
-platform::Surface& RequireBackBuffer();
+ListedPicture& RequireBackBuffer();
 platform::Surface& RequireGemSheet();
 platform::Surface& RequireTarget();
 // The keyboard cursor's picture and the part of it to draw (the target's

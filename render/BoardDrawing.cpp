@@ -26,7 +26,7 @@ platform::Rect GemFrame(const CGem& g) {
 // One gem at full size. The same-size copy does not clip, so the part of the
 // gem outside the back buffer is cut off first; a gem wholly outside it gets
 // no cut and its copy draws nothing.
-void DrawGemCut(platform::Surface& back, const platform::Surface& sheet, const CGem& g) {
+void DrawGemCut(ListedPicture& back, const platform::Surface& sheet, const CGem& g) {
     int32_t x = g.XPos, y = g.YPos;
     int32_t cutTop = 0, cutBottom = 0, cutLeft = 0, cutRight = 0;
     const int32_t w = BackBufferRect.Right, h = BackBufferRect.Bottom;
@@ -47,7 +47,7 @@ void DrawGemCut(platform::Surface& back, const platform::Surface& sheet, const C
 }
 
 // The keyboard cursor over the gems, where it is shown.
-void DrawCursorOver(platform::Surface& back) {
+void DrawCursorOver(ListedPicture& back) {
     if (!G.CursorShown) return;
     platform::Rect source;
     const platform::Surface& picture = RequireCursorPicture(source);
@@ -59,7 +59,7 @@ void DrawCursorOver(platform::Surface& back) {
 } // namespace
 
 void DrawBoard() {
-    platform::Surface& back = RequireBackBuffer();
+    ListedPicture& back = RequireBackBuffer();
     const platform::Surface& sheet = RequireGemSheet();
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) DrawGemCut(back, sheet, GemInCell(x, y));
@@ -67,7 +67,7 @@ void DrawBoard() {
 }
 
 void DrawBoardShrinking() {
-    platform::Surface& back = RequireBackBuffer();
+    ListedPicture& back = RequireBackBuffer();
     const platform::Surface& sheet = RequireGemSheet();
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {

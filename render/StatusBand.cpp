@@ -31,7 +31,7 @@ TextExtent MeasureText(const std::string& text) {
 }
 
 void DrawTextAt(int32_t x, int32_t y, const std::string& text, uint32_t rgb) {
-    platform::Surface& back = RequireBackBuffer();
+    ListedPicture& back = RequireBackBuffer();
     back.SetFontTransparency(true);
     back.SetForeColor(rgb);
     back.SetFont(MainFontFamily, MainFontSize);
@@ -63,7 +63,7 @@ int32_t TimeBarLength(float clock, float clockMax) {
 }
 
 void DrawTimeBar() {
-    platform::Surface& back = RequireBackBuffer();
+    ListedPicture& back = RequireBackBuffer();
     const int32_t length = TimeBarLength(G.Clock, G.ClockMax);
     back.SetFillColor(BarColour);
     back.DrawBox(GaugeLeft, GaugeTop, GaugeLeft + length, GaugeBottom);

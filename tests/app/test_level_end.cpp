@@ -32,7 +32,7 @@ struct LevelEndFixture : ::testing::Test {
         TG.GemSheetPath = folder.Picture("gemsheet1024x512.bmp");
         TG.TargetPath = folder.Picture("Target.bmp");
         SetMainFont("Arial", 26);
-        InitDirectDraw();
+        SetUpDrawing();
         HighScoreChecks = 0;
         MechanicsUp.CheckHighScore = [] { ++HighScoreChecks; };
         CoreUp = CoreHooks{};

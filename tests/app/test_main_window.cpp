@@ -254,7 +254,7 @@ TEST_F(WindowFixture, TheWindowGetsItsIconFromTheFourIconPictures) {
 // paint shows the picture in every one of them.
 TEST_F(WindowFixture, OnePaintShowsThePictureInEveryChangedPart) {
     Load();
-    const platform::Surface* primary = PrimarySurfaceImage();
+    const ListedPicture* primary = PrimarySurfaceImage();
     ASSERT_NE(primary, nullptr);
     const QImage* picture = &primary->Pixels();
     QRegion parts;

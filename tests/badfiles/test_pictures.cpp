@@ -152,7 +152,7 @@ TEST_P(SpoiledPicture, IsReportedOnceNamingTheFileAndDrawingFailsCleanly) {
     spoil.apply(f.File(picture));
     MessageLog log;
 
-    InitDirectDraw();
+    SetUpDrawing();
 
     ASSERT_EQ(log.shown.size(), 1u);
     const platform::MessageRequest& m = log.shown[0];
@@ -167,7 +167,7 @@ TEST_P(SpoiledPicture, IsReportedOnceNamingTheFileAndDrawingFailsCleanly) {
     EXPECT_EQ(made.BoardSurface != nullptr, picture != Picture::Board);
     EXPECT_EQ(made.GemSheetSurface != nullptr, picture == Picture::Target);
     EXPECT_EQ(made.TargetSurface, nullptr);
-    EXPECT_FALSE(made.ClipperAttached);
+    EXPECT_FALSE(made.ColorKeysSet);
 
     BuildTestBoard();
     EXPECT_THROW(DrawWith(picture), std::runtime_error);
@@ -324,7 +324,7 @@ TEST_P(OtherBmpKind, LoadsAndDrawsLikeTheOriginal) {
     fs::rename(converted, file);
     MessageLog log;
 
-    InitDirectDraw();
+    SetUpDrawing();
     for (const auto& m : log.shown) ADD_FAILURE() << m.title << ": " << m.text;
     ASSERT_TRUE(CurrentDrawingObjects().TargetSurface);
 

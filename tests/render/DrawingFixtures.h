@@ -77,7 +77,7 @@ inline void SaveBmp(const QImage& image, const std::string& path) {
 
 // A temporary program folder with images/Board.bmp, gemsheet1024x512.bmp and
 // Target.bmp, the picture paths set as the main window sets them, the
-// message box recorded, and the drawing objects made by InitDirectDraw.
+// message box recorded, and the drawing objects made by SetUpDrawing.
 struct DrawingWorld : ::testing::Test {
     ScriptedWorld world;
     QTemporaryDir dir;
@@ -108,7 +108,7 @@ struct DrawingWorld : ::testing::Test {
         SaveBmp(MakePicture(384, 64, TargetColour), TG.TargetPath);
     }
 
-    platform::Surface& Back() { return *BackBufferSurface(); }
+    ListedPicture& Back() { return *BackBufferSurface(); }
     uint32_t At(int x, int y) { return Back().PixelRgb(x, y); }
 
     // Every gem far above the board, where it draws nothing.

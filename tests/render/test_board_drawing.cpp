@@ -12,7 +12,7 @@ namespace {
 struct BoardDrawing : DrawingWorld {
     void SetUp() override {
         DrawingWorld::SetUp();
-        InitDirectDraw();
+        SetUpDrawing();
         ASSERT_TRUE(messages.empty());
     }
 

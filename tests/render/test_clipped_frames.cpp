@@ -59,7 +59,7 @@ void DrawLevelEndTexts() {
 }
 
 TEST_P(ClippedFrames, EveryFrameOfAScriptedGameEqualsTheFullComposition) {
-    InitDirectDraw();
+    SetUpDrawing();
     ASSERT_TRUE(messages.empty());
     InstallDrawingHooks();
     InstallMechanicsHandlers();

@@ -25,22 +25,22 @@ bool PrimaryEqualsBackBuffer() {
 }
 
 TEST_F(DrawingSetup, AllPicturesLoadKeyedAndSized) {
-    InitDirectDraw();
+    SetUpDrawing();
     EXPECT_TRUE(messages.empty());
     const DrawingObjects d = CurrentDrawingObjects();
-    EXPECT_TRUE(d.DirectXRoot && d.DirectDrawObject && d.CooperativeLevelSet && d.ClipperAttached);
+    EXPECT_TRUE(d.DirectXRoot && d.DirectDrawObject && d.CooperativeLevelSet && d.ColorKeysSet);
     ASSERT_TRUE(d.PrimarySurface && d.BackBuffer && d.BoardSurface && d.GemSheetSurface &&
                 d.TargetSurface);
     EXPECT_TRUE(d.BoardSurface->HasColorKey());
     EXPECT_TRUE(d.GemSheetSurface->HasColorKey());
     EXPECT_TRUE(d.TargetSurface->HasColorKey());
-    EXPECT_FALSE(d.BackBuffer->HasColorKey());
+    EXPECT_EQ(d.BackBuffer->Image().format(), QImage::Format_RGB32) << "the back buffer has no key";
     EXPECT_TRUE(SameRect(BackBufferRect, {0, 0, 512, 576}));
     EXPECT_TRUE(SameRect(BoardRect, {0, 0, 512, 576}));
 }
 
 // The same with the pictures read ahead while the window is shown: the
-// reader's error is the one InitDirectDraw shows.
+// reader's error is the one SetUpDrawing shows.
 TEST_F(DrawingSetup, MissingPictureShowsOneMessageAndSkipsTheRest) {
     struct Case {
         std::string* path;
@@ -50,13 +50,13 @@ TEST_F(DrawingSetup, MissingPictureShowsOneMessageAndSkipsTheRest) {
                  {&TG.TargetPath, true, true}};
     for (const bool readAhead : {false, true})
         for (const Case& c : cases) {
-            SCOPED_TRACE(readAhead ? "read ahead" : "read by InitDirectDraw");
+            SCOPED_TRACE(readAhead ? "read ahead" : "read by SetUpDrawing");
             ReleaseAll();
             messages.clear();
             WritePictures();
             ASSERT_TRUE(QFile::remove(QString::fromStdString(*c.path)));
             if (readAhead) StartReadingPictures();
-            InitDirectDraw();
+            SetUpDrawing();
             ASSERT_EQ(messages.size(), 1u) << *c.path;
             const platform::MessageRequest& m = messages[0];
             EXPECT_EQ(m.title, "This is uncalled-for!-------");
@@ -71,7 +71,7 @@ TEST_F(DrawingSetup, MissingPictureShowsOneMessageAndSkipsTheRest) {
             EXPECT_EQ(d.GemSheetSurface != nullptr, c.sheet);
             EXPECT_EQ(d.TargetSurface, nullptr);
             // The clipper and the colour keys come after the pictures.
-            EXPECT_FALSE(d.ClipperAttached);
+            EXPECT_FALSE(d.ColorKeysSet);
             EXPECT_FALSE(d.BoardSurface && d.BoardSurface->HasColorKey());
             EXPECT_FALSE(d.GemSheetSurface && d.GemSheetSurface->HasColorKey());
         }
@@ -84,7 +84,7 @@ TEST_F(DrawingSetup, PicturesReadAheadAreTakenForTheirOwnPaths) {
     StartReadingPictures();
     TG.GemSheetPath = platform::JoinPath(Images(), "other-sheet.bmp");
     SaveBmp(MakePicture(256, 128, SheetColour), TG.GemSheetPath);
-    InitDirectDraw();
+    SetUpDrawing();
     EXPECT_TRUE(messages.empty());
     const DrawingObjects d = CurrentDrawingObjects();
     ASSERT_TRUE(d.BoardSurface && d.GemSheetSurface && d.TargetSurface);
@@ -98,14 +98,14 @@ TEST_F(DrawingSetup, PicturesReadAheadAreTakenForTheirOwnPaths) {
     ReleaseAll();
     TG.GemSheetPath = sheet;
     SaveBmp(MakePicture(512, 256, SheetColour), sheet);
-    InitDirectDraw();
+    SetUpDrawing();
     ASSERT_TRUE(CurrentDrawingObjects().GemSheetSurface);
     EXPECT_EQ(CurrentDrawingObjects().GemSheetSurface->Width(), 512);
 }
 
 TEST_F(DrawingSetup, DrawingWithAMissingSurfaceThrows) {
     ASSERT_TRUE(QFile::remove(QString::fromStdString(TG.TargetPath)));
-    InitDirectDraw();
+    SetUpDrawing();
     ParkAllGems();
     TG.GameState = PlayState::Selected;
     DrawBackground();
@@ -126,7 +126,7 @@ int SoundReleases = 0;
 
 TEST_F(DrawingSetup, ReleaseAllAfterAHalfDoneSetUp) {
     ASSERT_TRUE(QFile::remove(QString::fromStdString(TG.GemSheetPath)));
-    InitDirectDraw();
+    SetUpDrawing();
     ParkAllGems();
     TG.MatchList.Add(3);
     TG.FallList.Add(4);
@@ -153,7 +153,7 @@ TEST_F(DrawingSetup, ReleaseAllAfterAHalfDoneSetUp) {
 // The reported rectangles cover the changed pixels in tiles of a few pixels,
 // not the whole picture.
 TEST_F(DrawingSetup, PresentReportsOnlyTheChangedParts) {
-    InitDirectDraw();
+    SetUpDrawing();
     RecordingTarget target;
     RenderUp.FrameChanged = [&target](int x, int y, int w, int h) {
         target.FrameChanged(x, y, w, h);
@@ -214,7 +214,7 @@ TEST_F(DrawingSetup, PresentReportsOnlyTheChangedParts) {
 }
 
 TEST_F(DrawingSetup, InstalledHooksDrawAndPresentAFrame) {
-    InitDirectDraw();
+    SetUpDrawing();
     InstallDrawingHooks();
     RecordingTarget target;
     RenderUp.FrameChanged = [&target](int x, int y, int w, int h) {

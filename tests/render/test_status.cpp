@@ -10,7 +10,7 @@ constexpr uint32_t Red = 0xc80000;
 struct StatusBand : DrawingWorld {
     void SetUp() override {
         DrawingWorld::SetUp();
-        InitDirectDraw();
+        SetUpDrawing();
         ASSERT_TRUE(messages.empty());
         SetMainFont("Arial", 26);
         TG.Score = 0;

@@ -506,7 +506,7 @@ int main(int argc, char** argv) {
         CoreUp.PlayForegroundSound = [](const std::string&) {};
         CoreUp.MusicPoll = nullptr;
     }
-    InitDirectDraw();
+    SetUpDrawing();
     if (!o.draw) {
         // The level-end screen still writes its texts into the back buffer,
         // which lists them until the frame is presented: those frames are.
