@@ -3,9 +3,7 @@
 #include "GameState.h"
 #include "StatusBand.h"
 
-namespace {
-
-void DrawScreen() {
+void DrawLevelEndScreen() {
     const std::string scoreText = "Score: " + ScoreToText(G.Score);
     const TextExtent size = MeasureText(scoreText);
     for (const LevelEndLine& line : LevelEndLines(scoreText, size.Width, size.Height)) {
@@ -14,9 +12,7 @@ void DrawScreen() {
     }
 }
 
-} // namespace
-
 void ShowLevelEnd() {
-    DrawScreen();
+    DrawLevelEndScreen();
     LevelEndStep();
 }

@@ -10,6 +10,9 @@
 constexpr uint32_t LevelEndTextColour = 0x00F000;
 constexpr uint32_t LevelEndShadowColour = 0xC80000;
 
+// The screen's texts, drawn on the back buffer.
+void DrawLevelEndScreen();
+
 // The handler of the level-end state: draws the screen into the back buffer
 // and runs one frame of its rules.
 void ShowLevelEnd();

@@ -2,16 +2,20 @@
 
 #include "AboutWindow.h"
 #include "BackBuffer.h"
+#include "BoardDrawing.h"
 #include "BoardSetup.h"
 #include "Clock.h"
 #include "Counters.h"
+#include "Density.h"
 #include "Frame.h"
 #include "GameState.h"
+#include "Gamepad.h"
 #include "HighScoreTable.h"
 #include "HighScoresWindow.h"
 #include "HowToPlayWindow.h"
 #include "KeyboardInput.h"
 #include "LevelEnd.h"
+#include "LevelEndScreen.h"
 #include "MessageBox.h"
 #include "OptionsWindow.h"
 #include "PointerInput.h"
@@ -40,6 +44,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTransform>
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -53,6 +59,26 @@ constexpr std::chrono::milliseconds FrameInterval{FrameTicks};
 // or read the score table finishes the start-up first. A busy X server can
 // take several hundred milliseconds to expose a new window.
 constexpr int FinishWaitLimit = 1500;
+
+// The frame on show drawn again at the drawing's new density when the
+// screen's density changes it: its drawing steps without its play-state
+// handler, so that nothing moves, then presented.
+void DrawFrameAgainAt(double screenDensity) {
+    if (!SetDrawingDensity(screenDensity) || !PrimarySurfaceImage()) return;
+    if (G.GameState == PlayState::Loading || !G.Board[0][0].Gem) return; // no frame yet
+    DrawBackground();
+    if (G.GameState == PlayState::LevelEnd) {
+        DrawLevelEndScreen();
+    } else {
+        if (G.GameState == PlayState::Selected || G.GameState == PlayState::Swapping) {
+            DrawTarget(G.FirstGem);
+            if (G.GameState == PlayState::Swapping) DrawTarget(G.SecondGem);
+        }
+        G.GameState == PlayState::Clearing ? DrawBoardShrinking() : DrawBoard();
+        DrawStatus();
+    }
+    PresentFrame();
+}
 
 // The injected clock that the game's rules read, in seconds.
 double Now() {
@@ -141,8 +167,14 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
     owner_->RunHandler([dx, dy] { KeyboardArrow(dx, dy); });
 }
 
+// The frame's changed part, in the picture's device pixels, as the part of
+// the picture area that covers it.
 void PictureBox::FrameChanged(int x, int y, int w, int h) {
-    update(QRect(x, y, w, h));
+    const double s = DrawingDensity();
+    if (s == 1.0) return update(QRect(x, y, w, h));
+    const int left = static_cast<int>(std::floor(x / s)), top = static_cast<int>(std::floor(y / s));
+    update(QRect(left, top, static_cast<int>(std::ceil((x + w) / s)) - left,
+                 static_cast<int>(std::ceil((y + h) / s)) - top));
 }
 
 // A frame usually changes many small parts of the picture, so the region
@@ -152,11 +184,30 @@ void PictureBox::FrameChanged(int x, int y, int w, int h) {
 // heap larger each time, and blends the rows on a pool of threads, each
 // with its own stack and heap arena; under one rectangle it copies the rows
 // itself. (The memory it cost is in bench/README.md.)
+//
+// The picture is composed in the screen's device pixels; the painter then
+// works in device pixels too, so each part is a plain copy. A screen of
+// another density (the window moved, or the desktop's scale changed) has
+// the frame drawn again for it first.
 void PictureBox::paintEvent(QPaintEvent* event) {
+    const double screen = devicePixelRatioF();
+    if (screen != DrawingDensity()) owner_->FollowScreenDensity(screen);
     QPainter painter(this);
     const ListedPicture* primary = PrimarySurfaceImage();
     const QImage* picture = primary ? &primary->Pixels() : nullptr;
-    for (const QRect& r : event->region()) {
+    const double s = DrawingDensity();
+    // Composed at the screen's density: one device pixel of the picture to
+    // one of the screen. Otherwise (above twice, or without the finer
+    // pictures) the picture is scaled to the area, smoothly.
+    painter.setWorldTransform(QTransform::fromScale(1.0 / s, 1.0 / s));
+    if (s != screen) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const QRect& area : event->region()) {
+        const QRect r =
+            s == 1.0 ? area
+                     : QRect(QPoint(static_cast<int>(std::floor(area.left() * s)),
+                                    static_cast<int>(std::floor(area.top() * s))),
+                             QPoint(static_cast<int>(std::ceil((area.right() + 1) * s)) - 1,
+                                    static_cast<int>(std::ceil((area.bottom() + 1) * s)) - 1));
         painter.setClipRect(r);
         if (picture)
             painter.drawImage(r.topLeft(), *picture, r);
@@ -316,6 +367,9 @@ void MainWindow::Load() {
     StartUpStep([] { BeginLoading(); });
     // The pictures are read while the window is shown (its first text sets
     // up the fonts); drawing takes them below.
+    // At the density of the screen the window opens on (a paint on another
+    // screen changes it).
+    StartUpStep([this] { DrawFrameAgainAt(boardView->devicePixelRatioF()); });
     StartUpStep([] { StartReadingPictures(); });
     StartUpStep([this] {
         show();
@@ -350,6 +404,10 @@ void MainWindow::RunFirstFrame() {
     Guarded(RunFrame);
 }
 
+void MainWindow::FollowScreenDensity(double screen) {
+    Guarded([screen] { DrawFrameAgainAt(screen); });
+}
+
 void MainWindow::PicturePainted() {
     // Queued, so that the painted picture is handed to the window system
     // before the sound set-up holds the thread.
@@ -377,8 +435,25 @@ void MainWindow::FinishStartUp() {
     StartUpStep([] { WriteFirstTableIfNone(); });
     StartUpStep([] { InitSound(); });
     StartUpStep([] { RestoreRememberedSound(); }); // the player's music volume
+    StartUpStep([this] { StartGamepad(); });
     if (!playStopped_) StartFrames();
 }
+
+// Gamepads from now on, plugged in already or later. Without SDL there are
+// none; the mouse and the keys play as before.
+void MainWindow::StartGamepad() {
+    gamepad_ = new platform::Gamepad([this](PadAction a) { GamepadAction(a); }, this);
+    std::string why;
+    gamepad_->Start(why);
+}
+
+// A pad acts, as the keys do, only while the player looks at the game.
+void MainWindow::GamepadAction(PadAction action) {
+    if (closing_ || G.LookingAway) return;
+    RunHandler([action] { PadPress(action); });
+    mnuPause->setChecked(G.Paused);
+}
+
 
 // ---------------------------------------------------------------------------
 // Frames and timers

@@ -11,11 +11,16 @@
 #include <functional>
 #include <string>
 
+#include "PadAction.h"
+
 class QAction;
 class QLabel;
 class QMenu;
 class MainWindow;
 struct CounterCaptions;
+namespace platform {
+class Gamepad;
+}
 
 // The 512 x 576 picture area. It shows the drawing layer's primary picture,
 // repainting only the part a frame changed, and passes the mouse to the
@@ -53,6 +58,9 @@ class MainWindow : public QMainWindow {
 
     // Told by boardView whenever it has painted the picture.
     void PicturePainted();
+    // Told by boardView when it is to paint on a screen of another density:
+    // the frame is drawn again for that screen (an error stops play).
+    void FollowScreenDensity(double screenDensity);
 
     // One frame without the pacing (the frame timer calls it; tests drive
     // frames with it). An error stops play and is shown.
@@ -115,6 +123,8 @@ class MainWindow : public QMainWindow {
     void FollowThePlayersAttention();
     void RunFirstFrame();
     void SetIcon();
+    void StartGamepad();
+    void GamepadAction(PadAction action);
     void FinishStartUp();
     void Guarded(const std::function<void()>& handler);
 
@@ -130,4 +140,5 @@ class MainWindow : public QMainWindow {
     bool closing_ = false;
     bool beenActive_ = false;
     bool finishPending_ = false; // loaded, and FinishStartUp still to do
+    platform::Gamepad* gamepad_ = nullptr; // from the end of the start-up
 };

@@ -1,6 +1,8 @@
 // The floor for the idle game's CPU: a bare Qt window of 512 x 576 pixels that
 // changes its whole picture and repaints it on a 21 ms precise timer, the
-// game's frame rate. With "transparent" it repaints without
+// game's frame rate. The picture is made in the screen's device pixels
+// (1024 x 1152 under QT_SCALE_FACTOR=2) and painted one to one, as the
+// game paints its frames. With "transparent" it repaints without
 // Qt::WA_OpaquePaintEvent, so Qt clears the area before every paint. With
 // "sound" it also keeps a sound device open as the game's effects do while
 // they can be asked for (48 kHz mono, the effects' block size) and fills it
@@ -27,7 +29,7 @@ class BareWindow : public QWidget {
   public:
     FrameLog log;
     std::chrono::steady_clock::time_point firstPaint{};
-    explicit BareWindow(bool opaque) : image_(512, 576, QImage::Format_RGB32) {
+    explicit BareWindow(bool opaque) {
         setFixedSize(512, 576);
         setAttribute(Qt::WA_OpaquePaintEvent, opaque);
         timer_.setTimerType(Qt::PreciseTimer);
@@ -46,6 +48,11 @@ class BareWindow : public QWidget {
     void Step() {
         log.Mark();
         ++frame_;
+        const qreal s = devicePixelRatioF();
+        if (image_.isNull() || image_.devicePixelRatio() != s) {
+            image_ = QImage(qRound(512 * s), qRound(576 * s), QImage::Format_RGB32);
+            image_.setDevicePixelRatio(s);
+        }
         image_.fill(QColor::fromRgb(frame_ * 3 % 256, frame_ * 5 % 256, frame_ * 7 % 256));
         update();
     }

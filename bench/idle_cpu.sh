@@ -11,6 +11,9 @@
 #   bench/idle_cpu.sh [build folder] [idle|play|quiet]
 # (default build/bench, a Release build; "play" lets a simple player make a
 # move whenever the board is idle, so the game composes most frames anew).
+# SCALE=2 (or 1.5, ...) runs all four under QT_SCALE_FACTOR=SCALE, on a
+# screen of that pixel density: the game composes its frames in device
+# pixels and the bare windows repaint pictures of the same device size.
 # SOUND_SERVER=pipewire (or pulseaudio) plays the game's sound into a private
 # server of that kind with a null sink and nothing else playing, as on a
 # desktop, instead of SDL's silent driver; the server's own processes are
@@ -21,6 +24,8 @@ source tests/support/xvfb.sh
 build=${1:-build/bench}
 mode=${2:-idle}
 measure=10 # seconds measured
+scale=${SCALE:-1}
+export QT_SCALE_FACTOR=$scale
 warmup=3   # seconds before: start-up and the drop-in of the first board
 
 # Effects through SDL's silent driver unless another is chosen: a machine
@@ -56,7 +61,7 @@ if [[ -n ${SOUND_SERVER:-} ]]; then
     start_server game_env 8
     start_server sound_env 7
 fi
-start_xvfb "$out/display" -screen 0 1280x1024x24 -nolisten tcp || { echo "Xvfb did not start" >&2; exit 1; }
+start_xvfb "$out/display" -screen 0 "$(awk -v s="$scale" 'BEGIN {printf "%dx%d", 1280 * (s > 1 ? s : 1), 1024 * (s > 1 ? s : 1)}')x24" -nolisten tcp || { echo "Xvfb did not start" >&2; exit 1; }
 xvfb=$XVFB_PID
 n=${DISPLAY_NAME#:}
 for _ in $(seq 100); do DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
@@ -109,8 +114,9 @@ cpu_delta() {
         END { ended = which == "match" ? 0 : all - live
               printf "%d\n", sum + (ended > 0 ? ended * 1e9 / hz : 0) }' <<<"$2"
 }
-# Length in pixels of the red box of the game's time gauge on the screen (the
-# middle row of the gauge, y 526 of the picture under the menu bar).
+# Length in picture pixels of the red box of the game's time gauge on the
+# screen (the middle row of the gauge, y 526 of the picture under the menu
+# bar), read in device pixels.
 gauge() {
     local id
     id=$(DISPLAY=":$n" xdotool search --onlyvisible --name '^Sparkfall$' | head -1)
@@ -118,8 +124,11 @@ gauge() {
     read -r x y w h < <(DISPLAY=":$n" xwininfo -id "$id" |
         awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
              /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-    DISPLAY=":$n" import -window root -crop "472x1+$((x + 20))+$((y + h - 576 + 526))" txt:- |
-        grep -c 'srgb(200,0,0)' || true
+    local crop
+    crop=$(awk -v s="$scale" -v x="$x" -v y="$y" -v h="$h" \
+        'BEGIN {printf "%dx1+%d+%d", 472 * s, x + 20 * s, y + h - 576 * s + 526 * s}')
+    DISPLAY=":$n" import -window root -crop "$crop" txt:- | grep -c 'srgb(200,0,0)' |
+        awk -v s="$scale" '{printf "%d\n", $1 / s}' || true
 }
 sleep "$warmup"
 g0=$(cpu $game SDLAudio) b0=$(cpu $bare) w0=$(cpu $trans) s0=$(cpu $sound) t0=$(date +%s.%N) l0=$(gauge)
@@ -147,19 +156,20 @@ wait $sound || echo "the bare window with sound ended with status $?" >&2
 
 awk -v g="$(cpu_delta "$g0" "$g1")" -v b="$(cpu_delta "$b0" "$b1")" -v w="$(cpu_delta "$w0" "$w1")" \
     -v a="$(cpu_delta "$s0" "$s1")" -v e="$(cpu_delta "$g0" "$g1" match)" -v t0="$t0" -v t1="$t1" \
-    -v l0="$l0" -v l1="$l1" -v mode="$mode" -v gpeak="$gpeak" -v bpeak="$bpeak" 'BEGIN {
+    -v l0="$l0" -v l1="$l1" -v mode="$mode" -v gpeak="$gpeak" -v bpeak="$bpeak" -v scale="$scale" 'BEGIN {
     s = t1 - t0
     gp = 100 * g / 1e9 / s
     bp = 100 * b / 1e9 / s
     wp = 100 * w / 1e9 / s
     ap = 100 * a / 1e9 / s
-    printf "measured %.2f s\n", s
+    printf "measured %.2f s at scale %s\n", s, scale
     printf "%s game CPU   %6.2f %% of a core\n", mode, gp
     printf "bare window CPU %6.2f %% of a core\n", bp
     printf "transparent window CPU %6.2f %% of a core\n", wp
     printf "bare window with sound CPU %6.2f %% of a core\n", ap
     printf "game effect thread CPU %6.2f %% of a core\n", 100 * e / 1e9 / s
-    if (bp > 0) printf "ratio game / bare %.2f (target <= %s)\n", gp / bp, mode == "play" ? "1.0" : "0.5"
+    if (bp > 0) printf "ratio game / bare %.2f (target <= %s)\n", gp / bp,
+                       scale != 1 ? "1.5" : mode == "play" ? "1.0" : "0.5"
     if (wp > 0) printf "ratio game / transparent %.2f (target <= 0.8 in play)\n", gp / wp
     if (ap > 0) printf "ratio game / bare with sound %.2f\n", gp / ap
     printf "peak RSS game %.1f MB, bare window %.1f MB\n", gpeak / 1024, bpeak / 1024

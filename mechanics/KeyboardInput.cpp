@@ -1,5 +1,6 @@
 #include "KeyboardInput.h"
 
+#include "Clock.h"
 #include "GameState.h"
 #include "PointerInput.h"
 
@@ -53,4 +54,34 @@ void KeyboardHint() {
 
 void HideKeyboardCursor() {
     In().CursorShown = false;
+}
+
+void KeyboardDrop() {
+    if (G.GameState != PlayState::Selected || G.FirstGem < 0 || G.FirstGem >= 64) return;
+    const CGem& g = G.Gems[G.FirstGem];
+    BoardMouseDown(static_cast<float>(g.XCoord * CellSize + CellSize / 2),
+                   static_cast<float>(g.YCoord * CellSize + CellSize / 2));
+    BoardMouseUp();
+}
+
+void PadPress(PadAction action) {
+    switch (action) {
+    case PadAction::Left:
+        return KeyboardArrow(-1, 0);
+    case PadAction::Right:
+        return KeyboardArrow(1, 0);
+    case PadAction::Up:
+        return KeyboardArrow(0, -1);
+    case PadAction::Down:
+        return KeyboardArrow(0, 1);
+    case PadAction::Pick:
+        return KeyboardSelect();
+    case PadAction::Drop:
+        return KeyboardDrop();
+    case PadAction::Hint:
+        if (G.GameState == PlayState::Idle || G.GameState == PlayState::Selected) KeyboardHint();
+        return;
+    case PadAction::Pause:
+        return PauseMenu();
+    }
 }

@@ -6,6 +6,8 @@
 // and Enter act on it either way.
 #pragma once
 
+#include "PadAction.h"
+
 // An arrow key: dx, dy are -1, 0 or +1. A hidden cursor is shown where it
 // stands (on the selected gem, when one is selected) without moving; a shown
 // one moves one cell and stops at the board's edges.
@@ -21,3 +23,12 @@ void KeyboardHint();
 
 // A mouse press on the board hides the cursor.
 void HideKeyboardCursor();
+
+// B on a gamepad: the selection is dropped, silently, as a press on the
+// selected gem does; without a selection nothing happens.
+void KeyboardDrop();
+
+// A gamepad's action, as the key it stands for: the moves as the arrows,
+// pick as Space, drop as above, hint as F3 (while idle or selected, as the
+// menu item) and pause as F4.
+void PadPress(PadAction action);

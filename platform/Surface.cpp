@@ -87,6 +87,12 @@ std::unique_ptr<Surface> Surface::FromBmp(const std::string& path) {
     return std::unique_ptr<Surface>(new Surface(std::move(image)));
 }
 
+std::unique_ptr<Surface> Surface::FromImage(QImage image) {
+    image.convertTo(QImage::Format_RGB32);
+    if (image.isNull()) throw std::runtime_error("Cannot hold a picture in memory");
+    return std::unique_ptr<Surface>(new Surface(std::move(image)));
+}
+
 uint32_t* Surface::Row(int y) {
     return reinterpret_cast<uint32_t*>(image_.bits() +
                                        static_cast<qsizetype>(y) * image_.bytesPerLine());
@@ -201,8 +207,30 @@ void Surface::DrawText(int32_t x, int32_t y, const std::string& text) {
             FillSpan(x, int64_t{x} + m.advance - 1, int64_t{y} + row, pen_.fill, clip);
     }
     for (const TextMask::Span& span : m.spans)
-        FillSpan(int64_t{x} + span.x0, int64_t{x} + span.x1 - 1, int64_t{y} + span.y, pen_.fore,
-                 clip);
+        BlendSpan(int64_t{x} + span.x0, int64_t{y} + span.y, m.coverage.data() + span.cover,
+                  span.x1 - span.x0, pen_.fore, clip);
+}
+
+// The pixels x1.. of row y covered by `cover` (0..255 each) mixed with rgb in
+// proportion, rounded as Qt mixes a smoothed glyph into a 32-bit picture.
+void Surface::BlendSpan(int64_t x1, int64_t y, const uint8_t* cover, int64_t n, uint32_t rgb,
+                        const Rect& clip) {
+    if (y < clip.Top || y >= clip.Bottom) return;
+    uint32_t* row = Row(static_cast<int>(y));
+    for (int64_t i = std::max<int64_t>(0, clip.Left - x1); i < n && x1 + i < clip.Right; ++i) {
+        const uint32_t a = cover[i];
+        uint32_t& d = row[x1 + i];
+        if (a == 255) {
+            d = ArgbFromRgb(rgb);
+            continue;
+        }
+        uint32_t mixed = 0;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const uint32_t t = ((rgb >> shift) & 0xffu) * a + ((d >> shift) & 0xffu) * (255 - a);
+            mixed |= (((t + (t >> 8) + 0x80) >> 8) & 0xffu) << shift;
+        }
+        d = ArgbFromRgb(mixed);
+    }
 }
 
 void Surface::DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

@@ -58,6 +58,8 @@ class Surface {
     // own size. Throws std::runtime_error naming the file when it is missing,
     // unreadable or not a BMP picture.
     static std::unique_ptr<Surface> FromBmp(const std::string& path);
+    // A picture made from pixels in memory (a loaded one drawn at another size).
+    static std::unique_ptr<Surface> FromImage(QImage image);
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
@@ -90,7 +92,8 @@ class Surface {
     const PenState& Pen() const { return pen_; }
     void SetPen(const PenState& pen) { pen_ = pen; }
     // One line of text with its top-left corner at (x, y), in the fore
-    // colour; with an opaque font, its cell filled with the fill colour first.
+    // colour, smoothed; with an opaque font, its cell filled with the fill
+    // colour first.
     void DrawText(int32_t x, int32_t y, const std::string& text);
     // Box covering x1..x2-1 by y1..y2-1: outline in the fore colour, inside
     // filled with the fill colour. Clipped to the surface.
@@ -110,6 +113,8 @@ class Surface {
     Rect Clip() const;
     void FillSpan(int64_t x1, int64_t x2, int64_t y, uint32_t rgb, const Rect& clip);
     void Plot(int64_t x, int64_t y, uint32_t rgb, const Rect& clip);
+    void BlendSpan(int64_t x1, int64_t y, const uint8_t* cover, int64_t n, uint32_t rgb,
+                   const Rect& clip);
     const std::vector<int32_t>& ColumnMap(const Rect& srcRect, const Rect& dst, const Rect& part);
 
     QImage image_;

@@ -17,9 +17,9 @@ namespace {
 QFont MakeFont(const std::string& family, double pointSize) {
     QFont font(QString::fromStdString(family));
     font.setPixelSize(PointsToPixels(pointSize));
-    // Plain, unsmoothed glyphs: every text pixel is exactly the fore colour
-    // and everything between the glyphs stays as it was.
-    font.setStyleStrategy(QFont::NoAntialias);
+    // Smoothed glyphs: the edge pixels of a glyph blend the fore colour into
+    // what lies under them; everything between the glyphs stays as it was.
+    font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 
@@ -57,6 +57,7 @@ void RenderMask(TextMask& m) {
         painter.drawText(QPoint(margin, margin + metrics.ascent()), text);
     }
     m.spans.clear();
+    m.coverage.clear();
     m.left = m.top = m.right = m.bottom = 0;
     for (int y = 0; y < height; ++y) {
         const uchar* row = mask.constScanLine(y);
@@ -67,7 +68,8 @@ void RenderMask(TextMask& m) {
             }
             const int start = x;
             while (x < width && row[x]) ++x;
-            const TextMask::Span span{y - margin, start - margin, x - margin};
+            const TextMask::Span span{y - margin, start - margin, x - margin, m.coverage.size()};
+            m.coverage.insert(m.coverage.end(), row + start, row + x);
             if (m.spans.empty()) {
                 m.left = span.x0;
                 m.top = span.y;

@@ -1,9 +1,10 @@
-// Fonts and the pixels a line of text covers. Texts are drawn unsmoothed,
-// so a text in one font is exactly one set of pixels in the fore colour,
-// wherever it is placed: that set is found once and kept for the texts
+// Fonts and the pixels a line of text covers. Texts are drawn smoothed: a
+// text in one font covers one set of pixels, each by a part of 0..255,
+// wherever it is placed; that set is found once and kept for the texts
 // drawn lately.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,11 +29,14 @@ FontMatch ResolveFont(const std::string& family, double pointSize);
 TextSize MeasureText(const std::string& family, double pointSize, const std::string& text);
 
 // One line of text as drawn in one font: its advance and height, and the
-// pixels its glyphs cover as spans relative to its top-left corner.
+// pixels its glyphs cover as spans relative to its top-left corner, with how
+// much of each pixel they cover (0..255).
 struct TextMask {
     struct Span {
         int y, x0, x1; // x1 exclusive
+        size_t cover;  // index of the span's first pixel in `coverage`
     };
+    std::vector<uint8_t> coverage;
     std::string family;
     double pointSize = 0;
     std::string text;

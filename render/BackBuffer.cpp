@@ -2,14 +2,18 @@
 
 #include "BoardDrawing.h"
 #include "BoardSetup.h"
+#include "Density.h"
 #include "Frame.h"
 #include "GameState.h"
 #include "MessageBox.h"
 #include "StatusBand.h"
 
 #include <QGuiApplication>
+#include <QImage>
 
+#include <cmath>
 #include <exception>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -45,6 +49,81 @@ struct Objects {
     std::unique_ptr<platform::Surface> CursorSurface; // none when its file is missing
 };
 Objects D;
+double Density = 1.0; // of the back buffer and the pictures loaded
+
+// "images/Board.bmp" -> "images/Board@2x.bmp", the name the generator gives
+// the picture drawn for twice the density.
+std::string TwiceDensityPath(const std::string& path) {
+    const size_t dot = path.find_last_of('.');
+    const size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return path + "@2x";
+    return path.substr(0, dot) + "@2x" + path.substr(dot);
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+// The density frames are composed at on a screen of the given one: the
+// screen's own rounded up to a quarter, from 1 to 2. Above 2 there are no
+// finer pictures; the window scales the 2x frame up. A screen's density
+// is the choice of its owner; the quarters keep a gem's square whole.
+double CompositionDensity(double screen) {
+    if (!(screen > 1.0)) return 1.0;
+    return std::min(2.0, std::ceil(screen * 4.0 - 1e-9) / 4.0);
+}
+
+// A picture drawn for twice the density, scaled down smoothly to `density`.
+// Black is the key of the keyed pictures: it is made transparent for the
+// scaling, and each pixel of the result is then either the colour of the
+// gem it mostly covers or black again, so the key stays exact.
+std::unique_ptr<platform::Surface> ScaledDown(const platform::Surface& twice, double density,
+                                              bool keyed) {
+    const int w = static_cast<int>(std::lround(twice.Width() * density / 2.0));
+    const int h = static_cast<int>(std::lround(twice.Height() * density / 2.0));
+    QImage from = twice.Image().convertToFormat(QImage::Format_ARGB32);
+    if (!keyed)
+        return platform::Surface::FromImage(
+            from.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    for (int y = 0; y < from.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(from.scanLine(y));
+        for (int x = 0; x < from.width(); ++x)
+            if (!(row[x] & 0xffffffu)) row[x] = 0;
+    }
+    QImage scaled = from.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                        .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < scaled.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(scaled.scanLine(y));
+        for (int x = 0; x < scaled.width(); ++x) {
+            const QRgb p = row[x];
+            // Never black when covered: black would be taken for the key.
+            row[x] =
+                qAlpha(p) < 128 ? qRgb(0, 0, 0) : qRgb(std::max(qRed(p), 1), qGreen(p), qBlue(p));
+        }
+    }
+    return platform::Surface::FromImage(std::move(scaled));
+}
+
+// The picture at `path` for the current density: the file itself at 1, the
+// one drawn for twice the density at 2, and that one scaled down between.
+std::unique_ptr<platform::Surface> ReadAtDensity(const std::string& path, double density,
+                                                 bool keyed) {
+    if (density == 1.0) return platform::Surface::FromBmp(path);
+    auto twice = platform::Surface::FromBmp(TwiceDensityPath(path));
+    if (density == 2.0) return twice;
+    return ScaledDown(*twice, density, keyed);
+}
+
+// Every picture of the drawing has its twice-density form beside it (a
+// folder of other pictures, such as a test's, may not).
+bool TwiceDensityPicturesThere() {
+    for (const std::string* path : {&G.BoardPath, &G.GemSheetPath, &G.TargetPath})
+        if (!Exists(TwiceDensityPath(*path))) return false;
+    return true;
+}
 
 template <typename Picture> Picture& Require(const std::unique_ptr<Picture>& s, const char* what) {
     if (!s) throw std::runtime_error(std::string(what) + " has not been created");
@@ -60,15 +139,17 @@ void CreateDrawingObject() {
 }
 
 void CreateSurfaces() {
-    D.BackBuffer = std::make_unique<ListedPicture>(BackBufferWidth, BackBufferHeight);
+    D.BackBuffer =
+        std::make_unique<ListedPicture>(ToDevice(BackBufferWidth), ToDevice(BackBufferHeight));
     D.PrimarySurface = true;
-    BackBufferRect = {0, 0, D.BackBuffer->Width(), D.BackBuffer->Height()};
+    BackBufferRect = {0, 0, BackBufferWidth, BackBufferHeight};
 }
 
 // Pictures read ahead by StartReadingPictures: each path with the picture
 // read from it, or the error of reading it.
 struct PictureRead {
     std::string path;
+    double density = 1.0;
     std::unique_ptr<platform::Surface> picture;
     std::exception_ptr error;
 };
@@ -86,15 +167,15 @@ std::string CursorPath() {
 // The readers are taken out of `Reading` first: one whose thread failed
 // outside its pictures' own errors rethrows here, and a future already
 // taken must not be waited on again by ForgetReadAhead.
-std::unique_ptr<platform::Surface> ReadPicture(const std::string& path) {
+std::unique_ptr<platform::Surface> ReadPicture(const std::string& path, bool keyed) {
     for (auto& reader : std::exchange(Reading, {}))
         for (PictureRead& read : reader.get()) ReadAhead.push_back(std::move(read));
     for (PictureRead& read : ReadAhead) {
-        if (read.path != path || !(read.picture || read.error)) continue;
+        if (read.path != path || read.density != Density || !(read.picture || read.error)) continue;
         if (read.error) std::rethrow_exception(std::exchange(read.error, nullptr));
         return std::move(read.picture);
     }
-    return platform::Surface::FromBmp(path);
+    return ReadAtDensity(path, Density, keyed);
 }
 
 // Without the cursor's picture the cursor is drawn with the target's first
@@ -102,7 +183,7 @@ std::unique_ptr<platform::Surface> ReadPicture(const std::string& path) {
 void LoadCursorPicture() {
     D.CursorSurface.reset();
     try {
-        D.CursorSurface = ReadPicture(CursorPath());
+        D.CursorSurface = ReadPicture(CursorPath(), true);
         D.CursorSurface->SetColorKeyBlack();
     } catch (const std::exception&) {
         D.CursorSurface.reset();
@@ -110,10 +191,17 @@ void LoadCursorPicture() {
 }
 
 void LoadPictures() {
-    D.BoardSurface = ReadPicture(G.BoardPath);
-    BoardRect = {0, 0, D.BoardSurface->Width(), D.BoardSurface->Height()};
-    D.GemSheetSurface = ReadPicture(G.GemSheetPath);
-    D.TargetSurface = ReadPicture(G.TargetPath);
+    if (Density != 1.0 && !TwiceDensityPicturesThere()) {
+        // Without the finer pictures the frame is composed as on an
+        // ordinary screen, and the window enlarges it.
+        Density = 1.0;
+        CreateSurfaces();
+    }
+    D.BoardSurface = ReadPicture(G.BoardPath, false);
+    BoardRect = {0, 0, static_cast<int32_t>(std::lround(D.BoardSurface->Width() / Density)),
+                 static_cast<int32_t>(std::lround(D.BoardSurface->Height() / Density))};
+    D.GemSheetSurface = ReadPicture(G.GemSheetPath, true);
+    D.TargetSurface = ReadPicture(G.TargetPath, true);
     LoadCursorPicture();
 }
 
@@ -131,14 +219,17 @@ void ForgetReadAhead() {
     ReadAhead.clear();
 }
 
-// Reads the pictures at `paths` one after the other, each with its error.
-std::vector<PictureRead> ReadPictures(const std::vector<std::string>& paths) {
+// Reads the pictures at `paths` one after the other at `density`, each with
+// its error; all but the board are keyed.
+std::vector<PictureRead> ReadPictures(const std::vector<std::string>& paths, double density,
+                                      const std::string& board) {
     std::vector<PictureRead> reads;
     for (const std::string& path : paths) {
         PictureRead& read = reads.emplace_back();
         read.path = path;
+        read.density = density;
         try {
-            read.picture = platform::Surface::FromBmp(path);
+            read.picture = ReadAtDensity(path, density, path != board);
         } catch (...) {
             read.error = std::current_exception();
         }
@@ -153,10 +244,14 @@ std::vector<PictureRead> ReadPictures(const std::vector<std::string>& paths) {
 // longest of them.
 void StartReadingPictures() {
     ForgetReadAhead();
+    if (Density != 1.0 && !TwiceDensityPicturesThere()) Density = 1.0;
     const std::vector<std::vector<std::string>> groups = {
         {G.GemSheetPath}, {G.BoardPath, G.TargetPath, CursorPath()}};
+    const double density = Density;
     for (const auto& paths : groups)
-        Reading.push_back(std::async(std::launch::async, [paths] { return ReadPictures(paths); }));
+        Reading.push_back(std::async(std::launch::async, [paths, density, board = G.BoardPath] {
+            return ReadPictures(paths, density, board);
+        }));
 }
 
 void SetUpDrawing() {
@@ -177,7 +272,26 @@ void SetUpDrawing() {
 
 void DrawBackground() {
     ListedPicture& back = RequireBackBuffer();
-    back.Blt(BackBufferRect, Require(D.BoardSurface, "The board picture"), BoardRect, false);
+    const platform::Surface& board = Require(D.BoardSurface, "The board picture");
+    back.Blt(ToDevice(BackBufferRect), board, {0, 0, board.Width(), board.Height()}, false);
+}
+
+double DrawingDensity() {
+    return Density;
+}
+
+bool SetDrawingDensity(double screen) {
+    const double density = CompositionDensity(screen);
+    if (density == Density) return false;
+    Density = density;
+    if (!D.BackBuffer) return true; // the set-up makes everything at this density
+    ForgetReadAhead();
+    CreateSurfaces();
+    if (D.BoardSurface) {
+        LoadPictures();
+        SetColorKeys();
+    }
+    return true;
 }
 
 void PresentFrame() {
@@ -237,7 +351,7 @@ const platform::Surface& RequireCursorPicture(platform::Rect& source) {
         source = {0, 0, D.CursorSurface->Width(), D.CursorSurface->Height()};
         return *D.CursorSurface;
     }
-    source = {0, 0, 64, 64}; // the target's first frame
+    source = ToDevice(platform::Rect{0, 0, 64, 64}); // the target's first frame
     return RequireTarget();
 }
 

@@ -10,7 +10,7 @@
 #include "Surface.h"
 
 // Whole back buffer, (0, 0, 512, 576) once created, and the board picture's
-// own size as loaded.
+// own size as loaded, both in picture pixels whatever the density.
 extern platform::Rect BackBufferRect;
 extern platform::Rect BoardRect;
 
@@ -29,6 +29,13 @@ void StartReadingPictures();
 
 // Copies the board picture over the whole back buffer, stretched to fit.
 void DrawBackground();
+
+// Composes the frames for a screen of the given density (device pixels to
+// a pixel of the picture, as Qt reports it): the back buffer is made at
+// that density and the pictures read again, drawn for it. True when that
+// changed the density; the frame must then be drawn again. Before
+// SetUpDrawing it only chooses the density the set-up makes things at.
+bool SetDrawingDensity(double screenDensity);
 
 // Composes the parts of the back buffer whose drawing steps changed since
 // the last presented frame and reports each rectangle to

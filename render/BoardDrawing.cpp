@@ -1,6 +1,7 @@
 #include "BoardDrawing.h"
 
 #include "BackBuffer.h"
+#include "Density.h"
 #include "GameState.h"
 
 #include <stdexcept>
@@ -18,28 +19,32 @@ const CGem& GemInCell(int x, int y) {
     return *gem;
 }
 
+// The gem's frame in the sheet, in the sheet's device pixels.
 platform::Rect GemFrame(const CGem& g) {
     const int32_t left = GemSize * g.RotFrame;
-    return {left, g.SourceTop, left + GemSize, g.SourceTop + GemSize};
+    return ToDevice(platform::Rect{left, g.SourceTop, left + GemSize, g.SourceTop + GemSize});
 }
 
 // One gem at full size. The same-size copy does not clip, so the part of the
 // gem outside the back buffer is cut off first; a gem wholly outside it gets
-// no cut and its copy draws nothing.
+// no cut and its copy draws nothing. The cut is made in device pixels, where
+// the gem's square is placed.
 void DrawGemCut(ListedPicture& back, const platform::Surface& sheet, const CGem& g) {
-    int32_t x = g.XPos, y = g.YPos;
+    const int32_t size = ToDevice(GemSize);
+    const int32_t gx = ToDevice(g.XPos), gy = ToDevice(g.YPos);
+    int32_t x = gx, y = gy;
     int32_t cutTop = 0, cutBottom = 0, cutLeft = 0, cutRight = 0;
-    const int32_t w = BackBufferRect.Right, h = BackBufferRect.Bottom;
-    if (y + GemSize > 0 && y < 0) {
+    const int32_t w = back.Width(), h = back.Height();
+    if (y + size > 0 && y < 0) {
         cutTop = -y;
         y = 0;
     }
-    if (g.YPos + GemSize > h && g.YPos < h) cutBottom = g.YPos + GemSize - h;
-    if (x + GemSize > 0 && x < 0) {
+    if (gy + size > h && gy < h) cutBottom = gy + size - h;
+    if (x + size > 0 && x < 0) {
         cutLeft = -x;
         x = 0;
     }
-    if (g.XPos + GemSize > w && g.XPos < w) cutRight = g.XPos + GemSize - w;
+    if (gx + size > w && gx < w) cutRight = gx + size - w;
     const platform::Rect frame = GemFrame(g);
     const platform::Rect source{frame.Left + cutLeft, frame.Top + cutTop, frame.Right - cutRight,
                                 frame.Bottom - cutBottom};
@@ -53,7 +58,7 @@ void DrawCursorOver(ListedPicture& back) {
     const platform::Surface& picture = RequireCursorPicture(source);
     const platform::Rect dst{GemSize * G.CursorX, GemSize * G.CursorY,
                              GemSize * G.CursorX + GemSize, GemSize * G.CursorY + GemSize};
-    back.Blt(dst, picture, source, true);
+    back.Blt(ToDevice(dst), picture, source, true);
 }
 
 } // namespace
@@ -75,7 +80,7 @@ void DrawBoardShrinking() {
             const int32_t s = g.ShrinkStep;
             const platform::Rect dst{g.XPos + s, g.YPos + s, g.XPos + GemSize - s,
                                      g.YPos + GemSize - s};
-            back.Blt(dst, sheet, GemFrame(g), true);
+            back.Blt(ToDevice(dst), sheet, GemFrame(g), true);
         }
     DrawCursorOver(back);
 }
@@ -87,5 +92,5 @@ void DrawTarget(int16_t gem) {
     const platform::Rect dst{g.XPos, g.YPos, g.XPos + GemSize, g.YPos + GemSize};
     const int32_t frame = G.GameState == PlayState::Selected ? G.TargetFrame : 0;
     const platform::Rect source{GemSize * frame, 0, GemSize * frame + GemSize, GemSize};
-    RequireBackBuffer().Blt(dst, RequireTarget(), source, true);
+    RequireBackBuffer().Blt(ToDevice(dst), RequireTarget(), ToDevice(source), true);
 }

@@ -1,5 +1,6 @@
 // What the drawing layer calls outside itself: the window that shows the
-// primary picture, told each part a frame changed, and the release of the
+// primary picture, told each part a frame changed (a rectangle in the
+// picture's device pixels, see Density.h), and the release of the
 // sound objects, which follows that of the drawing objects (ReleaseAll).
 // The program's wiring (app/Wiring) fills them in; tests fill in their own.
 // A hook left empty does nothing.

@@ -1,9 +1,11 @@
 #include "StatusBand.h"
 
 #include "BackBuffer.h"
+#include "Density.h"
 #include "GameState.h"
 #include "StatusBandLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -17,6 +19,30 @@ constexpr int32_t GaugeTravel = GaugeRight - GaugeLeft;
 
 std::string MainFontFamily = GameFontFamily;
 double MainFontSize = GameFontPoints;
+uint32_t ForeColour = 0; // the back buffer's, as the last text left it
+
+// A line of the gauge's frame, both end points drawn: at an ordinary density
+// the line itself, at a finer one the device pixels of the picture pixels
+// it covers, in the fore colour.
+void FrameLine(ListedPicture& back, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (DrawingDensity() == 1.0) return back.DrawLine(x1, y1, x2, y2);
+    back.SetFillColor(ForeColour);
+    back.DrawBox(ToDevice(std::min(x1, x2)), ToDevice(std::min(y1, y2)),
+                 ToDevice(int64_t{std::max(x1, x2)} + 1), ToDevice(int64_t{std::max(y1, y2)} + 1));
+}
+
+// The box covering x1..x2-1 by y1..y2-1: its outline a picture pixel wide in
+// the fore colour, the inside in the fill colour. At a finer density the
+// outline is drawn as four boxes of the fore colour over the filled box.
+void DrawBarBox(ListedPicture& back, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (DrawingDensity() == 1.0) return back.DrawBox(x1, y1, x2, y2);
+    if (x2 <= x1 || y2 <= y1) return;
+    back.DrawBox(ToDevice(x1), ToDevice(y1), ToDevice(x2), ToDevice(y2));
+    FrameLine(back, x1, y1, x2 - 1, y1);
+    FrameLine(back, x1, y2 - 1, x2 - 1, y2 - 1);
+    FrameLine(back, x1, y1, x1, y2 - 1);
+    FrameLine(back, x2 - 1, y1, x2 - 1, y2 - 1);
+}
 
 } // namespace
 
@@ -34,8 +60,10 @@ void DrawTextAt(int32_t x, int32_t y, const std::string& text, uint32_t rgb) {
     ListedPicture& back = RequireBackBuffer();
     back.SetFontTransparency(true);
     back.SetForeColor(rgb);
-    back.SetFont(MainFontFamily, MainFontSize);
-    back.DrawText(x, y, text);
+    ForeColour = rgb;
+    // The same font at the density's size: sharper, in the same place.
+    back.SetFont(MainFontFamily, MainFontSize * DrawingDensity());
+    back.DrawText(ToDevice(x), ToDevice(y), text);
 }
 
 void DrawStatus() {
@@ -66,9 +94,9 @@ void DrawTimeBar() {
     ListedPicture& back = RequireBackBuffer();
     const int32_t length = TimeBarLength(G.Clock, G.ClockMax);
     back.SetFillColor(BarColour);
-    back.DrawBox(GaugeLeft, GaugeTop, GaugeLeft + length, GaugeBottom);
-    back.DrawLine(GaugeLeft, GaugeTop, GaugeRight, GaugeTop);
-    back.DrawLine(GaugeLeft, GaugeBottom, GaugeRight, GaugeBottom);
-    back.DrawLine(GaugeRight, GaugeTop, GaugeRight, GaugeBottom);
-    back.DrawLine(GaugeLeft, GaugeTop, GaugeLeft, GaugeBottom);
+    DrawBarBox(back, GaugeLeft, GaugeTop, GaugeLeft + length, GaugeBottom);
+    FrameLine(back, GaugeLeft, GaugeTop, GaugeRight, GaugeTop);
+    FrameLine(back, GaugeLeft, GaugeBottom, GaugeRight, GaugeBottom);
+    FrameLine(back, GaugeRight, GaugeTop, GaugeRight, GaugeBottom);
+    FrameLine(back, GaugeLeft, GaugeTop, GaugeLeft, GaugeBottom);
 }

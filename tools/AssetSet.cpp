@@ -14,6 +14,12 @@ namespace assets {
 
 namespace {
 
+// "Board.bmp" -> "Board@2x.bmp".
+std::string AtTwice(const std::string& name) {
+    const size_t dot = name.rfind('.');
+    return name.substr(0, dot) + "@2x" + name.substr(dot);
+}
+
 void WriteSounds(const std::string& folder, const std::vector<NamedSound>& sounds) {
     MakeFolder(folder);
     for (const NamedSound& s : sounds)
@@ -25,7 +31,8 @@ void WriteSounds(const std::string& folder, const std::vector<NamedSound>& sound
 void WriteAssetSet(const std::string& programFolder, const std::string& contactSheet) {
     // The independent heavy parts run side by side; each is deterministic
     // on its own, so the files do not depend on the scheduling.
-    auto gemSheet = std::async(std::launch::async, MakeGemSheet);
+    auto gemSheet = std::async(std::launch::async, [] { return MakeGemSheet(1); });
+    auto gemSheet2x = std::async(std::launch::async, [] { return MakeGemSheet(2); });
     auto drift = std::async(std::launch::async, MakeCrystalDrift);
     auto garden = std::async(std::launch::async, MakeFacetGarden);
     auto effects = std::async(std::launch::async, MakeSoundEffects);
@@ -37,6 +44,12 @@ void WriteAssetSet(const std::string& programFolder, const std::string& contactS
         WriteFile(images + "/" + name, EncodeBmp24(image));
         review.push_back({name, image});
     };
+    // The pictures for screens of twice the pixel density, named the way Qt
+    // names them ("Board@2x.bmp" beside "Board.bmp"); the review sheet
+    // shows the ordinary ones.
+    auto bmp2x = [&](const std::string& name, const QImage& image) {
+        WriteFile(images + "/" + AtTwice(name), EncodeBmp24(image));
+    };
     const QImage board = MakeBoard(), target = MakeTarget();
     const QImage gems = gemSheet.get();
     bmp("Board.bmp", board);
@@ -44,10 +57,17 @@ void WriteAssetSet(const std::string& programFolder, const std::string& contactS
     bmp("Target.bmp", target);
     bmp("Cursor.bmp", MakeCursor());
     review.push_back({"play preview (not installed)", MakePlayPreview(board, gems, target)});
+    bmp2x("Board.bmp", MakeBoard(2));
+    bmp2x("gemsheet1024x512.bmp", gemSheet2x.get());
+    bmp2x("Target.bmp", MakeTarget(2));
+    bmp2x("Cursor.bmp", MakeCursor(2));
 
     auto png = [&](const std::string& name, const QImage& image) {
         WriteFile(images + "/" + name, EncodePng(image));
         review.push_back({name, image});
+    };
+    auto png2x = [&](const std::string& name, const QImage& image) {
+        WriteFile(images + "/" + AtTwice(name), EncodePng(image));
     };
     const QImage welcome = MakeWelcome(), learnButton = MakeButton("Learn to Play"),
                  startButton = MakeButton("Start");
@@ -58,6 +78,11 @@ void WriteAssetSet(const std::string& programFolder, const std::string& contactS
                       MakeStartWindowPreview(welcome, learnButton, startButton)});
     png("Learn.png", MakeLearn());
     png("AboutLogo.png", MakeAboutLogo());
+    png2x("Welcome.png", MakeWelcome(2));
+    png2x("ButtonLearn.png", MakeButton("Learn to Play", 2));
+    png2x("ButtonStart.png", MakeButton("Start", 2));
+    png2x("Learn.png", MakeLearn(2));
+    png2x("AboutLogo.png", MakeAboutLogo(2));
     for (int size : {16, 32, 48, 128}) png("icon" + std::to_string(size) + ".png", MakeIcon(size));
 
     WriteSounds(programFolder + "/sounds", effects.get());

@@ -18,8 +18,9 @@ constexpr double Pi = 3.14159265358979323846;
 
 } // namespace
 
-QImage MakeGemSheet() {
-    QImage sheet(FrameSize * SpinFrames, FrameSize * GemKinds, QImage::Format_RGB32);
+QImage MakeGemSheet(int scale) {
+    const int frame = FrameSize * scale;
+    QImage sheet(frame * SpinFrames, frame * GemKinds, QImage::Format_RGB32);
     sheet.fill(qRgb(0, 0, 0));
     // The 128 frames are shared out among a few workers; each frame is
     // drawn on its own, so the order they finish in does not matter.
@@ -31,8 +32,7 @@ QImage MakeGemSheet() {
         for (int job = next++; job < GemKinds * SpinFrames; job = next++) {
             const int kind = job / SpinFrames, f = job % SpinFrames;
             const double angle = 2.0 * Pi * f / SpinFrames;
-            frames[kind][f] =
-                KeyedPicture(RenderGem(models[kind], angle, FrameSize), GemEdgeColour);
+            frames[kind][f] = KeyedPicture(RenderGem(models[kind], angle, frame), GemEdgeColour);
         }
     };
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
@@ -41,8 +41,7 @@ QImage MakeGemSheet() {
     for (std::thread& w : workers) w.join();
     QPainter p(&sheet);
     for (int kind = 0; kind < GemKinds; ++kind)
-        for (int f = 0; f < SpinFrames; ++f)
-            p.drawImage(f * FrameSize, kind * FrameSize, frames[kind][f]);
+        for (int f = 0; f < SpinFrames; ++f) p.drawImage(f * frame, kind * frame, frames[kind][f]);
     return sheet;
 }
 
@@ -61,10 +60,24 @@ QRgb Shade(double r, double g, double b) {
     return qRgb(c(r), c(g), c(b));
 }
 
+// A device pixel (x, y) of a picture drawn `scale` device pixels to the
+// board's pixel: the board pixel it lies in, which fixes the shapes (tiles,
+// rims, rules), and the position of its centre in board pixels, which the
+// smooth shading follows. At scale 1 both are the pixel itself.
+struct At {
+    int x, y;      // board pixel
+    double fx, fy; // centre, in board pixels
+    int dx, dy;    // device pixel, for the grain
+    At(int deviceX, int deviceY, int scale)
+        : x(deviceX / scale), y(deviceY / scale), fx((deviceX + 0.5) / scale - 0.5),
+          fy((deviceY + 0.5) / scale - 0.5), dx(deviceX), dy(deviceY) {}
+};
+
 // One 64-pixel square: a flat dark tile with a soft lit rim at the top
 // left and a shaded rim at the bottom right.
-QRgb TilePixel(int x, int y, bool light) {
-    const int lx = x % 64, ly = y % 64;
+QRgb TilePixel(const At& at) {
+    const int lx = at.x % 64, ly = at.y % 64;
+    const bool light = ((at.x / 64) + (at.y / 64)) % 2 == 0;
     double r = light ? 34 : 24, g = light ? 36 : 26, b = light ? 54 : 40;
     const int edge = std::min({lx, ly, 63 - lx, 63 - ly});
     if (edge < 2) {
@@ -73,15 +86,17 @@ QRgb TilePixel(int x, int y, bool light) {
         r *= k, g *= k, b *= k;
     }
     // A gentle glow toward the middle of the board.
-    const double dx = (x - 256) / 256.0, dy = (y - 256) / 256.0;
+    const double dx = (at.fx - 256) / 256.0, dy = (at.fy - 256) / 256.0;
     const double glow = 1.06 - 0.12 * (dx * dx + dy * dy);
-    const double n = 0.8 * Grain(x, y);
+    // The grain is of the device pixels: a finer picture has a finer grain.
+    const double n = 0.8 * Grain(at.dx, at.dy);
     return Shade(r * glow + n, g * glow + n, b * glow + n);
 }
 
-QRgb BandPixel(int x, int y) {
+QRgb BandPixel(const At& at) {
+    const int x = at.x, y = at.y;
     // Darker than the board, slightly lighter toward its top.
-    const double t = (y - 512) / 63.0;
+    const double t = (at.fy - 512) / 63.0;
     double r = 16 - 4 * t, g = 18 - 4 * t, b = 30 - 6 * t;
     if (y == 512)
         r = 70, g = 76, b = 110; // rule under the board
@@ -95,27 +110,29 @@ QRgb BandPixel(int x, int y) {
         else
             r = 7, g = 8, b = 13;
     }
-    const double n = 0.6 * Grain(x, y);
+    const double n = 0.6 * Grain(at.dx, at.dy);
     return Shade(r + n, g + n, b + n);
 }
 
 } // namespace
 
-QImage MakeBoard() {
-    QImage board(512, 576, QImage::Format_RGB32);
-    for (int y = 0; y < 576; ++y) {
+QImage MakeBoard(int scale) {
+    QImage board(512 * scale, 576 * scale, QImage::Format_RGB32);
+    for (int y = 0; y < board.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(board.scanLine(y));
-        for (int x = 0; x < 512; ++x)
-            line[x] = y < 512 ? TilePixel(x, y, ((x / 64) + (y / 64)) % 2 == 0) : BandPixel(x, y);
+        for (int x = 0; x < board.width(); ++x) {
+            const At at(x, y, scale);
+            line[x] = at.y < 512 ? TilePixel(at) : BandPixel(at);
+        }
     }
     return board;
 }
 
 // A square frame round the cell: a white line between two near-black ones,
 // so that it stands out on light and dark gems alike. The middle is black,
-// the colour key, so the gem shows through.
-QImage MakeCursor() {
-    QImage cursor(64, 64, QImage::Format_RGB32);
+// the colour key, so the gem shows through. Each line is a board pixel wide.
+QImage MakeCursor(int scale) {
+    QImage cursor(64 * scale, 64 * scale, QImage::Format_RGB32);
     cursor.fill(qRgb(0, 0, 0));
     QPainter p(&cursor);
     const QColor dark(20, 20, 28), light(250, 250, 255);
@@ -124,15 +141,23 @@ QImage MakeCursor() {
         QColor colour;
     } rings[] = {{0, dark}, {1, light}, {2, light}, {3, light}, {4, dark}};
     for (const auto& r : rings) {
-        p.setPen(r.colour);
-        p.drawRect(r.inset, r.inset, 63 - 2 * r.inset, 63 - 2 * r.inset);
+        const int from = r.inset * scale, size = (64 - 2 * r.inset) * scale;
+        p.fillRect(from, from, size, scale, r.colour);
+        p.fillRect(from, from + size - scale, size, scale, r.colour);
+        p.fillRect(from, from, scale, size, r.colour);
+        p.fillRect(from + size - scale, from, scale, size, r.colour);
     }
     return cursor;
 }
 
-QImage MakeTarget() {
-    QImage target(384, 64, QImage::Format_RGB32);
+QImage MakeTarget(int scale) {
+    QImage target(384 * scale, 64 * scale, QImage::Format_RGB32);
     target.fill(qRgb(0, 0, 0));
+    QPainter p(&target);
+    // Board pixels: every rectangle below is drawn `scale` times as large.
+    auto fill = [&](int x, int y, int w, int h, const QColor& c) {
+        p.fillRect(x * scale, y * scale, w * scale, h * scale, c);
+    };
     for (int f = 0; f < 6; ++f) {
         // The brackets breathe in and out and brighten at the middle frame.
         const int inset = std::array<int, 6>{0, 1, 2, 3, 2, 1}[f];
@@ -140,20 +165,19 @@ QImage MakeTarget() {
         const QColor core(255, static_cast<int>(236 - 40 * glow),
                           static_cast<int>(150 - 110 * glow));
         const QColor rim(40, 30, 8);
-        QPainter p(&target);
-        p.translate(f * 64, 0);
+        const int left = f * 64;
         const int arm = 15, thick = 4;
         for (int corner = 0; corner < 4; ++corner) {
             const bool right = corner % 2 == 1, bottom = corner >= 2;
-            const int x0 = right ? 63 - inset - arm + 1 : inset;
+            const int x0 = left + (right ? 63 - inset - arm + 1 : inset);
             const int y0 = bottom ? 63 - inset - thick + 1 : inset;
-            const int xv = right ? 63 - inset - thick + 1 : inset;
+            const int xv = left + (right ? 63 - inset - thick + 1 : inset);
             const int yv = bottom ? 63 - inset - arm + 1 : inset;
             // Dark rim first, then the bright core one pixel inside it.
-            p.fillRect(x0, y0, arm, thick, rim);
-            p.fillRect(xv, yv, thick, arm, rim);
-            p.fillRect(x0 + 1, y0 + 1, arm - 2, thick - 2, core);
-            p.fillRect(xv + 1, yv + 1, thick - 2, arm - 2, core);
+            fill(x0, y0, arm, thick, rim);
+            fill(xv, yv, thick, arm, rim);
+            fill(x0 + 1, y0 + 1, arm - 2, thick - 2, core);
+            fill(xv + 1, yv + 1, thick - 2, arm - 2, core);
         }
     }
     return target;

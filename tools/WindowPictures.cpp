@@ -35,6 +35,28 @@ QImage Gem(int kind, int size, double angle = 0) {
     return made.emplace(key, img).first->second;
 }
 
+// The density a picture is drawn at: device pixels to one of its pixels.
+int ScaleOf(const QPainter& p) {
+    return static_cast<int>(p.device()->devicePixelRatio());
+}
+
+// A gem `size` pixels square with its top-left corner at `at`, drawn from
+// its model at the density of the picture under the painter.
+void DrawGem(QPainter& p, QPointF at, int kind, int size, double angle = 0) {
+    const int scale = ScaleOf(p);
+    QImage gem = Gem(kind, size * scale, angle);
+    gem.setDevicePixelRatio(scale);
+    p.drawImage(at, gem);
+}
+
+// A picture of width x height pixels at the given density: `scale` device
+// pixels to each of its pixels, which painters on it draw in.
+QImage Picture(int width, int height, int scale, QImage::Format format) {
+    QImage img(width * scale, height * scale, format);
+    img.setDevicePixelRatio(scale);
+    return img;
+}
+
 QFont Font(int pixels, bool bold, bool italic = false) {
     QFont f("Liberation Sans");
     f.setPixelSize(pixels);
@@ -88,8 +110,8 @@ void GlowText(QPainter& p, QPointF baseline, const QString& text, const QFont& f
 
 // ---- start window -------------------------------------------------------
 
-QImage MakeWelcome() {
-    QImage img(512, 300, QImage::Format_RGB32);
+QImage MakeWelcome(int scale) {
+    QImage img = Picture(512, 300, scale, QImage::Format_RGB32);
     img.fill(QColor(0, 0, 64));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -115,7 +137,7 @@ QImage MakeWelcome() {
         trail.setColorAt(0, QColor(120, 160, 255, 0));
         trail.setColorAt(1, QColor(120, 160, 255, 60));
         p.fillRect(QRectF(f.x + f.size * 0.35, f.y - 40, f.size * 0.3, 40 + f.size / 2.0), trail);
-        p.drawImage(QPointF(f.x, f.y), Gem(f.kind, f.size, f.angle));
+        DrawGem(p, QPointF(f.x, f.y), f.kind, f.size, f.angle);
     }
     const QPointF glints[] = {{40, 40}, {250, 30}, {286, 128}, {18, 132}, {116, 196}, {226, 190}};
     const double sizes[] = {9, 7, 8, 6, 7, 9};
@@ -141,8 +163,8 @@ QImage MakeWelcome() {
     return img;
 }
 
-QImage MakeButton(const QString& caption) {
-    QImage img(120, 30, QImage::Format_RGB32);
+QImage MakeButton(const QString& caption, int scale) {
+    QImage img = Picture(120, 30, scale, QImage::Format_RGB32);
     img.fill(QColor(0, 0, 64));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -181,7 +203,7 @@ void DrawGrid(QPainter& p, QPoint at, const std::vector<std::vector<int>>& grid)
             const QRect square(at.x() + static_cast<int>(c) * Cell,
                                at.y() + static_cast<int>(r) * Cell, Cell, Cell);
             p.fillRect(square, ((r + c) % 2) ? QColor(16, 40, 22) : QColor(22, 52, 30));
-            p.drawImage(square.topLeft() + QPoint(2, 2), Gem(grid[r][c], Cell - 4));
+            DrawGem(p, square.topLeft() + QPoint(2, 2), grid[r][c], Cell - 4);
         }
 }
 
@@ -215,8 +237,8 @@ void Caption(QPainter& p, QRect box, const QString& text) {
 
 } // namespace
 
-QImage MakeLearn() {
-    QImage img(512, 512, QImage::Format_RGB32);
+QImage MakeLearn(int scale) {
+    QImage img = Picture(512, 512, scale, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient ground(0, 0, 0, 512);
@@ -227,7 +249,7 @@ QImage MakeLearn() {
     p.setPen(QColor(90, 240, 100));
     p.setFont(Font(24, true));
     p.drawText(QRect(0, 12, 512, 34), Qt::AlignCenter, "The object is to match 3 of a kind");
-    for (int i = 0; i < 3; ++i) p.drawImage(QPoint(256 - 84 + 56 * i, 54), Gem(2, 52));
+    for (int i = 0; i < 3; ++i) DrawGem(p, QPoint(256 - 84 + 56 * i, 54), 2, 52);
     Sparkle(p, QPointF(256 + 84 + 12, 60), 9);
 
     p.fillRect(QRect(24, 120, 464, 1), QColor(170, 230, 170));
@@ -279,15 +301,15 @@ void Badge(QPainter& p, double size) {
 
 } // namespace
 
-QImage MakeAboutLogo() {
-    QImage img(128, 128, QImage::Format_ARGB32_Premultiplied);
+QImage MakeAboutLogo(int scale) {
+    QImage img = Picture(128, 128, scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     Badge(p, 128);
-    p.drawImage(QPoint(6, 40), Gem(2, 56, 0.5));
-    p.drawImage(QPoint(66, 40), Gem(1, 56, -0.5));
-    p.drawImage(QPoint(26, 16), Gem(0, 78));
+    DrawGem(p, QPoint(6, 40), 2, 56, 0.5);
+    DrawGem(p, QPoint(66, 40), 1, 56, -0.5);
+    DrawGem(p, QPoint(26, 16), 0, 78);
     Sparkle(p, QPointF(92, 26), 13);
     Sparkle(p, QPointF(30, 100), 8);
     return img;

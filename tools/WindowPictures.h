@@ -7,10 +7,10 @@
 
 namespace assets {
 
-QImage MakeWelcome();                      // 512 x 300
-QImage MakeButton(const QString& caption); // 120 x 30
-QImage MakeLearn();                        // 512 x 512
-QImage MakeAboutLogo();                    // 128 x 128
-QImage MakeIcon(int size);                 // size x size, transparent ground
+QImage MakeWelcome(int scale = 1);                        // 512 x 300
+QImage MakeButton(const QString& caption, int scale = 1); // 120 x 30
+QImage MakeLearn(int scale = 1);                          // 512 x 512
+QImage MakeAboutLogo(int scale = 1);                      // 128 x 128
+QImage MakeIcon(int size); // size x size, transparent ground; one file per size
 
 } // namespace assets

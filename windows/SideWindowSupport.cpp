@@ -213,8 +213,18 @@ QString PicturePath(const QString& file) {
     return QString::fromStdString(platform::JoinPath(images, file.toStdString()));
 }
 
+// On a screen of more than one device pixel to the window's pixel, the
+// picture drawn for twice the density ("Welcome@2x.png" beside
+// "Welcome.png") where there is one; it keeps the window's layout, at the
+// screen's own sharpness.
 QPixmap LoadPicture(const QString& file) {
     QPixmap picture;
+    const int dot = static_cast<int>(file.lastIndexOf('.'));
+    if (qApp->devicePixelRatio() > 1 && dot > 0 &&
+        picture.load(PicturePath(file.left(dot) + "@2x" + file.mid(dot)))) {
+        picture.setDevicePixelRatio(2);
+        return picture;
+    }
     if (!picture.load(PicturePath(file))) return QPixmap();
     return picture;
 }
@@ -245,12 +255,12 @@ PictureButton::PictureButton(const QPixmap& picture, QWidget* parent)
 }
 
 QSize PictureButton::sizeHint() const {
-    return picture_.size();
+    return picture_.deviceIndependentSize().toSize();
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QRect target(QPoint(0, 0), picture_.size());
+    QRect target(QPoint(0, 0), picture_.deviceIndependentSize().toSize());
     target.moveCenter(rect().center());
     if (isDown()) target.translate(1, 1);
     painter.drawPixmap(target, picture_);

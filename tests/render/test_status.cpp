@@ -2,6 +2,9 @@
 #include "StatusBand.h"
 #include "WritableGame.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+
 namespace {
 
 constexpr uint32_t Green = 0x00f000;
@@ -32,36 +35,56 @@ struct StatusBand : DrawingWorld {
     }
 };
 
+// Below the gauge only the texts are drawn, smoothed: each red shadow two
+// pixels below its green text, as Qt draws the same texts on the same ground,
+// and the board picture everywhere else.
 TEST_F(StatusBand, TextsHaveTheirShadowTwoPixelsBelowAndNothingElseChanges) {
+    QFont font("Arial");
+    font.setPixelSize(35);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    const QFontMetrics metrics(font);
     for (double score : {0.0, 4350.0, 1200000.0}) {
         TG.Score = score;
         DrawBackground();
         DrawStatus();
-        // Below the gauge only the texts are drawn: green glyphs, red where a
-        // glyph two rows higher left its shadow uncovered, and the board
-        // picture everywhere else.
-        int green = 0, red = 0;
-        for (int x = 0; x < 512; ++x) {
-            ASSERT_EQ(At(x, 532), BoardColour(x, 532)) << x;
-            ASSERT_EQ(At(x, 533), BoardColour(x, 533)) << x;
+        const QString scoreText = QString::fromStdString("Score: " + ScoreToText(score));
+        const int x = (512 - metrics.horizontalAdvance(scoreText)) / 2;
+        const int y = 576 - metrics.height() - 5 + metrics.ascent();
+        QImage expected(512, 576, QImage::Format_RGB32);
+        for (int py = 0; py < 576; ++py)
+            for (int px = 0; px < 512; ++px)
+                expected.setPixel(px, py, 0xff000000u | BoardColour(px, py));
+        QPainter painter(&expected);
+        painter.setFont(font);
+        for (const auto& [at, text] :
+             {std::pair{x + 50, scoreText}, std::pair{1, QString("Level: 1")}}) {
+            painter.setPen(QColor::fromRgb(Red));
+            painter.drawText(QPoint(at, y + 2), text);
+            painter.setPen(QColor::fromRgb(Green));
+            painter.drawText(QPoint(at, y), text);
         }
-        for (int y = 534; y < 576; ++y)
-            for (int x = 0; x < 512; ++x) {
-                const uint32_t p = At(x, y);
-                if (p == Green) {
-                    ++green;
-                    continue;
-                }
-                const bool shadow = At(x, y - 2) == Green;
-                ASSERT_EQ(p, shadow ? Red : BoardColour(x, y))
-                    << "score " << score << " at " << x << "," << y;
-                red += shadow;
+        painter.end();
+        int green = 0, red = 0, smoothed = 0;
+        for (int py = 532; py < 576; ++py)
+            for (int px = 0; px < 512; ++px) {
+                const uint32_t p = At(px, py), q = expected.pixel(px, py) & 0xffffffu;
+                ASSERT_EQ(p == BoardColour(px, py), q == BoardColour(px, py))
+                    << "score " << score << " at " << px << "," << py;
+                for (int shift : {0, 8, 16})
+                    ASSERT_LE(std::abs(static_cast<int>((p >> shift) & 0xff) -
+                                       static_cast<int>((q >> shift) & 0xff)),
+                              2)
+                        << "score " << score << " at " << px << "," << py;
+                green += p == Green;
+                red += p == Red;
+                smoothed += p != Green && p != Red && p != BoardColour(px, py);
             }
         EXPECT_GT(green, 200);
         EXPECT_GT(red, 50);
+        EXPECT_GT(smoothed, 100) << "the texts' edges are not smoothed";
         // Above the gauge nothing is drawn.
-        for (int y = 512; y < 521; ++y)
-            for (int x = 0; x < 512; ++x) ASSERT_EQ(At(x, y), BoardColour(x, y));
+        for (int py = 512; py < 521; ++py)
+            for (int px = 0; px < 512; ++px) ASSERT_EQ(At(px, py), BoardColour(px, py));
     }
 }
 

@@ -215,10 +215,12 @@ TEST_F(SurfaceTest, ArialResolvesToLiberationSansAt35Pixels) {
     EXPECT_GT(two.Width, one.Width);
 }
 
-TEST_F(SurfaceTest, TextIsExactlyTheUnsmoothedGlyphsAtItsTopLeft) {
+// Texts are drawn smoothed, as Qt draws them into a 32-bit picture: the
+// glyphs' edge pixels mix the fore colour into the ground.
+TEST_F(SurfaceTest, TextIsTheSmoothedGlyphsAtItsTopLeft) {
     QFont font("Arial");
     font.setPixelSize(35);
-    font.setStyleStrategy(QFont::NoAntialias);
+    font.setStyleStrategy(QFont::PreferAntialias);
     const QFontMetrics metrics(font);
     // More texts than are kept ready, then the first ones again.
     std::vector<std::string> texts = {"Score: 0", "Score: 8", "Level: 1", "Click to Continue"};
@@ -238,14 +240,20 @@ TEST_F(SurfaceTest, TextIsExactlyTheUnsmoothedGlyphsAtItsTopLeft) {
         painter.setPen(QColor::fromRgb(0x00f000));
         painter.drawText(QPoint(37, 11 + metrics.ascent()), QString::fromStdString(text));
         painter.end();
-        int ink = 0;
+        int ink = 0, edge = 0, worst = 0;
         for (int y = 0; y < 80; ++y)
             for (int x = 0; x < 400; ++x) {
-                ASSERT_EQ(surface->PixelRgb(x, y), expected.pixel(x, y) & 0xffffffu)
-                    << text << " at " << x << "," << y;
-                ink += surface->PixelRgb(x, y) == 0x00f000;
+                const uint32_t p = surface->PixelRgb(x, y), q = expected.pixel(x, y) & 0xffffffu;
+                for (int shift : {0, 8, 16})
+                    worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 0xff) -
+                                                     static_cast<int>((q >> shift) & 0xff)));
+                ASSERT_EQ(p == 0x123456, q == 0x123456) << text << " at " << x << "," << y;
+                ink += p == 0x00f000;
+                edge += p != 0x00f000 && p != 0x123456;
             }
+        EXPECT_LE(worst, 2) << text;
         EXPECT_GT(ink, 100) << text;
+        EXPECT_GT(edge, ink / 4) << text << ": the edges are not smoothed";
         const platform::TextSize size = platform::MeasureText("Arial", 26, text);
         EXPECT_EQ(size.Width, metrics.horizontalAdvance(QString::fromStdString(text)));
         EXPECT_EQ(size.Height, metrics.height());

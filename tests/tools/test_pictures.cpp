@@ -98,8 +98,11 @@ TEST(BoardPictures, AreUncompressedTwentyFourBitBmpsOfTheExpectedSize) {
         const char* file;
         int width, height;
     };
-    for (const Case& c : {Case{"Board.bmp", 512, 576}, Case{"gemsheet1024x512.bmp", 1024, 512},
-                          Case{"Target.bmp", 384, 64}, Case{"Cursor.bmp", 64, 64}}) {
+    for (const Case& c :
+         {Case{"Board.bmp", 512, 576}, Case{"gemsheet1024x512.bmp", 1024, 512},
+          Case{"Target.bmp", 384, 64}, Case{"Cursor.bmp", 64, 64}, Case{"Board@2x.bmp", 1024, 1152},
+          Case{"gemsheet1024x512@2x.bmp", 2048, 1024}, Case{"Target@2x.bmp", 768, 128},
+          Case{"Cursor@2x.bmp", 128, 128}}) {
         SCOPED_TRACE(c.file);
         const Bmp bmp = ReadBmp(Image(c.file));
         EXPECT_EQ(bmp.bitsPerPixel, 24u);
@@ -339,11 +342,13 @@ TEST(WindowPictures, HaveTheSizesTheWindowsUse) {
         const char* file;
         int width, height;
     };
-    for (const Case& c :
-         {Case{"Welcome.png", 512, 300}, Case{"ButtonLearn.png", 120, 30},
-          Case{"ButtonStart.png", 120, 30}, Case{"Learn.png", 512, 512},
-          Case{"AboutLogo.png", 128, 128}, Case{"icon16.png", 16, 16}, Case{"icon32.png", 32, 32},
-          Case{"icon48.png", 48, 48}, Case{"icon128.png", 128, 128}}) {
+    for (const Case& c : {Case{"Welcome.png", 512, 300}, Case{"ButtonLearn.png", 120, 30},
+                          Case{"ButtonStart.png", 120, 30}, Case{"Learn.png", 512, 512},
+                          Case{"AboutLogo.png", 128, 128}, Case{"icon16.png", 16, 16},
+                          Case{"icon32.png", 32, 32}, Case{"icon48.png", 48, 48},
+                          Case{"icon128.png", 128, 128}, Case{"Welcome@2x.png", 1024, 600},
+                          Case{"ButtonLearn@2x.png", 240, 60}, Case{"ButtonStart@2x.png", 240, 60},
+                          Case{"Learn@2x.png", 1024, 1024}, Case{"AboutLogo@2x.png", 256, 256}}) {
         SCOPED_TRACE(c.file);
         const QImage img(QString::fromStdString(Image(c.file)));
         ASSERT_FALSE(img.isNull());
@@ -406,5 +411,70 @@ TEST(WindowPictures, IconsStandOnATransparentGround) {
         ASSERT_TRUE(img.hasAlphaChannel());
         EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
         EXPECT_EQ(qAlpha(img.pixel(size / 2, size / 2)), 255);
+    }
+}
+
+// The pictures for screens of twice the density are the same pictures drawn
+// afresh at that size: shrunk by half they come close to the ordinary ones
+// and are keyed where those are keyed; yet where the ordinary picture has
+// detail (a pixel unlike its neighbours) they differ from it enlarged,
+// whether pixel by pixel or smoothly, by more than they differ from it
+// shrunk.
+TEST(TwiceDensity, PicturesAreDrawnAtTheirSizeNotEnlarged) {
+    // (The board, the target and the cursor are shapes on whole pixels,
+    // the same at either density but for the board's finer grain.)
+    for (const char* file : {"gemsheet1024x512.bmp", "Welcome.png", "Learn.png", "AboutLogo.png"}) {
+        SCOPED_TRACE(file);
+        const std::string name = file, dot = name.substr(name.rfind('.'));
+        const std::string twice = name.substr(0, name.rfind('.')) + "@2x" + dot;
+        const QImage one =
+            QImage(QString::fromStdString(Image(name))).convertToFormat(QImage::Format_ARGB32);
+        const QImage two =
+            QImage(QString::fromStdString(Image(twice))).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(one.isNull());
+        ASSERT_EQ(two.size(), one.size() * 2);
+        const QImage smooth =
+            one.scaled(two.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        auto isKey = [](QRgb q) { return (q & 0xFFFFFF) == 0 || qAlpha(q) == 0; };
+        auto distance = [](QRgb a, QRgb b) {
+            return (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                    std::abs(qBlue(a) - qBlue(b))) /
+                   3.0;
+        };
+        double shrunk = 0, enlarged = 0, smoothed = 0;
+        int blocks = 0, keyDisagrees = 0;
+        for (int y = 1; y + 1 < one.height(); ++y)
+            for (int x = 1; x + 1 < one.width(); ++x) {
+                const QPoint p[4] = {
+                    {2 * x, 2 * y}, {2 * x + 1, 2 * y}, {2 * x, 2 * y + 1}, {2 * x + 1, 2 * y + 1}};
+                const QRgb o = one.pixel(x, y);
+                int keyed = 0, r = 0, g = 0, b = 0;
+                for (QPoint q : p) {
+                    const QRgb c = two.pixel(q);
+                    keyed += isKey(c);
+                    r += qRed(c), g += qGreen(c), b += qBlue(c);
+                }
+                if (isKey(o) || keyed) {
+                    // Along an outline the finer picture covers a little more or less.
+                    keyDisagrees += isKey(o) ? keyed == 0 : keyed == 4;
+                    continue;
+                }
+                const bool detail = o != one.pixel(x + 1, y) || o != one.pixel(x, y + 1) ||
+                                    o != one.pixel(x - 1, y) || o != one.pixel(x, y - 1);
+                if (!detail) continue;
+                ++blocks;
+                shrunk += distance(qRgb((r + 2) / 4, (g + 2) / 4, (b + 2) / 4), o);
+                for (QPoint q : p) {
+                    enlarged += distance(two.pixel(q), o) / 4;
+                    smoothed += distance(two.pixel(q), smooth.pixel(q)) / 4;
+                }
+            }
+        ASSERT_GT(blocks, one.width() * one.height() / 50);
+        shrunk /= blocks, enlarged /= blocks, smoothed /= blocks;
+        EXPECT_LT(shrunk, 6.0) << "not the same picture at half size";
+        EXPECT_GT(enlarged, 1.5 * shrunk) << "like the ordinary picture enlarged";
+        EXPECT_GT(smoothed, 1.5 * shrunk) << "like the ordinary picture enlarged smoothly";
+        EXPECT_LT(keyDisagrees, one.width() * one.height() / 500)
+            << "keyed where the ordinary picture is not, or the other way round";
     }
 }
