@@ -274,6 +274,46 @@ TEST_F(WindowFixture, OnePaintShowsThePictureInEveryChangedPart) {
     EXPECT_EQ(wrong, 0) << "pixels of the changed parts that do not show the picture";
 }
 
+// Moved to a screen of twice the density (or the desktop's scale changed),
+// the window has the frame on show drawn again at once, from the pictures
+// drawn for that density, even while the pause holds the frames; nothing in
+// the game moves. Back on an ordinary screen it is drawn as before.
+TEST_F(WindowFixture, OnAScreenOfAnotherDensityTheFrameIsDrawnAgainForIt) {
+    constexpr QRgb TwiceBoard = qRgb(90, 20, 10);
+    const auto save = [&](const char* name, int w, int h, QRgb colour) {
+        QImage picture(w, h, QImage::Format_RGB888);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(QString::fromStdString(folder.Picture(name)), "BMP"));
+    };
+    save("Board@2x.bmp", 1024, 1152, TwiceBoard);
+    save("gemsheet1024x512@2x.bmp", 2048, 1024, qRgb(200, 200, 40));
+    save("Target@2x.bmp", 768, 128, qRgb(40, 200, 200));
+    window->Load();
+    ASSERT_TRUE(messages.empty());
+    ASSERT_EQ(PrimarySurfaceImage()->Pixels().width(), 512);
+    window->mnuPause->trigger();
+    ASSERT_TRUE(TG.Paused);
+    const int16_t gemY = TG.Gems[0].YPos;
+    const PlayState state = TG.GameState;
+    // The status band above the gauge shows the board picture alone.
+    const auto boardAt = [](int x, int y) {
+        return PrimarySurfaceImage()->Pixels().pixel(x, y) & 0xffffffu;
+    };
+    ASSERT_EQ(boardAt(505, 515), ProgramFolder::BoardColour & 0xffffffu);
+
+    window->FollowScreenDensity(2.0);
+    ASSERT_EQ(PrimarySurfaceImage()->Pixels().size(), QSize(1024, 1152));
+    for (const auto& [x, y] : {std::pair{1010, 1030}, std::pair{1011, 1031}, std::pair{2, 1040}})
+        EXPECT_EQ(boardAt(x, y), TwiceBoard & 0xffffffu) << x << "," << y;
+    EXPECT_EQ(TG.Gems[0].YPos, gemY);
+    EXPECT_EQ(TG.GameState, state);
+    EXPECT_TRUE(messages.empty());
+
+    window->FollowScreenDensity(1.0);
+    ASSERT_EQ(PrimarySurfaceImage()->Pixels().width(), 512);
+    EXPECT_EQ(boardAt(505, 515), ProgramFolder::BoardColour & 0xffffffu);
+}
+
 TEST_F(WindowFixture, NewGameActsOnlyWhenIdleSelectedOrAtTheLevelEnd) {
     Load();
     for (PlayState state : AllPlayStates) {

@@ -377,6 +377,35 @@ TEST_F(WindowFixture, StartWindowHoldsItsPictureOnlyWhileOpen) {
     EXPECT_TRUE(shownPicture()) << "shown again for New Game";
 }
 
+// On a screen of more than one device pixel to the window's pixel the side
+// windows show the pictures drawn for twice the density, at the same size
+// in the window; on others the ordinary ones. (Run once as it is and once
+// at twice the scale.)
+TEST_F(WindowFixture, StartWindowShowsThePicturesOfTheScreensDensity) {
+    std::filesystem::create_directory(folder.File("images"));
+    const auto save = [&](const char* name, QSize size, Qt::GlobalColor colour) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(
+            picture.save(QString::fromStdString(folder.File(std::string("images/") + name))));
+    };
+    save("Welcome.png", {4, 4}, Qt::red);
+    save("Welcome@2x.png", {8, 8}, Qt::blue);
+    save("ButtonStart.png", {12, 3}, Qt::red);
+    save("ButtonStart@2x.png", {24, 6}, Qt::blue);
+    const bool dense = qApp->devicePixelRatio() > 1;
+    StartWindow& welcome = TheStartWindow();
+    welcome.ShowAtProgramStart();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
+    const QPixmap shown = welcome.Image1->pixmap();
+    EXPECT_EQ(shown.size(), dense ? QSize(8, 8) : QSize(4, 4));
+    EXPECT_EQ(shown.devicePixelRatio(), dense ? 2.0 : 1.0);
+    EXPECT_EQ(shown.deviceIndependentSize().toSize(), QSize(4, 4));
+    EXPECT_EQ(shown.toImage().pixelColor(1, 1), QColor(dense ? Qt::blue : Qt::red));
+    EXPECT_EQ(welcome.OKButton->sizeHint(), QSize(12, 3)) << "the button keeps its size";
+    QTest::mouseClick(welcome.OKButton, Qt::LeftButton);
+}
+
 TEST_F(WindowFixture, StartWindowTooltipsAndFocus) {
     StartWindow& welcome = TheStartWindow();
     welcome.ShowAtProgramStart();
