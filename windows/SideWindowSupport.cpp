@@ -1,6 +1,7 @@
 #include "SideWindowSupport.h"
 
 #include "ProgramFolder.h"
+#include "RegularFile.h"
 #include "ScoreFolder.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +22,7 @@
 #include <QWidget>
 
 void ShowSideWindow(QWidget* window, bool& shownBefore, QWidget* focus) {
+    KeepInFrontOf(window);
     if (!shownBefore) {
         CentreOnScreen(window);
         shownBefore = true;
@@ -175,6 +178,25 @@ QWidget* MainWindowForSideWindows() {
     return MainWindowPointer().data();
 }
 
+QWidget* SideWindowOwner() {
+    QWidget* main = MainWindowForSideWindows();
+    return main && main->isVisible() && !main->isMinimized() ? main : nullptr;
+}
+
+void KeepInFrontOf(QWidget* window, QWidget* owner) {
+    if (!owner) {
+        if (window->parentWidget()) return; // over the window that opened it
+        owner = SideWindowOwner();
+    }
+    if (!owner) return;
+    owner = owner->window();
+    if (owner == window || window->parentWidget() == owner || window->isVisible()) return;
+    const Qt::WindowFlags flags = window->windowFlags();
+    const Qt::WindowModality modality = window->windowModality();
+    window->setParent(owner, flags);
+    window->setWindowModality(modality);
+}
+
 void CentreOverMainWindow(QWidget* window) {
     QWidget* main = MainWindowForSideWindows();
     if (!main || !main->isVisible() || main->isMinimized()) {
@@ -208,10 +230,50 @@ void AnswerEnterAndEscape(QWidget* window, QAbstractButton* closeButton) {
     window->installEventFilter(new EnterAndEscape(window, closeButton));
 }
 
+void SetWindowColours(QWidget* window, const QColor& background) {
+    QPalette p;
+    const QColor button(225, 225, 225);
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor(240, 240, 240));
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::PlaceholderText, QColor(96, 96, 96));
+    p.setColor(QPalette::Button, button);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::BrightText, Qt::white);
+    p.setColor(QPalette::Light, button.lighter(150));
+    p.setColor(QPalette::Midlight, button.lighter(115));
+    p.setColor(QPalette::Mid, button.darker(130));
+    p.setColor(QPalette::Dark, button.darker(200));
+    p.setColor(QPalette::Shadow, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0, 90, 180));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(96, 96, 96));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(96, 96, 96));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
+    window->setPalette(p);
+}
+
 QString PicturePath(const QString& file) {
     const std::string images = platform::JoinPath(scorefolder::ProgramFolder(), "images");
     return QString::fromStdString(platform::JoinPath(images, file.toStdString()));
 }
+
+// Loads the picture from a regular file of at most 32 MB only, read whole
+// first: a FIFO or device in its place would hold up the window for good.
+namespace {
+
+bool LoadPictureFile(QPixmap& picture, const QString& path) {
+    constexpr size_t PictureCap = 32 * 1024 * 1024;
+    const platform::FileRead file = platform::ReadRegularFile(path.toStdString(), PictureCap);
+    return file.Ok() && picture.loadFromData(reinterpret_cast<const uchar*>(file.bytes.data()),
+                                             static_cast<uint>(file.bytes.size()));
+}
+
+} // namespace
 
 // On a screen of more than one device pixel to the window's pixel, the
 // picture drawn for twice the density ("Welcome@2x.png" beside
@@ -221,11 +283,11 @@ QPixmap LoadPicture(const QString& file) {
     QPixmap picture;
     const int dot = static_cast<int>(file.lastIndexOf('.'));
     if (qApp->devicePixelRatio() > 1 && dot > 0 &&
-        picture.load(PicturePath(file.left(dot) + "@2x" + file.mid(dot)))) {
+        LoadPictureFile(picture, PicturePath(file.left(dot) + "@2x" + file.mid(dot)))) {
         picture.setDevicePixelRatio(2);
         return picture;
     }
-    if (!picture.load(PicturePath(file))) return QPixmap();
+    if (!LoadPictureFile(picture, PicturePath(file))) return QPixmap();
     return picture;
 }
 

@@ -48,7 +48,7 @@ start_display() {
 }
 
 copy_program() {
-    cp -a "$source_dir/sparkfall" "$source_dir/sparkfall-media.so" "$source_dir/images" "$source_dir/sounds" "$source_dir/music" "$work/"
+    cp -a "$source_dir/sparkfall" "$source_dir/sparkfall-media.so" "$source_dir/portable" "$source_dir/images" "$source_dir/sounds" "$source_dir/music" "$work/"
     chmod 755 "$work"
 }
 
@@ -181,6 +181,7 @@ spoil_picture() { # <file> <how>
     empty) : >"$f" ;;
     half) head -c $(( $(stat -c %s "$f") / 2 )) "$f" >"$f.cut" && mv "$f.cut" "$f" ;;
     text) echo "This is not a picture." >"$f" ;;
+    fifo) rm -f "$f" && mkfifo "$f" ;;
     esac
 }
 
@@ -190,6 +191,7 @@ spoil_sound() { # <file> <how>
     missing) rm -f "$f" ;;
     garbage) head -c 3000 /dev/urandom >"$f" ;;
     half) head -c $(( $(stat -c %s "$f") / 2 )) "$f" >"$f.cut" && mv "$f.cut" "$f" ;;
+    fifo) rm -f "$f" && mkfifo "$f" ;;
     esac
 }
 
@@ -405,9 +407,11 @@ missing-board) picture_case Board.bmp missing no ;;
 empty-gemsheet) picture_case gemsheet1024x512.bmp empty no ;;
 half-target) picture_case Target.bmp half yes ;;
 text-board) picture_case Board.bmp text no ;;
+fifo-board) picture_case Board.bmp fifo no ;;
 missing-last-sound) sound_case gameoverlevel.wav missing ;;
 garbage-first-sound) sound_case select.wav garbage ;;
 half-timerbeep) sound_case timerbeep.wav half ;;
+fifo-sound) sound_case select.wav fifo ;;
 garbage-music)
     rm -f "$work"/music/*
     head -c 20000 /dev/urandom >"$work/music/noise.mp3"
