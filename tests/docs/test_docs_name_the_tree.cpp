@@ -22,7 +22,7 @@ namespace {
 
 // What the tree holds: its paths (relative, with '/'), the stems and names
 // of its files, and every identifier written in its C++ code outside
-// comments.
+// comments and in its build and desktop files.
 struct Tree {
     std::set<std::string> paths;
     std::set<std::string> fileNames; // "Frame.h", "Frame"
@@ -65,6 +65,15 @@ bool IsCode(const fs::path& path) {
     return ext == ".h" || ext == ".cpp";
 }
 
+// The build's and the desktop's own files, whose names (a CMake target, a
+// desktop entry's key) the pages may name too; the pages themselves and
+// other prose are not read.
+bool IsBuildOrDesktopFile(const fs::path& path) {
+    const std::string ext = path.extension().string();
+    return ext == ".cmake" || ext == ".sh" || ext == ".desktop" || ext == ".xml" || ext == ".in" ||
+           path.filename() == "CMakeLists.txt";
+}
+
 void AddEntry(Tree& tree, const std::string& relative, const fs::path& path) {
     tree.paths.insert(relative);
     tree.fileNames.insert(path.filename().string());
@@ -81,7 +90,7 @@ Tree ReadTree(const fs::path& root) {
             continue;
         }
         AddEntry(tree, relative, it->path());
-        if (it->is_regular_file() && IsCode(it->path()))
+        if (it->is_regular_file() && (IsCode(it->path()) || IsBuildOrDesktopFile(it->path())))
             AddIdentifiers(ReadFile(it->path()), tree.identifiers);
     }
     return tree;
