@@ -1,33 +1,35 @@
 #include "BmpFile.h"
 
+#include "RegularFile.h"
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageReader>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
 namespace platform {
 
 namespace {
+
+// The largest picture the game's own could be (the gem sheet, 1024 x 512,
+// 32 bits a pixel at twice the size is 8 MB), with room to spare.
+constexpr size_t PictureCap = 32 * 1024 * 1024;
 
 // Qt's BMP reader leaves the rows a cut-short file lacks black and reports
 // success. The headers tell how many bytes of pixels the picture holds:
 // width x height rows for an uncompressed picture, the stated image size for
 // a run-length coded one. Returns the shortfall, 0 when the file is whole or
 // its headers are not understood (the reader then judges the file).
-uint64_t MissingPixelBytes(const std::string& path) {
-    // Read with stdio: a file stream would set up the C++ locales, which
-    // maps half a megabyte more of the C++ library for these 54 bytes.
+uint64_t MissingPixelBytes(const std::string& bytes) {
     char h[54] = {};
-    size_t got = 0;
-    if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
-        got = std::fread(h, 1, sizeof h, in);
-        std::fclose(in);
-    }
+    const size_t got = std::min(bytes.size(), sizeof h);
+    bytes.copy(h, got);
     if (got < 26 || h[0] != 'B' || h[1] != 'M') return 0;
     const auto u16 = [&](size_t at) {
         return static_cast<uint32_t>(static_cast<unsigned char>(h[at])) |
@@ -56,9 +58,8 @@ uint64_t MissingPixelBytes(const std::string& path) {
         needed = imageSize;
     else
         return 0;
-    std::error_code ec;
-    const uint64_t size = std::filesystem::file_size(path, ec);
-    if (ec || size <= dataOffset) return needed;
+    const uint64_t size = bytes.size();
+    if (size <= dataOffset) return needed;
     const uint64_t available = size - dataOffset;
     return needed > available ? needed - available : 0;
 }
@@ -66,16 +67,25 @@ uint64_t MissingPixelBytes(const std::string& path) {
 } // namespace
 
 QImage ReadBmpFile(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
+    // Read whole into memory first, and only from a regular file within the
+    // cap: a FIFO or device in its place would hold up the start for good.
+    const FileRead file = ReadRegularFile(path, PictureCap);
+    if (file.problem == FileProblem::Missing || file.problem == FileProblem::NotRegular)
         throw std::runtime_error("File not found: \"" + path + "\"");
-    QImageReader reader(QString::fromStdString(path), "BMP");
+    if (!file.Ok())
+        throw std::runtime_error("Cannot read \"" + path + "\": it " +
+                                 ProblemText(file.problem, file.error, PictureCap));
+    QByteArray bytes =
+        QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "BMP");
     reader.setDecideFormatFromContent(false);
     QImage loaded = reader.read();
     if (loaded.isNull())
         throw std::runtime_error("Cannot read \"" + path +
                                  "\" as a BMP picture: " + reader.errorString().toStdString());
-    if (const uint64_t missing = MissingPixelBytes(path))
+    if (const uint64_t missing = MissingPixelBytes(file.bytes))
         throw std::runtime_error("The BMP picture \"" + path + "\" is cut short: " +
                                  std::to_string(missing) + " bytes of its pixels are missing");
     return loaded;

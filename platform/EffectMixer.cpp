@@ -1,5 +1,6 @@
 #include "EffectMixer.h"
 
+#include "RegularFile.h"
 #include "SoundLevels.h"
 #include "SoundStreamNames.h"
 
@@ -24,6 +25,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
+
+// The largest effect the game's own could be (a few seconds of 16-bit
+// stereo at 48 kHz is well under 2 MB), with room to spare.
+constexpr size_t SoundFileCap = 32 * 1024 * 1024;
 
 // The rate desktop sound servers run at (PipeWire's graph, most cards), so
 // the server has nothing to resample; the game's own effects are made at it
@@ -408,7 +413,14 @@ int EffectMixer::Reconnections() const {
 
 int EffectMixer::Load(const std::string& path) {
     if (!impl_->open) throw std::runtime_error("The sound device is not open.");
-    SDL_RWops* file = Sdl().SDL_RWFromFile(path.c_str(), "rb");
+    // Read whole first, and only from a regular file within the cap: a FIFO
+    // or device in its place would hold up the start for good.
+    const FileRead bytes = ReadRegularFile(path, SoundFileCap);
+    if (!bytes.Ok())
+        throw std::runtime_error("Could not open the sound file \"" + path + "\": it " +
+                                 ProblemText(bytes.problem, bytes.error, SoundFileCap));
+    SDL_RWops* file =
+        Sdl().SDL_RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size()));
     if (!file)
         throw std::runtime_error("Could not open the sound file \"" + path + "\": " + SdlError());
     // The file is closed here rather than by SDL_mixer, which forgets to
@@ -668,6 +680,8 @@ bool MixerMusic::Open(const std::string& path) {
         // SDL_mixer reads a track for the device that is open.
         outputFailed_ = !impl.open || !impl.connected || !impl.Wake();
         if (outputFailed_) return false;
+        // SDL_mixer opens the path itself: only a regular file is given to it.
+        if (!RegularFile(path).Open()) return false;
         Mix_Music* music = Sdl().Mix_LoadMUS(path.c_str());
         if (!music) return false;
         music_ = music;
@@ -788,7 +802,7 @@ void MixerMusic::Sound() {
         ownDeviceRefused_ = true;
         stream_->Take(WavStream());
         if (!mixer_->impl_->Wake()) return; // Poll reports the lost output
-        music_ = Sdl().Mix_LoadMUS(file_.c_str());
+        music_ = RegularFile(file_).Open() ? Sdl().Mix_LoadMUS(file_.c_str()) : nullptr;
         if (!music_) {
             completion_ = Completion::Failed;
             running_ = false;

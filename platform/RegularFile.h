@@ -39,6 +39,12 @@ class RegularFile {
     RegularFile& operator=(const RegularFile&) = delete;
 
     bool Open() const { return fd_ >= 0; }
+    // Hands the descriptor over to the caller, who closes it.
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     int Fd() const { return fd_; }
     off_t Size() const { return size_; }
     FileProblem Problem() const { return problem_; }

@@ -34,6 +34,7 @@ namespace platform {
     CALL(SDL_FreeAudioStream)                                                                      \
     CALL(SDL_TLSCleanup)                                                                           \
     CALL(SDL_RWFromFile)                                                                           \
+    CALL(SDL_RWFromConstMem)                                                                       \
     CALL(SDL_RWseek)                                                                               \
     CALL(SDL_RWclose)                                                                              \
     CALL(SDL_LoadWAV_RW)                                                                           \

@@ -1,5 +1,7 @@
 #include "WavStream.h"
 
+#include "RegularFile.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -86,8 +88,12 @@ WavStream& WavStream::operator=(WavStream&& other) noexcept {
 // the samples must all be in the file.
 bool WavStream::Open(const std::string& path) {
     Close();
-    file_ = std::fopen(path.c_str(), "rb");
+    // Only a regular file, checked on its descriptor (a FIFO would block).
+    RegularFile regular(path);
+    if (!regular.Open()) return false;
+    file_ = ::fdopen(regular.Fd(), "rb");
     if (!file_) return false;
+    regular.Release();
     const long size = FileSize(file_);
     unsigned char head[12];
     bool ok = size >= 12 && std::fread(head, 1, 12, file_) == 12 &&

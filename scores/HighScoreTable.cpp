@@ -153,11 +153,13 @@ std::optional<std::vector<long>> CodePoints(const std::string& text) {
 
 // Bytes that are well-formed UTF-8 with at least one character beyond ASCII.
 bool IsMultiByteUtf8(const std::string& bytes) {
-    const auto points = CodePoints(bytes);
-    if (!points) return false;
-    for (long cp : *points)
-        if (cp >= 0x80) return true;
-    return false;
+    bool multiByte = false;
+    for (size_t i = 0; i < bytes.size();) {
+        const long cp = NextCodePoint(bytes, i);
+        if (cp < 0) return false;
+        multiByte = multiByte || cp >= 0x80;
+    }
+    return multiByte;
 }
 
 // The Latin-1 bytes of UTF-8 text, or nothing when a character has no
@@ -371,20 +373,19 @@ std::string EncodeScore(double score, const std::string& oldBytes) {
 }
 
 std::string DecodeNameFile(const std::string& bytes) {
-    std::string last, line;
-    bool open = false; // a line has begun that no CR has ended yet
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r') {
-            last = line;
-            line.clear();
-            open = false;
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        } else {
-            line += bytes[i];
-            open = true;
+    // Lines end at CR (a LF right after it belongs to the end); the last
+    // line is the one after the last end, unless nothing follows it.
+    std::string last;
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t end = bytes.find('\r', start);
+        if (end == std::string::npos) {
+            last = bytes.substr(start);
+            break;
         }
+        last = bytes.substr(start, end - start);
+        start = end + 1;
+        if (start < bytes.size() && bytes[start] == '\n') ++start;
     }
-    if (open) last = line;
     return IsMultiByteUtf8(bytes) ? last : Latin1ToUtf8(last);
 }
 

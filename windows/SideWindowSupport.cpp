@@ -1,6 +1,7 @@
 #include "SideWindowSupport.h"
 
 #include "ProgramFolder.h"
+#include "RegularFile.h"
 #include "ScoreFolder.h"
 
 #include <QApplication>
@@ -233,6 +234,19 @@ QString PicturePath(const QString& file) {
     return QString::fromStdString(platform::JoinPath(images, file.toStdString()));
 }
 
+// Loads the picture from a regular file of at most 32 MB only, read whole
+// first: a FIFO or device in its place would hold up the window for good.
+namespace {
+
+bool LoadPictureFile(QPixmap& picture, const QString& path) {
+    constexpr size_t PictureCap = 32 * 1024 * 1024;
+    const platform::FileRead file = platform::ReadRegularFile(path.toStdString(), PictureCap);
+    return file.Ok() && picture.loadFromData(reinterpret_cast<const uchar*>(file.bytes.data()),
+                                             static_cast<uint>(file.bytes.size()));
+}
+
+} // namespace
+
 // On a screen of more than one device pixel to the window's pixel, the
 // picture drawn for twice the density ("Welcome@2x.png" beside
 // "Welcome.png") where there is one; it keeps the window's layout, at the
@@ -241,11 +255,11 @@ QPixmap LoadPicture(const QString& file) {
     QPixmap picture;
     const int dot = static_cast<int>(file.lastIndexOf('.'));
     if (qApp->devicePixelRatio() > 1 && dot > 0 &&
-        picture.load(PicturePath(file.left(dot) + "@2x" + file.mid(dot)))) {
+        LoadPictureFile(picture, PicturePath(file.left(dot) + "@2x" + file.mid(dot)))) {
         picture.setDevicePixelRatio(2);
         return picture;
     }
-    if (!picture.load(PicturePath(file))) return QPixmap();
+    if (!LoadPictureFile(picture, PicturePath(file))) return QPixmap();
     return picture;
 }
 

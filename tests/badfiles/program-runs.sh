@@ -176,6 +176,7 @@ spoil_picture() { # <file> <how>
     empty) : >"$f" ;;
     half) head -c $(( $(stat -c %s "$f") / 2 )) "$f" >"$f.cut" && mv "$f.cut" "$f" ;;
     text) echo "This is not a picture." >"$f" ;;
+    fifo) rm -f "$f" && mkfifo "$f" ;;
     esac
 }
 
@@ -185,6 +186,7 @@ spoil_sound() { # <file> <how>
     missing) rm -f "$f" ;;
     garbage) head -c 3000 /dev/urandom >"$f" ;;
     half) head -c $(( $(stat -c %s "$f") / 2 )) "$f" >"$f.cut" && mv "$f.cut" "$f" ;;
+    fifo) rm -f "$f" && mkfifo "$f" ;;
     esac
 }
 
@@ -400,9 +402,11 @@ missing-board) picture_case Board.bmp missing no ;;
 empty-gemsheet) picture_case gemsheet1024x512.bmp empty no ;;
 half-target) picture_case Target.bmp half yes ;;
 text-board) picture_case Board.bmp text no ;;
+fifo-board) picture_case Board.bmp fifo no ;;
 missing-last-sound) sound_case gameoverlevel.wav missing ;;
 garbage-first-sound) sound_case select.wav garbage ;;
 half-timerbeep) sound_case timerbeep.wav half ;;
+fifo-sound) sound_case select.wav fifo ;;
 garbage-music)
     rm -f "$work"/music/*
     head -c 20000 /dev/urandom >"$work/music/noise.mp3"
