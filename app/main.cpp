@@ -4,11 +4,11 @@
 #include "HiddenWindows.h"
 #include "MainWindow.h"
 #include "QuitSignals.h"
+#include "StartWindow.h"
 #include "Wiring.h"
 
 #include "Display.h"
 #include "EffectMixer.h"
-#include "FontConfigReader.h"
 #include "GameState.h"
 
 #include <QApplication>
@@ -35,9 +35,6 @@ int main(int argc, char** argv) {
     // Environment variables are set before any thread starts.
     platform::NameSoundStreams();
     quitsignals::Install();
-    // The font configuration loads while the display is checked and the
-    // window toolkit starts; the first window's texts need it.
-    platform::FontConfigReader fonts;
     if (!platform::DisplayAvailable()) {
         std::fprintf(stderr, "Sparkfall needs a graphical display, and none could be opened "
                              "(DISPLAY and WAYLAND_DISPLAY name none that answers).\n");
@@ -49,12 +46,11 @@ int main(int argc, char** argv) {
     // StartupWMClass) and, on Wayland, its app id, the desktop entry's name.
     QApplication::setApplicationName("Sparkfall");
     QGuiApplication::setDesktopFileName("org.sparkfall.Sparkfall");
-    fonts.Wait();
     MainWindow main;
     ReleaseHiddenWindowStores(&main);
     quitsignals::ListenInEventLoop([&main] { main.ShutDown(); });
     wiring::ShowStartWindowAtProgramStart([&main] { main.Load(); });
     if (startMode >= 0)
-        QTimer::singleShot(0, &main, [startMode] { wiring::PressStart(startMode); });
+        QTimer::singleShot(0, &main, [startMode] { TheStartWindow().StartWith(startMode); });
     return app.exec();
 }

@@ -125,7 +125,7 @@ class MusicPlayer {
 // The game's one music player, created by InitSound.
 extern std::unique_ptr<MusicPlayer> Music;
 
-// Once per frame (Hooks.MusicPoll), also while the frame is held: polls the
+// Once per frame (CoreUp.MusicPoll), also while the frame is held: polls the
 // music player, then lets the sound device rest or opens it again as what
 // can sound changes (SoundEffects.cpp).
 void MusicPoll();

@@ -1,6 +1,6 @@
 #include "SoundEffects.h"
 
-#include "BackBuffer.h"
+#include "AudioHooks.h"
 #include "MessageBox.h"
 #include "MusicPlayer.h"
 #include "ProgramFolder.h"
@@ -77,7 +77,7 @@ namespace {
 // Releases everything, shows why the sound could not be set up and ends the
 // program. Music that plays on the effect device ends with its release.
 [[noreturn]] void FailSoundSetUp(const std::string& why) {
-    ReleaseAll();
+    if (AudioUp.ReleaseAll) AudioUp.ReleaseAll();
     platform::ShowMessage(ApplicationTitle, why, platform::MsgIcon::None, platform::MsgButtons::Ok);
     std::exit(EXIT_FAILURE);
 }
@@ -89,7 +89,7 @@ void OfferToPlayWithoutSound(const std::string& why) {
         platform::ShowMessage(ApplicationTitle, why, platform::MsgIcon::None,
                               platform::MsgButtons::PlayWithoutSoundOrQuit);
     if (answer != platform::MsgAnswer::PlayWithoutSound) {
-        ReleaseAll();
+        if (AudioUp.ReleaseAll) AudioUp.ReleaseAll();
         std::exit(EXIT_FAILURE);
     }
     SetSoundOn(false);
@@ -133,7 +133,6 @@ void InitSound() {
     Music->AddDirectory(platform::JoinPath(G.AppPath, "music") + "/");
     Music->SetForegroundEffects(&ForegroundPlayer);
 
-    ReleaseSoundObjects = &ReleaseSoundEffects;
     OpenDeviceAndEffects();
     // The music's channel on the device; without a device its tracks wait
     // for one, as for a device that went away.

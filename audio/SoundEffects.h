@@ -20,7 +20,7 @@ constexpr int32_t EffectVolume = -1000;
 
 // Creates Music, opens the sound device and loads the sixteen effects, then
 // starts the background music. If an effect file fails: releases everything
-// (ReleaseAll), shows the error and ends the program with a non-zero status.
+// (AudioUp.ReleaseAll), shows the error and ends the program with a non-zero status.
 // Without a sound device the message offers to play without sound, which
 // turns Play Sound off, or to quit, which ends the program the same way.
 void InitSound();
@@ -42,5 +42,6 @@ class SoundEffectPlayer : public platform::IEffectPlayer {
 platform::EffectMixer& EffectDevice();
 
 // Releases the sixteen effects in identifier order, then the device, and
-// takes the effect player out of Svc. Installed as ReleaseSoundObjects.
+// takes the effect player out of Svc. The drawing's ReleaseAll calls it
+// after the drawing objects (RenderUp.ReleaseSound).
 void ReleaseSoundEffects();

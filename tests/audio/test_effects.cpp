@@ -2,6 +2,7 @@
 // the output in real time): gating on SoundOn, restart of a playing effect,
 // mixing of different effects, the fixed attenuation, the start-up failure
 // that ends the program, and the game that goes on without a sound device.
+#include "AudioHooks.h"
 #include "EffectMixer.h"
 #include "MediaPlayer.h"
 #include "MessageBox.h"
@@ -229,6 +230,7 @@ void RunFailingInitSound(const FailureCase& c, const std::filesystem::path& fold
                      EffectDevice().IsOpen() ? "open" : "released");
         return platform::MsgAnswer::Ok;
     });
+    AudioUp.ReleaseAll = ReleaseSoundEffects; // the program releases the drawing too
     InitSound();
     std::fprintf(stderr, "InitSound returned\n");
     std::_Exit(0);
