@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "BoardDescription.h"
 #include "BoardSetup.h"
 #include "Clock.h"
 #include "Counters.h"
@@ -127,12 +128,14 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!event->isAutoRepeat()) owner_->RunHandler([] { wiring::KeyboardSelect(); });
+        owner_->DescribeBoard();
         return;
     default:
         QWidget::keyPressEvent(event);
         return;
     }
     owner_->RunHandler([dx, dy] { wiring::KeyboardArrow(dx, dy); });
+    owner_->DescribeBoard();
 }
 
 // The frame's changed part, in the picture's device pixels, as the part of
@@ -224,6 +227,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     wiring::SetMainWindowForSideWindows(this);
     boardView = new PictureBox(this);
     setCentralWidget(boardView);
+    DescribeBoard();
     BuildMenus();
     BuildCounters();
 
@@ -276,6 +280,9 @@ void MainWindow::BuildMenus() {
     mnuHowToPlay = AddItem(mnuHelp, "mnuHowToPlay", "&How to play...", Qt::Key_F1);
     sepAbout = AddSeparator(mnuHelp, "sepAbout");
     mnuAbout = AddItem(mnuHelp, "mnuAbout", "&About...", Qt::CTRL | Qt::Key_A);
+    // The bar's button for menus that do not fit, named for screen readers.
+    if (auto* more = bar->findChild<QWidget*>("qt_menubar_ext_button"))
+        more->setAccessibleName("More menus");
 
     const auto on = [this](QAction* item, std::function<void()> handler) {
         connect(item, &QAction::triggered, this, [this, handler] { RunHandler(handler); });
@@ -324,8 +331,9 @@ void MainWindow::Load() {
         mnuPlaySound->setChecked(G.SoundOn);
     });
     StartUpStep([] {
-        // The program folder, unless a caller (a test) has chosen one.
-        SetProgramFolder(G.AppPath.empty() ? platform::ProgramFolder() : G.AppPath);
+        // The folder of the pictures, sounds and music (and, in a portable
+        // copy, the scores), unless a caller (a test) has chosen one.
+        SetProgramFolder(G.AppPath.empty() ? platform::DataFolder() : G.AppPath);
     });
     StartUpStep([this] { boardView->setFixedSize(PictureWidth, PictureHeight); });
     StartUpStep([] { wiring::SetMainFont(); });
@@ -443,6 +451,16 @@ void MainWindow::ClockTimerTick() {
         ShowCounters(CounterTexts());
         ClockTick();
     });
+    DescribeBoard();
+}
+
+// Set only when it changed: each change is an event a screen reader hears.
+void MainWindow::DescribeBoard() {
+    const QString name = QString::fromStdString(BoardAccessibleName());
+    const QString description = QString::fromStdString(BoardAccessibleDescription());
+    if (boardView->accessibleName() != name) boardView->setAccessibleName(name);
+    if (boardView->accessibleDescription() != description)
+        boardView->setAccessibleDescription(description);
 }
 
 // The menu bar sizes its menus around the counters only when it lays itself
@@ -566,6 +584,7 @@ void MainWindow::mnuPause_Click() {
 void MainWindow::mnuHint_Click() {
     if (G.GameState == PlayState::Idle || G.GameState == PlayState::Selected)
         wiring::MenuHintClick();
+    DescribeBoard(); // the cursor is on the hinted gem
 }
 
 // ---------------------------------------------------------------------------

@@ -75,6 +75,11 @@ class MainWindow : public QMainWindow {
     // ClockTimer, every 100 ms: the counters, then the clock tick.
     void ClockTimerTick();
 
+    // Gives boardView's accessible name and description the mode, the
+    // score, the level and the keyboard cursor's cell as they are now (with
+    // the counters, and after each key on the board).
+    void DescribeBoard();
+
     // Runs a mouse or menu handler (after the sound set-up, if that is still
     // waiting); an error in it stops play and is shown like an error in a
     // frame.

@@ -1,5 +1,6 @@
 // Sparkfall: opens the start window, whose Start button loads the main
 // window. Without a display the program says so and ends with status 1.
+#include "CommandLine.h"
 #include "HiddenWindows.h"
 #include "InputExpectsSound.h"
 #include "MainWindow.h"
@@ -12,62 +13,25 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-namespace {
-
-// "--seed N" makes the games repeatable: the first game's boards and new
-// gems come from seed N, the next game's from N + 1, and so on. False when
-// the option is malformed.
-bool ReadSeedOption(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--seed") != 0) continue;
-        if (i + 1 >= argc) return false;
-        char* end = nullptr;
-        errno = 0;
-        const unsigned long long seed = std::strtoull(argv[i + 1], &end, 10);
-        if (errno != 0 || end == argv[i + 1] || *end != '\0' || argv[i + 1][0] == '-') return false;
-        SetGameSeed(seed);
-    }
-    return true;
-}
-
-// "--start MODE" presses Start in the start window as soon as it shows,
-// with that mode chosen (normal, frantic, marathon or relaxed): for scripts
-// and for tests on displays that take no input from outside. -1 when the
-// option is absent, -2 when it is malformed.
-int ReadStartOption(int argc, char** argv) {
-    const struct {
-        const char* name;
-        int mode;
-    } modes[] = {{"normal", ModeNormal},
-                 {"frantic", ModeFrantic},
-                 {"marathon", ModeMarathon},
-                 {"relaxed", ModeRelaxed}};
-    int chosen = -1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--start") != 0) continue;
-        if (i + 1 >= argc) return -2;
-        chosen = -2;
-        for (const auto& m : modes)
-            if (std::strcmp(argv[i + 1], m.name) == 0) chosen = m.mode;
-        if (chosen == -2) return -2;
-    }
-    return chosen;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
-    const int startMode = ReadStartOption(argc, argv);
-    if (!ReadSeedOption(argc, argv) || startMode == -2) {
-        std::fprintf(stderr, "usage: sparkfall [--seed N] [--start normal|frantic|marathon|"
-                             "relaxed]   (N a whole number from 0)\n");
+    const CommandLine line = ReadCommandLine(argc, argv);
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Wrong:
+        std::fprintf(stderr, "sparkfall: %s\n%s", line.wrong.c_str(), UsageText().c_str());
         return 2;
+    case CommandLine::Action::Play:
+        break;
     }
+    if (line.seed) SetGameSeed(*line.seed);
+    const int startMode = line.startMode;
     quitsignals::Install();
     // The font configuration loads while the display is checked and the
     // window toolkit starts; the first window's texts need it.
@@ -78,6 +42,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    // Who the program is to the desktop: the name its menus and screen
+    // readers show, the class of its X11 windows (the desktop entry's
+    // StartupWMClass) and, on Wayland, its app id, the desktop entry's name.
+    QApplication::setApplicationName("Sparkfall");
+    QGuiApplication::setDesktopFileName("org.sparkfall.Sparkfall");
     fonts.Wait();
     MainWindow main;
     ReleaseHiddenWindowStores(&main);

@@ -160,6 +160,9 @@ void Setup() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Setup();
     fuzz::EmptyFolder(TG.AppPath);
+    // A portable program folder: the tables live in it.
+    fuzz::WriteWholeFile(platform::JoinPath(TG.AppPath, "portable"),
+                         reinterpret_cast<const uint8_t*>("\n"), 1);
     FuzzedDataProvider in(data, size);
     const int32_t mode = in.ConsumeIntegralInRange<int32_t>(0, 3);
     const bool reset = in.ConsumeIntegralInRange(0, 15) == 0;

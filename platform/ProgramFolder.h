@@ -6,8 +6,14 @@
 
 namespace platform {
 
-// The folder that holds the running executable; the game's pictures,
-// sounds, music and score files are found there.
+// The folder that holds the running executable.
 std::string ProgramFolder();
+
+// The folder of the game's images, sounds and music: the program folder
+// when they stand beside the program (the build's folder, a portable copy),
+// otherwise the installed data folder, which an install keeps apart from
+// the program (<prefix>/share/sparkfall beside <prefix>/libexec/sparkfall).
+// The program folder when neither holds them.
+std::string DataFolder();
 
 } // namespace platform

@@ -284,10 +284,12 @@ void ReportUnreadable(const std::string& what, const std::string& reason) {
 // could be.
 void ReportFolderNotWritable(const std::string& what, const std::string& reason) {
     const std::string program = scorefolder::ProgramFolder();
-    const std::string where = scorefolder::Writable(program)
-                                  ? "The folder " + program + " cannot be written"
-                                  : "Neither the folder " + program + " nor the folder " +
-                                        scorefolder::UserFolder() + " can be written";
+    const std::string user = scorefolder::UserFolder();
+    const std::string where =
+        scorefolder::BesideProgram() ? "The folder " + program + " cannot be written"
+        : scorefolder::MarkedPortable()
+            ? "Neither the folder " + program + " nor the folder " + user + " can be written"
+            : "The folder " + user + " cannot be written";
     platform::ShowMessage(ApplicationTitle, what + " " + where + " (" + reason + ").",
                           platform::MsgIcon::Exclamation);
 }
@@ -431,11 +433,10 @@ void ReadHighScoreTable(int32_t mode, std::array<std::string, 11>& names) {
 
 void WriteFirstTableIfNone() {
     if (scorefolder::HoldsTable(scorefolder::ReadingFolder())) {
-        // A table that stands only in an unwritable program folder is
-        // carried over into the player's own folder now.
+        // A table that stands only in the program folder of a copy that is
+        // not portable is carried over into the player's own folder now.
         std::string ignored;
-        if (!scorefolder::Writable(scorefolder::ProgramFolder()))
-            scorefolder::WritingFolder(&ignored);
+        if (!scorefolder::BesideProgram()) scorefolder::WritingFolder(&ignored);
         return;
     }
     CommitUnderLock(

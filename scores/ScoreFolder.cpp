@@ -53,6 +53,19 @@ bool MakeFolders(const std::string& path, std::string* error) {
     }
 }
 
+// The folder whose table is carried over into the player's own folder: the
+// program folder, or, for an install whose data stands apart from the
+// program, the executable's folder, where older installs kept their table;
+// empty for none.
+std::string TableToCarryOver() {
+    const std::string program = ProgramFolder();
+    if (HoldsTable(program)) return program;
+    const std::string executable = platform::ProgramFolder();
+    if (program == platform::DataFolder() && executable != program && HoldsTable(executable))
+        return executable;
+    return "";
+}
+
 // Copies the program folder's files into the user folder in one change.
 bool CarryOver(const std::string& from, const std::string& to, std::string* error) {
     std::vector<scorestore::FileChange> copies;
@@ -79,7 +92,7 @@ bool CarryOver(const std::string& from, const std::string& to, std::string* erro
 } // namespace
 
 std::string ProgramFolder() {
-    return G.AppPath.empty() ? platform::ProgramFolder() : G.AppPath;
+    return G.AppPath.empty() ? platform::DataFolder() : G.AppPath;
 }
 
 std::string UserFolder() {
@@ -102,25 +115,36 @@ bool HoldsTable(const std::string& folder) {
     return false;
 }
 
+bool MarkedPortable() {
+    struct stat st {};
+    return ::stat(platform::JoinPath(ProgramFolder(), PortableMark).c_str(), &st) == 0 &&
+           S_ISREG(st.st_mode);
+}
+
+bool BesideProgram() {
+    return MarkedPortable() && Writable(ProgramFolder());
+}
+
 std::string ReadingFolder() {
-    const std::string program = ProgramFolder();
-    if (Writable(program)) return program;
+    if (BesideProgram()) return ProgramFolder();
     const std::string user = UserFolder();
-    if (!HoldsTable(user) && HoldsTable(program)) return program; // not carried over yet
-    return user;
+    if (HoldsTable(user)) return user;
+    const std::string old = TableToCarryOver(); // not carried over yet
+    return old.empty() ? user : old;
 }
 
 std::optional<std::string> WritingFolder(std::string* error) {
-    const std::string program = ProgramFolder();
-    if (Writable(program)) return program;
+    if (BesideProgram()) return ProgramFolder();
     const std::string user = UserFolder();
     if (!MakeFolders(user, error)) return std::nullopt;
     if (!Writable(user)) {
         *error = user + ": " + std::strerror(EACCES);
         return std::nullopt;
     }
-    if (!HoldsTable(user) && HoldsTable(program) && !CarryOver(program, user, error))
-        return std::nullopt;
+    if (!HoldsTable(user)) {
+        const std::string old = TableToCarryOver();
+        if (!old.empty() && !CarryOver(old, user, error)) return std::nullopt;
+    }
     return user;
 }
 

@@ -33,6 +33,8 @@ AboutWindow::AboutWindow(QWidget* parent)
     setObjectName("AboutWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(382, 206);
+    SetWindowColours(this, QColor(240, 240, 240)); // a light dialog on any theme
+    setAutoFillBackground(true);
 
     picIcon = new QLabel(this);
     picIcon->setObjectName("picIcon");
@@ -40,6 +42,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     picIcon->setAlignment(Qt::AlignCenter);
     picIcon->setPixmap(PictureOrPlaceholder("AboutLogo.png", QSize(128, 128), QColor(0, 0, 64),
                                             Qt::white, ApplicationTitle));
+    picIcon->setAccessibleName(QString(ApplicationTitle) + " logo");
 
     lblTitle = new QLabel(this);
     lblTitle->setObjectName("lblTitle");
@@ -89,7 +92,7 @@ AboutWindow* TheAboutWindow() {
 void ShowAboutWindow() {
     QPointer<AboutWindow>& window = OpenAbout();
     if (!window) {
-        window = new AboutWindow;
+        window = new AboutWindow(SideWindowOwner());
         CenterOnScreen(window);
     }
     window->show();

@@ -57,20 +57,27 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName("HighScoresWindow");
     setFixedSize(484, 602);
+    SetWindowColours(this, QColor(0, 128, 0));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0, 128, 0));
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
 
+    // The title a shade lighter than light green, which would stand just
+    // short of a readable contrast on this green.
     Label99 = MakeLabel(this, "Label99", "High Scores:", QRect(8, 0, 465, 33),
-                        WindowFont("Verdana", 20.25, true, true), QColor(192, 255, 192));
+                        WindowFont("Verdana", 20.25, true, true), QColor(204, 255, 204));
     Label99->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const QFont bold = WindowFont("Verdana", 9.75, true);
     for (int mode = 0; mode < 4; ++mode) {
         const TablePlace& p = Places[mode];
         Heading[mode] = MakeLabel(this, p.headingName, p.heading, QRect(p.left, p.top, 225, 17),
                                   bold, QColor(0, 0, 255));
+        // Blue on green cannot be read: each heading stands on a pale band.
+        QPalette band = Heading[mode]->palette();
+        band.setColor(QPalette::Window, QColor(230, 238, 255));
+        Heading[mode]->setPalette(band);
+        Heading[mode]->setAutoFillBackground(true);
         Entry[mode][0] = nullptr;
         for (int rank = 1; rank <= 10; ++rank)
             Entry[mode][rank] = MakeLabel(this, EntryLabelName(mode, rank), QString(),
@@ -87,7 +94,9 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
 }
 
 void HighScoresWindow::ShowTables() {
-    // Each opening comes up over the main window, wherever that is now.
+    // Each opening comes up over the main window, wherever that is now,
+    // and stays in front of it.
+    KeepInFrontOf(this);
     if (!isVisible()) CentreOverMainWindow(this);
     FillHighScoreTable(); // every showing shows the files as they are now
     show();

@@ -10,6 +10,21 @@ namespace {
 
 constexpr Qt::WindowFlags LearnFlags = Qt::Tool | Qt::FramelessWindowHint;
 
+// The words of the picture: its heading and the texts of its three panels.
+constexpr const char* Heading = "The object is to match 3 of a kind";
+constexpr const char* PanelTexts[3] = {
+    "Look for two pieces to exchange to match 3 in a row:\nup, down, right, left",
+    ("Click on one of the two pieces, then click on the other.  You may hold the button and "
+     "drag the pointer to the other piece, also."),
+    "The pieces change places and you score points!"};
+
+// The picture's words for a screen reader, panel by panel.
+QString PictureText() {
+    QString text = QString(Heading) + ".";
+    for (const char* panel : PanelTexts) text += " " + QString(panel).replace('\n', ' ');
+    return text;
+}
+
 // A plain stand-in for the how-to-play picture: its heading and texts.
 QPixmap LearnPlaceholder() {
     QPixmap picture =
@@ -20,14 +35,10 @@ QPixmap LearnPlaceholder() {
     font.setBold(true);
     font.setPointSize(14);
     painter.setFont(font);
-    painter.drawText(QRect(0, 16, 512, 40), Qt::AlignCenter, "The object is to match 3 of a kind");
+    painter.drawText(QRect(0, 16, 512, 40), Qt::AlignCenter, Heading);
     font.setPointSize(9);
     painter.setFont(font);
-    const char* texts[3] = {
-        "Look for two pieces to exchange to match 3 in a row:\nup, down, right, left",
-        ("Click on one of the two pieces, then click on the other.  You may hold the button and "
-         "drag the pointer to the other piece, also."),
-        "The pieces change places and you score points!"};
+    const char* const* texts = PanelTexts;
     for (int i = 0; i < 3; ++i)
         painter.drawText(QRect(8 + 168 * i, 260, 160, 180), Qt::AlignHCenter | Qt::TextWordWrap,
                          texts[i]);
@@ -45,12 +56,16 @@ HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QWidget(parent, LearnFlags) 
     Image4->setGeometry(0, 0, 512, 512);
     QPixmap picture = LoadPicture("Learn.png");
     Image4->setPixmap(picture.isNull() ? LearnPlaceholder() : picture);
+    Image4->setAccessibleName(QStringLiteral("How to play"));
+    Image4->setAccessibleDescription(PictureText());
+    SetWindowColours(this, QColor(0, 20, 0));
 
     OKButton = new QPushButton("OK", this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(400, 480, 81, 25);
     QPalette palette = OKButton->palette();
     palette.setColor(QPalette::Button, QColor(128, 255, 128));
+    palette.setColor(QPalette::ButtonText, Qt::black);
     OKButton->setPalette(palette);
     connect(OKButton, &QPushButton::clicked, this, [this] { HideSideWindow(this); });
     AnswerEnterAndEscape(this, OKButton);
@@ -58,7 +73,7 @@ HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QWidget(parent, LearnFlags) 
 }
 
 void HowToPlayWindow::ShowModeless() {
-    Present(nullptr, Qt::NonModal);
+    Present(SideWindowOwner(), Qt::NonModal);
 }
 
 void HowToPlayWindow::ShowModalOver(QWidget* owner) {

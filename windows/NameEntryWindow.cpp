@@ -28,7 +28,7 @@ NameEntryWindow::NameEntryWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName("NameEntryWindow");
     setFixedSize(313, 69);
-    SetColours(this, QPalette::Window, QColor(128, 0, 0));
+    SetWindowColours(this, QColor(128, 0, 0));
     setAutoFillBackground(true);
 
     Label1 = new QLabel("You got a HIGH SCORE!!!", this);
@@ -48,6 +48,8 @@ NameEntryWindow::NameEntryWindow(QWidget* parent)
     txtUserName = new QLineEdit(this);
     txtUserName->setObjectName("txtUserName");
     txtUserName->setGeometry(88, 40, 155, 23);
+    txtUserName->setAccessibleName(QStringLiteral("Enter Your Name"));
+    lblLabels->setBuddy(txtUserName);
     // The box holds no more than is stored, so the player sees the name as
     // it will be kept.
     connect(txtUserName, &QLineEdit::textChanged, this, &NameEntryWindow::KeepToTheLongestName);
@@ -69,6 +71,7 @@ void NameEntryWindow::ShowForEntry() {
     // Never alone on the desktop: the main window comes back first and the
     // name window opens over it.
     RestoreMainWindow();
+    KeepInFrontOf(this);
     CentreOverMainWindow(this);
     show();
     raise();

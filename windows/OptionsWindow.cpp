@@ -26,11 +26,12 @@ QLabel* MakeLabel(QWidget* parent, const char* caption, QRect geometry) {
 QPushButton* MakeButton(QWidget* parent, const char* caption, QRect geometry) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setGeometry(geometry);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: rgb(255, 192, 192); border: 1px solid rgb(96, 96, 96); }"
-        "QPushButton:pressed { background-color: rgb(224, 160, 160); }"
-        // The keyboard focus shows as a heavier frame.
-        "QPushButton:focus { border: 2px solid rgb(0, 0, 0); }"));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: rgb(255, 192, 192); color: black;"
+                       " border: 1px solid rgb(96, 96, 96); }"
+                       "QPushButton:pressed { background-color: rgb(224, 160, 160); }"
+                       // The keyboard focus shows as a heavier frame.
+                       "QPushButton:focus { border: 2px solid rgb(0, 0, 0); }"));
     return button;
 }
 
@@ -54,11 +55,10 @@ int32_t MusicVolumeForSlider(int position) {
 
 OptionsWindow::OptionsWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName("OptionsWindow");
     setWindowTitle(QStringLiteral("Options Menu"));
     setFixedSize(240, 168);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(192, 255, 192));
-    setPalette(p);
+    SetWindowColours(this, QColor(192, 255, 192)); // black labels on light green
     setAutoFillBackground(true);
 
     Label2 = MakeLabel(this, "Music Volume", QRect(0, 0, 81, 25));
@@ -70,6 +70,10 @@ OptionsWindow::OptionsWindow(QWidget* parent)
     Command1 = MakeButton(this, "Reset Scores", QRect(152, 48, 81, 25));
     OKButton = MakeButton(this, "OK", QRect(152, 112, 81, 25));
     Label1->setWordWrap(true);
+    VolSlider->setAccessibleName(QStringLiteral("Music volume"));
+    VolSlider->setAccessibleDescription(QStringLiteral("Top: full volume; bottom: silent"));
+    fxSlider->setAccessibleName(QStringLiteral("Sound effects"));
+    fxSlider->setAccessibleDescription(QStringLiteral("Top: on; bottom: off"));
 
     // The sliders stand where the last run left them; moving them there is
     // no move of the player's.
@@ -89,6 +93,7 @@ OptionsWindow::OptionsWindow(QWidget* parent)
 }
 
 void OptionsWindow::ShowModeless() {
+    KeepInFrontOf(this);
     if (!centred_) CentreOnScreen();
     const bool wasOpen = isVisible();
     show();
@@ -156,7 +161,6 @@ void OptionsWindow::Command1Click() {
 }
 
 OptionsWindow& TheOptionsWindow() {
-    // Lives until the program ends; hidden, never destroyed.
-    static OptionsWindow* window = new OptionsWindow;
-    return *window;
+    // Hidden, never destroyed while its owner, the main window, lives.
+    return OneWindow<OptionsWindow>();
 }

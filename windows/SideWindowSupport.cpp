@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include <algorithm>
 
 void ShowSideWindow(QWidget* window, bool& shownBefore, QWidget* focus) {
+    KeepInFrontOf(window);
     if (!shownBefore) {
         CenterOnScreen(window);
         shownBefore = true;
@@ -196,6 +198,25 @@ QWidget* MainWindowForSideWindows() {
     return MainWindowPointer().data();
 }
 
+QWidget* SideWindowOwner() {
+    QWidget* main = MainWindowForSideWindows();
+    return main && main->isVisible() && !main->isMinimized() ? main : nullptr;
+}
+
+void KeepInFrontOf(QWidget* window, QWidget* owner) {
+    if (!owner) {
+        if (window->parentWidget()) return; // over the window that opened it
+        owner = SideWindowOwner();
+    }
+    if (!owner) return;
+    owner = owner->window();
+    if (owner == window || window->parentWidget() == owner || window->isVisible()) return;
+    const Qt::WindowFlags flags = window->windowFlags();
+    const Qt::WindowModality modality = window->windowModality();
+    window->setParent(owner, flags);
+    window->setWindowModality(modality);
+}
+
 void CentreOverMainWindow(QWidget* window) {
     QWidget* main = MainWindowForSideWindows();
     if (!main || !main->isVisible() || main->isMinimized()) {
@@ -227,6 +248,33 @@ void RestoreMainWindow() {
 
 void AnswerEnterAndEscape(QWidget* window, QAbstractButton* closeButton) {
     window->installEventFilter(new EnterAndEscape(window, closeButton));
+}
+
+void SetWindowColours(QWidget* window, const QColor& background) {
+    QPalette p;
+    const QColor button(225, 225, 225);
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor(240, 240, 240));
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::PlaceholderText, QColor(96, 96, 96));
+    p.setColor(QPalette::Button, button);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::BrightText, Qt::white);
+    p.setColor(QPalette::Light, button.lighter(150));
+    p.setColor(QPalette::Midlight, button.lighter(115));
+    p.setColor(QPalette::Mid, button.darker(130));
+    p.setColor(QPalette::Dark, button.darker(200));
+    p.setColor(QPalette::Shadow, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0, 90, 180));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(96, 96, 96));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(96, 96, 96));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
+    window->setPalette(p);
 }
 
 QString PicturePath(const QString& file) {

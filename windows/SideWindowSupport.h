@@ -28,6 +28,17 @@ void CenterOnScreen(QWidget* window);
 void SetMainWindowForSideWindows(QWidget* main);
 QWidget* MainWindowForSideWindows();
 
+// The window a side window opens over: the main window while it is shown
+// and not minimised, else none.
+QWidget* SideWindowOwner();
+
+// Makes a hidden side window transient for owner, keeping its flags and
+// modality: the window manager or the compositor then keeps it in front of
+// that window, and a click on the board no longer sends it behind. Without
+// an owner given, a window that has one already keeps it, and one that has
+// none gets SideWindowOwner(), when there is one.
+void KeepInFrontOf(QWidget* window, QWidget* owner = nullptr);
+
 // Moves a top-level window onto the main window's screen, its centre on the
 // centre of the main window's picture and menus, then inside the screen's
 // free area. Without a visible main window it is centred on its screen.
@@ -71,9 +82,16 @@ void PaintAhead(QWidget* window, int part = 0, int parts = 1);
 // as usual.
 void AnswerEnterAndEscape(QWidget* window, QAbstractButton* closeButton);
 
-// Shows a side window, centred the first time it is shown (shownBefore
-// records that), brought to the front with the keyboard focus on focus.
+// Shows a side window in front of the main window (KeepInFrontOf), centred
+// the first time it is shown (shownBefore records that), brought to the
+// front with the keyboard focus on focus.
 void ShowSideWindow(QWidget* window, bool& shownBefore, QWidget* focus);
+
+// Gives the window a whole palette of its own on the background colour:
+// black text on white boxes and light grey buttons, and black window text
+// (labels set their own colours over it). A dark desktop theme then
+// changes nothing a player reads in the game's side windows.
+void SetWindowColours(QWidget* window, const QColor& background);
 
 // Full path of a file in the images folder of the program's folder.
 QString PicturePath(const QString& file);

@@ -63,14 +63,15 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     setWindowTitle("Vintro Games Presents...");
     setFixedSize(527, 315);
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(palette);
+    SetWindowColours(this, QColor(224, 224, 224));
     setAutoFillBackground(true);
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(8, 8, 512, 300);
+    Image1->setAccessibleName(QStringLiteral("Sparkfall"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("Select a game mode: Normal, Frantic, Marathon or Relaxed"));
 
     options_ = new QButtonGroup(this);
     QRadioButton* buttons[4];
@@ -80,6 +81,8 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
         b->setObjectName(o.name);
         b->setGeometry(328, o.top, 17, o.height);
         b->setToolTip(o.tip);
+        b->setAccessibleName(o.modeName);
+        b->setAccessibleDescription(o.tip);
         QPalette p = b->palette();
         p.setColor(QPalette::Window, Navy);
         p.setColor(QPalette::Button, Navy);

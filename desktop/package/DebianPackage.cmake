@@ -1,15 +1,18 @@
 # The Debian package, made by CPack's DEB generator from the same install
 # rules as a desktop install (desktop/CMakeLists.txt), with /usr as prefix:
 #   cpack --config <build>/CPackConfig.cmake    ->  sparkfall_<version>_<arch>.deb
-# It holds the program folder in /usr/lib/sparkfall (the executable beside
-# its images, sounds and music, which it finds next to itself), the launcher
-# /usr/bin/sparkfall, the desktop entry, the icons, the metainfo, the manual
-# page and the copyright and changelog under /usr/share; the media module
-# sparkfall-media.so stands beside the program. Depends is computed
-# from the program's shared libraries by dpkg-shlibdeps, plus SDL_mixer,
-# which the program opens when its sound comes up instead of linking it
+# It holds the program in /usr/libexec/sparkfall with its two modules
+# (sparkfall-media.so, and FluidSynth's stand-in where it is built), which
+# it loads from beside itself; its images, sounds and music in
+# /usr/share/sparkfall; the launcher /usr/games/sparkfall, the desktop entry,
+# the icons, the metainfo, the manual page and the copyright and changelog
+# under /usr/share. The modules are the program's own, outside the library
+# search path, so the package calls no ldconfig. Depends is computed from
+# the program's shared libraries by dpkg-shlibdeps, plus SDL_mixer, which
+# the program opens when its sound comes up instead of linking it
 # (platform/SoundLibrary.h), and the GStreamer plugins of the media module;
-# what a player's own music files or a Wayland desktop need is recommended.
+# what a player's own music files, a Wayland desktop or names in Chinese,
+# Japanese, Korean or with emoji need is recommended.
 include(GNUInstallDirs)
 set(SPARKFALL_PACKAGE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(SPARKFALL_PACKAGE_BUILD ${CMAKE_BINARY_DIR}/package)
@@ -58,6 +61,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsdl2-mixer-2.0-0 (>= 2.6), gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-wayland, fonts-liberation2, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, timgm6mb-soundfont")
+    "qt6-wayland, fonts-liberation2, fonts-noto-cjk, fonts-noto-color-emoji, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, timgm6mb-soundfont")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -1,6 +1,7 @@
 // A temporary program folder for the window tests: the three pictures in
 // plain colours, the sixteen sound effects as short silences and an empty
-// music folder. Removed with everything in it at the end.
+// music folder, marked portable so that it keeps its own score tables.
+// Removed with everything in it at the end.
 #pragma once
 
 #include <QColor>
@@ -21,6 +22,7 @@ class ProgramFolder {
         std::filesystem::create_directories(path_ / "images");
         std::filesystem::create_directories(path_ / "sounds");
         std::filesystem::create_directories(path_ / "music");
+        std::ofstream(path_ / "portable").put('\n');
         SavePicture(512, 576, BoardColour, "Board.bmp");
         SavePicture(1024, 512, qRgb(200, 200, 40), "gemsheet1024x512.bmp");
         SavePicture(384, 64, qRgb(40, 200, 200), "Target.bmp");

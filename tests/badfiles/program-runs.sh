@@ -48,7 +48,7 @@ start_display() {
 }
 
 copy_program() {
-    cp -a "$source_dir/sparkfall" "$source_dir/sparkfall-media.so" "$source_dir/images" "$source_dir/sounds" "$source_dir/music" "$work/"
+    cp -a "$source_dir/sparkfall" "$source_dir/sparkfall-media.so" "$source_dir/portable" "$source_dir/images" "$source_dir/sounds" "$source_dir/music" "$work/"
     chmod 755 "$work"
 }
 

@@ -21,11 +21,12 @@ std::string Encoded(double score) {
     return EncodeScore(score, "");
 }
 
-// A program folder whose four tables hold the default entries.
+// A portable program folder whose four tables hold the default entries.
 struct RecordsFolder {
     RecordsFolder() {
         TG = GameVars{};
         TG.AppPath = folder.Path().string();
+        WriteBytes(TG.AppPath + "/portable", "\n");
         for (int32_t mode = 0; mode <= 3; ++mode)
             for (int r = 1; r <= 10; ++r) {
                 WriteBytes(ScoreFilePath(mode, r), Encoded(DefaultHighScore));

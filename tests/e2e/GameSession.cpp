@@ -18,10 +18,12 @@ std::string SourceProgramFolder() {
     return E2E_PROGRAM_DIR;
 }
 
-// The executable and its three folders; score files of other runs stay behind.
+// The executable, its portable mark and its three folders; score files of
+// other runs stay behind.
 void CopyProgramFolder(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
     fs::copy_file(from / "sparkfall", to / "sparkfall");
+    if (fs::exists(from / "portable")) fs::copy_file(from / "portable", to / "portable");
     for (const char* folder : {"images", "sounds", "music"})
         if (fs::exists(from / folder))
             fs::copy(from / folder, to / folder, fs::copy_options::recursive);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -32,6 +33,7 @@ class Wayland : public ::testing::Test {
     fs::path program = work.Path() / "bin";
     Child weston;
     const std::string socket = "wayland-sparkfall";
+    bool protocolLog = false; // the game writes the Wayland requests it sends
 
     void TearDown() override {
         if (HasFailure() && !last.isNull())
@@ -67,6 +69,7 @@ class Wayland : public ::testing::Test {
         env.Set("QT_QPA_PLATFORM", "wayland");
         env.Set("SDL_AUDIODRIVER", "dummy");
         env.Set("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=0");
+        if (protocolLog) env.Set("WAYLAND_DEBUG", "client");
         return env;
     }
 
@@ -176,6 +179,31 @@ TEST_F(Wayland, TheGameRunsNativelyAndShowsItsStartWindowAndBoard) {
         Millis(200));
     EXPECT_TRUE(board.has_value()) << "no board at rest on the Wayland screen\n"
                                    << Log(work.Path() / "game.log");
+    game.Stop();
+    weston.Stop();
+}
+
+// The compositor learns who the game is: every toplevel it makes, the start
+// window and the main window, is given the app id of the desktop entry.
+TEST_F(Wayland, EveryWindowCarriesTheDesktopEntrysAppId) {
+    protocolLog = true;
+    Child game = StartGame({"--start", "relaxed"});
+    const fs::path log = work.Path() / "game.log";
+    const std::regex appId(R"re(xdg_toplevel@\d+\.set_app_id\("([^"]*)"\))re");
+    std::vector<std::string> ids;
+    PollUntil(
+        Millis(30000),
+        [&] {
+            ids.clear();
+            const std::string text = Log(log);
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), appId);
+                 it != std::sregex_iterator(); ++it)
+                ids.push_back((*it)[1]);
+            return ids.size() >= 2; // the start window, then the main window
+        },
+        Millis(200));
+    ASSERT_GE(ids.size(), 2u) << "fewer than two toplevels named themselves\n" << Log(log);
+    for (const std::string& id : ids) EXPECT_EQ(id, "org.sparkfall.Sparkfall");
     game.Stop();
     weston.Stop();
 }

@@ -22,6 +22,15 @@ for p in "${play[@]}"; do
   done
 done
 
+# The fonts the package recommends for names in other scripts are the
+# player's choice: ./play installs none of them.
+for p in "${play[@]}"; do
+  if [[ "$p" == fonts-noto* ]]; then
+    echo "FAIL: the play group installs the recommended font $p"
+    fail=1
+  fi
+done
+
 if ! command -v apt-get >/dev/null; then
   echo "SKIP: no apt-get here"
   exit "$fail"

@@ -1,5 +1,6 @@
 // Keyboard play: the cursor's moves and edges, and keys that do exactly what
 // clicks on the same cells do.
+#include "BoardDescription.h"
 #include "GemMotion.h"
 #include "KeyboardInput.h"
 #include "MechanicsTestSupport.h"
@@ -141,6 +142,65 @@ TEST_F(Keyboard, ACursorShownWhileAGemIsSelectedStartsOnThatGem) {
     KeyboardArrow(0, 1);
     EXPECT_TRUE(G.CursorShown);
     EXPECT_EQ(At(), std::make_pair(5, 6));
+}
+
+// After F3 the first Space already acts on the hinted gem under the shown
+// cursor: it does what a click on that gem does (the gem is let go), with
+// no press spent on showing the cursor.
+TEST_F(Keyboard, AfterTheHintTheFirstSpaceActsOnTheHintedGem) {
+    BuildOver({"00......", "..0.....", "........", "........", "........", "........", "........",
+               "........"});
+    TG.GameState = PlayState::Idle;
+    KeyboardHint();
+    ASSERT_EQ(G.GameState, PlayState::Selected);
+    const int16_t hinted = G.FirstGem;
+    ASSERT_TRUE(G.CursorShown);
+    KeyboardSelect();
+    EXPECT_EQ(G.GameState, PlayState::Idle) << "the first Space did not act on gem " << hinted;
+    EXPECT_EQ(GemAtCell(G.CursorX, G.CursorY), hinted) << "the cursor left the hinted gem";
+}
+
+// The board in words follows the mode, the counters and the cursor.
+TEST_F(Keyboard, TheBoardsDescriptionReadsTheGameAndTheCursorsCell) {
+    const struct {
+        int32_t mode;
+        double score;
+        int16_t level, matches;
+        int cursorX, cursorY;
+        const char* name;
+        const char* start; // of the description, before the cursor's cell
+    } cases[] = {
+        {ModeNormal, 0, 1, 0, 3, 3, "Sparkfall board, Normal game",
+         "Score 0, level 1, 17 matches left. "},
+        {ModeFrantic, 1250, 3, 20, 0, 7, "Sparkfall board, Frantic game",
+         "Score 1250, level 3, 1 match left. "},
+        {ModeMarathon, 40, 1, 1, 7, 0, "Sparkfall board, Marathon game",
+         "Score 40, 1 match made. "},
+        {ModeRelaxed, 99, 2, 2, 5, 2, "Sparkfall board, Relaxed game",
+         "Score 99, level 2, 17 matches left. "},
+    };
+    for (const auto& c : cases) {
+        TG.GameMode = c.mode;
+        TG.Score = c.score;
+        TG.Level = c.level;
+        TG.MatchesMade = c.matches;
+        TG.CursorX = static_cast<int16_t>(c.cursorX);
+        TG.CursorY = static_cast<int16_t>(c.cursorY);
+        const std::string cell = "Cursor on row " + std::to_string(c.cursorY + 1) + ", column " +
+                                 std::to_string(c.cursorX + 1) + ": " +
+                                 GemKindName(G.Board[c.cursorX][c.cursorY].GemType) + ".";
+        EXPECT_EQ(BoardAccessibleName(), c.name);
+        EXPECT_EQ(BoardAccessibleDescription(), c.start + cell);
+    }
+    TG.Board[2][5].GemType = 0;
+    TG.Board[6][1].GemType = 3;
+    TG.CursorX = 2, TG.CursorY = 5;
+    EXPECT_NE(BoardAccessibleDescription().find("row 6, column 3: red diamond."),
+              std::string::npos);
+    TG.CursorX = 6, TG.CursorY = 1;
+    EXPECT_NE(BoardAccessibleDescription().find("row 2, column 7: yellow triangle."),
+              std::string::npos);
+    EXPECT_EQ(GemKindName(-1), "empty");
 }
 
 } // namespace

@@ -160,6 +160,7 @@ TEST_F(FilesFixture, FirstLowerRuleDecidesTheRank) {
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder.path);
         std::filesystem::create_directory(folder.path);
+        WriteBytes(folder.File("portable"), "\n");
         if (c.table) WriteTable(ModeFrantic, *c.table, RankNames("n"));
         windowsOpened = 0;
         GameOver(ModeFrantic, c.score);
@@ -329,6 +330,7 @@ TEST_F(FilesFixture, FirstTableIsWrittenOnlyIntoAFolderWithoutScoreFiles) {
     // alone.
     std::filesystem::remove_all(folder.path);
     std::filesystem::create_directory(folder.path);
+    WriteBytes(folder.File("portable"), "\n");
     WriteBytes(NameFilePath(ModeMarathon, 7), std::string("\xff\x00\xfe", 3));
     const FolderSnapshot damaged = Snapshot(folder.path);
     WriteFirstTableIfNone();

@@ -69,9 +69,10 @@ FolderSnapshot SettledSnapshot(const std::string& folder) {
     return Snapshot(folder);
 }
 
+// Puts the folder's files back as they were; the portable mark stays.
 void Restore(const std::string& folder, const FolderSnapshot& files) {
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        std::filesystem::remove_all(entry.path());
+        if (entry.path().filename() != "portable") std::filesystem::remove_all(entry.path());
     for (const auto& [name, bytes] : files) WriteBytes(folder + "/" + name, bytes);
 }
 

@@ -45,6 +45,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -452,7 +453,7 @@ void CheckRules(Watch& w) {
 }
 
 // A program folder of our own: the pictures, sounds and music of the real
-// one, and room for the score files.
+// one, and room for the score files (it is marked portable).
 fs::path MakeProgramFolder(const std::string& from) {
     std::string pattern = (fs::temp_directory_path() / "sparkfall-soak-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) Fail("cannot make a temporary folder");
@@ -461,6 +462,7 @@ fs::path MakeProgramFolder(const std::string& from) {
         std::error_code ec;
         fs::create_directory_symlink(fs::path(from) / part, folder / part, ec);
     }
+    std::ofstream(folder / "portable").put('\n');
     return folder;
 }
 

@@ -16,9 +16,10 @@
 #include <sys/stat.h>
 #include <vector>
 
-// Makes a fresh folder under /tmp and points TG.AppPath at it; removes it on
-// destruction. Other users may enter and read it (0755), so a test child
-// that gives up root privileges still reads the tables.
+// Makes a fresh folder under /tmp, marked portable so that it keeps its
+// tables, and points TG.AppPath at it; removes it on destruction. Other
+// users may enter and read it (0755), so a test child that gives up root
+// privileges still reads the tables.
 struct TempProgramFolder {
     std::string path;
     TempProgramFolder() {
@@ -26,6 +27,7 @@ struct TempProgramFolder {
         if (!mkdtemp(name)) throw std::runtime_error("mkdtemp failed");
         path = name;
         chmod(name, 0755);
+        std::ofstream(path + "/portable").put('\n');
         TG.AppPath = path;
     }
     ~TempProgramFolder() {
@@ -46,12 +48,12 @@ inline std::string ReadBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Every file of a folder and its bytes.
+// Every file of a folder and its bytes, but for the portable mark.
 using FolderSnapshot = std::map<std::string, std::string>;
 inline FolderSnapshot Snapshot(const std::string& folder) {
     FolderSnapshot files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file())
+        if (entry.is_regular_file() && entry.path().filename() != "portable")
             files[entry.path().filename().string()] = ReadBytes(entry.path().string());
     return files;
 }

@@ -1,0 +1,114 @@
+#include "CommandLine.h"
+
+#include "GameState.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#ifndef SPARKFALL_VERSION
+#define SPARKFALL_VERSION "1.0.0"
+#endif
+
+namespace {
+
+struct ModeName {
+    const char* name;
+    int mode;
+};
+constexpr ModeName Modes[] = {{"normal", ModeNormal},
+                              {"frantic", ModeFrantic},
+                              {"marathon", ModeMarathon},
+                              {"relaxed", ModeRelaxed}};
+
+// A whole number from 0, in decimal, nothing before or after it.
+std::optional<uint64_t> ReadSeed(const char* text) {
+    if (text[0] < '0' || text[0] > '9') return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long seed = std::strtoull(text, &end, 10);
+    if (errno != 0 || *end != '\0') return std::nullopt;
+    return seed;
+}
+
+int ReadMode(const char* text) {
+    for (const ModeName& m : Modes)
+        if (std::strcmp(text, m.name) == 0) return m.mode;
+    return -1;
+}
+
+CommandLine Wrong(std::string what) {
+    CommandLine line;
+    line.action = CommandLine::Action::Wrong;
+    line.wrong = std::move(what);
+    return line;
+}
+
+} // namespace
+
+CommandLine ReadCommandLine(int argc, const char* const* argv) {
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (option == "--help" || option == "-h") {
+            line.action = CommandLine::Action::Help;
+            return line;
+        }
+        if (option == "--version") {
+            line.action = CommandLine::Action::Version;
+            return line;
+        }
+        if (option == "--seed") {
+            if (!value || !(line.seed = ReadSeed(value)))
+                return Wrong("--seed needs a whole number from 0");
+            ++i;
+        } else if (option == "--start") {
+            if (!value || (line.startMode = ReadMode(value)) < 0)
+                return Wrong("--start needs normal, frantic, marathon or relaxed");
+            ++i;
+        } else {
+            return Wrong("unknown option " + option);
+        }
+    }
+    return line;
+}
+
+std::string UsageText() {
+    return "usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed]\n"
+           "       sparkfall --help | --version\n"
+           "\n"
+           "Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that\n"
+           "three or more equal gems stand in a row.\n"
+           "\n"
+           "Options:\n"
+           "  --seed N       make the games repeatable: the first game's boards come\n"
+           "                 from seed N (a whole number from 0), the next from N + 1\n"
+           "  --start MODE   press Start at once with that mode chosen\n"
+           "  -h, --help     print this text and end\n"
+           "  --version      print the version and end\n"
+           "\n"
+           "Keys:\n"
+           "  arrows         show the cursor on the board, then move it\n"
+           "  Space, Enter   pick the gem under the cursor; on a neighbour, swap them\n"
+           "  F1             how to play\n"
+           "  F2             new game\n"
+           "  F3             hint: the cursor on a gem that can move\n"
+           "  F4             pause\n"
+           "  Ctrl+P         sound effects on or off\n"
+           "  Ctrl+S         high scores\n"
+           "  Alt+O          options\n"
+           "  Ctrl+A         about\n"
+           "  Ctrl+Q         quit\n"
+           "  Tab, Space, Enter, Escape   move, press, confirm and close in side windows\n"
+           "\n"
+           "Files:\n"
+           "  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   the high scores\n"
+           "  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  the settings\n"
+           "  A file named \"portable\" beside the program keeps the high scores\n"
+           "  beside the program instead.\n";
+}
+
+std::string VersionText() {
+    return std::string("sparkfall ") + SPARKFALL_VERSION + "\n";
+}

@@ -1,0 +1,210 @@
+// What a screen reader and a dark desktop theme meet: every control of the
+// main window and the side windows has an accessible name, the board names
+// the mode and reads the score, the level and the keyboard cursor's cell,
+// How to Play's picture carries its words, and under a dark palette every
+// caption of the side windows stands out from its background.
+#include "AboutWindow.h"
+#include "BoardDescription.h"
+#include "GameState.h"
+#include "HighScoresWindow.h"
+#include "HowToPlayWindow.h"
+#include "MainWindow.h"
+#include "MessageBox.h"
+#include "NameEntryWindow.h"
+#include "OptionsWindow.h"
+#include "ProgramFolder.h"
+#include "ScriptedServices.h"
+#include "StartWindow.h"
+#include "Wiring.h"
+#include "WritableGame.h"
+
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct AccessibleFixture : ::testing::Test {
+    ScriptedWorld world;
+    FrameHooks savedHooks = Hooks;
+    ProgramFolder folder;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        platform::SetMessageHandler(
+            [](const platform::MessageRequest&) { return platform::MsgAnswer::Ok; });
+        TG.AppPath = folder.Str();
+        setenv("XDG_CONFIG_HOME", (folder.Str() + "/config").c_str(), 1);
+        window = std::make_unique<MainWindow>();
+        window->Load();
+        for (auto* hook : {&Hooks.DrawBackground, &Hooks.DrawBoard, &Hooks.DrawBoardShrinking,
+                           &Hooks.DrawStatus, &Hooks.PresentFrame, &Hooks.MusicPoll})
+            *hook = [] {};
+        Hooks.DrawTarget = [](int16_t) {};
+        for (int i = 0; i < 200 && G.GameState == PlayState::DropIn; ++i) window->RunOneFrame();
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+        window.reset();
+        unsetenv("XDG_CONFIG_HOME");
+        platform::SetMessageHandler({});
+        Hooks = savedHooks;
+    }
+    // Every side window, open over the main window.
+    static std::vector<QWidget*> OpenSideWindows() {
+        wiring::ShowOptionsWindow();
+        wiring::ShowHighScoresWindow();
+        wiring::ShowAboutWindow();
+        ShowNameEntryWindow();
+        wiring::ShowHowToPlayWindow();
+        TheStartWindow().ShowAtProgramStart();
+        return {&TheOptionsWindow(),   &TheHighScoresWindow(), TheAboutWindow(),
+                &TheNameEntryWindow(), &TheHowToPlayWindow(),  &TheStartWindow()};
+    }
+};
+
+QString Accessible(QWidget* w, QAccessible::Text what) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(what) : QString();
+}
+
+TEST_F(AccessibleFixture, EveryControlHasANameAndTheBoardReadsTheGame) {
+    std::vector<QWidget*> windows = OpenSideWindows();
+    windows.push_back(window.get());
+    int controls = 0;
+    for (QWidget* top : windows) {
+        ASSERT_NE(top, nullptr);
+        ASSERT_TRUE(top->isVisible()) << top->objectName().toStdString();
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(top) || w->window() != top) continue;
+            const bool control = qobject_cast<QAbstractButton*>(w) ||
+                                 qobject_cast<QAbstractSlider*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                 qobject_cast<QLabel*>(w) || w == window->boardView;
+            if (!control) continue;
+            ++controls;
+            EXPECT_FALSE(Accessible(w, QAccessible::Name).isEmpty())
+                << top->objectName().toStdString() << ": " << w->metaObject()->className() << " "
+                << w->objectName().toStdString() << " has no accessible name";
+        }
+    }
+    EXPECT_GT(controls, 60); // the walk reached the windows' controls
+
+    // The board: the mode in its name, the game and the cursor's cell in its
+    // description, following the keys.
+    QWidget* board = window->boardView;
+    EXPECT_EQ(Accessible(board, QAccessible::Name), "Sparkfall board, Normal game");
+    const auto cell = [](int x, int y) {
+        return "row " + std::to_string(y + 1) + ", column " + std::to_string(x + 1) + ": " +
+               GemKindName(G.Board[x][y].GemType) + ".";
+    };
+    for (QWidget* w : windows)
+        if (w != window.get()) w->hide();
+    window->activateWindow();
+    board->setFocus();
+    QTest::keyClick(board, Qt::Key_Right); // shows the cursor on the middle cell
+    QTest::keyClick(board, Qt::Key_Right);
+    QTest::keyClick(board, Qt::Key_Down);
+    const std::string description = Accessible(board, QAccessible::Description).toStdString();
+    EXPECT_EQ(description.rfind("Score 0, level 1, 17 matches left. ", 0), 0u) << description;
+    EXPECT_NE(description.find("Cursor on " + cell(4, 4)), std::string::npos) << description;
+
+    const std::string learn =
+        Accessible(TheHowToPlayWindow().Image4, QAccessible::Description).toStdString();
+    for (const char* words : {"The object is to match 3 of a kind", "up, down, right, left",
+                              "drag the pointer", "you score points!"})
+        EXPECT_NE(learn.find(words), std::string::npos) << words << " not in: " << learn;
+}
+
+// ---------------------------------------------------------------------------
+// Contrast under a dark theme
+// ---------------------------------------------------------------------------
+
+double Luminance(QRgb c) {
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a caption as drawn: its background is the colour most of
+// the control's inner part shows, its text the pixel that differs from it
+// most (the inside of a stroke).
+double CaptionContrast(QWidget* top, QWidget* control) {
+    const QRect inner =
+        QRect(control->mapTo(top, QPoint(0, 0)), control->size()).adjusted(3, 3, -3, -3);
+    const QImage shot = top->grab(inner).toImage().convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) ++counts[shot.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (const auto& [colour, n] : counts)
+        if (n > most) most = n, background = colour;
+    double best = 1.0;
+    for (const auto& [colour, n] : counts) best = std::max(best, Contrast(colour, background));
+    return best;
+}
+
+QPalette DarkPalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(45, 45, 48));
+    p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    p.setColor(QPalette::Base, QColor(30, 30, 30));
+    p.setColor(QPalette::Text, QColor(230, 230, 230));
+    p.setColor(QPalette::Button, QColor(60, 60, 64));
+    p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    p.setColor(QPalette::Light, QColor(80, 80, 84));
+    p.setColor(QPalette::Mid, QColor(50, 50, 54));
+    p.setColor(QPalette::Dark, QColor(25, 25, 28));
+    p.setColor(QPalette::Highlight, QColor(60, 110, 180));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    return p;
+}
+
+TEST_F(AccessibleFixture, UnderADarkThemeEveryCaptionOfTheSideWindowsIsReadable) {
+    const QPalette savedPalette = QApplication::palette();
+    const QString savedStyle = QApplication::style()->name();
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setPalette(DarkPalette());
+    std::vector<QWidget*> windows = OpenSideWindows();
+    TheNameEntryWindow().txtUserName->setText("Player");
+    int captions = 0;
+    for (QWidget* top : windows) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(top) || w->window() != top) continue;
+            auto* label = qobject_cast<QLabel*>(w);
+            const bool caption = (label && !label->text().isEmpty()) ||
+                                 qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w);
+            if (!caption) continue;
+            ++captions;
+            const double contrast = CaptionContrast(top, w);
+            EXPECT_GE(contrast, 4.5)
+                << top->objectName().toStdString() << ": " << w->objectName().toStdString() << " \""
+                << (label ? label->text().toStdString() : "") << "\"";
+        }
+    }
+    EXPECT_GT(captions, 50);
+    QApplication::setPalette(savedPalette);
+    QApplication::setStyle(QStyleFactory::create(savedStyle));
+}
+
+} // namespace
