@@ -61,6 +61,51 @@ int SourceRow(const Rect& srcRect, const Rect& dst, int y) {
 
 } // namespace
 
+// Direct access to a picture's pixels for the shape and text drawing, with
+// clipping to a rectangle of the picture: the rows are found once per
+// drawing, not once per span.
+struct PixelView {
+    uint32_t* bits;
+    ptrdiff_t stride; // in pixels
+    Rect clip;
+
+    // x1..x2 inclusive.
+    void FillSpan(int64_t x1, int64_t x2, int64_t y, uint32_t rgb) const {
+        if (y < clip.Top || y >= clip.Bottom) return;
+        x1 = std::max<int64_t>(x1, clip.Left);
+        x2 = std::min<int64_t>(x2, clip.Right - 1);
+        if (x1 > x2) return;
+        uint32_t* row = bits + y * stride;
+        std::fill(row + x1, row + x2 + 1, ArgbFromRgb(rgb));
+    }
+    void Plot(int64_t x, int64_t y, uint32_t rgb) const {
+        if (x < clip.Left || y < clip.Top || x >= clip.Right || y >= clip.Bottom) return;
+        bits[y * stride + x] = ArgbFromRgb(rgb);
+    }
+    // The pixels x1.. of row y covered by `cover` (0..255 each) mixed with
+    // rgb in proportion, rounded as Qt mixes a smoothed glyph into a 32-bit
+    // picture.
+    void BlendSpan(int64_t x1, int64_t y, const uint8_t* cover, int64_t n, uint32_t rgb) const {
+        if (y < clip.Top || y >= clip.Bottom) return;
+        uint32_t* row = bits + y * stride;
+        for (int64_t i = std::max<int64_t>(0, clip.Left - x1); i < n && x1 + i < clip.Right; ++i) {
+            const uint32_t a = cover[i];
+            uint32_t& d = row[x1 + i];
+            if (a == 255) {
+                d = ArgbFromRgb(rgb);
+                continue;
+            }
+            uint32_t mixed = 0;
+            for (int shift = 0; shift <= 16; shift += 8) {
+                const uint32_t t =
+                    ((rgb >> shift) & 0xffu) * a + ((d >> shift) & 0xffu) * (255 - a);
+                mixed |= (((t + (t >> 8) + 0x80) >> 8) & 0xffu) << shift;
+            }
+            d = ArgbFromRgb(mixed);
+        }
+    }
+};
+
 bool Inside(const Rect& r, int width, int height) {
     return !r.Empty() && r.Left >= 0 && r.Top >= 0 && r.Right <= width && r.Bottom <= height;
 }
@@ -105,6 +150,10 @@ const uint32_t* Surface::Row(int y) const {
 
 Rect Surface::Clip() const {
     return Intersect(clip_, Whole());
+}
+
+PixelView Surface::View() {
+    return {Row(0), Stride(), Clip()};
 }
 
 void Surface::SetColorKeyBlack() {
@@ -182,79 +231,43 @@ void Surface::SetFont(const std::string& family, double pointSize) {
     pen_.fontSize = pointSize;
 }
 
-// x1..x2 inclusive.
-void Surface::FillSpan(int64_t x1, int64_t x2, int64_t y, uint32_t rgb, const Rect& clip) {
-    if (y < clip.Top || y >= clip.Bottom) return;
-    x1 = std::max<int64_t>(x1, clip.Left);
-    x2 = std::min<int64_t>(x2, clip.Right - 1);
-    if (x1 > x2) return;
-    uint32_t* row = Row(static_cast<int>(y));
-    std::fill(row + x1, row + x2 + 1, ArgbFromRgb(rgb));
-}
-
-void Surface::Plot(int64_t x, int64_t y, uint32_t rgb, const Rect& clip) {
-    if (x < clip.Left || y < clip.Top || x >= clip.Right || y >= clip.Bottom) return;
-    Row(static_cast<int>(y))[x] = ArgbFromRgb(rgb);
-}
-
 void Surface::DrawText(int32_t x, int32_t y, const std::string& text) {
     ++version_;
     const TextMask& m = MaskFor(pen_.fontFamily, pen_.fontSize, text);
-    const Rect clip = Clip();
+    const PixelView view = View();
     if (!pen_.transparentText) {
         // An opaque background is the text's cell in the fill colour.
         for (int row = 0; row < m.height; ++row)
-            FillSpan(x, int64_t{x} + m.advance - 1, int64_t{y} + row, pen_.fill, clip);
+            view.FillSpan(x, int64_t{x} + m.advance - 1, int64_t{y} + row, pen_.fill);
     }
     for (const TextMask::Span& span : m.spans)
-        BlendSpan(int64_t{x} + span.x0, int64_t{y} + span.y, m.coverage.data() + span.cover,
-                  span.x1 - span.x0, pen_.fore, clip);
-}
-
-// The pixels x1.. of row y covered by `cover` (0..255 each) mixed with rgb in
-// proportion, rounded as Qt mixes a smoothed glyph into a 32-bit picture.
-void Surface::BlendSpan(int64_t x1, int64_t y, const uint8_t* cover, int64_t n, uint32_t rgb,
-                        const Rect& clip) {
-    if (y < clip.Top || y >= clip.Bottom) return;
-    uint32_t* row = Row(static_cast<int>(y));
-    for (int64_t i = std::max<int64_t>(0, clip.Left - x1); i < n && x1 + i < clip.Right; ++i) {
-        const uint32_t a = cover[i];
-        uint32_t& d = row[x1 + i];
-        if (a == 255) {
-            d = ArgbFromRgb(rgb);
-            continue;
-        }
-        uint32_t mixed = 0;
-        for (int shift = 0; shift <= 16; shift += 8) {
-            const uint32_t t = ((rgb >> shift) & 0xffu) * a + ((d >> shift) & 0xffu) * (255 - a);
-            mixed |= (((t + (t >> 8) + 0x80) >> 8) & 0xffu) << shift;
-        }
-        d = ArgbFromRgb(mixed);
-    }
+        view.BlendSpan(int64_t{x} + span.x0, int64_t{y} + span.y, m.coverage.data() + span.cover,
+                       span.x1 - span.x0, pen_.fore);
 }
 
 void Surface::DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     ++version_;
     if (x2 <= x1 || y2 <= y1) return;
-    const Rect clip = Clip();
+    const PixelView view = View();
+    const Rect& clip = view.clip;
     const int64_t right = int64_t{x2} - 1, bottom = int64_t{y2} - 1;
     const int64_t firstRow = std::max<int64_t>(int64_t{y1}, clip.Top);
     const int64_t lastRow = std::min<int64_t>(bottom, clip.Bottom - 1);
     for (int64_t y = std::max<int64_t>(firstRow, int64_t{y1} + 1); y <= lastRow && y < bottom; ++y)
-        FillSpan(int64_t{x1} + 1, right - 1, y, pen_.fill, clip);
-    FillSpan(x1, right, y1, pen_.fore, clip);
-    FillSpan(x1, right, bottom, pen_.fore, clip);
+        view.FillSpan(int64_t{x1} + 1, right - 1, y, pen_.fill);
+    view.FillSpan(x1, right, y1, pen_.fore);
+    view.FillSpan(x1, right, bottom, pen_.fore);
     for (int64_t y = firstRow; y <= lastRow; ++y) {
-        Plot(x1, y, pen_.fore, clip);
-        Plot(right, y, pen_.fore, clip);
+        view.Plot(x1, y, pen_.fore);
+        view.Plot(right, y, pen_.fore);
     }
 }
 
 void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     ++version_;
-    const Rect clip = Clip();
+    const PixelView view = View();
     if (y1 == y2) {
-        FillSpan(std::min(x1, x2), std::max(x1, x2), y1, pen_.fore, clip);
+        view.FillSpan(std::min(x1, x2), std::max(x1, x2), y1, pen_.fore);
         return;
     }
     // Bresenham, end points included.
@@ -263,7 +276,7 @@ void Surface::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     int64_t err = dx + dy;
     int64_t x = x1, y = y1;
     for (;;) {
-        Plot(x, y, pen_.fore, clip);
+        view.Plot(x, y, pen_.fore);
         if (x == x2 && y == y2) break;
         const int64_t e2 = 2 * err;
         if (e2 >= dy) {

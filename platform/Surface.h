@@ -50,6 +50,8 @@ struct PenState {
     bool operator==(const PenState&) const = default;
 };
 
+struct PixelView; // the pixels as the shapes and texts draw them (Surface.cpp)
+
 class Surface {
   public:
     // An empty (black) picture of the given size.
@@ -111,10 +113,7 @@ class Surface {
     const uint32_t* Row(int y) const;
     ptrdiff_t Stride() const { return image_.bytesPerLine() / 4; }
     Rect Clip() const;
-    void FillSpan(int64_t x1, int64_t x2, int64_t y, uint32_t rgb, const Rect& clip);
-    void Plot(int64_t x, int64_t y, uint32_t rgb, const Rect& clip);
-    void BlendSpan(int64_t x1, int64_t y, const uint8_t* cover, int64_t n, uint32_t rgb,
-                   const Rect& clip);
+    PixelView View();
     const std::vector<int32_t>& ColumnMap(const Rect& srcRect, const Rect& dst, const Rect& part);
 
     QImage image_;
