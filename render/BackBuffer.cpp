@@ -1,5 +1,6 @@
 #include "BackBuffer.h"
 
+#include "BmpFile.h"
 #include "BoardDrawing.h"
 #include "BoardSetup.h"
 #include "Density.h"
@@ -80,23 +81,24 @@ double CompositionDensity(double screen) {
 // A picture drawn for twice the density, scaled down smoothly to `density`.
 // Black is the key of the keyed pictures: it is made transparent for the
 // scaling, and each pixel of the result is then either the colour of the
-// gem it mostly covers or black again, so the key stays exact.
-std::unique_ptr<platform::Surface> ScaledDown(const platform::Surface& twice, double density,
-                                              bool keyed) {
-    const int w = static_cast<int>(std::lround(twice.Width() * density / 2.0));
-    const int h = static_cast<int>(std::lround(twice.Height() * density / 2.0));
-    QImage from = twice.Image().convertToFormat(QImage::Format_ARGB32);
+// gem it mostly covers or black again, so the key stays exact. The picture
+// is converted in place, so that only it and the smaller result are held.
+std::unique_ptr<platform::Surface> ScaledDown(QImage twice, double density, bool keyed) {
+    const int w = static_cast<int>(std::lround(twice.width() * density / 2.0));
+    const int h = static_cast<int>(std::lround(twice.height() * density / 2.0));
+    twice.convertTo(QImage::Format_ARGB32);
     if (!keyed)
         return platform::Surface::FromImage(
-            from.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    for (int y = 0; y < from.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(from.scanLine(y));
-        for (int x = 0; x < from.width(); ++x)
+            twice.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    for (int y = 0; y < twice.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(twice.scanLine(y));
+        for (int x = 0; x < twice.width(); ++x)
             if (!(row[x] & 0xffffffu)) row[x] = 0;
     }
-    QImage scaled = from.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                        .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_ARGB32);
+    twice.convertTo(QImage::Format_ARGB32_Premultiplied);
+    QImage scaled = twice.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    twice = QImage();
+    scaled.convertTo(QImage::Format_ARGB32);
     for (int y = 0; y < scaled.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(scaled.scanLine(y));
         for (int x = 0; x < scaled.width(); ++x) {
@@ -114,9 +116,8 @@ std::unique_ptr<platform::Surface> ScaledDown(const platform::Surface& twice, do
 std::unique_ptr<platform::Surface> ReadAtDensity(const std::string& path, double density,
                                                  bool keyed) {
     if (density == 1.0) return platform::Surface::FromBmp(path);
-    auto twice = platform::Surface::FromBmp(TwiceDensityPath(path));
-    if (density == 2.0) return twice;
-    return ScaledDown(*twice, density, keyed);
+    if (density == 2.0) return platform::Surface::FromBmp(TwiceDensityPath(path));
+    return ScaledDown(platform::ReadBmpFile(TwiceDensityPath(path)), density, keyed);
 }
 
 // Every picture of the drawing has its twice-density form beside it (a
