@@ -1,14 +1,14 @@
 #include "LevelEndScreen.h"
 
 #include "GameState.h"
-#include "Wiring.h"
+#include "StatusBand.h"
 
 void DrawLevelEndScreen() {
-    const std::string scoreText = "Score: " + wiring::ScoreToText(G.Score);
-    const wiring::TextSize size = wiring::MeasureText(scoreText);
+    const std::string scoreText = "Score: " + ScoreToText(G.Score);
+    const TextExtent size = MeasureText(scoreText);
     for (const LevelEndLine& line : LevelEndLines(scoreText, size.Width, size.Height)) {
-        wiring::DrawTextAt(line.X + 2, line.Y + 2, line.Text, LevelEndShadowColour);
-        wiring::DrawTextAt(line.X, line.Y, line.Text, LevelEndTextColour);
+        DrawTextAt(line.X + 2, line.Y + 2, line.Text, LevelEndShadowColour);
+        DrawTextAt(line.X, line.Y, line.Text, LevelEndTextColour);
     }
 }
 

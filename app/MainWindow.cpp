@@ -1,16 +1,31 @@
 #include "MainWindow.h"
 
+#include "AboutWindow.h"
+#include "BackBuffer.h"
 #include "BoardDescription.h"
+#include "BoardDrawing.h"
 #include "BoardSetup.h"
 #include "Clock.h"
 #include "Counters.h"
+#include "Density.h"
 #include "Frame.h"
 #include "GameState.h"
 #include "Gamepad.h"
+#include "HighScoreTable.h"
+#include "HighScoresWindow.h"
+#include "HowToPlayWindow.h"
+#include "KeyboardInput.h"
 #include "LevelEnd.h"
+#include "LevelEndScreen.h"
 #include "MessageBox.h"
+#include "OptionsWindow.h"
+#include "PointerInput.h"
 #include "ProgramFolder.h"
+#include "RenderHooks.h"
 #include "SideWindowSupport.h"
+#include "SoundEffects.h"
+#include "StartWindow.h"
+#include "StatusBand.h"
 #include "Wiring.h"
 
 #include <QAction>
@@ -45,9 +60,26 @@ constexpr std::chrono::milliseconds FrameInterval{FrameTicks};
 // or read the score table finishes the start-up first. A busy X server can
 // take several hundred milliseconds to expose a new window.
 constexpr int FinishWaitLimit = 1500;
-// How long after the rest of the start-up the windows of a high score are
-// made and painted ahead (about 15 ms of work, once, in pieces).
-constexpr int PrepareWindowsDelay = 1000;
+
+// The frame on show drawn again at the drawing's new density when the
+// screen's density changes it: its drawing steps without its play-state
+// handler, so that nothing moves, then presented.
+void DrawFrameAgainAt(double screenDensity) {
+    if (!SetDrawingDensity(screenDensity) || !PrimarySurfaceImage()) return;
+    if (G.GameState == PlayState::Loading || !G.Board[0][0].Gem) return; // no frame yet
+    DrawBackground();
+    if (G.GameState == PlayState::LevelEnd) {
+        DrawLevelEndScreen();
+    } else {
+        if (G.GameState == PlayState::Selected || G.GameState == PlayState::Swapping) {
+            DrawTarget(G.FirstGem);
+            if (G.GameState == PlayState::Swapping) DrawTarget(G.SecondGem);
+        }
+        G.GameState == PlayState::Clearing ? DrawBoardShrinking() : DrawBoard();
+        DrawStatus();
+    }
+    PresentFrame();
+}
 
 // The injected clock that the game's rules read, in seconds.
 double Now() {
@@ -127,21 +159,21 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!event->isAutoRepeat()) owner_->RunHandler([] { wiring::KeyboardSelect(); });
+        if (!event->isAutoRepeat()) owner_->RunHandler([] { KeyboardSelect(); });
         owner_->DescribeBoard();
         return;
     default:
         QWidget::keyPressEvent(event);
         return;
     }
-    owner_->RunHandler([dx, dy] { wiring::KeyboardArrow(dx, dy); });
+    owner_->RunHandler([dx, dy] { KeyboardArrow(dx, dy); });
     owner_->DescribeBoard();
 }
 
 // The frame's changed part, in the picture's device pixels, as the part of
 // the picture area that covers it.
 void PictureBox::FrameChanged(int x, int y, int w, int h) {
-    const double s = wiring::DrawingDensity();
+    const double s = DrawingDensity();
     if (s == 1.0) return update(QRect(x, y, w, h));
     const int left = static_cast<int>(std::floor(x / s)), top = static_cast<int>(std::floor(y / s));
     update(QRect(left, top, static_cast<int>(std::ceil((x + w) / s)) - left,
@@ -151,9 +183,10 @@ void PictureBox::FrameChanged(int x, int y, int w, int h) {
 // A frame usually changes many small parts of the picture, so the region
 // to paint is made of many rectangles. Each is drawn under a clip of its
 // own: under the whole region as its clip, Qt's raster painter builds a
-// table of rows times rectangles for it (up to 1.4 MB for one paint while a
-// board drops in), and such a block, freed again at once, leaves the heap
-// larger each time.
+// large table of rows times rectangles for every paint, which leaves the
+// heap larger each time, and blends the rows on a pool of threads, each
+// with its own stack and heap arena; under one rectangle it copies the rows
+// itself. (The memory it cost is in bench/README.md.)
 //
 // The picture is composed in the screen's device pixels; the painter then
 // works in device pixels too, so each part is a plain copy. A screen of
@@ -161,19 +194,16 @@ void PictureBox::FrameChanged(int x, int y, int w, int h) {
 // the frame drawn again for it first.
 void PictureBox::paintEvent(QPaintEvent* event) {
     const double screen = devicePixelRatioF();
-    if (screen != wiring::DrawingDensity()) owner_->FollowScreenDensity(screen);
+    if (screen != DrawingDensity()) owner_->FollowScreenDensity(screen);
     QPainter painter(this);
-    const QImage* picture = wiring::PrimaryImage();
-    const double s = wiring::DrawingDensity();
+    const ListedPicture* primary = PrimarySurfaceImage();
+    const QImage* picture = primary ? &primary->Pixels() : nullptr;
+    const double s = DrawingDensity();
     // Composed at the screen's density: one device pixel of the picture to
     // one of the screen. Otherwise (above twice, or without the finer
     // pictures) the picture is scaled to the area, smoothly.
     painter.setWorldTransform(QTransform::fromScale(1.0 / s, 1.0 / s));
     if (s != screen) painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // One rectangle at a time, each as the clip: drawn under the clip of the
-    // whole changed region (several rectangles), Qt blends the picture row
-    // by row and spreads the rows over a pool of six threads, each with its
-    // own stack and heap arena; under a rectangle it copies the rows itself.
     for (const QRect& area : event->region()) {
         const QRect r =
             s == 1.0 ? area
@@ -194,13 +224,17 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
     pressed_ = true;
     const auto x = static_cast<float>(event->position().x());
     const auto y = static_cast<float>(event->position().y());
-    owner_->RunHandler([x, y] { wiring::BoardMouseDown(x, y); });
+    // A press hides the keyboard cursor.
+    owner_->RunHandler([x, y] {
+        HideKeyboardCursor();
+        BoardMouseDown(x, y);
+    });
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     const auto x = static_cast<float>(event->position().x());
     const auto y = static_cast<float>(event->position().y());
-    owner_->RunHandler([x, y] { wiring::BoardMouseMove(x, y); });
+    owner_->RunHandler([x, y] { BoardMouseMove(x, y); });
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -208,8 +242,8 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && rect().contains(event->position().toPoint());
     pressed_ = false;
     owner_->RunHandler([click] {
-        wiring::BoardMouseUp();
-        if (click) wiring::BoardClick();
+        BoardMouseUp();
+        if (click) BoardClick();
     });
 }
 
@@ -224,7 +258,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    wiring::SetMainWindowForSideWindows(this);
+    SetMainWindowForSideWindows(this);
     boardView = new PictureBox(this);
     setCentralWidget(boardView);
     DescribeBoard();
@@ -246,7 +280,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 MainWindow::~MainWindow() {
-    wiring::SetPresentTarget({});
+    RenderUp.FrameChanged = nullptr;
 }
 
 void MainWindow::BuildMenus() {
@@ -291,11 +325,11 @@ void MainWindow::BuildMenus() {
     on(mnuPlaySound, [this] { mnuPlaySound_Click(); });
     on(mnuPause, [this] { mnuPause_Click(); });
     on(mnuHint, [this] { mnuHint_Click(); });
-    on(mnuHighScores, [] { wiring::ShowHighScoresWindow(); });
+    on(mnuHighScores, [] { ShowHighScoresWindow(); });
     on(mnuQuit, [this] { close(); });
     on(mnuOptions, [] { wiring::ShowOptionsWindow(); });
-    on(mnuHowToPlay, [] { wiring::ShowHowToPlayWindow(); });
-    on(mnuAbout, [] { wiring::ShowAboutWindow(); });
+    on(mnuHowToPlay, [] { ShowHowToPlayWindow(); });
+    on(mnuAbout, [] { ShowAboutWindow(); });
 }
 
 // The score, level and match counters at the right of the menu bar.
@@ -318,8 +352,9 @@ void MainWindow::BuildCounters() {
 void MainWindow::Load() {
     wiring::UseSystemServices();
     wiring::InstallGameHooks();
-    wiring::SetPresentTarget(
-        [this](int x, int y, int w, int h) { boardView->FrameChanged(x, y, w, h); });
+    RenderUp.FrameChanged = [this](int x, int y, int w, int h) {
+        boardView->FrameChanged(x, y, w, h);
+    };
     // The clock timer starts with the frames, once the sound is up: a tick
     // before the first painted frame would bring the sound up first, and a
     // failing sound set-up would then show its message over an empty window.
@@ -327,7 +362,7 @@ void MainWindow::Load() {
     StartUpStep([this] {
         NewGameReset();
         // Play Sound and the music volume as the last run left them.
-        wiring::RestoreRememberedSound();
+        RestoreRememberedSound();
         mnuPlaySound->setChecked(G.SoundOn);
     });
     StartUpStep([] {
@@ -336,14 +371,14 @@ void MainWindow::Load() {
         SetProgramFolder(G.AppPath.empty() ? platform::DataFolder() : G.AppPath);
     });
     StartUpStep([this] { boardView->setFixedSize(PictureWidth, PictureHeight); });
-    StartUpStep([] { wiring::SetMainFont(); });
+    StartUpStep([] { SetMainFont(GameFontFamily, GameFontPoints); });
     StartUpStep([] { BeginLoading(); });
     // The pictures are read while the window is shown (its first text sets
     // up the fonts); drawing takes them below.
     // At the density of the screen the window opens on (a paint on another
     // screen changes it).
-    StartUpStep([this] { wiring::FollowScreenDensity(boardView->devicePixelRatioF()); });
-    StartUpStep([] { wiring::StartReadingPictures(); });
+    StartUpStep([this] { DrawFrameAgainAt(boardView->devicePixelRatioF()); });
+    StartUpStep([] { StartReadingPictures(); });
     StartUpStep([this] {
         show();
         activateWindow();
@@ -352,9 +387,9 @@ void MainWindow::Load() {
         // and keeps that size.
         adjustSize();
         setFixedSize(size());
-        CenterOnScreen(this);
+        CentreOnScreen(this);
     });
-    StartUpStep([] { wiring::SetUpDrawing(); });
+    StartUpStep([] { SetUpDrawing(); });
     StartUpStep([] { NewBoard(); });
     StartUpStep([this] {
         RestartFrameLoop();
@@ -378,7 +413,7 @@ void MainWindow::RunFirstFrame() {
 }
 
 void MainWindow::FollowScreenDensity(double screen) {
-    Guarded([screen] { wiring::FollowScreenDensity(screen); });
+    Guarded([screen] { DrawFrameAgainAt(screen); });
 }
 
 void MainWindow::PicturePainted() {
@@ -405,17 +440,11 @@ void MainWindow::FinishStartUp() {
     if (!finishPending_ || closing_) return;
     finishPending_ = false;
     StartUpStep([this] { SetIcon(); });
-    StartUpStep([] { wiring::WriteFirstHighScoreTable(); });
-    StartUpStep([] { wiring::InitSound(); });
-    StartUpStep([] { wiring::RestoreRememberedSound(); }); // the player's music volume
+    StartUpStep([] { WriteFirstTableIfNone(); });
+    StartUpStep([] { InitSound(); });
+    StartUpStep([] { RestoreRememberedSound(); }); // the player's music volume
     StartUpStep([this] { StartGamepad(); });
     if (!playStopped_) StartFrames();
-    // The windows of a high score are made a while after the board is up,
-    // a piece after each frame, rather than at the first high score, which
-    // may come at any time in play.
-    QTimer::singleShot(PrepareWindowsDelay, this, [this] {
-        for (auto& step : wiring::NameEntryWindowsAhead()) workAhead_.push_back(std::move(step));
-    });
 }
 
 // Gamepads from now on, plugged in already or later. Without SDL there are
@@ -429,19 +458,10 @@ void MainWindow::StartGamepad() {
 // A pad acts, as the keys do, only while the player looks at the game.
 void MainWindow::GamepadAction(PadAction action) {
     if (closing_ || G.LookingAway) return;
-    RunHandler([action] { wiring::PadPress(action); });
+    RunHandler([action] { PadPress(action); });
     mnuPause->setChecked(G.Paused);
 }
 
-// One piece of the work done ahead, right after a frame, so that it takes
-// time the next frame does not need.
-void MainWindow::RunOneStepAhead() {
-    if (workAhead_.empty() || closing_) return;
-    const std::function<void()> step = std::move(workAhead_.front());
-    workAhead_.pop_front();
-    Guarded(step);
-    preparedAhead_ = workAhead_.empty();
-}
 
 // ---------------------------------------------------------------------------
 // Frames and timers
@@ -502,8 +522,8 @@ void MainWindow::FrameTimer_Timer() {
     // While the start window is open for a New Game the frames are held.
     // The music player is still polled then and while the pause holds the
     // frame, so that the sounds asked for meanwhile (the pause's own) start.
-    const bool held = wiring::StartWindowOpen();
-    if ((held || G.PauseHeld) && Hooks.MusicPoll) RunHandler(Hooks.MusicPoll);
+    const bool held = StartWindowIsOpen();
+    if ((held || G.PauseHeld) && CoreUp.MusicPoll) RunHandler(CoreUp.MusicPoll);
     if (held) {
         frameTimer_.start(FrameInterval);
         return;
@@ -514,11 +534,7 @@ void MainWindow::FrameTimer_Timer() {
     pacer_.Begin(Now());
     frameTimer_.start(FrameInterval);
     RunOneFrame();
-    if (playStopped_ || G.QuitRequested) {
-        frameTimer_.stop();
-        return;
-    }
-    RunOneStepAhead();
+    if (playStopped_ || G.QuitRequested) frameTimer_.stop();
 }
 
 void MainWindow::RunOneFrame() {
@@ -573,7 +589,7 @@ void MainWindow::BeginNewGame() {
 void MainWindow::mnuPlaySound_Click() {
     SetSoundOn(!G.SoundOn);
     mnuPlaySound->setChecked(G.SoundOn);
-    wiring::RememberPlaySound(G.SoundOn);
+    TheOptionsWindow().RememberPlaySound(G.SoundOn);
 }
 
 void MainWindow::mnuPause_Click() {
@@ -583,7 +599,7 @@ void MainWindow::mnuPause_Click() {
 
 void MainWindow::mnuHint_Click() {
     if (G.GameState == PlayState::Idle || G.GameState == PlayState::Selected)
-        wiring::MenuHintClick();
+        KeyboardHint(); // the keyboard cursor goes onto the hinted gem too
     DescribeBoard(); // the cursor is on the hinted gem
 }
 
@@ -603,7 +619,14 @@ void MainWindow::FollowThePlayersAttention() {
     const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
     if (isActiveWindow()) beenActive_ = true;
     const bool away = isMinimized() || (beenActive_ && !active);
-    RunHandler([away] { away ? wiring::PlayerLooksAway() : wiring::PlayerLooksBack(); });
+    RunHandler([away] {
+        if (away) {
+            PlayerLooksAway();
+        } else {
+            PlayerLooksBack();
+            LevelEndSeenAgain();
+        }
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -617,6 +640,6 @@ void MainWindow::ShutDown() {
     RequestQuit();
     frameTimer_.stop();
     ClockTimer->stop();
-    wiring::ReleaseAll();
+    ReleaseAll();
     QCoreApplication::exit(0);
 }

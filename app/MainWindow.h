@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <string>
 
@@ -114,10 +113,6 @@ class MainWindow : public QMainWindow {
     QLabel* mnuMatches = nullptr;
     QLabel* mnuMatchCount = nullptr;
 
-    // The name entry window and the score table have been made and painted
-    // ahead (a while after start-up, see FinishStartUp).
-    bool WindowsPreparedAhead() const { return preparedAhead_; }
-
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -136,7 +131,6 @@ class MainWindow : public QMainWindow {
     void StartGamepad();
     void GamepadAction(PadAction action);
     void FinishStartUp();
-    void RunOneStepAhead();
     void Guarded(const std::function<void()>& handler);
 
     void mnuNewGame_Click();
@@ -150,8 +144,6 @@ class MainWindow : public QMainWindow {
     bool playStopped_ = false;
     bool closing_ = false;
     bool beenActive_ = false;
-    bool finishPending_ = false;                  // loaded, and FinishStartUp still to do
-    std::deque<std::function<void()>> workAhead_; // one piece after each frame
-    bool preparedAhead_ = false;
+    bool finishPending_ = false; // loaded, and FinishStartUp still to do
     platform::Gamepad* gamepad_ = nullptr; // from the end of the start-up
 };

@@ -1,43 +1,24 @@
 #include "Wiring.h"
 
-#include "AboutWindow.h"
+#include "AudioHooks.h"
 #include "BackBuffer.h"
-#include "BoardDrawing.h"
-#include "Clock.h"
-#include "Counters.h"
-#include "Density.h"
-#include "Frame.h"
+#include "CoreHooks.h"
 #include "GameState.h"
 #include "GemMotion.h"
 #include "HighScoreTable.h"
-#include "HighScoresWindow.h"
-#include "HowToPlayWindow.h"
-#include "KeyboardInput.h"
 #include "LevelEndScreen.h"
+#include "MechanicsHooks.h"
 #include "MusicPlayer.h"
 #include "NameEntryWindow.h"
 #include "OptionsWindow.h"
-#include "PointerInput.h"
 #include "RememberedSettings.h"
-#include "SideWindowSupport.h"
+#include "RenderHooks.h"
+#include "ScoresHooks.h"
 #include "SoundEffects.h"
 #include "StartWindow.h"
-#include "StatusBand.h"
-#include "Surface.h"
 #include "SystemServices.h"
 
-#include <QImage>
-
 namespace {
-
-// Passes the drawing layer's reports of changed parts to the window.
-struct PresentForwarder : IPresentTarget {
-    std::function<void(int, int, int, int)> changed;
-    void FrameChanged(int x, int y, int w, int h) override {
-        if (changed) changed(x, y, w, h);
-    }
-};
-PresentForwarder Forwarder;
 
 // Start remembers the mode it starts with.
 std::function<void()> RememberingTheMode(std::function<void()> onStart) {
@@ -65,123 +46,16 @@ void UseSystemServices() {
 
 void InstallGameHooks() {
     InstallDrawingHooks();
-    Hooks.MusicPoll = ::MusicPoll;
+    CoreUp.MusicPoll = MusicPoll;
     InstallMechanicsHandlers();
-    Hooks.StateHandler[Index(PlayState::LevelEnd)] = ShowLevelEnd;
-    ForegroundSound = PlayForeground;
-    LevelEndHighScoreCheck = CheckHighScore;
-    SetNameEntryOpener(ShowNameEntryWindow);
-}
-
-void SetMainFont() {
-    ::SetMainFont("Arial", 26);
-}
-void InitSound() {
-    ::InitSound();
-}
-void SetUpDrawing() {
-    ::SetUpDrawing();
-}
-void StartReadingPictures() {
-    ::StartReadingPictures();
-}
-void ReleaseAll() {
-    ::ReleaseAll();
-}
-
-const QImage* PrimaryImage() {
-    const ListedPicture* primary = PrimarySurfaceImage();
-    return primary ? &primary->Pixels() : nullptr;
-}
-
-double DrawingDensity() {
-    return ::DrawingDensity();
-}
-
-// The drawing steps of a frame, without its play-state handler: the
-// picture the last frame left, drawn again.
-void FollowScreenDensity(double screenDensity) {
-    if (!::SetDrawingDensity(screenDensity) || !PrimarySurfaceImage()) return;
-    if (G.GameState == PlayState::Loading || !G.Board[0][0].Gem) return; // no frame yet
-    DrawBackground();
-    if (G.GameState == PlayState::LevelEnd) {
-        DrawLevelEndScreen();
-    } else {
-        if (G.GameState == PlayState::Selected || G.GameState == PlayState::Swapping) {
-            DrawTarget(G.FirstGem);
-            if (G.GameState == PlayState::Swapping) DrawTarget(G.SecondGem);
-        }
-        G.GameState == PlayState::Clearing ? DrawBoardShrinking() : DrawBoard();
-        DrawStatus();
-    }
-    PresentFrame();
-}
-
-void SetPresentTarget(std::function<void(int, int, int, int)> changed) {
-    Forwarder.changed = std::move(changed);
-    ::SetPresentTarget(Forwarder.changed ? &Forwarder : nullptr);
-}
-
-TextSize MeasureText(const std::string& text) {
-    const TextExtent e = ::MeasureText(text);
-    return {e.Width, e.Height};
-}
-void DrawTextAt(int32_t x, int32_t y, const std::string& text, uint32_t rgb) {
-    ::DrawTextAt(x, y, text, rgb);
-}
-std::string ScoreToText(double score) {
-    return ::ScoreToText(score);
-}
-
-void PlayForeground(const std::string& fileName) {
-    if (Music) Music->PlayForeground(fileName);
-}
-
-void BoardMouseDown(float x, float y) {
-    HideKeyboardCursor();
-    ::BoardMouseDown(x, y);
-}
-void BoardMouseMove(float x, float y) {
-    ::BoardMouseMove(x, y);
-}
-void BoardMouseUp() {
-    ::BoardMouseUp();
-}
-void BoardClick() {
-    ::BoardClick();
-}
-void MenuHintClick() {
-    KeyboardHint();
-}
-void PlayerLooksAway() {
-    ::PlayerLooksAway();
-}
-void PlayerLooksBack() {
-    ::PlayerLooksBack();
-    LevelEndSeenAgain();
-}
-void KeyboardArrow(int dx, int dy) {
-    ::KeyboardArrow(dx, dy);
-}
-void KeyboardSelect() {
-    ::KeyboardSelect();
-}
-void PadPress(PadAction action) {
-    ::PadPress(action);
-}
-
-void CheckHighScore() {
-    ::CheckHighScore();
-}
-void WriteFirstHighScoreTable() {
-    WriteFirstTableIfNone();
-}
-
-void RestoreRememberedSound() {
-    ::RestoreRememberedSound();
-}
-void RememberPlaySound(bool on) {
-    TheOptionsWindow().RememberPlaySound(on);
+    CoreUp.StateHandler[Index(PlayState::LevelEnd)] = ShowLevelEnd;
+    CoreUp.PlayForegroundSound = [](const std::string& fileName) {
+        if (Music) Music->PlayForeground(fileName);
+    };
+    MechanicsUp.CheckHighScore = CheckHighScore;
+    ScoresUp.OpenNameEntry = ShowNameEntryWindow;
+    RenderUp.ReleaseSound = ReleaseSoundEffects;
+    AudioUp.ReleaseAll = ReleaseAll;
 }
 
 void ShowStartWindowAtProgramStart(std::function<void()> onStart) {
@@ -190,43 +64,16 @@ void ShowStartWindowAtProgramStart(std::function<void()> onStart) {
     TheStartWindow().SetOnStart(RememberingTheMode(std::move(onStart)));
     TheStartWindow().ShowAtProgramStart();
 }
+
 void ShowStartWindowForNewGame(std::function<void()> onStart) {
     TheStartWindow().SetOnStart(RememberingTheMode(std::move(onStart)));
     TheStartWindow().ShowModalForNewGame();
 }
-void PressStart(int32_t mode) {
-    TheStartWindow().StartWith(mode);
-}
-bool StartWindowOpen() {
-    return StartWindowIsOpen();
-}
-void ShowHighScoresWindow() {
-    ::ShowHighScoresWindow();
-}
+
 void ShowOptionsWindow() {
     OptionsWindow& options = TheOptionsWindow();
     options.OnResetScores = ResetHighScores;
     options.ShowModeless();
-}
-void ShowHowToPlayWindow() {
-    ::ShowHowToPlayWindow();
-}
-void ShowAboutWindow() {
-    ::ShowAboutWindow();
-}
-std::vector<std::function<void()>> NameEntryWindowsAhead() {
-    // The score table's 49 labels take about 2 ms to make and its painting
-    // about 9 ms (the name window all in all 2.5 ms), so the table is
-    // painted in four bands.
-    constexpr int bands = 4;
-    std::vector<std::function<void()>> steps{[] { PaintAhead(&TheNameEntryWindow()); },
-                                             [] { TheHighScoresWindow(); }};
-    for (int band = 0; band < bands; ++band)
-        steps.push_back([band] { PaintAhead(&TheHighScoresWindow(), band, bands); });
-    return steps;
-}
-void SetMainWindowForSideWindows(QWidget* main) {
-    ::SetMainWindowForSideWindows(main);
 }
 
 } // namespace wiring

@@ -1,99 +1,33 @@
-// Where the play flow meets the modules of the other folders: the drawing
-// layer, the mechanics, sound, and the score and side windows. Each function
-// forwards to its module, so that the main window and the flow modules name
-// every outside call in one place.
+// Where the parts of the game are connected: the services the game reads
+// (clock and random streams), and the hooks through which each lower layer
+// calls the layers above it (CoreUp, MechanicsUp, RenderUp, AudioUp,
+// ScoresUp, one struct per layer). Only connections live here: everything
+// else is called by its own name in its own module.
 #pragma once
-
-#include "PadAction.h"
 
 #include <cstdint>
 #include <functional>
-#include <string>
-#include <vector>
-
-class QImage;
-class QWidget;
 
 namespace wiring {
 
-// Set-up and shut-down.
-void UseSystemServices();    // real clock and random streams, unless already set
-void InstallGameHooks();     // frame hooks, state handlers, flow hooks
-void SetMainFont();          // "Arial", 26: the font of the board's texts
-void InitSound();            // effects and music
-void SetUpDrawing();         // surfaces from the three picture paths
-void StartReadingPictures(); // read ahead for SetUpDrawing, on a helper thread
-void ReleaseAll();           // drawing, then sound objects
+// The real clock and random streams, unless a caller (a test) set its own.
+void UseSystemServices();
 
-// The picture the window shows, and who is told what part of it changed
-// (in the picture's device pixels).
-const QImage* PrimaryImage();
-void SetPresentTarget(std::function<void(int x, int y, int w, int h)> changed);
-// The density frames are composed at, and the screen's density given to the
-// drawing: when that changes it, the frame on show is drawn again at once,
-// as it stands (nothing moves), and presented.
-double DrawingDensity();
-void FollowScreenDensity(double screenDensity);
+// Fills in the hooks of every layer: the frame's drawing, music poll and
+// state handlers, the clock's foreground sounds, the score check of a
+// finished game, the name entry window, and the release of drawing and
+// sound. (The window that shows the picture fills in RenderUp.FrameChanged
+// itself.)
+void InstallGameHooks();
 
-// Texts on the back buffer in the main font.
-struct TextSize {
-    int Width = 0;
-    int Height = 0;
-};
-TextSize MeasureText(const std::string& text);
-void DrawTextAt(int32_t x, int32_t y, const std::string& text, uint32_t rgb);
-std::string ScoreToText(double score);
-
-// Sound requests by file name on the music player's foreground channel.
-void PlayForeground(const std::string& fileName);
-
-// Pointer input on boardView and the Hint command (which also puts the
-// keyboard cursor on the hinted gem); a press hides the keyboard cursor.
-void BoardMouseDown(float x, float y);
-void BoardMouseMove(float x, float y);
-void BoardMouseUp();
-void BoardClick();
-void MenuHintClick();
-// The main window minimised or no window of the game active, and back.
-void PlayerLooksAway();
-void PlayerLooksBack();
-
-// The keyboard on boardView: arrows move the cursor, Space and Enter press
-// the gem under it.
-void KeyboardArrow(int dx, int dy);
-void KeyboardSelect();
-// A gamepad's button or stick, as the key it stands for.
-void PadPress(PadAction action);
-
-// The score check after a game over.
-void CheckHighScore();
-// The default table, when the score folder holds none yet.
-void WriteFirstHighScoreTable();
-
-// The remembered settings: the music volume and Play Sound given to the game
-// once sound is set up, and Play Sound remembered when the menu item
-// changes it. (The start window's remembered mode and its remembering at
-// Start are wired with the start window.)
-void RestoreRememberedSound();
-void RememberPlaySound(bool on);
-
-// Side windows. The start window runs onStart when its Start button is
-// pressed; for New Game it is shown application-modal without a nested loop.
+// The start window, its Start remembering the mode it starts with. At the
+// program's start the mode of the last run is chosen in it; for New Game it
+// is shown application-modal without a nested loop. onStart runs when Start
+// is pressed.
 void ShowStartWindowAtProgramStart(std::function<void()> onStart);
 void ShowStartWindowForNewGame(std::function<void()> onStart);
-bool StartWindowOpen();
-// Chooses the mode in the open start window and presses its Start.
-void PressStart(int32_t mode);
-void ShowHighScoresWindow();
+
+// The options window, its Reset Scores running the high-score reset.
 void ShowOptionsWindow();
-void ShowHowToPlayWindow();
-void ShowAboutWindow();
-// Makes the name entry window and the score table, hidden, and paints each
-// once, so that the first high score of a run costs no more memory than any
-// later one: the work in pieces of a few milliseconds, to be run in turn.
-// A window already open is left as it is.
-std::vector<std::function<void()>> NameEntryWindowsAhead();
-// The window the side windows open over.
-void SetMainWindowForSideWindows(QWidget* main);
 
 } // namespace wiring

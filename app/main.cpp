@@ -5,10 +5,10 @@
 #include "InputExpectsSound.h"
 #include "MainWindow.h"
 #include "QuitSignals.h"
+#include "StartWindow.h"
 #include "Wiring.h"
 
 #include "Display.h"
-#include "FontConfigReader.h"
 #include "GameState.h"
 
 #include <QApplication>
@@ -33,9 +33,6 @@ int main(int argc, char** argv) {
     if (line.seed) SetGameSeed(*line.seed);
     const int startMode = line.startMode;
     quitsignals::Install();
-    // The font configuration loads while the display is checked and the
-    // window toolkit starts; the first window's texts need it.
-    platform::FontConfigReader fonts;
     if (!platform::DisplayAvailable()) {
         std::fprintf(stderr, "Sparkfall needs a graphical display, and none could be opened "
                              "(DISPLAY and WAYLAND_DISPLAY name none that answers).\n");
@@ -47,13 +44,12 @@ int main(int argc, char** argv) {
     // StartupWMClass) and, on Wayland, its app id, the desktop entry's name.
     QApplication::setApplicationName("Sparkfall");
     QGuiApplication::setDesktopFileName("org.sparkfall.Sparkfall");
-    fonts.Wait();
     MainWindow main;
     ReleaseHiddenWindowStores(&main);
     ExpectSoundOnInput();
     quitsignals::ListenInEventLoop([&main] { main.ShutDown(); });
     wiring::ShowStartWindowAtProgramStart([&main] { main.Load(); });
     if (startMode >= 0)
-        QTimer::singleShot(0, &main, [startMode] { wiring::PressStart(startMode); });
+        QTimer::singleShot(0, &main, [startMode] { TheStartWindow().StartWith(startMode); });
     return app.exec();
 }

@@ -125,5 +125,5 @@ class MusicPlayer {
 // The game's one music player, created by InitSound.
 extern std::unique_ptr<MusicPlayer> Music;
 
-// Once per frame (Hooks.MusicPoll).
+// Once per frame (CoreUp.MusicPoll).
 void MusicPoll();

@@ -1,6 +1,6 @@
 #include "SoundEffects.h"
 
-#include "BackBuffer.h"
+#include "AudioHooks.h"
 #include "MessageBox.h"
 #include "MusicPlayer.h"
 #include "ProgramFolder.h"
@@ -74,7 +74,7 @@ namespace {
 // Releases everything, shows why the sound could not be set up and ends the
 // program. Music that plays on the effect device ends with its release.
 [[noreturn]] void FailSoundSetUp(const std::string& why) {
-    ReleaseAll();
+    if (AudioUp.ReleaseAll) AudioUp.ReleaseAll();
     platform::ShowMessage(ApplicationTitle, why, platform::MsgIcon::None, platform::MsgButtons::Ok);
     std::exit(EXIT_FAILURE);
 }
@@ -87,7 +87,6 @@ void InitSound() {
     Music->InitDXAudio();
     Music->AddDirectory(platform::JoinPath(G.AppPath, "music") + "/");
 
-    ReleaseSoundObjects = &ReleaseSoundEffects;
     try {
         EffectDevice().Open();
     } catch (const std::exception& e) {

@@ -20,8 +20,8 @@ constexpr int32_t EffectVolume = -1000;
 
 // Creates Music and starts the background music, then opens the sound device
 // and loads the sixteen effects. If the device or any effect file fails:
-// releases everything (ReleaseAll), shows the error and ends the program
-// with a non-zero status.
+// releases everything (AudioUp.ReleaseAll), shows the error and ends the
+// program with a non-zero status.
 void InitSound();
 
 // The effect player installed into Svc.Effects. Does nothing while SoundOn
@@ -35,5 +35,6 @@ class SoundEffectPlayer : public platform::IEffectPlayer {
 platform::EffectMixer& EffectDevice();
 
 // Releases the sixteen effects in identifier order, then the device, and
-// takes the effect player out of Svc. Installed as ReleaseSoundObjects.
+// takes the effect player out of Svc. The drawing's ReleaseAll calls it
+// after the drawing objects (RenderUp.ReleaseSound).
 void ReleaseSoundEffects();

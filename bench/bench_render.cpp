@@ -63,10 +63,10 @@ uint32_t TargetPixel(int x, int y) {
 
 struct Scene {
     QTemporaryDir dir;
-    struct Target : IPresentTarget {
+    struct Target {
         long reports = 0;
         double pixels = 0;
-        void FrameChanged(int, int, int w, int h) override {
+        void FrameChanged(int, int, int w, int h) {
             ++reports;
             pixels += static_cast<double>(w) * h;
         }
@@ -86,7 +86,9 @@ struct Scene {
         });
         SetUpDrawing();
         SetMainFont("Arial", 26);
-        SetPresentTarget(&target);
+        RenderUp.FrameChanged = [this](int x, int y, int w, int h) {
+            target.FrameChanged(x, y, w, h);
+        };
         for (int16_t i = 0; i < 64; ++i) {
             CGem& g = TG.Gems[i];
             g.GemID = i;
@@ -104,7 +106,7 @@ struct Scene {
         TG.Clock = TG.ClockMax = 50;
     }
     ~Scene() {
-        SetPresentTarget(nullptr);
+        RenderUp.FrameChanged = nullptr;
         ReleaseAll();
     }
 };

@@ -6,8 +6,8 @@
 // hinted gem and the neighbour that completes its run), continues after a
 // won level and starts a new game after a lost one, so the measurement
 // covers swaps, clears, falls, cascades and the end-of-board animation.
+#include "BackBuffer.h"
 #include "BoardSetup.h"
-#include "FontConfigReader.h"
 #include "Frame.h"
 #include "FrameLog.h"
 #include "GameState.h"
@@ -24,6 +24,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -34,16 +35,16 @@ FrameLog Log;
 // One frame step with its own time kept.
 struct Step {
     const char* name;
-    void (**hook)();
-    void (*game)() = nullptr;
+    std::function<void()>* hook;
+    std::function<void()> game = nullptr;
     double micros = 0;
     long calls = 0;
 };
-Step Steps[] = {{"DrawBackground", &Hooks.DrawBackground},
-                {"MusicPoll", &Hooks.MusicPoll},
-                {"DrawBoard", &Hooks.DrawBoard},
-                {"DrawStatus", &Hooks.DrawStatus},
-                {"PresentFrame", &Hooks.PresentFrame}};
+Step Steps[] = {{"DrawBackground", &CoreUp.DrawBackground},
+                {"MusicPoll", &CoreUp.MusicPoll},
+                {"DrawBoard", &CoreUp.DrawBoard},
+                {"DrawStatus", &CoreUp.DrawStatus},
+                {"PresentFrame", &CoreUp.PresentFrame}};
 
 template <size_t I> void Timed() {
     using namespace std::chrono;
@@ -106,7 +107,7 @@ double MsSinceStart(std::chrono::steady_clock::time_point t) {
 struct FirstPaint : QObject {
     std::chrono::steady_clock::time_point at{};
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && at == decltype(at){} && wiring::PrimaryImage())
+        if (event->type() == QEvent::Paint && at == decltype(at){} && PrimarySurfaceImage())
             at = std::chrono::steady_clock::now();
         return QObject::eventFilter(watched, event);
     }
@@ -115,11 +116,7 @@ struct FirstPaint : QObject {
 } // namespace
 
 int main(int argc, char** argv) {
-    // As the program starts: the font configuration loads alongside the
-    // window toolkit.
-    platform::FontConfigReader fonts;
     QApplication app(argc, argv);
-    fonts.Wait();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 12.0;
     const double warmUp = argc > 2 ? std::atof(argv[2]) : 2.0;
     MainWindow window;

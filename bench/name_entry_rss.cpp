@@ -12,6 +12,7 @@
 #include "HiddenWindows.h"
 #include "MainWindow.h"
 #include "NameEntryWindow.h"
+#include "StartWindow.h"
 #include "Wiring.h"
 
 #include <QApplication>
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
     MainWindow main;
     ReleaseHiddenWindowStores(&main);
     wiring::ShowStartWindowAtProgramStart([&main] { main.Load(); });
-    wiring::PressStart(0);
+    TheStartWindow().StartWith(0);
     RunFor(5000);
     for (int n = 1; n <= entries; ++n) {
         const Reading before = Read();

@@ -37,7 +37,7 @@ void ResetBoardCounters() {
 }
 
 void SetClockForMode() {
-    if (G.GameMode == ModeMarathon) MutableScore().Level = 18;
+    if (G.GameMode == ModeMarathon) MutableScore().Level = MarathonLevel;
     SetClockForNewBoard(G.GameMode, G.Level);
 }
 

@@ -1,8 +1,9 @@
 #include "Clock.h"
 
+#include "CoreHooks.h"
 #include "GameState.h"
 
-std::function<void(const std::string& fileName)> ForegroundSound;
+#include <string>
 
 namespace {
 
@@ -11,7 +12,7 @@ ClockPart& C() {
 }
 
 void PlayForegroundSound(const std::string& fileName) {
-    if (ForegroundSound) ForegroundSound(fileName);
+    if (CoreUp.PlayForegroundSound) CoreUp.PlayForegroundSound(fileName);
 }
 
 double Now() {

@@ -1,17 +1,11 @@
 // The clock of the four modes: its time for a new board, the time a clear
 // gives, the 100 ms clock tick with its warning beeps and time-up, and the
 // pause. The only writer of the clock; free of any GUI library, so that it is
-// tested headless with a scripted clock.
+// tested headless with a scripted clock. Its beeps and the pause sound go to
+// the music player through CoreUp.PlayForegroundSound.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
-
-// Plays a file of the sounds folder on the music player's foreground channel
-// (the beeps and the pause sound do not depend on Play Sound). The wiring
-// connects it to the music player; tests record the requests.
-extern std::function<void(const std::string& fileName)> ForegroundSound;
 
 // Clock step and its tolerance: Qt timers may fire a millisecond or two
 // early, and such a tick must still take its step.

@@ -27,7 +27,7 @@ CounterCaptions CounterTexts() {
         c.MatchCount = std::to_string(G.MatchesMade);
     } else {
         c.Count = std::to_string(G.Level);
-        c.MatchCount = std::to_string(2 * G.Level + 15 - G.MatchesMade);
+        c.MatchCount = std::to_string(ClearsToWinLevel(G.Level) - G.MatchesMade);
     }
     return c;
 }

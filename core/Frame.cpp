@@ -5,17 +5,15 @@
 
 #include <cmath>
 
-FrameHooks Hooks;
-
 namespace {
-void Call(void (*hook)()) {
+void Call(const std::function<void()>& hook) {
     if (hook) hook();
 }
 // The target animation moves on with every target shown, whether or not a
 // drawing layer is plugged in.
 void ShowTarget(int16_t gem) {
     AdvanceTarget();
-    if (Hooks.DrawTarget) Hooks.DrawTarget(gem);
+    if (CoreUp.DrawTarget) CoreUp.DrawTarget(gem);
 }
 
 } // namespace
@@ -55,14 +53,14 @@ void RunFrame() {
 
     MutablePlay().FrameAborted = false;
     MutablePlay().FrameStartTick = Svc.Clock ? Svc.Clock->TickCount() : 0;
-    Call(Hooks.DrawBackground);
-    Call(Hooks.MusicPoll);
+    Call(CoreUp.DrawBackground);
+    Call(CoreUp.MusicPoll);
 
     const PlayState state = G.GameState;
     if (state == PlayState::DropIn) {
         DropInGems();
     } else if (state >= PlayState::Selected && state <= PlayState::LevelEnd) {
-        Call(Hooks.StateHandler[Index(state)]);
+        Call(CoreUp.StateHandler[Index(state)]);
     }
     // A handler that made a new board ends this frame; the next frame is the
     // first of the new board.
@@ -74,8 +72,8 @@ void RunFrame() {
 
     // The level-end screen shows the board picture and its own texts only.
     if (G.GameState != PlayState::LevelEnd) {
-        Call(G.GameState == PlayState::Clearing ? Hooks.DrawBoardShrinking : Hooks.DrawBoard);
-        Call(Hooks.DrawStatus);
+        Call(G.GameState == PlayState::Clearing ? CoreUp.DrawBoardShrinking : CoreUp.DrawBoard);
+        Call(CoreUp.DrawStatus);
     }
-    Call(Hooks.PresentFrame);
+    Call(CoreUp.PresentFrame);
 }

@@ -1,24 +1,13 @@
 // One frame of the game. The frame is run by a precise timer (see MainWindow);
 // this module only knows the order of the steps and the dispatch on the play
-// state. Drawing, music and the handlers of later states are plugged in as
-// hooks so that the core needs no GUI library.
+// state. Drawing, music and the handlers of later states are reached through
+// the core's hooks (CoreHooks.h), so that the core needs no GUI library.
 #pragma once
 
+#include "CoreHooks.h"
 #include "GameState.h"
 
 #include <cstdint>
-
-struct FrameHooks {
-    void (*DrawBackground)() = nullptr;
-    void (*MusicPoll)() = nullptr;
-    void (*DrawTarget)(int16_t gem) = nullptr;
-    void (*DrawBoard)() = nullptr;
-    void (*DrawBoardShrinking)() = nullptr;
-    void (*DrawStatus)() = nullptr;
-    void (*PresentFrame)() = nullptr;
-    void (*StateHandler[PlayStateCount])() = {};
-};
-extern FrameHooks Hooks;
 
 // Frame pacing: the next frame begins no earlier than this many ticks after
 // the previous one began.

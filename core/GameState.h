@@ -82,6 +82,15 @@ const char* PlayStateName(PlayState s);
 // the mode's table.
 enum : int32_t { ModeNormal = 0, ModeFrantic = 1, ModeRelaxed = 2, ModeMarathon = 3 };
 
+// Marathon plays every board at this level (its kinds of gems, its score
+// bonuses); its level never rises, since Marathon has no levels to win.
+constexpr int16_t MarathonLevel = 18;
+
+// In Normal, Frantic and Relaxed a level is won by this many clears.
+constexpr int ClearsToWinLevel(int level) {
+    return 2 * level + 15;
+}
+
 // Sound effect identifiers, in the order the files are loaded.
 enum : int16_t {
     EffectSelect = 0,

@@ -15,6 +15,7 @@
 #include "HighScoreTable.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
+#include "ScoresHooks.h"
 #include "WritableGame.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -179,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int r = 1; r <= 10; ++r) sizes[r] = SizeOf(ScoreFilePath(mode, r));
 
     bool opened = false;
-    SetNameEntryOpener([&] { opened = true; });
+    ScoresUp.OpenNameEntry = [&] { opened = true; };
     TG.GameMode = mode;
     TG.Score = score;
     CheckHighScore();

@@ -1,13 +1,21 @@
-#include "GemMotion.h"
+#include "EndOfBoard.h"
 
 #include "GameState.h"
+#include "GemMotion.h"
 #include "GemMotionSupport.h"
-#include "MatchingAndScoring.h"
 
 #include <cmath>
 #include <numbers>
 
 using namespace gem_motion;
+
+float FlightX(float t, float a, float v) {
+    return v * std::cos(a) * t;
+}
+
+float FlightY(float t, float a, float v) {
+    return v * std::sin(a) * t - 1.5f * t * t / 2.0f;
+}
 
 // ---------------------------------------------------------------------------
 // The shake: the board shakes for 51 frames, then every gem is launched.

@@ -4,10 +4,10 @@
 #include "GameState.h"
 
 void InstallMechanicsHandlers() {
-    Hooks.StateHandler[Index(PlayState::Selected)] = SpinSelectedGem;
-    Hooks.StateHandler[Index(PlayState::Swapping)] = AnimateSwap;
-    Hooks.StateHandler[Index(PlayState::Clearing)] = AnimateClear;
-    Hooks.StateHandler[Index(PlayState::Falling)] = AnimateFall;
-    Hooks.StateHandler[Index(PlayState::Shaking)] = ShakeBoard;
-    Hooks.StateHandler[Index(PlayState::Flying)] = AnimateExplosion;
+    CoreUp.StateHandler[Index(PlayState::Selected)] = SpinSelectedGem;
+    CoreUp.StateHandler[Index(PlayState::Swapping)] = AnimateSwap;
+    CoreUp.StateHandler[Index(PlayState::Clearing)] = AnimateClear;
+    CoreUp.StateHandler[Index(PlayState::Falling)] = AnimateFall;
+    CoreUp.StateHandler[Index(PlayState::Shaking)] = ShakeBoard;
+    CoreUp.StateHandler[Index(PlayState::Flying)] = AnimateExplosion;
 }

@@ -3,11 +3,10 @@
 #include "BoardSetup.h"
 #include "Frame.h"
 #include "GameState.h"
+#include "MechanicsHooks.h"
 #include "PointerInput.h"
 
 #include <algorithm>
-
-void (*LevelEndHighScoreCheck)() = nullptr;
 
 namespace {
 
@@ -45,7 +44,7 @@ void LevelEndStep() {
 
     if (!G.LevelComplete && !G.HighScoreChecked) {
         MutableScore().HighScoreChecked = true;
-        if (LevelEndHighScoreCheck) LevelEndHighScoreCheck();
+        if (MechanicsUp.CheckHighScore) MechanicsUp.CheckHighScore();
     }
 
     if (!TakeBoardClick()) return;

@@ -1,7 +1,8 @@
 // The rules of the level-won and game-over screen. The frame runs the
 // screen's handler every frame while it is up; its waits are checks of the
 // time and of the board click, never loops of their own. The screen itself
-// is drawn by the window layer (app/LevelEndScreen).
+// is drawn by the window layer (app/LevelEndScreen); the score check of a
+// finished game is MechanicsUp.CheckHighScore.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +11,6 @@
 
 // Time after the screen is shown in which clicks do not count.
 constexpr double LevelEndIgnoreClicks = 0.5;
-
-// Runs the score check of a finished game. The wiring connects it to the
-// high-score tables; tests count the calls.
-extern void (*LevelEndHighScoreCheck)();
 
 // One line of the screen, at its top-left corner (the shadow is drawn 2 px
 // right of and below it).

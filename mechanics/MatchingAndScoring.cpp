@@ -2,8 +2,6 @@
 
 #include "Clock.h"
 
-#include <cmath>
-
 void EmptyList(GemList& list) {
     list.Clear();
 }
@@ -173,16 +171,5 @@ void ProgressAfterClear() {
         }
         return;
     }
-    if (s.MatchesMade > 2 * s.Level + 14) LevelWon();
-}
-
-// ---------------------------------------------------------------------------
-// Flight paths
-
-float FlightX(float t, float a, float v) {
-    return v * std::cos(a) * t;
-}
-
-float FlightY(float t, float a, float v) {
-    return v * std::sin(a) * t - 1.5f * t * t / 2.0f;
+    if (s.MatchesMade >= ClearsToWinLevel(s.Level)) LevelWon();
 }

@@ -1,6 +1,5 @@
 // Runs of three or more: finding them and everything a run does to the
-// score, the chain, the level, the match counter and the clock. Also the
-// paths of the gems' flight at the end of a board.
+// score, the chain, the level, the match counter and the clock.
 #pragma once
 
 #include "GameState.h"
@@ -37,8 +36,3 @@ void ApplyClearChainBonus();
 // After a clear: the match counter, the time the clear gives, and the end of
 // a Marathon game or of a won level.
 void ProgressAfterClear();
-
-// Horizontal and vertical displacement after t frames of a flight launched
-// at angle a (radians) with speed v (pixels per frame); gravity 1.5.
-float FlightX(float t, float a, float v);
-float FlightY(float t, float a, float v);

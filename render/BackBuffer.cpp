@@ -24,7 +24,6 @@
 
 platform::Rect BackBufferRect;
 platform::Rect BoardRect;
-void (*ReleaseSoundObjects)() = nullptr;
 
 namespace {
 
@@ -51,7 +50,6 @@ struct Objects {
     std::unique_ptr<platform::Surface> CursorSurface; // none when its file is missing
 };
 Objects D;
-IPresentTarget* PresentTarget = nullptr;
 double Density = 1.0; // of the back buffer and the pictures loaded
 
 // "images/Board.bmp" -> "images/Board@2x.bmp", the name the generator gives
@@ -300,7 +298,7 @@ bool SetDrawingDensity(double screen) {
 void PresentFrame() {
     if (!D.PrimarySurface) throw std::runtime_error("The primary picture has not been created");
     for (const platform::Rect& r : RequireBackBuffer().ComposeChanges())
-        if (PresentTarget) PresentTarget->FrameChanged(r.Left, r.Top, r.Width(), r.Height());
+        if (RenderUp.FrameChanged) RenderUp.FrameChanged(r.Left, r.Top, r.Width(), r.Height());
 }
 
 void ReleaseAll() {
@@ -314,12 +312,8 @@ void ReleaseAll() {
     D.DirectDrawObject = false;
     D.CooperativeLevelSet = false;
     D.DirectXRoot = false;
-    if (ReleaseSoundObjects) ReleaseSoundObjects();
+    if (RenderUp.ReleaseSound) RenderUp.ReleaseSound();
     ClearBoard();
-}
-
-void SetPresentTarget(IPresentTarget* target) {
-    PresentTarget = target;
 }
 
 const ListedPicture* PrimarySurfaceImage() {
@@ -331,12 +325,12 @@ ListedPicture* BackBufferSurface() {
 }
 
 void InstallDrawingHooks() {
-    Hooks.DrawBackground = DrawBackground;
-    Hooks.DrawTarget = DrawTarget;
-    Hooks.DrawBoard = DrawBoard;
-    Hooks.DrawBoardShrinking = DrawBoardShrinking;
-    Hooks.DrawStatus = DrawStatus;
-    Hooks.PresentFrame = PresentFrame;
+    CoreUp.DrawBackground = DrawBackground;
+    CoreUp.DrawTarget = DrawTarget;
+    CoreUp.DrawBoard = DrawBoard;
+    CoreUp.DrawBoardShrinking = DrawBoardShrinking;
+    CoreUp.DrawStatus = DrawStatus;
+    CoreUp.PresentFrame = PresentFrame;
 }
 
 DrawingObjects CurrentDrawingObjects() {

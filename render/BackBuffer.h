@@ -6,15 +6,8 @@
 #pragma once
 
 #include "Presentation.h"
+#include "RenderHooks.h"
 #include "Surface.h"
-
-// Receives the parts of the primary picture that a frame changed, one
-// rectangle at a time in the picture's device pixels (see Density.h), so
-// that only those need to reach the screen.
-struct IPresentTarget {
-    virtual ~IPresentTarget() = default;
-    virtual void FrameChanged(int x, int y, int w, int h) = 0;
-};
 
 // Whole back buffer, (0, 0, 512, 576) once created, and the board picture's
 // own size as loaded, both in picture pixels whatever the density.
@@ -45,20 +38,16 @@ void DrawBackground();
 bool SetDrawingDensity(double screenDensity);
 
 // Composes the parts of the back buffer whose drawing steps changed since
-// the last presented frame and reports each rectangle to the present target,
-// which repaints it; nothing changed, no report.
+// the last presented frame and reports each rectangle to
+// RenderUp.FrameChanged, which repaints it; nothing changed, no report.
 void PresentFrame();
 
-// Releases the drawing objects, then the sound objects (ReleaseSoundObjects),
-// then empties the board (ClearBoard).
+// Releases the drawing objects, then the sound objects
+// (RenderUp.ReleaseSound), then empties the board (ClearBoard).
 void ReleaseAll();
 
-void SetPresentTarget(IPresentTarget* target);
 const ListedPicture* PrimarySurfaceImage();
 ListedPicture* BackBufferSurface();
-
-// Set by the sound set-up; ReleaseAll calls it after the drawing objects.
-extern void (*ReleaseSoundObjects)();
 
 // Plugs the drawing routines into the frame.
 void InstallDrawingHooks();

@@ -17,8 +17,8 @@ constexpr uint32_t BarColour = 0xc80000;
 
 constexpr int32_t GaugeTravel = GaugeRight - GaugeLeft;
 
-std::string MainFontFamily = "Arial";
-double MainFontSize = 26;
+std::string MainFontFamily = GameFontFamily;
+double MainFontSize = GameFontPoints;
 uint32_t ForeColour = 0; // the back buffer's, as the last text left it
 
 // A line of the gauge's frame, both end points drawn: at an ordinary density

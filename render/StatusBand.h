@@ -9,6 +9,9 @@
 
 // The main window's font; every text is drawn and measured in it.
 void SetMainFont(const std::string& family, double pointSize);
+// The font the game sets (and the one used until it is set): Arial, 26 points.
+constexpr const char* GameFontFamily = "Arial";
+constexpr double GameFontPoints = 26;
 
 struct TextExtent {
     int Width, Height;

@@ -1,5 +1,7 @@
 #include "HighScoreTable.h"
 
+#include "ScoresHooks.h"
+
 #include "ApplicationTitle.h"
 #include "GameState.h"
 #include "MessageBox.h"
@@ -22,11 +24,6 @@ double MarathonScores[11];
 HighScoreEntry EntryToMake;
 
 namespace {
-
-std::function<void()>& NameEntryOpener() {
-    static std::function<void()> opener;
-    return opener;
-}
 
 std::string ScoreFileName(int32_t mode, int rank) {
     return ScorePrefix(mode) + std::to_string(rank) + ".qvx";
@@ -456,7 +453,7 @@ void CheckHighScore() {
     MutableRecords().HighScoreRank = FirstLowerRank(G.Score, ScoreTable(mode));
     if (G.HighScoreRank == NoHighScoreRank) return;
     EntryToMake = HighScoreEntry{G.Score, mode};
-    if (NameEntryOpener()) NameEntryOpener()();
+    if (ScoresUp.OpenNameEntry) ScoresUp.OpenNameEntry();
 }
 
 SaveOutcome TryInsertHighScore(const HighScoreEntry& entry, const std::string& name,
@@ -510,10 +507,6 @@ void ResetHighScores() {
         ReportUnreadable(what, problem.text);
     else if (problem.kind != SaveProblem::None)
         ReportFolderNotWritable(what, problem.text);
-}
-
-void SetNameEntryOpener(std::function<void()> opener) {
-    NameEntryOpener() = std::move(opener);
 }
 
 std::string WholeScoreText(double score) {

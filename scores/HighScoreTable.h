@@ -10,7 +10,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 // The four tables in memory, indexed by rank 1..10 (index 0 unused). Every
@@ -76,7 +75,8 @@ void ReadHighScoreTable(int32_t mode, std::array<std::string, 11>& names);
 
 // At game over: compares Score with the table of GameMode, sets
 // HighScoreRank and, when the score earns a place, keeps the entry to be made
-// and opens the name entry window without waiting for it.
+// and opens the name entry window (ScoresUp.OpenNameEntry) without waiting
+// for it.
 void CheckHighScore();
 // Enters the kept entry with this name into its mode's table. Waits a few
 // seconds at most for another copy of the game to let the lock go, then
@@ -96,10 +96,6 @@ SaveOutcome TryInsertHighScore(const HighScoreEntry& entry, const std::string& n
 void ReportHighScoreLockKept();
 // Asks for confirmation, then writes the default entry into all 80 files.
 void ResetHighScores();
-
-// What CheckHighScore opens for a qualifying score; the name entry window
-// unless replaced (an empty function restores it).
-void SetNameEntryOpener(std::function<void()> opener);
 
 // A score as a whole number: rounded half to even, every digit, a minus
 // sign when negative; "NaN", "Infinity" and "-Infinity" for the rest.

@@ -93,7 +93,7 @@ void ShowAboutWindow() {
     QPointer<AboutWindow>& window = OpenAbout();
     if (!window) {
         window = new AboutWindow(SideWindowOwner());
-        CenterOnScreen(window);
+        CentreOnScreen(window);
     }
     window->show();
     window->raise();

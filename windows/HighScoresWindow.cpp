@@ -108,7 +108,6 @@ void HighScoresWindow::ShowTables() {
 void HighScoresWindow::FillHighScoreTable() {
     if (filling_) return;
     filling_ = true;
-    ++fills_;
     for (int32_t mode = 0; mode < 4; ++mode) {
         std::array<std::string, 11> names;
         ReadHighScoreTable(mode, names);

@@ -25,8 +25,6 @@ class HighScoresWindow : public QWidget {
     QLabel* Entry[4][11]; // by game mode and rank 1..10
     QPushButton* OKButton;
 
-    int FillCount() const { return fills_; }
-
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -34,7 +32,6 @@ class HighScoresWindow : public QWidget {
   private:
     void OKButtonClick();
     bool filling_ = false;
-    int fills_ = 0;
 };
 
 // The one high score window, created on first use.

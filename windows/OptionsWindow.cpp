@@ -104,7 +104,7 @@ void OptionsWindow::ShowModeless() {
 
 void OptionsWindow::CentreOnScreen() {
     centred_ = true;
-    CenterOnScreen(this);
+    ::CentreOnScreen(this);
 }
 
 // ---- Handlers -----------------------------------------------------------

@@ -9,7 +9,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -21,12 +20,11 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QWidget>
-#include <algorithm>
 
 void ShowSideWindow(QWidget* window, bool& shownBefore, QWidget* focus) {
     KeepInFrontOf(window);
     if (!shownBefore) {
-        CenterOnScreen(window);
+        CentreOnScreen(window);
         shownBefore = true;
     }
     window->show();
@@ -48,7 +46,7 @@ QFont WindowFont(const QString& family, double points, bool bold, bool italic) {
     return font;
 }
 
-void CenterOnScreen(QWidget* window) {
+void CentreOnScreen(QWidget* window) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     QRect frame = window->frameGeometry();
@@ -172,24 +170,6 @@ void FitCaptionsWhenShown(QWidget* window) {
     window->installEventFilter(new FitOnShow(window));
 }
 
-void PaintAhead(QWidget* window, int part, int parts) {
-    if (window->isVisible()) return;
-    if (part == 0) {
-        window->ensurePolished();
-        FitCaptions(window);
-    }
-    const QSize size = window->size();
-    if (size.isEmpty() || parts < 1) return;
-    const int from = size.height() * part / parts;
-    const int to = size.height() * (part + 1) / parts;
-    // Strips of at most 64 kB, so that no picture the size of the window
-    // (a megabyte for the score table) is made and freed for this.
-    const int rows = std::max(1, 16384 / size.width());
-    QImage strip(size.width(), rows, QImage::Format_RGB32);
-    for (int top = from; top < to; top += rows)
-        window->render(&strip, QPoint(), QRegion(0, top, size.width(), std::min(rows, to - top)));
-}
-
 void SetMainWindowForSideWindows(QWidget* main) {
     MainWindowPointer() = main;
 }
@@ -220,7 +200,7 @@ void KeepInFrontOf(QWidget* window, QWidget* owner) {
 void CentreOverMainWindow(QWidget* window) {
     QWidget* main = MainWindowForSideWindows();
     if (!main || !main->isVisible() || main->isMinimized()) {
-        CenterOnScreen(window);
+        CentreOnScreen(window);
         return;
     }
     QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();

@@ -22,7 +22,7 @@ template <typename Window> Window& OneWindow() {
 }
 
 // Moves a top-level window to the centre of its screen's free area.
-void CenterOnScreen(QWidget* window);
+void CentreOnScreen(QWidget* window);
 
 // The game's main window, over which side windows open (none until set).
 void SetMainWindowForSideWindows(QWidget* main);
@@ -67,14 +67,6 @@ QFont WindowFont(const QString& family, double points, bool bold = false, bool i
 // whose fonts are larger than the layout's still shows every caption whole.
 void FitCaptionsWhenShown(QWidget* window);
 void FitCaptions(QWidget* window);
-
-// Lays out and paints band `part` of `parts` (from the top) of a hidden
-// window into a small picture that is thrown away, so that what its first
-// showing would build in the middle of play (its captions fitted, its texts'
-// glyphs, the style's cached button pictures) is built now, in pieces of a
-// few milliseconds. Band 0 fits the captions first. A visible window is left
-// alone.
-void PaintAhead(QWidget* window, int part = 0, int parts = 1);
 
 // The keys of a side window: Escape presses closeButton; Enter and Return
 // press the push button that has the focus, or closeButton when the focus is

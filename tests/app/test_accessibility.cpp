@@ -38,7 +38,7 @@ namespace {
 
 struct AccessibleFixture : ::testing::Test {
     ScriptedWorld world;
-    FrameHooks savedHooks = Hooks;
+    CoreHooks savedHooks = CoreUp;
     ProgramFolder folder;
     std::unique_ptr<MainWindow> window;
 
@@ -49,10 +49,10 @@ struct AccessibleFixture : ::testing::Test {
         setenv("XDG_CONFIG_HOME", (folder.Str() + "/config").c_str(), 1);
         window = std::make_unique<MainWindow>();
         window->Load();
-        for (auto* hook : {&Hooks.DrawBackground, &Hooks.DrawBoard, &Hooks.DrawBoardShrinking,
-                           &Hooks.DrawStatus, &Hooks.PresentFrame, &Hooks.MusicPoll})
+        for (auto* hook : {&CoreUp.DrawBackground, &CoreUp.DrawBoard, &CoreUp.DrawBoardShrinking,
+                           &CoreUp.DrawStatus, &CoreUp.PresentFrame, &CoreUp.MusicPoll})
             *hook = [] {};
-        Hooks.DrawTarget = [](int16_t) {};
+        CoreUp.DrawTarget = [](int16_t) {};
         for (int i = 0; i < 200 && G.GameState == PlayState::DropIn; ++i) window->RunOneFrame();
     }
     void TearDown() override {
@@ -60,15 +60,15 @@ struct AccessibleFixture : ::testing::Test {
         window.reset();
         unsetenv("XDG_CONFIG_HOME");
         platform::SetMessageHandler({});
-        Hooks = savedHooks;
+        CoreUp = savedHooks;
     }
     // Every side window, open over the main window.
     static std::vector<QWidget*> OpenSideWindows() {
         wiring::ShowOptionsWindow();
-        wiring::ShowHighScoresWindow();
-        wiring::ShowAboutWindow();
+        ShowHighScoresWindow();
+        ShowAboutWindow();
         ShowNameEntryWindow();
-        wiring::ShowHowToPlayWindow();
+        ShowHowToPlayWindow();
         TheStartWindow().ShowAtProgramStart();
         return {&TheOptionsWindow(),   &TheHighScoresWindow(), TheAboutWindow(),
                 &TheNameEntryWindow(), &TheHowToPlayWindow(),  &TheStartWindow()};

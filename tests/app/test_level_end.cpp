@@ -7,6 +7,7 @@
 #include "GameState.h"
 #include "LevelEnd.h"
 #include "LevelEndScreen.h"
+#include "MechanicsHooks.h"
 #include "ProgramFolder.h"
 #include "ScriptedServices.h"
 #include "StatusBand.h"
@@ -24,7 +25,7 @@ int HighScoreChecks = 0;
 struct LevelEndFixture : ::testing::Test {
     ScriptedWorld world;
     ProgramFolder folder;
-    FrameHooks savedHooks = Hooks;
+    CoreHooks savedHooks = CoreUp;
     void SetUp() override {
         TG.AppPath = folder.Str();
         TG.BoardPath = folder.Picture("Board.bmp");
@@ -33,18 +34,18 @@ struct LevelEndFixture : ::testing::Test {
         SetMainFont("Arial", 26);
         SetUpDrawing();
         HighScoreChecks = 0;
-        LevelEndHighScoreCheck = [] { ++HighScoreChecks; };
-        Hooks = FrameHooks{};
-        Hooks.StateHandler[Index(PlayState::LevelEnd)] = ShowLevelEnd;
-        Hooks.DrawBackground = DrawBackground;
+        MechanicsUp.CheckHighScore = [] { ++HighScoreChecks; };
+        CoreUp = CoreHooks{};
+        CoreUp.StateHandler[Index(PlayState::LevelEnd)] = ShowLevelEnd;
+        CoreUp.DrawBackground = DrawBackground;
         world.clock.seconds = 500.0;
         TG.GameMode = ModeNormal;
         TG.Level = 1;
         NewBoard();
     }
     void TearDown() override {
-        LevelEndHighScoreCheck = nullptr;
-        Hooks = savedHooks;
+        MechanicsUp.CheckHighScore = nullptr;
+        CoreUp = savedHooks;
         ReleaseAll();
     }
     // The board has just flown off: the frame enters the screen.

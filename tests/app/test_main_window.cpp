@@ -9,6 +9,7 @@
 #include "Frame.h"
 #include "GameState.h"
 #include "HiddenWindows.h"
+#include "HighScoreTable.h"
 #include "HighScoresWindow.h"
 #include "HowToPlayWindow.h"
 #include "KeyboardInput.h"
@@ -74,9 +75,21 @@ int RunEventLoop(int ms) {
     return App().exec();
 }
 
+// The same until `done` holds or `ms` milliseconds have passed (bounds for a
+// busy machine: a condition that holds ends the wait at once).
+bool RunEventLoopUntil(const std::function<bool()>& done, int ms) {
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticks, &QTimer::timeout, [] {
+        if (auto* clock = dynamic_cast<FakeClock*>(Svc.Clock)) clock->Advance(0.001);
+    });
+    ticks.start(1);
+    return QTest::qWaitFor(done, ms);
+}
+
 struct WindowFixture : ::testing::Test {
     ScriptedWorld world;
-    FrameHooks savedHooks = Hooks;
+    CoreHooks savedHooks = CoreUp;
     std::vector<platform::MessageRequest> messages;
     ProgramFolder folder;
     std::unique_ptr<MainWindow> window;
@@ -96,16 +109,16 @@ struct WindowFixture : ::testing::Test {
         window.reset();
         unsetenv("XDG_CONFIG_HOME");
         platform::SetMessageHandler({});
-        Hooks = savedHooks;
+        CoreUp = savedHooks;
     }
     // Loads the window and replaces the drawing with nothing, so that frames
     // run without surfaces.
     void Load() {
         window->Load();
-        for (auto* hook : {&Hooks.DrawBackground, &Hooks.DrawBoard, &Hooks.DrawBoardShrinking,
-                           &Hooks.DrawStatus, &Hooks.PresentFrame, &Hooks.MusicPoll})
+        for (auto* hook : {&CoreUp.DrawBackground, &CoreUp.DrawBoard, &CoreUp.DrawBoardShrinking,
+                           &CoreUp.DrawStatus, &CoreUp.PresentFrame, &CoreUp.MusicPoll})
             *hook = [] {};
-        Hooks.DrawTarget = [](int16_t) {};
+        CoreUp.DrawTarget = [](int16_t) {};
     }
     // New Game, and Start in the start window when it opens.
     bool ChooseNewGame() {
@@ -241,8 +254,9 @@ TEST_F(WindowFixture, TheWindowGetsItsIconFromTheFourIconPictures) {
 // paint shows the picture in every one of them.
 TEST_F(WindowFixture, OnePaintShowsThePictureInEveryChangedPart) {
     Load();
-    const QImage* picture = wiring::PrimaryImage();
-    ASSERT_NE(picture, nullptr);
+    const ListedPicture* primary = PrimarySurfaceImage();
+    ASSERT_NE(primary, nullptr);
+    const QImage* picture = &primary->Pixels();
     QRegion parts;
     for (const QRect& r : {QRect(0, 0, 8, 8), QRect(64, 0, 16, 8), QRect(200, 100, 40, 24),
                            QRect(8, 300, 8, 200), QRect(496, 560, 16, 16), QRect(300, 104, 24, 8)})
@@ -276,19 +290,19 @@ TEST_F(WindowFixture, OnAScreenOfAnotherDensityTheFrameIsDrawnAgainForIt) {
     save("Target@2x.bmp", 768, 128, qRgb(40, 200, 200));
     window->Load();
     ASSERT_TRUE(messages.empty());
-    ASSERT_EQ(wiring::PrimaryImage()->width(), 512);
+    ASSERT_EQ(PrimarySurfaceImage()->Pixels().width(), 512);
     window->mnuPause->trigger();
     ASSERT_TRUE(TG.Paused);
     const int16_t gemY = TG.Gems[0].YPos;
     const PlayState state = TG.GameState;
     // The status band above the gauge shows the board picture alone.
     const auto boardAt = [](int x, int y) {
-        return wiring::PrimaryImage()->pixel(x, y) & 0xffffffu;
+        return PrimarySurfaceImage()->Pixels().pixel(x, y) & 0xffffffu;
     };
     ASSERT_EQ(boardAt(505, 515), ProgramFolder::BoardColour & 0xffffffu);
 
     window->FollowScreenDensity(2.0);
-    ASSERT_EQ(wiring::PrimaryImage()->size(), QSize(1024, 1152));
+    ASSERT_EQ(PrimarySurfaceImage()->Pixels().size(), QSize(1024, 1152));
     for (const auto& [x, y] : {std::pair{1010, 1030}, std::pair{1011, 1031}, std::pair{2, 1040}})
         EXPECT_EQ(boardAt(x, y), TwiceBoard & 0xffffffu) << x << "," << y;
     EXPECT_EQ(TG.Gems[0].YPos, gemY);
@@ -296,7 +310,7 @@ TEST_F(WindowFixture, OnAScreenOfAnotherDensityTheFrameIsDrawnAgainForIt) {
     EXPECT_TRUE(messages.empty());
 
     window->FollowScreenDensity(1.0);
-    ASSERT_EQ(wiring::PrimaryImage()->width(), 512);
+    ASSERT_EQ(PrimarySurfaceImage()->Pixels().width(), 512);
     EXPECT_EQ(boardAt(505, 515), ProgramFolder::BoardColour & 0xffffffu);
 }
 
@@ -330,7 +344,7 @@ TEST_F(WindowFixture, NewGameHoldsTheFramesUntilStartAndUsesTheChosenMode) {
     Load();
     FramesUntilIdle();
     FramesRun = 0;
-    Hooks.DrawBackground = [] { ++FramesRun; };
+    CoreUp.DrawBackground = [] { ++FramesRun; };
     TG.Score = 900;
     window->mnuNewGame->trigger();
     ASSERT_TRUE(TheStartWindow().IsOpen());
@@ -346,8 +360,8 @@ TEST_F(WindowFixture, NewGameHoldsTheFramesUntilStartAndUsesTheChosenMode) {
     EXPECT_FLOAT_EQ(TG.Clock, 180.0f);
     EXPECT_EQ(TG.Score, 0);
     EXPECT_EQ(TG.GameState, PlayState::DropIn);
-    RunEventLoop(200);
-    EXPECT_GE(FramesRun, 5) << "the new board drops in";
+    EXPECT_TRUE(RunEventLoopUntil([] { return FramesRun >= 5; }, 30000))
+        << "the new board drops in";
     TheStartWindow().Option1->click();
 }
 
@@ -378,28 +392,10 @@ TEST_F(WindowFixture, GameOverOpensTheNameEntryAfterTheHalfSecond) {
     TheNameEntryWindow().hide();
 }
 
-// The top-level window of that name, without making one.
-QWidget* FindTopLevel(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name) return w;
-    return nullptr;
-}
 int TopLevelsNamed(const char* name) {
     const QWidgetList all = QApplication::topLevelWidgets();
     return static_cast<int>(std::count_if(all.begin(), all.end(),
                                           [name](QWidget* w) { return w->objectName() == name; }));
-}
-
-// Runs the event loop, frames included (the scripted clock moves on with
-// real time), until `done` or `ms` milliseconds have passed.
-bool WaitWhilePlaying(const std::function<bool()>& done, int ms) {
-    QTimer ticks;
-    ticks.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticks, &QTimer::timeout, [] {
-        if (auto* clock = dynamic_cast<FakeClock*>(Svc.Clock)) clock->Advance(0.001);
-    });
-    ticks.start(1);
-    return QTest::qWaitFor(done, ms);
 }
 
 // The game over of a Normal game scoring 5000, run up to the name window.
@@ -416,67 +412,23 @@ void EnterTheName(const QString& name) {
     TheNameEntryWindow().cmdOK->click();
 }
 
-// The windows of a high score are made and painted while hidden, a while
-// after the board is up, and the first high score opens those very windows:
-// no second window of either kind, no window-system window made for the
-// painting ahead (it would hold a backing store while hidden).
-TEST_F(WindowFixture, TheFirstHighScoreOpensTheWindowsPreparedAhead) {
-    Load();
-    FramesUntilIdle();
-    EXPECT_EQ(FindTopLevel("NameEntryWindow"), nullptr) << "made before the board was up";
-    EXPECT_EQ(FindTopLevel("HighScoresWindow"), nullptr) << "made before the board was up";
-    ASSERT_TRUE(WaitWhilePlaying([this] { return window->WindowsPreparedAhead(); }, 10000));
-
-    QWidget* entry = FindTopLevel("NameEntryWindow");
-    auto* table = qobject_cast<HighScoresWindow*>(FindTopLevel("HighScoresWindow"));
-    ASSERT_NE(entry, nullptr);
-    ASSERT_NE(table, nullptr);
-    for (QWidget* prepared : {entry, static_cast<QWidget*>(table)}) {
-        EXPECT_FALSE(prepared->isVisible()) << prepared->objectName().toStdString();
-        EXPECT_FALSE(prepared->testAttribute(Qt::WA_WState_Created))
-            << prepared->objectName().toStdString();
-    }
-    EXPECT_GT(table->FillCount(), 1) << "the score table was not painted ahead";
-
-    PlayGameOver(*window, world.clock);
-    ASSERT_TRUE(entry->isVisible());
-    EXPECT_EQ(&TheNameEntryWindow(), entry);
-    EnterTheName("Ahead");
-    EXPECT_TRUE(table->isVisible());
-    EXPECT_EQ(&TheHighScoresWindow(), table);
-    EXPECT_EQ(TopLevelsNamed("NameEntryWindow"), 1);
-    EXPECT_EQ(TopLevelsNamed("HighScoresWindow"), 1);
-    EXPECT_TRUE(table->Entry[ModeNormal][1]->text().contains("Ahead"))
-        << table->Entry[ModeNormal][1]->text().toStdString();
-    table->hide();
-}
-
-// A high score before the windows are prepared: the preparation then leaves
-// the open name window as the player has it, and the entry goes on.
-TEST_F(WindowFixture, AHighScoreBeforeThePreparationIsEnteredAsUsual) {
+// A high score in play opens the name window; the name entered goes into
+// the score table, which opens with it: one window of each kind.
+TEST_F(WindowFixture, AHighScoreIsEnteredThroughTheNameWindowIntoTheTable) {
     Load();
     FramesUntilIdle();
     PlayGameOver(*window, world.clock);
     NameEntryWindow& entry = TheNameEntryWindow();
     ASSERT_TRUE(entry.isVisible());
-    entry.txtUserName->setText("Early");
-    entry.txtUserName->setCursorPosition(2);
-
-    ASSERT_TRUE(WaitWhilePlaying([this] { return window->WindowsPreparedAhead(); }, 10000));
-    EXPECT_TRUE(entry.isVisible());
-    EXPECT_EQ(TopLevelsNamed("NameEntryWindow"), 1);
-    EXPECT_EQ(entry.txtUserName->text(), "Early");
-    EXPECT_EQ(entry.txtUserName->cursorPosition(), 2);
-    auto* table = qobject_cast<HighScoresWindow*>(FindTopLevel("HighScoresWindow"));
-    ASSERT_NE(table, nullptr) << "the score table is prepared all the same";
-    EXPECT_FALSE(table->isVisible());
-
-    entry.cmdOK->click();
+    EnterTheName("Early");
     EXPECT_FALSE(entry.isVisible());
-    EXPECT_TRUE(table->isVisible());
-    EXPECT_TRUE(table->Entry[ModeNormal][1]->text().contains("Early"))
-        << table->Entry[ModeNormal][1]->text().toStdString();
-    table->hide();
+    HighScoresWindow& table = TheHighScoresWindow();
+    EXPECT_TRUE(table.isVisible());
+    EXPECT_EQ(TopLevelsNamed("NameEntryWindow"), 1);
+    EXPECT_EQ(TopLevelsNamed("HighScoresWindow"), 1);
+    EXPECT_TRUE(table.Entry[ModeNormal][1]->text().contains("Early"))
+        << table.Entry[ModeNormal][1]->text().toStdString();
+    table.hide();
 }
 
 // Start-up in a program folder without score files writes the default
@@ -506,7 +458,7 @@ TEST_F(WindowFixture, StartUpWritesTheFirstTableOnlyIntoAFolderWithoutOne) {
 
     TG.GameMode = ModeFrantic;
     TG.Score = 5000;
-    wiring::CheckHighScore();
+    CheckHighScore();
     ASSERT_TRUE(TheNameEntryWindow().isVisible());
     TheNameEntryWindow().cmdOK->click();
     const auto files = scoreFiles(folder.Str());
@@ -765,7 +717,7 @@ TEST_F(WindowFixture, AnErrorInAMouseHandlerStopsPlayWithoutEndingTheProgram) {
 
 TEST_F(WindowFixture, AnErrorInAFrameStopsPlayAndIsShown) {
     Load();
-    Hooks.DrawBoard = [] { throw std::runtime_error("The back buffer was never created."); };
+    CoreUp.DrawBoard = [] { throw std::runtime_error("The back buffer was never created."); };
     window->RunOneFrame();
     EXPECT_TRUE(window->PlayStopped());
     EXPECT_FALSE(window->ClockTimer->isActive());
@@ -806,7 +758,7 @@ TEST_F(WindowFixture, FramesBeginNoEarlierThan21MsApartOnTheGameClock) {
     const double start = world.clock.seconds;
     Load();
     FrameStarts.clear();
-    Hooks.DrawBackground = [] { FrameStarts.push_back(Svc.Clock->Seconds()); };
+    CoreUp.DrawBackground = [] { FrameStarts.push_back(Svc.Clock->Seconds()); };
     const double after[] = {0.0200, 0.0011, 0.0211, 0.0500, 0.0005, 0.0200};
     for (double a : after) {
         world.clock.seconds += a;
@@ -839,7 +791,7 @@ TEST(HiddenWindows, AreReleasedAndComeBackWithTheirState) {
     menu.addAction("item");
     menu.popup(QPoint(10, 10));
     menu.hide();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !side.testAttribute(Qt::WA_WState_Created); }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !side.testAttribute(Qt::WA_WState_Created); }, 20000))
         << "the hidden side window keeps its window";
     EXPECT_TRUE(main.testAttribute(Qt::WA_WState_Created)) << "the main window is kept";
     EXPECT_TRUE(menu.testAttribute(Qt::WA_WState_Created)) << "pop-ups are kept";
@@ -870,7 +822,7 @@ TEST_F(WindowFixture, EverySideWindowGivesBackItsWindowOnceHidden) {
         ASSERT_TRUE(side->testAttribute(Qt::WA_WState_Created)) << name;
         side->hide();
         EXPECT_TRUE(QTest::qWaitFor(
-            [side = side] { return !side->testAttribute(Qt::WA_WState_Created); }, 2000))
+            [side = side] { return !side->testAttribute(Qt::WA_WState_Created); }, 20000))
             << "the hidden " << name << " window keeps its window";
     }
     EXPECT_TRUE(window->testAttribute(Qt::WA_WState_Created)) << "the main window is kept";
@@ -879,7 +831,7 @@ TEST_F(WindowFixture, EverySideWindowGivesBackItsWindowOnceHidden) {
 TEST_F(WindowFixture, QuitClosesTheWindowAndEndsTheLoopWithStatus0) {
     Load();
     QTimer::singleShot(50, window.get(), [this] { window->mnuQuit->trigger(); });
-    EXPECT_EQ(RunEventLoop(3000), 0);
+    EXPECT_EQ(RunEventLoop(30000), 0);
     EXPECT_EQ(TG.QuitRequested, true);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(PrimarySurfaceImage(), nullptr) << "the drawing objects are released";
@@ -920,7 +872,7 @@ TEST_F(WindowFixture, AThousandNewGamesLeaveStackAndMemoryUnchanged) {
     Load();
     FrameAddress = nullptr;
     Nested = false;
-    Hooks.DrawBackground = [] {
+    CoreUp.DrawBackground = [] {
         const void* here = __builtin_frame_address(0);
         if (InNewGame) Nested = true;
         if (!DrivenFrame) return; // a frame of the event loop between games

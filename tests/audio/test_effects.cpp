@@ -2,6 +2,7 @@
 // the output in real time): gating on SoundOn, restart of a playing effect,
 // mixing of different effects, the fixed attenuation, and the start-up
 // failure that ends the program.
+#include "AudioHooks.h"
 #include "EffectMixer.h"
 #include "MediaPlayer.h"
 #include "MessageBox.h"
@@ -227,6 +228,7 @@ void RunFailingInitSound(const FailureCase& c, const std::filesystem::path& fold
                      EffectDevice().IsOpen() ? "open" : "released");
         return platform::MsgAnswer::Ok;
     });
+    AudioUp.ReleaseAll = ReleaseSoundEffects; // the program releases the drawing too
     InitSound();
     std::fprintf(stderr, "InitSound returned\n");
     std::_Exit(0);

@@ -60,9 +60,14 @@ start_program() {
     game=$!
 }
 
+# How long a window or the program's end is waited for, in seconds: sized for
+# a machine busy with other builds and tests (a window that is there ends the
+# wait at once).
+patience=60
+
 # find_window <name regex> [seconds]: prints the id of a visible window.
 find_window() {
-    local tries=$(( ${2:-10} * 10 ))
+    local tries=$(( ${2:-$patience} * 10 ))
     for _ in $(seq "$tries"); do
         local id
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
@@ -76,7 +81,7 @@ find_window() {
 # find_sized_window <width> <height> [seconds]: a visible window of the program
 # of that size (for windows without a title).
 find_sized_window() {
-    local tries=$(( ${3:-10} * 10 ))
+    local tries=$(( ${3:-$patience} * 10 ))
     for _ in $(seq "$tries"); do
         for id in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null || true); do
             local size
@@ -92,7 +97,7 @@ find_sized_window() {
 # (a window being mapped can still be replaced by the toolkit, so a window
 # found a moment ago may have to be looked up again).
 answer() {
-    for _ in $(seq 50); do
+    for _ in $(seq $((patience * 5))); do
         local id
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
         [[ -z $id ]] && return 0
@@ -103,7 +108,7 @@ answer() {
 }
 
 expect_message() { # <title regex> <what it is about>
-    find_window "$1" 15 >/dev/null || fail "no message titled $1 ($2)"
+    find_window "$1" >/dev/null || fail "no message titled $1 ($2)"
     echo "message: $1 ($2)"
     answer "$1"
 }
@@ -112,7 +117,7 @@ expect_message() { # <title regex> <what it is about>
 # button), or a click on the mode option at (x, y) and then on Start.
 start_game() {
     local welcome
-    welcome=$(find_window "Vintro Games Presents" 15) || fail "no start window"
+    welcome=$(find_window "Vintro Games Presents") || fail "no start window"
     if [[ $# -eq 2 ]]; then
         xdotool mousemove --window "$welcome" "$1" "$2" click 1
         sleep 0.3
@@ -123,7 +128,7 @@ start_game() {
 }
 
 main_window() {
-    find_window "^Sparkfall$" 15 || fail "no game window"
+    find_window "^Sparkfall$" || fail "no game window"
 }
 
 # Clicks the gem in cell (x, y) of the board.
@@ -142,7 +147,7 @@ quit_normally() {
 }
 
 expect_exit() { # <status or "non-zero">
-    for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq $((patience * 10))); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$game" 2>/dev/null && fail "the program is still running"
     local status=0
     wait "$game" || status=$?
@@ -231,7 +236,7 @@ sound_case() { # <file> <how>
     spoil_sound "$1" "$2"
     start_program
     start_game
-    find_window '^Glintwick$' 15 >/dev/null || fail "no message titled Glintwick (sound set-up: $1 $2)"
+    find_window '^Glintwick$' >/dev/null || fail "no message titled Glintwick (sound set-up: $1 $2)"
     local main
     main=$(find_window "^Sparkfall$" 1) || fail "no game window behind the sound message"
     local gauge
@@ -484,7 +489,7 @@ read-only-folder | read-only-both)
     if [[ $case_name == read-only-both ]]; then
         expect_message '^Glintwick$' "the high score cannot be saved in either folder"
     else
-        find_sized_window 484 602 10 >/dev/null || fail "no high score window after the name"
+        find_sized_window 484 602 >/dev/null || fail "no high score window after the name"
         xdotool search --onlyvisible --name '^Glintwick$' >/dev/null 2>&1 &&
             fail "a message appeared although the data folder can be written"
     fi

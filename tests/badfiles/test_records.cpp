@@ -5,6 +5,7 @@
 #include "GameState.h"
 #include "HighScoreTable.h"
 #include "HighScoresWindow.h"
+#include "ScoresHooks.h"
 #include "WritableGame.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +33,9 @@ struct RecordsFolder {
                 WriteBytes(ScoreFilePath(mode, r), Encoded(DefaultHighScore));
                 WriteBytes(NameFilePath(mode, r), EncodeNameFile(DefaultHighScoreName));
             }
-        SetNameEntryOpener([this] { ++nameWindowOpened; });
+        ScoresUp.OpenNameEntry = [this] { ++nameWindowOpened; };
     }
-    ~RecordsFolder() { SetNameEntryOpener({}); }
+    ~RecordsFolder() { ScoresUp.OpenNameEntry = nullptr; }
 
     // The game over of a Normal game with this score, and the name typed.
     void EnterScore(double score, const std::string& name) {

@@ -4,7 +4,7 @@
 // background music has started. WAV files of other formats are good sounds:
 // they load and play. Music files that are garbage under a music ending
 // leave the game running, silent or playing whatever track is good.
-#include "BackBuffer.h"
+#include "AudioHooks.h"
 #include "BadFileSupport.h"
 #include "MediaPlayer.h"
 #include "MusicPlayer.h"
@@ -33,9 +33,12 @@ struct SoundFolder {
         MakeSounds(folder.Path());
         TG.AppPath = folder.Path().string();
         TG.SoundOn = true;
+        // What the program's release does for the sound.
+        AudioUp.ReleaseAll = ReleaseSoundEffects;
     }
     ~SoundFolder() {
-        ReleaseAll();
+        ReleaseSoundEffects();
+        AudioUp.ReleaseAll = nullptr;
         Music.reset();
     }
     fs::path Effect(int id) const { return folder.Path() / "sounds" / EffectFiles[id]; }

@@ -23,19 +23,16 @@ struct Sound {
 
 struct ClockFixture : ::testing::Test {
     ScriptedWorld world;
-    FrameHooks savedHooks = Hooks;
+    CoreHooks savedHooks = CoreUp;
     std::vector<Sound> sounds;
 
     void SetUp() override {
         world.clock.seconds = 1000.0;
-        ForegroundSound = [this](const std::string& file) {
+        CoreUp.PlayForegroundSound = [this](const std::string& file) {
             sounds.push_back({world.clock.seconds, file, TG.Clock});
         };
     }
-    void TearDown() override {
-        ForegroundSound = nullptr;
-        Hooks = savedHooks;
-    }
+    void TearDown() override { CoreUp = savedHooks; }
 
     void StartBoard(int32_t mode, int16_t level) {
         TG.GameMode = mode;
@@ -268,11 +265,11 @@ TEST_F(ClockFixture, WarningBeepsNearTheEnd) {
 struct PauseFixture : ClockFixture {
     int frames = 0;
     void SetUp() override {
+        CoreUp = CoreHooks{};
         ClockFixture::SetUp();
         static int* counter;
         counter = &frames;
-        Hooks = FrameHooks{};
-        Hooks.DrawBackground = [] { ++*counter; };
+        CoreUp.DrawBackground = [] { ++*counter; };
     }
 };
 

@@ -13,21 +13,21 @@ std::string Trace;
 
 struct FrameFixture : ::testing::Test {
     ScriptedWorld world;
-    FrameHooks saved = Hooks;
+    CoreHooks saved = CoreUp;
     void SetUp() override {
         Trace.clear();
-        Hooks = FrameHooks{};
-        Hooks.DrawBackground = [] { Trace += "B"; };
-        Hooks.MusicPoll = [] { Trace += "M"; };
-        Hooks.DrawTarget = [](int16_t gem) { Trace += "T" + std::to_string(gem); };
-        Hooks.DrawBoard = [] { Trace += "D"; };
-        Hooks.DrawBoardShrinking = [] { Trace += "S"; };
-        Hooks.DrawStatus = [] { Trace += "s"; };
-        Hooks.PresentFrame = [] { Trace += "P"; };
+        CoreUp = CoreHooks{};
+        CoreUp.DrawBackground = [] { Trace += "B"; };
+        CoreUp.MusicPoll = [] { Trace += "M"; };
+        CoreUp.DrawTarget = [](int16_t gem) { Trace += "T" + std::to_string(gem); };
+        CoreUp.DrawBoard = [] { Trace += "D"; };
+        CoreUp.DrawBoardShrinking = [] { Trace += "S"; };
+        CoreUp.DrawStatus = [] { Trace += "s"; };
+        CoreUp.PresentFrame = [] { Trace += "P"; };
         for (size_t state = Index(PlayState::Selected); state < PlayStateCount; ++state)
-            Hooks.StateHandler[state] = [] { Trace += "H"; };
+            CoreUp.StateHandler[state] = [] { Trace += "H"; };
     }
-    void TearDown() override { Hooks = saved; }
+    void TearDown() override { CoreUp = saved; }
 };
 
 TEST_F(FrameFixture, StepsRunInOrderForEveryState) {
@@ -72,12 +72,12 @@ TEST(FramePacing, ANewFrameWaitsForTheRestOf21Ms) {
 TEST_F(FrameFixture, DrawingFollowsTheStateTheHandlerLeaves) {
     // Leaving the clearing state in a frame draws that frame normally;
     // entering it draws the shrinking board.
-    Hooks.StateHandler[Index(PlayState::Clearing)] = [] { TG.GameState = PlayState::Falling; };
+    CoreUp.StateHandler[Index(PlayState::Clearing)] = [] { TG.GameState = PlayState::Falling; };
     TG.GameState = PlayState::Clearing;
     RunFrame();
     EXPECT_EQ(Trace, "BMDsP");
     Trace.clear();
-    Hooks.StateHandler[Index(PlayState::Swapping)] = [] { TG.GameState = PlayState::Clearing; };
+    CoreUp.StateHandler[Index(PlayState::Swapping)] = [] { TG.GameState = PlayState::Clearing; };
     TG.FirstGem = 5;
     TG.SecondGem = 9;
     TG.GameState = PlayState::Swapping;
@@ -86,7 +86,7 @@ TEST_F(FrameFixture, DrawingFollowsTheStateTheHandlerLeaves) {
 }
 
 TEST_F(FrameFixture, RestartDuringAFrameAbandonsItsRest) {
-    Hooks.StateHandler[Index(PlayState::LevelEnd)] = [] {
+    CoreUp.StateHandler[Index(PlayState::LevelEnd)] = [] {
         NewBoard();
         RestartFrameLoop();
     };

@@ -219,11 +219,12 @@ TEST_F(E2e, HintSpinsAGemOfAMoveThatThePlayerCanFinish) {
     // F3, then a second of pictures: exactly one cell may change.
     std::vector<QPoint> changing;
     std::vector<QImage> shots;
-    const bool spun = PollUntil(Millis(10000), [&] {
+    const bool spun = PollUntil(Millis(30000), [&] {
         s->Key("F3");
         shots.clear();
+        // At least three pictures, however slowly a busy machine takes them.
         const auto until = steady_clock::now() + Millis(1000);
-        while (steady_clock::now() < until) shots.push_back(s->Shot());
+        while (steady_clock::now() < until || shots.size() < 3) shots.push_back(s->Shot());
         changing.clear();
         for (int cell = 0; cell < 64; ++cell) {
             const QPoint c(cell % 8, cell / 8);

@@ -21,6 +21,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How long a window is waited for on the screen. A machine busy with other
+// builds and tests can take well over half a minute for a game built with
+// the sanitizers to start, drop its board in and be shot and searched.
+constexpr Millis Patience{120000};
+// How long the board of one attempt is waited for, and how many attempts
+// (each with the compositor made anew) are made.
+constexpr Millis BoardPatience{60000};
+constexpr int BoardAttempts = 3;
+
 std::string ProgramSource() {
     if (const char* dir = std::getenv("SPARKFALL_PROGRAM_DIR")) return dir;
     return E2E_PROGRAM_DIR;
@@ -47,6 +56,12 @@ class Wayland : public ::testing::Test {
         for (const char* folder : {"images", "sounds", "music"})
             fs::copy(fs::path(ProgramSource()) / folder, program / folder,
                      fs::copy_options::recursive);
+        ASSERT_TRUE(StartWeston()) << "weston did not open its socket";
+    }
+
+    bool StartWeston() {
+        fs::remove(runtime.Path() / socket);
+        fs::remove(runtime.Path() / (socket + ".lock"));
         SpawnOptions options;
         options.env = Env();
         options.stdoutPath = (work.Path() / "weston.log").string();
@@ -54,8 +69,7 @@ class Wayland : public ::testing::Test {
         weston = Child({"weston", "--backend=headless-backend.so", "--use-pixman", "--width=1024",
                         "--height=768", "--socket=" + socket, "--debug", "--idle-time=0"},
                        options);
-        ASSERT_TRUE(PollUntil(Millis(15000), [&] { return fs::exists(runtime.Path() / socket); }))
-            << "weston did not open its socket";
+        return PollUntil(Millis(60000), [&] { return fs::exists(runtime.Path() / socket); });
     }
 
     Environment Env() const {
@@ -95,7 +109,7 @@ class Wayland : public ::testing::Test {
         spawn.env = Env();
         spawn.workingDir = folder.string();
         Child shooter({"weston-screenshooter"}, spawn);
-        const auto st = shooter.WaitExit(Millis(10000));
+        const auto st = shooter.WaitExit(Millis(30000));
         if (!st) return {};
         for (const auto& entry : fs::directory_iterator(folder))
             return last = QImage(QString::fromStdString(entry.path().string()))
@@ -148,7 +162,7 @@ TEST_F(Wayland, TheGameRunsNativelyAndShowsItsStartWindowAndBoard) {
         Child game = StartGame({});
         std::optional<QPoint> found;
         PollUntil(
-            Millis(30000),
+            Patience,
             [&] {
                 const QImage shot = Screenshot();
                 found = shot.isNull() ? std::nullopt : Find(shot, welcome);
@@ -158,28 +172,38 @@ TEST_F(Wayland, TheGameRunsNativelyAndShowsItsStartWindowAndBoard) {
         EXPECT_TRUE(found.has_value()) << "no start window on the Wayland screen\n"
                                        << Log(work.Path() / "game.log");
         ASSERT_EQ(kill(game.Pid(), SIGTERM), 0);
-        const auto status = game.WaitExit(Millis(5000));
+        const auto status = game.WaitExit(Millis(30000));
         ASSERT_TRUE(status.has_value()) << "the game did not end on SIGTERM";
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
     }
 
-    // Start pressed at once: the board of a Relaxed game at rest.
+    // Start pressed at once: the board of a Relaxed game at rest. On a busy
+    // machine the private compositor has been seen to show no window of the
+    // game for minutes; its set-up is then made again, the game with it.
     GemSheet sheet;
     ASSERT_TRUE(sheet.Load((program / "images" / "gemsheet1024x512.bmp").string()));
-    Child game = StartGame({"--start", "relaxed"});
     std::optional<QPoint> board;
-    PollUntil(
-        Millis(30000),
-        [&] {
-            const QImage shot = Screenshot();
-            if (shot.isNull()) return false;
-            board = LocateBoard(shot, shot.rect(), sheet);
-            return board.has_value();
-        },
-        Millis(200));
-    EXPECT_TRUE(board.has_value()) << "no board at rest on the Wayland screen\n"
-                                   << Log(work.Path() / "game.log");
-    game.Stop();
+    std::string why;
+    for (int attempt = 1; attempt <= BoardAttempts && !board; ++attempt) {
+        if (attempt > 1) {
+            weston.Stop();
+            ASSERT_TRUE(StartWeston()) << "weston did not open its socket again";
+        }
+        Child game = StartGame({"--start", "relaxed"});
+        PollUntil(
+            BoardPatience,
+            [&] {
+                const QImage shot = Screenshot();
+                if (shot.isNull()) return false;
+                board = LocateBoard(shot, shot.rect(), sheet);
+                return board.has_value();
+            },
+            Millis(200));
+        why += "attempt " + std::to_string(attempt) + ": the game " +
+               (game.Running() ? "still runs" : "has ended") + "\n" + Log(work.Path() / "game.log");
+        game.Stop();
+    }
+    EXPECT_TRUE(board.has_value()) << "no board at rest on the Wayland screen\n" << why;
     weston.Stop();
 }
 

@@ -108,15 +108,15 @@ inline BoardSnapshot TakeSnapshot() {
 // drawing.
 struct MechanicsTest : ::testing::Test {
     ScriptedWorld world;
-    FrameHooks saved = Hooks;
+    CoreHooks saved = CoreUp;
     // Also called again inside table loops for a clean start.
     void SetUp() override {
         ResetAllVariables();
         world.effects.played.clear();
-        Hooks = FrameHooks{};
+        CoreUp = CoreHooks{};
         TG.Level = 1;
         TG.NumGemTypes = 4;
     }
-    void TearDown() override { Hooks = saved; }
+    void TearDown() override { CoreUp = saved; }
     std::vector<int16_t>& Played() { return world.effects.played; }
 };

@@ -1,3 +1,4 @@
+#include "EndOfBoard.h"
 #include "GemMotion.h"
 #include "MechanicsTestSupport.h"
 #include "WritableGame.h"
@@ -103,6 +104,15 @@ TEST_F(EndSequence, FlightStartsUpsideDownFromTheBottomOfThePicture) {
     for (int frame = 1; frame < 63; ++frame) AnimateExplosion();
     AnimateExplosion();
     EXPECT_EQ(TG.GameState, PlayState::LevelEnd);
+}
+
+TEST(FlightPath, FollowsItsAngleAndSpeedUnderGravity) {
+    const float pi = 3.14159265f;
+    EXPECT_NEAR(FlightX(10, 0, 3), 30.0f, 1e-5f);
+    EXPECT_NEAR(FlightY(10, 0, 3), -75.0f, 1e-4f);
+    EXPECT_NEAR(FlightX(4, pi / 2, 20), 0.0f, 1e-4f);
+    EXPECT_NEAR(FlightY(4, pi / 2, 20), 80.0f - 12.0f, 1e-4f);
+    EXPECT_NEAR(FlightX(2, pi / 3, 10), 10.0f, 1e-4f);
 }
 
 TEST_F(EndSequence, FlightPositionsRoundHalvesToEven) {

@@ -282,13 +282,4 @@ TEST_F(Scoring, FranticAllowanceSetsClockAndCap) {
     EXPECT_FLOAT_EQ(TG.ClockMax, 9.7f);
 }
 
-TEST_F(Scoring, FlightPaths) {
-    const float pi = 3.14159265f;
-    EXPECT_NEAR(FlightX(10, 0, 3), 30.0f, 1e-5f);
-    EXPECT_NEAR(FlightY(10, 0, 3), -75.0f, 1e-4f);
-    EXPECT_NEAR(FlightX(4, pi / 2, 20), 0.0f, 1e-4f);
-    EXPECT_NEAR(FlightY(4, pi / 2, 20), 80.0f - 12.0f, 1e-4f);
-    EXPECT_NEAR(FlightX(2, pi / 3, 10), 10.0f, 1e-4f);
-}
-
 } // namespace

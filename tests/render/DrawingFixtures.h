@@ -97,8 +97,8 @@ struct DrawingWorld : ::testing::Test {
     }
     void TearDown() override {
         ReleaseAll();
-        ReleaseSoundObjects = nullptr;
-        SetPresentTarget(nullptr);
+        RenderUp.ReleaseSound = nullptr;
+        RenderUp.FrameChanged = nullptr;
         platform::SetMessageHandler({});
     }
 

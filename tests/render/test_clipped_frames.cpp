@@ -47,9 +47,9 @@ std::string FirstDifference(const QImage& a, const QImage& b) {
     return "";
 }
 
-struct CountingTarget : IPresentTarget {
+struct CountingTarget {
     int64_t pixels = 0;
-    void FrameChanged(int, int, int w, int h) override { pixels += int64_t{w} * h; }
+    void FrameChanged(int, int, int w, int h) { pixels += int64_t{w} * h; }
 };
 
 // The level-end screen's texts over the board picture.
@@ -63,10 +63,12 @@ TEST_P(ClippedFrames, EveryFrameOfAScriptedGameEqualsTheFullComposition) {
     ASSERT_TRUE(messages.empty());
     InstallDrawingHooks();
     InstallMechanicsHandlers();
-    Hooks.StateHandler[Index(PlayState::LevelEnd)] = DrawLevelEndTexts;
+    CoreUp.StateHandler[Index(PlayState::LevelEnd)] = DrawLevelEndTexts;
     SetMainFont("Arial", 26);
     CountingTarget target;
-    SetPresentTarget(&target);
+    RenderUp.FrameChanged = [&target](int x, int y, int w, int h) {
+        target.FrameChanged(x, y, w, h);
+    };
 
     StartScriptedGame(world, 20261218);
 

@@ -11,11 +11,9 @@ namespace {
 
 using DrawingSetup = DrawingWorld;
 
-struct RecordingTarget : IPresentTarget {
+struct RecordingTarget {
     std::vector<platform::Rect> reports;
-    void FrameChanged(int x, int y, int w, int h) override {
-        reports.push_back({x, y, x + w, y + h});
-    }
+    void FrameChanged(int x, int y, int w, int h) { reports.push_back({x, y, x + w, y + h}); }
 };
 
 bool SameRect(const platform::Rect& a, const platform::Rect& b) {
@@ -133,7 +131,7 @@ TEST_F(DrawingSetup, ReleaseAllAfterAHalfDoneSetUp) {
     TG.MatchList.Add(3);
     TG.FallList.Add(4);
     SoundReleases = 0;
-    ReleaseSoundObjects = [] {
+    RenderUp.ReleaseSound = [] {
         SeenBySound = CurrentDrawingObjects();
         ++SoundReleases;
     };
@@ -157,7 +155,9 @@ TEST_F(DrawingSetup, ReleaseAllAfterAHalfDoneSetUp) {
 TEST_F(DrawingSetup, PresentReportsOnlyTheChangedParts) {
     SetUpDrawing();
     RecordingTarget target;
-    SetPresentTarget(&target);
+    RenderUp.FrameChanged = [&target](int x, int y, int w, int h) {
+        target.FrameChanged(x, y, w, h);
+    };
     DrawBackground();
     PresentFrame();
     ASSERT_EQ(target.reports.size(), 1u);
@@ -217,14 +217,16 @@ TEST_F(DrawingSetup, InstalledHooksDrawAndPresentAFrame) {
     SetUpDrawing();
     InstallDrawingHooks();
     RecordingTarget target;
-    SetPresentTarget(&target);
+    RenderUp.FrameChanged = [&target](int x, int y, int w, int h) {
+        target.FrameChanged(x, y, w, h);
+    };
     BuildBoard({"01234567", "12345670", "23456701", "34567012", "45670123", "56701234", "67012345",
                 "70123456"});
     TG.GameState = PlayState::Selected;
     TG.FirstGem = 9;
     TG.Clock = TG.ClockMax = 50;
     RunFrame();
-    Hooks = FrameHooks{};
+    CoreUp = CoreHooks{};
     ASSERT_EQ(target.reports.size(), 1u);
     EXPECT_TRUE(PrimaryEqualsBackBuffer());
     EXPECT_EQ(TG.TargetTick, 1); // the target was drawn

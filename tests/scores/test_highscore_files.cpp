@@ -4,6 +4,7 @@
 #include "HighScoreTable.h"
 #include "MessageBox.h"
 #include "ScoreTableFixtures.h"
+#include "ScoresHooks.h"
 #include "WritableGame.h"
 
 #include <cmath>
@@ -20,14 +21,14 @@ struct FilesFixture : ::testing::Test {
     void SetUp() override {
         ResetAllVariables();
         TG.AppPath = folder.path;
-        SetNameEntryOpener([this] { ++windowsOpened; });
+        ScoresUp.OpenNameEntry = [this] { ++windowsOpened; };
         platform::SetMessageHandler([this](const platform::MessageRequest& r) {
             messages.push_back(r);
             return r.buttons == platform::MsgButtons::YesNo ? answer : platform::MsgAnswer::Ok;
         });
     }
     void TearDown() override {
-        SetNameEntryOpener({});
+        ScoresUp.OpenNameEntry = nullptr;
         platform::SetMessageHandler({});
     }
 

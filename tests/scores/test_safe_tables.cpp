@@ -10,6 +10,7 @@
 #include "ScoreFileStore.h"
 #include "ScoreFolder.h"
 #include "ScoreTableFixtures.h"
+#include "ScoresHooks.h"
 #include "TempFolder.h"
 #include "WritableGame.h"
 
@@ -155,7 +156,7 @@ struct SafeTablesFixture : ::testing::Test {
     void SetUp() override {
         ResetAllVariables();
         TG.AppPath = folder.path;
-        SetNameEntryOpener([] {});
+        ScoresUp.OpenNameEntry = [] {};
         platform::SetMessageHandler([this](const platform::MessageRequest& r) {
             messages.push_back(r);
             return r.buttons == platform::MsgButtons::YesNo ? platform::MsgAnswer::Yes
@@ -163,7 +164,7 @@ struct SafeTablesFixture : ::testing::Test {
         });
     }
     void TearDown() override {
-        SetNameEntryOpener({});
+        ScoresUp.OpenNameEntry = nullptr;
         platform::SetMessageHandler({});
     }
 

@@ -34,6 +34,9 @@
 #include "PlatformServices.h"
 #include "PointerInput.h"
 #include "ProgramFolder.h"
+#include "ScoresHooks.h"
+#include "SoundEffects.h"
+#include "StatusBand.h"
 #include "Wiring.h"
 #include "WritableGame.h"
 
@@ -496,32 +499,32 @@ int main(int argc, char** argv) {
     SetSoundOn(true);
     SetProgramFolder(folder.string());
     wiring::InstallGameHooks();
-    wiring::SetMainFont();
+    SetMainFont(GameFontFamily, GameFontPoints);
     if (o.sound) {
         platform::SetMediaAudioSink("fakesink sync=true");
-        wiring::InitSound();
+        InitSound();
     } else {
         Svc.Effects = &effects;
-        ForegroundSound = [](const std::string&) {};
-        Hooks.MusicPoll = nullptr;
+        CoreUp.PlayForegroundSound = [](const std::string&) {};
+        CoreUp.MusicPoll = nullptr;
     }
-    wiring::SetUpDrawing();
+    SetUpDrawing();
     if (!o.draw) {
         // The level-end screen still writes its texts into the back buffer,
         // which lists them until the frame is presented: those frames are.
-        Hooks.DrawBackground = nullptr;
-        Hooks.DrawTarget = nullptr;
-        Hooks.DrawBoard = nullptr;
-        Hooks.DrawBoardShrinking = nullptr;
-        Hooks.DrawStatus = nullptr;
-        Hooks.PresentFrame = [] {
+        CoreUp.DrawBackground = nullptr;
+        CoreUp.DrawTarget = nullptr;
+        CoreUp.DrawBoard = nullptr;
+        CoreUp.DrawBoardShrinking = nullptr;
+        CoreUp.DrawStatus = nullptr;
+        CoreUp.PresentFrame = [] {
             if (TG.GameState == PlayState::LevelEnd) PresentFrame();
         };
     }
-    SetNameEntryOpener([&stats] {
+    ScoresUp.OpenNameEntry = [&stats] {
         ++stats.highScores;
         InsertHighScore("Soak Bot");
-    });
+    };
 
     Bot bot(clock, o.seed, stats);
     bot.StartGame();
@@ -586,7 +589,7 @@ int main(int argc, char** argv) {
     std::printf("resident memory: %ld kB after the first minute, %ld kB at most, growth %ld kB\n",
                 rssAtOneMinute, rssMax, growth);
 
-    wiring::ReleaseAll();
+    ReleaseAll();
     Music.reset();
     platform::SetMessageHandler({});
     std::error_code ec;

@@ -130,17 +130,16 @@ class PrivateSoundServer {
     }
 
     // Makes the folder, starts the session bus (PipeWire) and the server
-    // with its null sink and keep-alive stream; false with a reason.
+    // with its null sink and keep-alive stream; false with a reason. On a
+    // busy machine a step can miss its bound (a server slow to answer, a
+    // module that fails to load while the server is still settling), so a
+    // failed start is undone and tried again from scratch, a few times.
     bool Start(std::string& why) {
-        char pattern[] = "/tmp/sparkfall-sound-XXXXXX";
-        if (!mkdtemp(pattern)) { // mkdtemp makes it 0700
-            why = "cannot make a runtime folder";
-            return false;
+        for (int attempt = 1;; ++attempt) {
+            if (StartOnce(why)) return true;
+            if (attempt == StartAttempts) return false;
+            Stop();
         }
-        dir_ = pattern;
-        if (kind_ == Kind::PipeWire && !(WriteWirePlumberConfig(why) && StartBus(why)))
-            return false;
-        return StartServer(why);
     }
 
     // Without the keep-alive stream (before Start): the sink then runs at
@@ -150,24 +149,14 @@ class PrivateSoundServer {
         keepAlive_ = false;
     }
 
-    // Starts the server again after StopServer.
+    // Starts the server again after StopServer, tried again a few times as
+    // Start is.
     bool StartServer(std::string& why) {
-        if (!(kind_ == Kind::PipeWire ? StartPipeWire(why) : StartPulseAudio(why))) return false;
-        if (!keepAlive_) return true;
-        keepalive_ = Spawn({"pacat", "--playback", "--raw", "--format=s16le", "--rate=44100",
-                            "--channels=2", "--latency-msec=10", "--device=nul"},
-                           "/dev/zero", "/dev/null");
-        if (keepalive_ <= 0) {
-            why = "cannot start the keep-alive stream";
-            return false;
+        for (int attempt = 1;; ++attempt) {
+            if (StartServerOnce(why)) return true;
+            if (attempt == StartAttempts) return false;
+            StopServer();
         }
-        // Until the first stream came, an idle sink may have rendered ahead;
-        // the monitor delivers nothing until that has passed.
-        if (!WaitForLowLatency()) {
-            why = "the null sink did not settle to a low latency; see " + dir_;
-            return false;
-        }
-        return true;
     }
 
     // Ends the server's processes (not the bus): its clients lose it.
@@ -274,6 +263,39 @@ class PrivateSoundServer {
     }
 
   private:
+    static constexpr int StartAttempts = 3;
+
+    bool StartOnce(std::string& why) {
+        char pattern[] = "/tmp/sparkfall-sound-XXXXXX";
+        if (!mkdtemp(pattern)) { // mkdtemp makes it 0700
+            why = "cannot make a runtime folder";
+            return false;
+        }
+        dir_ = pattern;
+        if (kind_ == Kind::PipeWire && !(WriteWirePlumberConfig(why) && StartBus(why)))
+            return false;
+        return StartServerOnce(why);
+    }
+
+    bool StartServerOnce(std::string& why) {
+        if (!(kind_ == Kind::PipeWire ? StartPipeWire(why) : StartPulseAudio(why))) return false;
+        if (!keepAlive_) return true;
+        keepalive_ = Spawn({"pacat", "--playback", "--raw", "--format=s16le", "--rate=44100",
+                            "--channels=2", "--latency-msec=10", "--device=nul"},
+                           "/dev/zero", "/dev/null");
+        if (keepalive_ <= 0) {
+            why = "cannot start the keep-alive stream";
+            return false;
+        }
+        // Until the first stream came, an idle sink may have rendered ahead;
+        // the monitor delivers nothing until that has passed.
+        if (!WaitForLowLatency()) {
+            why = "the null sink did not settle to a low latency; see " + dir_;
+            return false;
+        }
+        return true;
+    }
+
     bool WriteWirePlumberConfig(std::string& why) {
         const std::filesystem::path config = std::filesystem::path(dir_) / "config" / "wireplumber";
         std::error_code ec;
@@ -319,13 +341,30 @@ class PrivateSoundServer {
             why = "PipeWire did not start; see the logs in " + dir_;
             return false;
         }
-        if (!Pactl(
-                {"load-module", "module-null-sink", "sink_name=nul", "rate=44100", "channels=2"}) ||
-            !Pactl({"set-default-sink", "nul"})) {
-            why = "cannot make the null sink";
+        // pipewire-pulse answers before WirePlumber has set the graph up; a
+        // module loaded meanwhile can fail, so the sink is asked for until
+        // it is there.
+        const bool made = WaitFor([&] {
+            if (!HasNullSink())
+                Pactl({"load-module", "module-null-sink", "sink_name=nul", "rate=44100",
+                       "channels=2"});
+            return HasNullSink() && Pactl({"set-default-sink", "nul"});
+        });
+        if (!made) {
+            why = "cannot make the null sink; see the logs in " + dir_;
             return false;
         }
         return true;
+    }
+
+    bool HasNullSink() const {
+        const std::string out = dir_ + "/short-sinks.txt";
+        if (!Pactl({"list", "short", "sinks"}, out)) return false;
+        std::ifstream in(out);
+        std::string line;
+        while (std::getline(in, line))
+            if (line.find("\tnul\t") != std::string::npos) return true;
+        return false;
     }
 
     // One pulseaudio process serving the null sink on the folder's socket,
@@ -368,8 +407,10 @@ class PrivateSoundServer {
         return true;
     }
 
+    // The bounds are sized for a machine busy with other builds and tests:
+    // a condition that holds returns at once.
     template <class Condition>
-    bool WaitFor(Condition done, std::chrono::seconds limit = std::chrono::seconds(10)) const {
+    bool WaitFor(Condition done, std::chrono::seconds limit = std::chrono::seconds(60)) const {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < deadline) {
             if (done()) return true;
@@ -414,7 +455,7 @@ class PrivateSoundServer {
                 const long latency = SinkLatency();
                 return latency >= 0 && latency < 50000;
             },
-            std::chrono::seconds(6));
+            std::chrono::seconds(30));
     }
 
     Kind kind_;

@@ -7,6 +7,7 @@
 #include "HowToPlayWindow.h"
 #include "NameEntryWindow.h"
 #include "ScoreTableFixtures.h"
+#include "ScoresHooks.h"
 #include "SideWindowSupport.h"
 #include "StartWindow.h"
 #include "WritableGame.h"
@@ -32,10 +33,10 @@ struct WindowFixture : ::testing::Test {
     void SetUp() override {
         ResetAllVariables();
         TG.AppPath = folder.path;
-        SetNameEntryOpener(ShowNameEntryWindow);
+        ScoresUp.OpenNameEntry = ShowNameEntryWindow;
     }
     void TearDown() override {
-        SetNameEntryOpener({});
+        ScoresUp.OpenNameEntry = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
     }
     static bool IsFramelessTool(QWidget& w) {
