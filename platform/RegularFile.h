@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <fcntl.h>
 #include <string>
 #include <sys/types.h>
 
@@ -32,8 +33,7 @@ class RegularFile {
   public:
     // Opens path read-only (O_RDONLY | O_NONBLOCK | O_CLOEXEC, plus extraFlags
     // such as O_NOFOLLOW), relative to the folder descriptor dirFd when given.
-    explicit RegularFile(const std::string& path, int dirFd = -100 /* AT_FDCWD */,
-                         int extraFlags = 0);
+    explicit RegularFile(const std::string& path, int dirFd = AT_FDCWD, int extraFlags = 0);
     ~RegularFile();
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;

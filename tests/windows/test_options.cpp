@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -221,6 +222,12 @@ TEST_F(OptionsTest, ChoicesSurviveARestartOfTheWindow) {
 // change writes a good file.
 TEST_F(OptionsTest, DamagedSettingsGiveTheDefaults) {
     const RememberedSettings defaults;
+    // One good value, then a comment up to a size: no file over 64 kB is ours.
+    const auto padded = [](size_t size) {
+        std::string bytes = "[sound]\nplaySound=false\n;";
+        bytes += std::string(size - bytes.size() - 1, 'x') + "\n";
+        return bytes;
+    };
     struct Case {
         const char* what;
         std::string bytes;
@@ -232,6 +239,8 @@ TEST_F(OptionsTest, DamagedSettingsGiveTheDefaults) {
         {"one good value", "[sound]\nmusicSlider=x\nplaySound=false\n",
          RememberedSettings{10, true, false, ModeNormal}},
         {"empty", "", defaults},
+        {"at the size cap", padded(64 * 1024), RememberedSettings{10, true, false, ModeNormal}},
+        {"over the size cap", padded(64 * 1024 + 1), defaults},
     };
     for (const Case& c : cases) {
         std::filesystem::create_directories(SettingsFile().parent_path());
@@ -249,6 +258,26 @@ TEST_F(OptionsTest, DamagedSettingsGiveTheDefaults) {
     OptionsWindow w;
     w.VolSlider->setValue(2);
     EXPECT_EQ(TG.MusicVolume, -180);
+}
+
+// A FIFO or a device in the file's place: the defaults, without waiting or
+// reading without end, and a change neither writes through it nor replaces it.
+TEST_F(OptionsTest, SettingsThatAreNoFileGiveTheDefaultsAndStayAsTheyAre) {
+    const RememberedSettings defaults;
+    const std::filesystem::path file = SettingsFile();
+    std::filesystem::create_directories(file.parent_path());
+    for (const bool fifo : {true, false}) {
+        std::filesystem::remove(file);
+        if (fifo)
+            ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+        else
+            std::filesystem::create_symlink("/dev/zero", file);
+        EXPECT_EQ(LoadSettings(), defaults) << fifo;
+        OptionsWindow w;
+        w.VolSlider->setValue(3);
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(),
+                  fifo ? std::filesystem::file_type::fifo : std::filesystem::file_type::symlink);
+    }
 }
 
 } // namespace
