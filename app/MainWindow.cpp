@@ -65,7 +65,7 @@ constexpr int FinishWaitLimit = 1500;
 // screen's density changes it: its drawing steps without its play-state
 // handler, so that nothing moves, then presented.
 void DrawFrameAgainAt(double screenDensity) {
-    if (!SetDrawingDensity(screenDensity) || !PrimarySurfaceImage()) return;
+    if (!SetDrawingDensity(screenDensity) || !WindowPicture()) return;
     if (G.GameState == PlayState::Loading || !G.Board[0][0].Gem) return; // no frame yet
     DrawBackground();
     if (G.GameState == PlayState::LevelEnd) {
@@ -196,7 +196,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     const double screen = devicePixelRatioF();
     if (screen != DrawingDensity()) owner_->FollowScreenDensity(screen);
     QPainter painter(this);
-    const ListedPicture* primary = PrimarySurfaceImage();
+    const ListedPicture* primary = WindowPicture();
     const QImage* picture = primary ? &primary->Pixels() : nullptr;
     const double s = DrawingDensity();
     // Composed at the screen's density: one device pixel of the picture to

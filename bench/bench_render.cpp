@@ -231,7 +231,7 @@ void BM_KeyedGemCopy(benchmark::State& state) {
     Scene scene;
     ListedPicture& back = *BackBufferSurface();
     const platform::Surface& sheet = *CurrentDrawingObjects().GemSheetSurface;
-    for (auto _ : state) back.BltFast(192, 128, sheet, {128, 192, 192, 256}, true);
+    for (auto _ : state) back.CopyAt(192, 128, sheet, {128, 192, 192, 256}, true);
 }
 BENCHMARK(BM_KeyedGemCopy);
 

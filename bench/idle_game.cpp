@@ -107,7 +107,7 @@ double MsSinceStart(std::chrono::steady_clock::time_point t) {
 struct FirstPaint : QObject {
     std::chrono::steady_clock::time_point at{};
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && at == decltype(at){} && PrimarySurfaceImage())
+        if (event->type() == QEvent::Paint && at == decltype(at){} && WindowPicture())
             at = std::chrono::steady_clock::now();
         return QObject::eventFilter(watched, event);
     }

@@ -19,13 +19,13 @@ void UseLikeTheFrame(platform::Surface& picture) {
     // The board picture is stretched over the back buffer (here over an
     // eighth of each side: the same stretching code, at a fraction of the
     // cost per input) ...
-    back.Blt({0, 0, 64, 72}, picture, whole, false);
+    back.StretchCopy({0, 0, 64, 72}, picture, whole, false);
     // ... gem frames and target frames are 64 x 64 keyed copies.
     picture.SetColorKeyBlack();
-    back.BltFast(64, 64, picture, {0, 0, 64, 64}, true);
-    back.BltFast(448, 448, picture,
-                 {picture.Width() - 64, picture.Height() - 64, picture.Width(), picture.Height()},
-                 true);
+    back.CopyAt(64, 64, picture, {0, 0, 64, 64}, true);
+    back.CopyAt(448, 448, picture,
+                {picture.Width() - 64, picture.Height() - 64, picture.Width(), picture.Height()},
+                true);
     (void)picture.PixelRgb(0, 0);
 }
 

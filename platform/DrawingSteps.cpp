@@ -11,7 +11,7 @@ void CarryOut(const DrawingStep& step, Surface& on, const Rect& clip) {
     on.SetPen(step.pen);
     switch (step.kind) {
     case DrawingStep::Copy:
-        on.Blt(step.dst, *step.src, step.srcRect, step.keyed);
+        on.StretchCopy(step.dst, *step.src, step.srcRect, step.keyed);
         break;
     case DrawingStep::Text:
         on.DrawText(step.x1, step.y1, step.text);

@@ -172,7 +172,7 @@ void Surface::SetColorKeyBlack() {
     keyed_ = true;
 }
 
-void Surface::Blt(const Rect& dst, const Surface& src, const Rect& srcRect, bool keyed) {
+void Surface::StretchCopy(const Rect& dst, const Surface& src, const Rect& srcRect, bool keyed) {
     ++version_;
     if (!Inside(dst, Width(), Height()) || !Inside(srcRect, src.Width(), src.Height())) return;
     if (&src == this) return; // the game never copies a picture onto itself
@@ -221,9 +221,9 @@ const std::vector<int32_t>& Surface::ColumnMap(const Rect& srcRect, const Rect& 
     return map;
 }
 
-void Surface::BltFast(int32_t x, int32_t y, const Surface& src, const Rect& srcRect, bool keyed) {
+void Surface::CopyAt(int32_t x, int32_t y, const Surface& src, const Rect& srcRect, bool keyed) {
     const Rect dst{x, y, x + srcRect.Width(), y + srcRect.Height()};
-    Blt(dst, src, srcRect, keyed);
+    StretchCopy(dst, src, srcRect, keyed);
 }
 
 void Surface::SetFont(const std::string& family, double pointSize) {

@@ -83,9 +83,9 @@ class Surface {
 
     // Stretching copy, nearest neighbour, no smoothing. With keyed set and a
     // keyed source, black source pixels are skipped.
-    void Blt(const Rect& dst, const Surface& src, const Rect& srcRect, bool keyed);
+    void StretchCopy(const Rect& dst, const Surface& src, const Rect& srcRect, bool keyed);
     // Same-size copy with its top-left corner at (x, y).
-    void BltFast(int32_t x, int32_t y, const Surface& src, const Rect& srcRect, bool keyed);
+    void CopyAt(int32_t x, int32_t y, const Surface& src, const Rect& srcRect, bool keyed);
 
     void SetFontTransparency(bool transparent) { pen_.transparentText = transparent; }
     void SetForeColor(uint32_t rgb) { pen_.fore = rgb & 0xffffffu; }

@@ -34,15 +34,15 @@ constexpr int BackBufferHeight = 576;
 // data of their own here: drawing is done in memory and the window paints
 // the primary picture, so they only record that their step was done.
 struct Objects {
-    bool DirectXRoot = false;
-    bool DirectDrawObject = false;
-    bool CooperativeLevelSet = false;
+    bool DrawingStarted = false;
+    bool DisplayChecked = false;
+    bool WindowAttached = false;
     bool ColorKeysSet = false;
     // The window shows the back buffer itself: composing only the changed
     // parts leaves the rest of the last frame in place, and paints happen
     // between frames, so a second picture to copy into would only hold the
     // same pixels again.
-    bool PrimarySurface = false;
+    bool WindowPictureMade = false;
     std::unique_ptr<ListedPicture> BackBuffer;
     std::unique_ptr<platform::Surface> BoardSurface;
     std::unique_ptr<platform::Surface> GemSheetSurface;
@@ -132,17 +132,17 @@ template <typename Picture> Picture& Require(const std::unique_ptr<Picture>& s, 
 }
 
 void CreateDrawingObject() {
-    D.DirectXRoot = true;
+    D.DrawingStarted = true;
     // Text and fonts need the window system; without it nothing can draw.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw std::runtime_error("No display is available for drawing");
-    D.DirectDrawObject = true;
+    D.DisplayChecked = true;
 }
 
 void CreateSurfaces() {
     D.BackBuffer =
         std::make_unique<ListedPicture>(ToDevice(BackBufferWidth), ToDevice(BackBufferHeight));
-    D.PrimarySurface = true;
+    D.WindowPictureMade = true;
     BackBufferRect = {0, 0, BackBufferWidth, BackBufferHeight};
 }
 
@@ -258,7 +258,7 @@ void StartReadingPictures() {
 void SetUpDrawing() {
     try {
         CreateDrawingObject();
-        D.CooperativeLevelSet = true;
+        D.WindowAttached = true;
         CreateSurfaces();
         LoadPictures();
         SetColorKeys();
@@ -274,7 +274,7 @@ void SetUpDrawing() {
 void DrawBackground() {
     ListedPicture& back = RequireBackBuffer();
     const platform::Surface& board = Require(D.BoardSurface, "The board picture");
-    back.Blt(ToDevice(BackBufferRect), board, {0, 0, board.Width(), board.Height()}, false);
+    back.StretchCopy(ToDevice(BackBufferRect), board, {0, 0, board.Width(), board.Height()}, false);
 }
 
 double DrawingDensity() {
@@ -296,28 +296,28 @@ bool SetDrawingDensity(double screen) {
 }
 
 void PresentFrame() {
-    if (!D.PrimarySurface) throw std::runtime_error("The primary picture has not been created");
+    if (!D.WindowPictureMade) throw std::runtime_error("The primary picture has not been created");
     for (const platform::Rect& r : RequireBackBuffer().ComposeChanges())
         if (RenderUp.FrameChanged) RenderUp.FrameChanged(r.Left, r.Top, r.Width(), r.Height());
 }
 
 void ReleaseAll() {
-    D.PrimarySurface = false;
+    D.WindowPictureMade = false;
     D.BackBuffer.reset();
     D.BoardSurface.reset();
     D.GemSheetSurface.reset();
     D.TargetSurface.reset();
     D.CursorSurface.reset();
     D.ColorKeysSet = false;
-    D.DirectDrawObject = false;
-    D.CooperativeLevelSet = false;
-    D.DirectXRoot = false;
+    D.DisplayChecked = false;
+    D.WindowAttached = false;
+    D.DrawingStarted = false;
     if (RenderUp.ReleaseSound) RenderUp.ReleaseSound();
     ClearBoard();
 }
 
-const ListedPicture* PrimarySurfaceImage() {
-    return D.PrimarySurface ? D.BackBuffer.get() : nullptr;
+const ListedPicture* WindowPicture() {
+    return D.WindowPictureMade ? D.BackBuffer.get() : nullptr;
 }
 
 ListedPicture* BackBufferSurface() {
@@ -334,8 +334,8 @@ void InstallDrawingHooks() {
 }
 
 DrawingObjects CurrentDrawingObjects() {
-    return {D.DirectXRoot,        D.DirectDrawObject,      D.CooperativeLevelSet,
-            D.ColorKeysSet,       PrimarySurfaceImage(),   D.BackBuffer.get(),
+    return {D.DrawingStarted,     D.DisplayChecked,        D.WindowAttached,
+            D.ColorKeysSet,       WindowPicture(),         D.BackBuffer.get(),
             D.BoardSurface.get(), D.GemSheetSurface.get(), D.TargetSurface.get()};
 }
 

@@ -46,7 +46,7 @@ void PresentFrame();
 // (RenderUp.ReleaseSound), then empties the board (ClearBoard).
 void ReleaseAll();
 
-const ListedPicture* PrimarySurfaceImage();
+const ListedPicture* WindowPicture();
 ListedPicture* BackBufferSurface();
 
 // Plugs the drawing routines into the frame.
@@ -54,11 +54,11 @@ void InstallDrawingHooks();
 
 // What exists at the moment, for the window and for checks.
 struct DrawingObjects {
-    bool DirectXRoot = false;
-    bool DirectDrawObject = false;
-    bool CooperativeLevelSet = false;
+    bool DrawingStarted = false;
+    bool DisplayChecked = false;
+    bool WindowAttached = false;
     bool ColorKeysSet = false;
-    const ListedPicture* PrimarySurface = nullptr;
+    const ListedPicture* WindowPicture = nullptr;
     const ListedPicture* BackBuffer = nullptr;
     const platform::Surface* BoardSurface = nullptr;
     const platform::Surface* GemSheetSurface = nullptr;

@@ -48,7 +48,7 @@ void DrawGemCut(ListedPicture& back, const platform::Surface& sheet, const CGem&
     const platform::Rect frame = GemFrame(g);
     const platform::Rect source{frame.Left + cutLeft, frame.Top + cutTop, frame.Right - cutRight,
                                 frame.Bottom - cutBottom};
-    back.BltFast(x, y, sheet, source, true);
+    back.CopyAt(x, y, sheet, source, true);
 }
 
 // The keyboard cursor over the gems, where it is shown.
@@ -58,7 +58,7 @@ void DrawCursorOver(ListedPicture& back) {
     const platform::Surface& picture = RequireCursorPicture(source);
     const platform::Rect dst{GemSize * G.CursorX, GemSize * G.CursorY,
                              GemSize * G.CursorX + GemSize, GemSize * G.CursorY + GemSize};
-    back.Blt(ToDevice(dst), picture, source, true);
+    back.StretchCopy(ToDevice(dst), picture, source, true);
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void DrawBoardShrinking() {
             const int32_t s = g.ShrinkStep;
             const platform::Rect dst{g.XPos + s, g.YPos + s, g.XPos + GemSize - s,
                                      g.YPos + GemSize - s};
-            back.Blt(ToDevice(dst), sheet, GemFrame(g), true);
+            back.StretchCopy(ToDevice(dst), sheet, GemFrame(g), true);
         }
     DrawCursorOver(back);
 }
@@ -92,5 +92,5 @@ void DrawTarget(int16_t gem) {
     const platform::Rect dst{g.XPos, g.YPos, g.XPos + GemSize, g.YPos + GemSize};
     const int32_t frame = G.GameState == PlayState::Selected ? G.TargetFrame : 0;
     const platform::Rect source{GemSize * frame, 0, GemSize * frame + GemSize, GemSize};
-    RequireBackBuffer().Blt(ToDevice(dst), RequireTarget(), ToDevice(source), true);
+    RequireBackBuffer().StretchCopy(ToDevice(dst), RequireTarget(), ToDevice(source), true);
 }

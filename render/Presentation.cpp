@@ -86,7 +86,8 @@ DrawingStep& ListedPicture::Record() {
     return step;
 }
 
-void ListedPicture::Blt(const Rect& dst, const Surface& src, const Rect& srcRect, bool keyed) {
+void ListedPicture::StretchCopy(const Rect& dst, const Surface& src, const Rect& srcRect,
+                                bool keyed) {
     const bool coversAll = dst == pixels_.Whole() &&
                            platform::Inside(srcRect, src.Width(), src.Height()) &&
                            !(keyed && src.HasColorKey());
@@ -104,9 +105,9 @@ void ListedPicture::Blt(const Rect& dst, const Surface& src, const Rect& srcRect
     step.keyed = keyed;
 }
 
-void ListedPicture::BltFast(int32_t x, int32_t y, const Surface& src, const Rect& srcRect,
-                            bool keyed) {
-    Blt({x, y, x + srcRect.Width(), y + srcRect.Height()}, src, srcRect, keyed);
+void ListedPicture::CopyAt(int32_t x, int32_t y, const Surface& src, const Rect& srcRect,
+                           bool keyed) {
+    StretchCopy({x, y, x + srcRect.Width(), y + srcRect.Height()}, src, srcRect, keyed);
 }
 
 void ListedPicture::SetFont(const std::string& family, double pointSize) {
@@ -172,7 +173,7 @@ const std::vector<Rect>& ListedPicture::PresentOn(Surface& target) {
     if (target.Width() != Width() || target.Height() != Height())
         throw std::runtime_error("Cannot present a picture of another size");
     if (!ComposeChangedParts(target)) return parts_;
-    for (const Rect& r : parts_) target.Blt(r, pixels_, r, false);
+    for (const Rect& r : parts_) target.StretchCopy(r, pixels_, r, false);
     MarkShown(target);
     return parts_;
 }

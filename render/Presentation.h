@@ -50,10 +50,10 @@ class ListedPicture {
     int Height() const { return pixels_.Height(); }
 
     // Drawing as on a platform::Surface, listed.
-    void Blt(const platform::Rect& dst, const platform::Surface& src, const platform::Rect& srcRect,
-             bool keyed);
-    void BltFast(int32_t x, int32_t y, const platform::Surface& src, const platform::Rect& srcRect,
-                 bool keyed);
+    void StretchCopy(const platform::Rect& dst, const platform::Surface& src,
+                     const platform::Rect& srcRect, bool keyed);
+    void CopyAt(int32_t x, int32_t y, const platform::Surface& src, const platform::Rect& srcRect,
+                bool keyed);
     void SetFontTransparency(bool transparent) { pen_.transparentText = transparent; }
     void SetForeColor(uint32_t rgb) { pen_.fore = rgb & 0xffffffu; }
     void SetFillColor(uint32_t rgb) { pen_.fill = rgb & 0xffffffu; }

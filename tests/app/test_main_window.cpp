@@ -254,7 +254,7 @@ TEST_F(WindowFixture, TheWindowGetsItsIconFromTheFourIconPictures) {
 // paint shows the picture in every one of them.
 TEST_F(WindowFixture, OnePaintShowsThePictureInEveryChangedPart) {
     Load();
-    const ListedPicture* primary = PrimarySurfaceImage();
+    const ListedPicture* primary = WindowPicture();
     ASSERT_NE(primary, nullptr);
     const QImage* picture = &primary->Pixels();
     QRegion parts;
@@ -290,19 +290,19 @@ TEST_F(WindowFixture, OnAScreenOfAnotherDensityTheFrameIsDrawnAgainForIt) {
     save("Target@2x.bmp", 768, 128, qRgb(40, 200, 200));
     window->Load();
     ASSERT_TRUE(messages.empty());
-    ASSERT_EQ(PrimarySurfaceImage()->Pixels().width(), 512);
+    ASSERT_EQ(WindowPicture()->Pixels().width(), 512);
     window->mnuPause->trigger();
     ASSERT_TRUE(TG.Paused);
     const int16_t gemY = TG.Gems[0].YPos;
     const PlayState state = TG.GameState;
     // The status band above the gauge shows the board picture alone.
     const auto boardAt = [](int x, int y) {
-        return PrimarySurfaceImage()->Pixels().pixel(x, y) & 0xffffffu;
+        return WindowPicture()->Pixels().pixel(x, y) & 0xffffffu;
     };
     ASSERT_EQ(boardAt(505, 515), ProgramFolder::BoardColour & 0xffffffu);
 
     window->FollowScreenDensity(2.0);
-    ASSERT_EQ(PrimarySurfaceImage()->Pixels().size(), QSize(1024, 1152));
+    ASSERT_EQ(WindowPicture()->Pixels().size(), QSize(1024, 1152));
     for (const auto& [x, y] : {std::pair{1010, 1030}, std::pair{1011, 1031}, std::pair{2, 1040}})
         EXPECT_EQ(boardAt(x, y), TwiceBoard & 0xffffffu) << x << "," << y;
     EXPECT_EQ(TG.Gems[0].YPos, gemY);
@@ -310,7 +310,7 @@ TEST_F(WindowFixture, OnAScreenOfAnotherDensityTheFrameIsDrawnAgainForIt) {
     EXPECT_TRUE(messages.empty());
 
     window->FollowScreenDensity(1.0);
-    ASSERT_EQ(PrimarySurfaceImage()->Pixels().width(), 512);
+    ASSERT_EQ(WindowPicture()->Pixels().width(), 512);
     EXPECT_EQ(boardAt(505, 515), ProgramFolder::BoardColour & 0xffffffu);
 }
 
@@ -834,7 +834,7 @@ TEST_F(WindowFixture, QuitClosesTheWindowAndEndsTheLoopWithStatus0) {
     EXPECT_EQ(RunEventLoop(30000), 0);
     EXPECT_EQ(TG.QuitRequested, true);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(PrimarySurfaceImage(), nullptr) << "the drawing objects are released";
+    EXPECT_EQ(WindowPicture(), nullptr) << "the drawing objects are released";
     EXPECT_EQ(Svc.Effects, nullptr) << "and the sound effects";
     const int16_t dropFrame = TG.DropFrame;
     EXPECT_EQ(RunEventLoop(100), 99);

@@ -85,7 +85,7 @@ TEST_P(ClippedFrames, EveryFrameOfAScriptedGameEqualsTheFullComposition) {
         const PlayState state = TG.GameState;
         statesSeen |= 1 << Index(state);
         BackBufferSurface()->DrawLastPresentedOn(full);
-        ASSERT_EQ(FirstDifference(PrimarySurfaceImage()->Image(), full.Image()), "")
+        ASSERT_EQ(FirstDifference(WindowPicture()->Image(), full.Image()), "")
             << "frame " << frame << " in state " << state;
         if (target.pixels < 512 * 576) ++partialFrames;
 

@@ -21,15 +21,15 @@ bool SameRect(const platform::Rect& a, const platform::Rect& b) {
 }
 
 bool PrimaryEqualsBackBuffer() {
-    return PrimarySurfaceImage()->Image() == BackBufferSurface()->Image();
+    return WindowPicture()->Image() == BackBufferSurface()->Image();
 }
 
 TEST_F(DrawingSetup, AllPicturesLoadKeyedAndSized) {
     SetUpDrawing();
     EXPECT_TRUE(messages.empty());
     const DrawingObjects d = CurrentDrawingObjects();
-    EXPECT_TRUE(d.DirectXRoot && d.DirectDrawObject && d.CooperativeLevelSet && d.ColorKeysSet);
-    ASSERT_TRUE(d.PrimarySurface && d.BackBuffer && d.BoardSurface && d.GemSheetSurface &&
+    EXPECT_TRUE(d.DrawingStarted && d.DisplayChecked && d.WindowAttached && d.ColorKeysSet);
+    ASSERT_TRUE(d.WindowPicture && d.BackBuffer && d.BoardSurface && d.GemSheetSurface &&
                 d.TargetSurface);
     EXPECT_TRUE(d.BoardSurface->HasColorKey());
     EXPECT_TRUE(d.GemSheetSurface->HasColorKey());
@@ -66,7 +66,7 @@ TEST_F(DrawingSetup, MissingPictureShowsOneMessageAndSkipsTheRest) {
             EXPECT_EQ(m.buttons, platform::MsgButtons::Ok);
 
             const DrawingObjects d = CurrentDrawingObjects();
-            EXPECT_TRUE(d.PrimarySurface && d.BackBuffer);
+            EXPECT_TRUE(d.WindowPicture && d.BackBuffer);
             EXPECT_EQ(d.BoardSurface != nullptr, c.board);
             EXPECT_EQ(d.GemSheetSurface != nullptr, c.sheet);
             EXPECT_EQ(d.TargetSurface, nullptr);
@@ -138,8 +138,8 @@ TEST_F(DrawingSetup, ReleaseAllAfterAHalfDoneSetUp) {
     ReleaseAll();
     // The sound objects go after every drawing object.
     EXPECT_EQ(SoundReleases, 1);
-    EXPECT_FALSE(SeenBySound.DirectXRoot || SeenBySound.DirectDrawObject);
-    EXPECT_FALSE(SeenBySound.PrimarySurface || SeenBySound.BackBuffer || SeenBySound.BoardSurface);
+    EXPECT_FALSE(SeenBySound.DrawingStarted || SeenBySound.DisplayChecked);
+    EXPECT_FALSE(SeenBySound.WindowPicture || SeenBySound.BackBuffer || SeenBySound.BoardSurface);
     EXPECT_EQ(TG.MatchList.Count(), 0);
     EXPECT_EQ(TG.FallList.Count(), 0);
     for (int x = 0; x < 8; ++x)

@@ -46,9 +46,9 @@ struct DeferredFrames : ::testing::Test {
         bool marker = false; // one more copy before the gem, as a target is
     };
     template <typename Picture> void Compose(Picture& s, const Frame& f) {
-        s.Blt({0, 0, W, H}, *ground, {0, 0, W, H}, false);
-        if (f.marker) s.BltFast(33, 1, *gems, {0, 0, 4, 2}, true);
-        s.BltFast(f.gemX, 9, *gems, {0, 0, 4, 2}, true);
+        s.StretchCopy({0, 0, W, H}, *ground, {0, 0, W, H}, false);
+        if (f.marker) s.CopyAt(33, 1, *gems, {0, 0, 4, 2}, true);
+        s.CopyAt(f.gemX, 9, *gems, {0, 0, 4, 2}, true);
         s.SetForeColor(f.bar);
         s.SetFillColor(f.bar);
         s.DrawBox(0, 16, f.barEnd, 22);
@@ -122,7 +122,7 @@ TEST_F(DeferredFrames, ChangedSourcesAndTargetsAreNeverTakenForRepeats) {
 
     // A target changed by something else is brought back whole.
     Surface other{W, H};
-    primary.Blt({0, 0, W, H}, other, {0, 0, W, H}, false);
+    primary.StretchCopy({0, 0, W, H}, other, {0, 0, W, H}, false);
     const std::vector<Rect> parts = Present({});
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0], (Rect{0, 0, W, H}));
@@ -131,9 +131,9 @@ TEST_F(DeferredFrames, ChangedSourcesAndTargetsAreNeverTakenForRepeats) {
 
 TEST_F(DeferredFrames, ReadingMidwayGivesTheSameResultAsDrawingAtOnce) {
     Present({});
-    back.Blt({0, 0, W, H}, *ground, {0, 0, W, H}, false);
+    back.StretchCopy({0, 0, W, H}, *ground, {0, 0, W, H}, false);
     EXPECT_EQ(back.PixelRgb(2, 9), 0x203040u) << "only the ground so far";
-    back.BltFast(1, 9, *gems, {0, 0, 4, 2}, true);
+    back.CopyAt(1, 9, *gems, {0, 0, 4, 2}, true);
     back.SetForeColor(0x00f000);
     back.SetFillColor(0x00f000);
     back.DrawBox(0, 16, 30, 22);

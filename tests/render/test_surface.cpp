@@ -88,7 +88,7 @@ TEST_F(SurfaceTest, KeyedCopiesSkipExactlyBlackAtAnyScale) {
                                    {0x123456, 0xffffff, 0x808080, 0x123456}};
     // Same size, at (1, 1).
     auto dst = Filled(6, 4, 0x123456);
-    dst->BltFast(1, 1, *src, {0, 0, 4, 2}, true);
+    dst->CopyAt(1, 1, *src, {0, 0, 4, 2}, true);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 6; ++x) {
             const bool inside = x >= 1 && x < 5 && y >= 1 && y < 3;
@@ -98,7 +98,7 @@ TEST_F(SurfaceTest, KeyedCopiesSkipExactlyBlackAtAnyScale) {
     // Doubled and tripled: every source pixel becomes a block.
     for (int scale : {2, 3}) {
         auto big = Filled(4 * scale, 2 * scale, 0x123456);
-        big->Blt({0, 0, 4 * scale, 2 * scale}, *src, {0, 0, 4, 2}, true);
+        big->StretchCopy({0, 0, 4 * scale, 2 * scale}, *src, {0, 0, 4, 2}, true);
         for (int y = 0; y < 2 * scale; ++y)
             for (int x = 0; x < 4 * scale; ++x)
                 EXPECT_EQ(big->PixelRgb(x, y), expect[y / scale][x / scale])
@@ -106,7 +106,7 @@ TEST_F(SurfaceTest, KeyedCopiesSkipExactlyBlackAtAnyScale) {
     }
     // Without the key black is drawn as black.
     auto plain = Filled(4, 2, 0x123456);
-    plain->Blt({0, 0, 4, 2}, *src, {0, 0, 4, 2}, false);
+    plain->StretchCopy({0, 0, 4, 2}, *src, {0, 0, 4, 2}, false);
     EXPECT_EQ(plain->PixelRgb(0, 0), 0u);
     EXPECT_EQ(plain->PixelRgb(3, 1), 0u);
     EXPECT_EQ(plain->PixelRgb(1, 0), 0x010000u);
@@ -144,7 +144,7 @@ TEST_F(SurfaceTest, CopiesOfALoadedPictureTakeTheSourcePixelUnderEachCentre) {
         for (bool keyed : {false, true})
             for (const auto& c : copies) {
                 auto a = Filled(w, h, 0x123456);
-                a->Blt(c.dst, *picture, c.src, keyed);
+                a->StretchCopy(c.dst, *picture, c.src, keyed);
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < w; ++x) {
                         uint32_t want = 0x123456;
@@ -190,16 +190,16 @@ TEST_F(SurfaceTest, CopiesNotWhollyInsideDrawNothing) {
     };
     for (const Case& c : cases) {
         auto dst = Filled(8, 8, 0x123456);
-        dst->Blt(c.dst, *src, c.source, false);
-        EXPECT_TRUE(untouched(*dst)) << "Blt to (" << c.dst.Left << "," << c.dst.Top << ","
+        dst->StretchCopy(c.dst, *src, c.source, false);
+        EXPECT_TRUE(untouched(*dst)) << "StretchCopy to (" << c.dst.Left << "," << c.dst.Top << ","
                                      << c.dst.Right << "," << c.dst.Bottom << ")";
     }
     // Same-size copies at points that put the 4 x 2 picture partly outside.
     const int points[][2] = {{-1, 0}, {0, -1}, {5, 0}, {0, 7}, {-4, -2}, {8, 8}};
     for (const auto& p : points) {
         auto dst = Filled(8, 8, 0x123456);
-        dst->BltFast(p[0], p[1], *src, {0, 0, 4, 2}, true);
-        EXPECT_TRUE(untouched(*dst)) << "BltFast at " << p[0] << "," << p[1];
+        dst->CopyAt(p[0], p[1], *src, {0, 0, 4, 2}, true);
+        EXPECT_TRUE(untouched(*dst)) << "CopyAt at " << p[0] << "," << p[1];
     }
 }
 
