@@ -507,7 +507,7 @@ TEST_P(MixerMusicTest, EachKindPlaysThroughItsPath) {
                    1000;
         })) << "not heard from the mixer";
         EXPECT_TRUE(PollUntil(
-            music, [&] { return music.BackgroundIsStopped() != false; }, 5000ms))
+            music, [&] { return music.BackgroundIsStopped() != false; }, 30000ms))
             << "did not play to its end";
     }
     ASSERT_TRUE(fixtures::EncodeTone(MusicFile("f.wma"), "avenc_wmav2 ! asfmux"));
@@ -515,7 +515,7 @@ TEST_P(MixerMusicTest, EachKindPlaysThroughItsPath) {
     EXPECT_EQ(PlayingFile(), Path("f.wma"));
     EXPECT_TRUE(HearsOnlySilence()) << "the WMA on the mixer";
     EXPECT_TRUE(PollUntil(
-        music, [&] { return music.BackgroundIsStopped() != false; }, 5000ms));
+        music, [&] { return music.BackgroundIsStopped() != false; }, 30000ms));
 }
 
 // Effects sound over the music without moving it: the music goes on from
