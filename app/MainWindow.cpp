@@ -476,6 +476,23 @@ void MainWindow::ClockTimerTick() {
         ClockTick();
     });
     DescribeBoard();
+    TendHeldFrames();
+}
+
+// Nothing moves and nothing is drawn while the player looks away and the
+// clock holds, so no frame needs to run then: the game wakes ten times a
+// second instead of nearly fifty.
+bool MainWindow::FramesHeldAway() const {
+    return G.PauseHeld && G.LookingAway;
+}
+
+void MainWindow::TendHeldFrames() {
+    if (frameTimer_.isActive() || playStopped_ || closing_ || G.QuitRequested) return;
+    if (!FramesHeldAway()) {
+        ArmFrameTimer();
+    } else if (CoreUp.MusicPoll) {
+        RunHandler(CoreUp.MusicPoll);
+    }
 }
 
 // Set only when it changed: each change is an event a screen reader hears.
@@ -532,6 +549,7 @@ void MainWindow::FrameTimer_Timer() {
         frameTimer_.start(FrameInterval);
         return;
     }
+    if (FramesHeldAway()) return; // the clock tick takes over
     // The next frame is armed as this one begins, so that its 21 ms count
     // from the start of this frame without rounding to whole milliseconds; a
     // frame that takes longer is followed at once.
@@ -633,6 +651,9 @@ void MainWindow::FollowThePlayersAttention() {
             LevelEndSeenAgain();
         }
     });
+    // Back at the game: the frames come back at once, so that the sound
+    // device is ready before a frame can ask for a sound.
+    if (!away && G.GameState != PlayState::Loading) TendHeldFrames();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -66,12 +66,18 @@ class MainWindow : public QMainWindow {
     // frames with it). An error stops play and is shown.
     void RunOneFrame();
     bool PlayStopped() const { return playStopped_; }
+    // Whether a frame is due: false only while play stopped or while the
+    // player looks away with the clock held.
+    bool FramesArmed() const { return frameTimer_.isActive(); }
 
     // The single-shot frame timer's slot: runs a frame when the pacer says it
     // is due on the injected clock, otherwise arms the timer for the rest.
     void FrameTimer_Timer();
 
-    // ClockTimer, every 100 ms: the counters, then the clock tick.
+    // ClockTimer, every 100 ms: the counters, then the clock tick. While
+    // the player looks away and the clock holds, no frame timer runs: the
+    // tick looks after the music instead, and brings the frames back once
+    // the hold ends.
     void ClockTimerTick();
 
     // Gives boardView's accessible name and description the mode, the
@@ -122,6 +128,8 @@ class MainWindow : public QMainWindow {
     void BuildCounters();
     void ShowCounters(const CounterCaptions& captions);
     void ArmFrameTimer();
+    bool FramesHeldAway() const;
+    void TendHeldFrames();
     void StartFrames();
     void StopPlay(const std::string& description);
     // Minimised, or no window of the game active: the clock holds.
@@ -144,6 +152,6 @@ class MainWindow : public QMainWindow {
     bool playStopped_ = false;
     bool closing_ = false;
     bool beenActive_ = false;
-    bool finishPending_ = false; // loaded, and FinishStartUp still to do
+    bool finishPending_ = false;           // loaded, and FinishStartUp still to do
     platform::Gamepad* gamepad_ = nullptr; // from the end of the start-up
 };

@@ -749,6 +749,37 @@ TEST_F(WindowFixture, AMissingPictureStopsPlayAtTheFirstFrameWithoutACrash) {
     EXPECT_TRUE(window->isVisible());
 }
 
+int MusicPolls = 0;
+
+// Minimised with the clock running, the clock holds and nothing moves: no
+// frame timer runs then, the clock tick alone looks after the music, and
+// looking back at the game brings the frames back at once.
+TEST_F(WindowFixture, MinimisedWithTheClockHeldOnlyTheClockTickRuns) {
+    Load();
+    FramesUntilIdle();
+    ASSERT_TRUE(TG.ClockRunning);
+    FramesRun = 0;
+    MusicPolls = 0;
+    CoreUp.DrawBackground = [] { ++FramesRun; };
+    CoreUp.MusicPoll = [] { ++MusicPolls; };
+    ASSERT_TRUE(RunEventLoopUntil([] { return FramesRun > 0; }, 10000)) << "no frames at all";
+    window->showMinimized();
+    ASSERT_TRUE(TG.LookingAway);
+    ASSERT_TRUE(RunEventLoopUntil([this] { return !window->FramesArmed(); }, 10000))
+        << "frames kept running while held";
+    EXPECT_TRUE(TG.PauseHeld);
+    FramesRun = 0;
+    MusicPolls = 0;
+    ASSERT_TRUE(RunEventLoopUntil([] { return MusicPolls >= 3; }, 10000))
+        << "the music is not looked after while minimised";
+    EXPECT_FALSE(window->FramesArmed());
+    EXPECT_EQ(FramesRun, 0);
+    window->showNormal();
+    EXPECT_FALSE(TG.LookingAway);
+    EXPECT_TRUE(window->FramesArmed()) << "the frames did not come back with the player";
+    window->hide();
+}
+
 std::vector<double> FrameStarts;
 
 // The frame timer's pacing reads the injected clock: a timer that fires
