@@ -18,6 +18,7 @@
 #include "LevelEnd.h"
 #include "LevelEndScreen.h"
 #include "MessageBox.h"
+#include "NameEntryWindow.h"
 #include "OptionsWindow.h"
 #include "PointerInput.h"
 #include "ProgramFolder.h"
@@ -658,12 +659,17 @@ void MainWindow::FollowThePlayersAttention() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    ShutDown();
+    ShutDown(QuitBy::Window);
 }
 
-void MainWindow::ShutDown() {
-    if (closing_) return;
+void MainWindow::ShutDown(QuitBy by) {
+    if (closing_) {
+        QCoreApplication::exit(0); // every loop, a message box's too
+        return;
+    }
     closing_ = true;
+    // A quit signal never waits on a message box.
+    SaveHighScoresBeforeQuit(by == QuitBy::Window);
     RequestQuit();
     frameTimer_.stop();
     ClockTimer->stop();

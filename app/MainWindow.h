@@ -91,9 +91,12 @@ class MainWindow : public QMainWindow {
     void RunHandler(const std::function<void()>& handler);
 
     // The shut-down sequence of Quit, the close box and the quit signals:
-    // the timers stop, drawing and sound are released and the event loop
-    // ends with status 0. Runs once.
-    void ShutDown();
+    // high score entries still waiting for the lock get a last try, the
+    // timers stop, drawing and sound are released and the event loop ends
+    // with status 0. Runs once; asked again meanwhile (a quit signal while
+    // a message of the first is open), it ends the event loop at once.
+    enum class QuitBy { Window, Signal };
+    void ShutDown(QuitBy by);
 
     // Controls, named as the game names them.
     PictureBox* boardView = nullptr;

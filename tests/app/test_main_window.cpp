@@ -19,6 +19,7 @@
 #include "NameEntryWindow.h"
 #include "OptionsWindow.h"
 #include "ProgramFolder.h"
+#include "ScoreFileStore.h"
 #include "ScriptedServices.h"
 #include "SideWindowSupport.h"
 #include "StartWindow.h"
@@ -430,6 +431,59 @@ TEST_F(WindowFixture, AHighScoreIsEnteredThroughTheNameWindowIntoTheTable) {
         << table.Entry[ModeNormal][1]->text().toStdString();
     table.hide();
 }
+
+// An entry made while another copy of the game holds the score lock waits
+// for it; when the game quits meanwhile the entry gets one last try, and
+// if the lock is still held the player is told the score was not saved
+// (a quit by signal says so on the standard error output instead).
+struct QuitCase {
+    const char* what;
+    bool freedBeforeQuit;
+    bool mayShowBox;
+};
+
+struct QuitWithAWaitingEntry : WindowFixture, testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitWithAWaitingEntry, IsSavedOrToldAbout) {
+    const QuitCase& c = GetParam();
+    Load();
+    FramesUntilIdle();
+    window->mnuHighScores->trigger(); // the first table is written
+    TheHighScoresWindow().hide();
+    const std::string before = LoadText(NameFilePath(ModeNormal, 1));
+    ASSERT_EQ(before, "Vintro Games");
+    auto other = std::make_unique<scorestore::FolderLock>(folder.Str());
+    ASSERT_TRUE(other->Held());
+    PlayGameOver(*window, world.clock);
+    ASSERT_TRUE(TheNameEntryWindow().isVisible());
+    EnterTheName("Waiting");
+    TheHighScoresWindow().hide();
+    EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), before) << "written through the lock";
+    EXPECT_TRUE(messages.empty()) << "told while the entry may still be saved";
+
+    if (c.freedBeforeQuit) other.reset();
+    testing::internal::CaptureStderr();
+    SaveHighScoresBeforeQuit(c.mayShowBox);
+    const std::string said = testing::internal::GetCapturedStderr();
+    other.reset();
+    const bool lost = !c.freedBeforeQuit;
+    EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), lost ? before : "Waiting");
+    const size_t boxes = lost && c.mayShowBox ? 1 : 0;
+    EXPECT_EQ(messages.size(), boxes);
+    EXPECT_EQ(said.find("could not be saved") != std::string::npos, lost && !c.mayShowBox) << said;
+    // Told once: nothing is left waiting, nor written later.
+    SaveHighScoresBeforeQuit(true);
+    EXPECT_EQ(messages.size(), boxes);
+    EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), lost ? before : "Waiting");
+}
+
+INSTANTIATE_TEST_SUITE_P(Quit, QuitWithAWaitingEntry,
+                         testing::Values(QuitCase{"FreedBeforeTheQuit", true, true},
+                                         QuitCase{"StillHeldWhenTheWindowCloses", false, true},
+                                         QuitCase{"StillHeldAtAQuitSignal", false, false}),
+                         [](const testing::TestParamInfo<QuitCase>& info) {
+                             return std::string(info.param.what);
+                         });
 
 // Start-up in a program folder without score files writes the default
 // table, which the high score window shows in all 40 rows, and a first high
