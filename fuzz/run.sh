@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs one fuzz harness for a while on a working corpus that starts from the
 # seeds: run.sh <fuzz build folder> <picture|wav|records> <seconds> [work folder]
-# With FUZZ_RUNS=<n> in the environment it also stops after n inputs.
+# With FUZZ_RUNS=<n> in the environment it also stops after n inputs; with
+# FUZZ_JOBS=<n> it runs n fuzzing processes side by side (libFuzzer's fork
+# mode: they share the corpus, and the inputs of all of them count).
 # Crash inputs are kept in <work folder>/artifacts; the exit status is
 # non-zero when the harness found anything.
 set -euo pipefail
@@ -37,6 +39,7 @@ export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen
 export SDL_MIXER_DISABLE_FLUIDSYNTH=1
 runs=()
 [[ -n ${FUZZ_RUNS:-} ]] && runs=(-runs="$FUZZ_RUNS")
+[[ -n ${FUZZ_JOBS:-} ]] && runs+=(-fork="$FUZZ_JOBS")
 exec "$build/fuzz_$harness" "${runs[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb="$malloc_limit" \
     -max_len="$max_len" -dict="$here/$harness.dict" -print_final_stats=1 \
     -artifact_prefix="$work/artifacts/" "$work/corpus" "$build/seeds/$harness"
