@@ -488,7 +488,8 @@ bool MainWindow::FramesHeldAway() const {
 }
 
 void MainWindow::TendHeldFrames() {
-    if (frameTimer_.isActive() || playStopped_ || closing_ || G.QuitRequested) return;
+    if (!framesStarted_ || frameTimer_.isActive() || playStopped_ || closing_ || G.QuitRequested)
+        return;
     if (!FramesHeldAway()) {
         ArmFrameTimer();
     } else if (CoreUp.MusicPoll) {
@@ -523,6 +524,7 @@ void MainWindow::ShowCounters(const CounterCaptions& c) {
 }
 
 void MainWindow::StartFrames() {
+    framesStarted_ = true;
     playStopped_ = false;
     if (!ClockTimer->isActive()) ClockTimer->start();
     if (!frameTimer_.isActive()) ArmFrameTimer();
@@ -654,7 +656,7 @@ void MainWindow::FollowThePlayersAttention() {
     });
     // Back at the game: the frames come back at once, so that the sound
     // device is ready before a frame can ask for a sound.
-    if (!away && G.GameState != PlayState::Loading) TendHeldFrames();
+    if (!away) TendHeldFrames();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -154,6 +154,7 @@ class MainWindow : public QMainWindow {
     FramePacer pacer_;
     bool playStopped_ = false;
     bool closing_ = false;
+    bool framesStarted_ = false; // once the start-up has finished
     bool beenActive_ = false;
     bool finishPending_ = false;           // loaded, and FinishStartUp still to do
     platform::Gamepad* gamepad_ = nullptr; // from the end of the start-up
