@@ -33,10 +33,6 @@ mkdir -p "$work/corpus" "$work/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}$asan_extra
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen
-# SDL_mixer takes MIDI content in a .wav file too; FluidSynth would load its
-# sound font (half a second) for every such input, so the built-in Timidity
-# decodes them instead.
-export SDL_MIXER_DISABLE_FLUIDSYNTH=1
 runs=()
 [[ -n ${FUZZ_RUNS:-} ]] && runs=(-runs="$FUZZ_RUNS")
 [[ -n ${FUZZ_JOBS:-} ]] && runs+=(-fork="$FUZZ_JOBS")
