@@ -67,15 +67,31 @@ void LoadWithTheSameCalls(const uint8_t* data, size_t size) {
     Mix_FreeChunk(chunk);
 }
 
+// Three inputs in four are given a WAV file's first bytes ("RIFF", the size
+// from the input, "WAVE"): only WAV files are read as sounds, and libFuzzer
+// cannot see into SDL's WAV reader to learn them, so without this most
+// inputs would end at that first check.
+std::string AsSoundFile(const uint8_t* data, size_t size, unsigned input) {
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (bytes.size() >= 12 && input % 4 != 3) {
+        bytes.replace(0, 4, "RIFF");
+        bytes.replace(8, 4, "WAVE");
+    }
+    return bytes;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = fuzz::ScratchFolder() + "/sound.wav";
     static unsigned inputs = 0;
-    fuzz::WriteWholeFile(path, data, size);
-    if (inputs++ % RealLoadEvery == 0)
+    const unsigned input = inputs++;
+    const std::string bytes = AsSoundFile(data, size, input);
+    const auto* file = reinterpret_cast<const uint8_t*>(bytes.data());
+    fuzz::WriteWholeFile(path, file, bytes.size());
+    if (input % RealLoadEvery == 0)
         LoadThroughTheMixer(path);
     else
-        LoadWithTheSameCalls(data, size);
+        LoadWithTheSameCalls(file, bytes.size());
     return 0;
 }
