@@ -68,15 +68,15 @@ void LoadWithTheSameCalls(const uint8_t* data, size_t size) {
 }
 
 // Three inputs in four are given a WAV file's first bytes ("RIFF", the size
-// from the input, "WAVE"): only WAV files are read as sounds, and libFuzzer
-// cannot see into SDL's WAV reader to learn them, so without this most
-// inputs would end at that first check.
+// from the input, "WAVE"; a shorter input is padded to them): only WAV files are read as sounds,
+// and libFuzzer cannot see into SDL's WAV reader to learn them, so without this most inputs would
+// end at that first check.
 std::string AsSoundFile(const uint8_t* data, size_t size, unsigned input) {
     std::string bytes(reinterpret_cast<const char*>(data), size);
-    if (bytes.size() >= 12 && input % 4 != 3) {
-        bytes.replace(0, 4, "RIFF");
-        bytes.replace(8, 4, "WAVE");
-    }
+    if (input % 4 == 3) return bytes;
+    if (bytes.size() < 12) bytes.insert(0, 12 - bytes.size(), '\0');
+    bytes.replace(0, 4, "RIFF");
+    bytes.replace(8, 4, "WAVE");
     return bytes;
 }
 

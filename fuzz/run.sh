@@ -17,14 +17,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 # to 4 GB for a file of a few hundred bytes). Without sanitizers the pages of
 # a cut-short file are never touched and the reservation costs nothing, but
 # AddressSanitizer clears every such block, which makes an input take
-# seconds. For the wav harness it refuses blocks over 256 MB instead, as a
+# seconds. For the wav harness it refuses blocks over 64 MB instead, as a
 # system without overcommit would: SDL then reports that it is out of
 # memory, and the game refuses the file.
 asan_extra=
 malloc_limit=2048
 case $harness in
 picture) max_len=65536 ;;
-wav) max_len=32768 malloc_limit=8192 asan_extra=:max_allocation_size_mb=256:allocator_may_return_null=1 ;;
+wav) max_len=32768 malloc_limit=8192 asan_extra=:max_allocation_size_mb=64:allocator_may_return_null=1 ;;
 records) max_len=4096 ;;
 *) echo "unknown harness: $harness" >&2; exit 2 ;;
 esac
