@@ -1,10 +1,11 @@
 #include "GameSession.h"
 
+#include "FileBytes.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -116,10 +117,7 @@ void GameSession::Start() {
 }
 
 std::string GameSession::GameLog() const {
-    std::ifstream in(temp_.Path() / "game.log", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string log = text.str();
+    std::string log = ReadBytes(temp_.Path() / "game.log");
     if (log.size() > 6000) log = "...\n" + log.substr(log.size() - 6000);
     return log;
 }

@@ -1,13 +1,12 @@
 // The real game in a real (virtual) X session, played from outside: clicks,
 // drags and keys through xdotool, the board read back from screenshots.
+#include "FileBytes.h"
 #include "GameSession.h"
 
 #include <QPainter>
 #include <cstring>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <sstream>
 #include <sys/wait.h>
 
 using namespace e2e;
@@ -15,15 +14,8 @@ using std::chrono::steady_clock;
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 double ReadScoreFile(const std::filesystem::path& path) {
-    const std::string bytes = ReadFile(path);
+    const std::string bytes = ReadBytes(path);
     if (bytes.size() < 8) return -1;
     uint64_t bits = 0;
     for (int i = 7; i >= 0; --i) bits = (bits << 8) | static_cast<unsigned char>(bytes[i]);
@@ -370,12 +362,12 @@ TEST_F(E2e, GameOverTakesTheNameIntoTheTableAndItsFile) {
 
     const auto& dir = s->ProgramFolder();
     ASSERT_TRUE(PollUntil(Millis(5000),
-                          [&] { return ReadFile(dir / "scorenamefr1.qvx") == "E2E Tester\r\n"; }))
-        << "scorenamefr1.qvx holds \"" << ReadFile(dir / "scorenamefr1.qvx") << "\"";
+                          [&] { return ReadBytes(dir / "scorenamefr1.qvx") == "E2E Tester\r\n"; }))
+        << "scorenamefr1.qvx holds \"" << ReadBytes(dir / "scorenamefr1.qvx") << "\"";
     EXPECT_GE(ReadScoreFile(dir / "scorefr1.qvx"), 0.0);
-    EXPECT_EQ(ReadFile(dir / "scorenamefr2.qvx"), "Nobody\r\n");
+    EXPECT_EQ(ReadBytes(dir / "scorenamefr2.qvx"), "Nobody\r\n");
     EXPECT_EQ(ReadScoreFile(dir / "scorefr10.qvx"), -1.0);
-    EXPECT_EQ(ReadFile(dir / "scorename1.qvx"), "Nobody\r\n") << "the Normal table changed";
+    EXPECT_EQ(ReadBytes(dir / "scorename1.qvx"), "Nobody\r\n") << "the Normal table changed";
 
     // In the window, the Frantic column (right) now differs from the Normal
     // one (left) at rank 1 only: the other ranks still read "Nobody -- -1".

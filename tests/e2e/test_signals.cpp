@@ -1,13 +1,12 @@
 // The quit signals end the real program like Quit, with status 0, within a
 // second, whatever it is showing, and leave its files as they were.
+#include "FileBytes.h"
 #include "GameSession.h"
 
 #include <csignal>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <sys/wait.h>
 
 using namespace e2e;
@@ -20,10 +19,7 @@ std::map<std::string, std::string> FolderContents(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        files[fs::relative(entry.path(), folder).string()] = bytes.str();
+        files[fs::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
     }
     return files;
 }
