@@ -18,6 +18,7 @@
 #include "LevelEnd.h"
 #include "LevelEndScreen.h"
 #include "MessageBox.h"
+#include "NameEntryWindow.h"
 #include "OptionsWindow.h"
 #include "PointerInput.h"
 #include "ProgramFolder.h"
@@ -476,6 +477,24 @@ void MainWindow::ClockTimerTick() {
         ClockTick();
     });
     DescribeBoard();
+    TendHeldFrames();
+}
+
+// Nothing moves and nothing is drawn while the player looks away and the
+// clock holds, so no frame needs to run then: the game wakes ten times a
+// second instead of nearly fifty.
+bool MainWindow::FramesHeldAway() const {
+    return G.PauseHeld && G.LookingAway;
+}
+
+void MainWindow::TendHeldFrames() {
+    if (!framesStarted_ || frameTimer_.isActive() || playStopped_ || closing_ || G.QuitRequested)
+        return;
+    if (!FramesHeldAway()) {
+        ArmFrameTimer();
+    } else if (CoreUp.MusicPoll) {
+        RunHandler(CoreUp.MusicPoll);
+    }
 }
 
 // Set only when it changed: each change is an event a screen reader hears.
@@ -505,6 +524,7 @@ void MainWindow::ShowCounters(const CounterCaptions& c) {
 }
 
 void MainWindow::StartFrames() {
+    framesStarted_ = true;
     playStopped_ = false;
     if (!ClockTimer->isActive()) ClockTimer->start();
     if (!frameTimer_.isActive()) ArmFrameTimer();
@@ -532,6 +552,7 @@ void MainWindow::FrameTimer_Timer() {
         frameTimer_.start(FrameInterval);
         return;
     }
+    if (FramesHeldAway()) return; // the clock tick takes over
     // The next frame is armed as this one begins, so that its 21 ms count
     // from the start of this frame without rounding to whole milliseconds; a
     // frame that takes longer is followed at once.
@@ -633,16 +654,24 @@ void MainWindow::FollowThePlayersAttention() {
             LevelEndSeenAgain();
         }
     });
+    // Back at the game: the frames come back at once, so that the sound
+    // device is ready before a frame can ask for a sound.
+    if (!away) TendHeldFrames();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    ShutDown();
+    ShutDown(QuitBy::Window);
 }
 
-void MainWindow::ShutDown() {
-    if (closing_) return;
+void MainWindow::ShutDown(QuitBy by) {
+    if (closing_) {
+        QCoreApplication::exit(0); // every loop, a message box's too
+        return;
+    }
     closing_ = true;
+    // A quit signal never waits on a message box.
+    SaveHighScoresBeforeQuit(by == QuitBy::Window);
     RequestQuit();
     frameTimer_.stop();
     ClockTimer->stop();

@@ -66,12 +66,18 @@ class MainWindow : public QMainWindow {
     // frames with it). An error stops play and is shown.
     void RunOneFrame();
     bool PlayStopped() const { return playStopped_; }
+    // Whether a frame is due: false only while play stopped or while the
+    // player looks away with the clock held.
+    bool FramesArmed() const { return frameTimer_.isActive(); }
 
     // The single-shot frame timer's slot: runs a frame when the pacer says it
     // is due on the injected clock, otherwise arms the timer for the rest.
     void FrameTimer_Timer();
 
-    // ClockTimer, every 100 ms: the counters, then the clock tick.
+    // ClockTimer, every 100 ms: the counters, then the clock tick. While
+    // the player looks away and the clock holds, no frame timer runs: the
+    // tick looks after the music instead, and brings the frames back once
+    // the hold ends.
     void ClockTimerTick();
 
     // Gives boardView's accessible name and description the mode, the
@@ -85,9 +91,12 @@ class MainWindow : public QMainWindow {
     void RunHandler(const std::function<void()>& handler);
 
     // The shut-down sequence of Quit, the close box and the quit signals:
-    // the timers stop, drawing and sound are released and the event loop
-    // ends with status 0. Runs once.
-    void ShutDown();
+    // high score entries still waiting for the lock get a last try, the
+    // timers stop, drawing and sound are released and the event loop ends
+    // with status 0. Runs once; asked again meanwhile (a quit signal while
+    // a message of the first is open), it ends the event loop at once.
+    enum class QuitBy { Window, Signal };
+    void ShutDown(QuitBy by);
 
     // Controls, named as the game names them.
     PictureBox* boardView = nullptr;
@@ -122,6 +131,8 @@ class MainWindow : public QMainWindow {
     void BuildCounters();
     void ShowCounters(const CounterCaptions& captions);
     void ArmFrameTimer();
+    bool FramesHeldAway() const;
+    void TendHeldFrames();
     void StartFrames();
     void StopPlay(const std::string& description);
     // Minimised, or no window of the game active: the clock holds.
@@ -143,7 +154,8 @@ class MainWindow : public QMainWindow {
     FramePacer pacer_;
     bool playStopped_ = false;
     bool closing_ = false;
+    bool framesStarted_ = false; // once the start-up has finished
     bool beenActive_ = false;
-    bool finishPending_ = false; // loaded, and FinishStartUp still to do
+    bool finishPending_ = false;           // loaded, and FinishStartUp still to do
     platform::Gamepad* gamepad_ = nullptr; // from the end of the start-up
 };

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("org.sparkfall.Sparkfall");
     MainWindow main;
     ReleaseHiddenWindowStores(&main);
-    quitsignals::ListenInEventLoop([&main] { main.ShutDown(); });
+    quitsignals::ListenInEventLoop([&main] { main.ShutDown(MainWindow::QuitBy::Signal); });
     wiring::ShowStartWindowAtProgramStart([&main] { main.Load(); });
     if (startMode >= 0)
         QTimer::singleShot(0, &main, [startMode] { TheStartWindow().StartWith(startMode); });

@@ -1,7 +1,10 @@
 // The game on an idle board for the CPU benchmark: the real main window,
 // loaded as the Start button loads it (Normal mode), with the frame's steps
 // wrapped to note when each frame begins and how long each step takes.
-// Usage: idle_game <seconds> <warm-up seconds> [play|quiet|minimised]
+// Usage: idle_game <seconds> <warm-up seconds> [play|quiet|minimised|startwindow]
+// With "startwindow" it starts as the program does: the start window first,
+// and Start is chosen as soon as its picture is painted; it prints when the
+// start window was shown and how long the board took to show after Start.
 // With "play" a simple player makes a move whenever the board is idle (the
 // hinted gem and the neighbour that completes its run), continues after a
 // won level and starts a new game after a lost one, so the measurement
@@ -17,11 +20,13 @@
 #include "MusicPlayer.h"
 #include "PointerInput.h"
 #include "SoundLevels.h"
+#include "StartWindow.h"
 #include "Wiring.h"
 #include "WritableGame.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
@@ -103,15 +108,26 @@ double MsSinceStart(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double, std::milli>(t - ProcessStart).count();
 }
 
-// Notes when the picture area is first painted with the board on it.
+// Notes when the picture area is first painted with the board on it (or,
+// without `needsBoard`, when the watched widget is first painted at all).
 struct FirstPaint : QObject {
+    explicit FirstPaint(bool board = true) : needsBoard(board) {}
+    bool needsBoard;
     std::chrono::steady_clock::time_point at{};
+    std::function<void()> then;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && at == decltype(at){} && WindowPicture())
+        if (event->type() == QEvent::Paint && at == decltype(at){} &&
+            (!needsBoard || WindowPicture())) {
             at = std::chrono::steady_clock::now();
+            if (then) QTimer::singleShot(0, then);
+        }
         return QObject::eventFilter(watched, event);
     }
 };
+
+bool Noted(std::chrono::steady_clock::time_point t) {
+    return t != std::chrono::steady_clock::time_point{};
+}
 
 } // namespace
 
@@ -119,15 +135,26 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 12.0;
     const double warmUp = argc > 2 ? std::atof(argv[2]) : 2.0;
+    const std::string mode = argc > 3 ? argv[3] : "idle";
     MainWindow window;
     FirstPaint firstPaint;
     window.boardView->installEventFilter(&firstPaint);
-    window.Load();
-    WrapSteps(std::make_index_sequence<std::size(Steps)>());
+    FirstPaint startWindowPaint(false);
+    std::chrono::steady_clock::time_point startChosen{};
+    if (mode == "startwindow") {
+        wiring::ShowStartWindowAtProgramStart([&window, &startChosen] {
+            startChosen = std::chrono::steady_clock::now();
+            window.Load();
+        });
+        TheStartWindow().Image1->installEventFilter(&startWindowPaint);
+        startWindowPaint.then = [] { TheStartWindow().StartWith(TheStartWindow().SelectedMode()); };
+    } else {
+        window.Load();
+        WrapSteps(std::make_index_sequence<std::size(Steps)>());
+    }
     Log.from = std::chrono::steady_clock::now() +
                std::chrono::milliseconds(static_cast<int>(warmUp * 1000));
     QTimer player;
-    const std::string mode = argc > 3 ? argv[3] : "idle";
     if (mode == "play") {
         QObject::connect(&player, &QTimer::timeout, &PlayOneMove);
         player.start(150);
@@ -149,9 +176,18 @@ int main(int argc, char** argv) {
         });
     QTimer::singleShot(static_cast<int>(seconds * 1000), &window, &QWidget::close);
     const int status = app.exec();
+    if (Noted(startWindowPaint.at)) {
+        std::printf("start window first frame %.1f ms after start (painted)\n",
+                    MsSinceStart(startWindowPaint.at));
+        if (const auto ms = MsSinceLaunch(startWindowPaint.at))
+            std::printf("start window first frame %.1f ms after launch (painted)\n", *ms);
+    }
+    if (Noted(startChosen) && Noted(firstPaint.at))
+        std::printf("game first frame %.1f ms after Start (painted)\n",
+                    std::chrono::duration<double, std::milli>(firstPaint.at - startChosen).count());
     // The first frame is run by the start-up itself; the frames after it
     // begin once the sound is up.
-    if (firstPaint.at != decltype(firstPaint.at){})
+    if (Noted(firstPaint.at))
         std::printf("game first frame %.1f ms after start (painted)\n",
                     MsSinceStart(firstPaint.at));
     if (const auto ms = MsSinceLaunch(firstPaint.at))

@@ -10,7 +10,9 @@
 # (default build/bench, a Release build; 15 launches of each program in each
 # set-up). Prints, for each program and set-up, the median and the range of
 # the time from the launch (libraries loaded before main included,
-# bench/LaunchTime.h) and from the start of the process to the first paint.
+# bench/LaunchTime.h) and from the start of the process to the first paint;
+# the same for the start window as the program starts, and for the board
+# from the moment Start is chosen there.
 # One launch of each before the rounds is not counted: it meets the server's
 # first client set-up and a cold page cache.
 set -euo pipefail
@@ -58,6 +60,25 @@ launch() {
     echo "$launched $started"
 }
 
+# launch_start_window: starts the game as the program starts (the start
+# window first, Start chosen as soon as it is painted) and prints "<ms after
+# launch> <ms after start> of the start window's first paint, <ms from Start
+# to the board's first paint>".
+launch_start_window() {
+    local output
+    output=$(SPARKFALL_LAUNCHED_AT=$EPOCHREALTIME "$bin/idle_game" 0.6 0 startwindow 2>/dev/null)
+    local launched started board
+    launched=$(sed -n 's/^start window first frame \([0-9.]*\) ms after launch.*/\1/p' <<<"$output")
+    started=$(sed -n 's/^start window first frame \([0-9.]*\) ms after start.*/\1/p' <<<"$output")
+    board=$(sed -n 's/^game first frame \([0-9.]*\) ms after Start.*/\1/p' <<<"$output")
+    if [[ -z $launched || -z $started || -z $board ]]; then
+        echo "the start window or the board after Start was not painted; the output:" >&2
+        echo "$output" >&2
+        exit 1
+    fi
+    echo "$launched $started $board"
+}
+
 # A first run: a program folder of hard links to the build's programs and
 # their files, without the score files (and the store's lock and journal)
 # that earlier launches left there, and an empty HOME. Prints the times, then the number of score files the launch
@@ -82,6 +103,7 @@ for _ in $(seq "$launches"); do
     launch "$bin" bare_window >>"$out/alone.bare"
     first_run idle_game >>"$out/first-run.game"
     first_run bare_window >>"$out/first-run.bare"
+    launch_start_window >>"$out/start-window"
 done
 
 # summary <file> <column>: "median M min A max B" of a column of numbers.
@@ -97,4 +119,7 @@ for setup in alone first-run; do
             "after start $(summary "$file" 2) ms ($launches launches)"
     done
 done
+echo "start window first frame after launch $(summary "$out/start-window" 1) ms," \
+    "after start $(summary "$out/start-window" 2) ms ($launches launches)"
+echo "board after Start first frame $(summary "$out/start-window" 3) ms ($launches launches)"
 echo "first run game score files written per launch: $(awk '{print $3}' "$out/first-run.game" | sort -un | tr '\n' ' ')"

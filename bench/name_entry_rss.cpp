@@ -148,6 +148,6 @@ int main(int argc, char** argv) {
         const std::string what = "name entry " + std::to_string(n);
         Print(what.c_str(), before, after);
     }
-    main.ShutDown();
+    main.ShutDown(MainWindow::QuitBy::Window);
     return 0;
 }

@@ -16,7 +16,8 @@
 # played into a private PipeWire server (SOUND=0 leaves that out); the game's
 # sound threads; peak RSS; launch to the first
 # painted board frame with each program started alone into a server already
-# up, also as a player's first run (bench/launch_time.sh), and with the three
+# up, also as a player's first run (bench/launch_time.sh), the start window
+# as the program starts and the board after its Start, and with the three
 # started at once into a new server; resident memory over minutes 2 to 6 of
 # real play; the idle CPU again with the music slider at the bottom, and
 # minimised so (nothing can sound, so the sound device rests); the latency of
@@ -153,13 +154,27 @@ alone() { # <set-up> <program> <launch|start>
     sed -n "s/^$1 $2 first frame.* after $3 median \([0-9.]*\) min \([0-9.]*\) max \([0-9.]*\) ms.*/\1 (\2-\3)/p" <<<"$launch" | head -1
 }
 launches=$(sed -n 's/.*(\([0-9]*\) launches)$/\1/p' <<<"$launch" | head -1)
-row "launch to first board frame, alone ($launches), ms" "$(alone alone game launch)" \
+row "launch straight to the board, alone ($launches), ms" "$(alone alone game launch)" \
     "$(alone alone bare launch)" "<= 50"
 row "  from the start of the process" "$(alone alone game start)" "$(alone alone bare start)" "<= 50"
 row "  a first run: fresh HOME, no score files" "$(alone first-run game launch)" \
     "$(alone first-run bare launch)" "<= 50"
 row "    from the start of the process" "$(alone first-run game start)" \
     "$(alone first-run bare start)" "<= 50"
+startwin() { # <launch|start>
+    sed -n "s/^start window first frame after launch median \([0-9.]*\) min \([0-9.]*\) max \([0-9.]*\) ms, after start median \([0-9.]*\) min \([0-9.]*\) max \([0-9.]*\) ms.*/\1 (\2-\3) \4 (\5-\6)/p" <<<"$launch" |
+        awk -v w="$1" '{ if (w == "launch") print $1, $2; else print $3, $4 }'
+}
+median_of() { awk '{print $1}' <<<"$1"; }
+sw_launch=$(startwin launch)
+row "the start window at program start, alone, ms" \
+    "$sw_launch ($(ratio "$(median_of "$sw_launch")" "$(median_of "$(alone alone bare launch)")")x)" \
+    "$(alone alone bare launch)" "<= 1.5x bare"
+row "  from the start of the process" "$(startwin start)" "$(alone alone bare start)" "-"
+board_after=$(sed -n 's/^board after Start first frame median \([0-9.]*\) min \([0-9.]*\) max \([0-9.]*\) ms.*/\1 (\2-\3)/p' <<<"$launch")
+row "the board after Start, from the click, ms" \
+    "$board_after ($(ratio "$(median_of "$board_after")" "$(median_of "$(alone alone bare launch)")")x)" \
+    "$(alone alone bare launch)" "<= 1.5x bare"
 row "start to first frame, 3 at once, new X, ms" "$(pick "$idle" 'game first frame' | awk '{print $1}')" \
     "$(pick "$idle" 'bare first frame' | awk '{print $1}')" "<= 50"
 launched() { sed -n "s/^$2 first frame \([0-9.]*\) ms after launch.*/\1/p" <<<"$1" | head -1; }

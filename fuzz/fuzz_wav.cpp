@@ -1,13 +1,14 @@
-// Fuzzes the WAV loading path: bytes as a sound file, loaded on the sound
-// device the game's own EffectMixer opens (44.1 kHz, 16-bit stereo, so every
-// sound is converted to that format) and played once.
+// Fuzzes the sound loading path: bytes as a sound file, loaded on the sound
+// device the game's own EffectMixer opens (48 kHz mono, so most sounds are
+// converted to that format) and played once.
 //
 // Every 32nd input goes through EffectMixer::Load and Play themselves, as the
 // sound set-up loads the sixteen effects; a rejected file must end in a
 // std::runtime_error naming the file. The mixer keeps every sound it loads,
 // and libFuzzer runs a slow leak scan after each input that keeps memory, so
-// the other inputs make the same SDL_mixer calls as EffectMixer::Load
-// (SDL_RWFromFile, Mix_LoadWAV_RW, closing the file) and free the sound.
+// the other inputs make the same checks and SDL_mixer calls as
+// EffectMixer::Load (only a WAV file, read from memory by SDL_mixer) and
+// free the sound.
 #include "EffectMixer.h"
 #include "FuzzSupport.h"
 
@@ -53,9 +54,10 @@ void LoadThroughTheMixer(const std::string& path) {
     device.Play(slot, -1000);
 }
 
-void LoadWithTheSameCalls(const std::string& path) {
+void LoadWithTheSameCalls(const uint8_t* data, size_t size) {
     Device();
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!platform::IsWavFile(std::string(reinterpret_cast<const char*>(data), size))) return;
+    SDL_RWops* file = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!file) std::abort();
     Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
     SDL_RWclose(file);
@@ -74,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (inputs++ % RealLoadEvery == 0)
         LoadThroughTheMixer(path);
     else
-        LoadWithTheSameCalls(path);
+        LoadWithTheSameCalls(data, size);
     return 0;
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs one fuzz harness for a while on a working corpus that starts from the
 # seeds: run.sh <fuzz build folder> <picture|wav|records> <seconds> [work folder]
-# With FUZZ_RUNS=<n> in the environment it also stops after n inputs.
+# With FUZZ_RUNS=<n> in the environment it also stops after n inputs; with
+# FUZZ_JOBS=<n> it runs n fuzzing processes side by side (libFuzzer's fork
+# mode: they share the corpus, and the inputs of all of them count).
 # Crash inputs are kept in <work folder>/artifacts; the exit status is
 # non-zero when the harness found anything.
 set -euo pipefail
@@ -31,12 +33,9 @@ mkdir -p "$work/corpus" "$work/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:symbolize=1}$asan_extra
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen
-# SDL_mixer takes MIDI content in a .wav file too; FluidSynth would load its
-# sound font (half a second) for every such input, so the built-in Timidity
-# decodes them instead.
-export SDL_MIXER_DISABLE_FLUIDSYNTH=1
 runs=()
 [[ -n ${FUZZ_RUNS:-} ]] && runs=(-runs="$FUZZ_RUNS")
+[[ -n ${FUZZ_JOBS:-} ]] && runs+=(-fork="$FUZZ_JOBS")
 exec "$build/fuzz_$harness" "${runs[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb="$malloc_limit" \
     -max_len="$max_len" -dict="$here/$harness.dict" -print_final_stats=1 \
     -artifact_prefix="$work/artifacts/" "$work/corpus" "$build/seeds/$harness"

@@ -102,6 +102,11 @@ void SetEffectChunkFrames(int frames) {
     ChunkFrames = frames > 0 ? frames : DefaultEffectChunkFrames;
 }
 
+bool IsWavFile(const std::string& bytes) {
+    return bytes.size() >= 12 && bytes.compare(0, 4, "RIFF") == 0 &&
+           bytes.compare(8, 4, "WAVE") == 0;
+}
+
 int MixerVolumeFromHundredthsDb(int32_t hundredthsDb) {
     return static_cast<int>(std::lround(GainFromHundredthsDb(hundredthsDb) * MIX_MAX_VOLUME));
 }
@@ -387,6 +392,9 @@ int EffectMixer::Load(const std::string& path) {
     if (!bytes.Ok())
         throw std::runtime_error("Could not open the sound file \"" + path + "\": it " +
                                  ProblemText(bytes.problem, bytes.error, SoundFileCap));
+    if (!IsWavFile(bytes.bytes))
+        throw std::runtime_error("Could not read the sound file \"" + path +
+                                 "\": it is not a WAV file.");
     SDL_RWops* file =
         Sdl().SDL_RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size()));
     if (!file)

@@ -157,6 +157,11 @@ void SetEffectChunkFrames(int frames);
 // Mixer volume (0..128) for an attenuation in hundredths of a decibel.
 int MixerVolumeFromHundredthsDb(int32_t hundredthsDb);
 
+// Whether the bytes begin as a WAV file does ("RIFF", the size, "WAVE"): the
+// only kind of file a sound is read from. SDL_mixer would decode any music
+// format from a sound file, through decoders the effects have no need of.
+bool IsWavFile(const std::string& bytes);
+
 // Names the game's sound stream for the desktop's volume mixer through the
 // sound servers' client variables (a value the user has set wins). Sets
 // environment variables, so main calls it before any thread starts.

@@ -475,11 +475,13 @@ SaveOutcome TryInsertHighScore(const HighScoreEntry& entry, const std::string& n
     return SaveOutcome::NotSaved;
 }
 
-void ReportHighScoreLockKept() {
-    platform::ShowMessage(ApplicationTitle,
-                          "Your high score could not be saved: another copy of the game kept the "
-                          "high scores locked.",
-                          platform::MsgIcon::Exclamation);
+void ReportHighScoreLockKept(bool mayShowBox) {
+    const char* text = "Your high score could not be saved: another copy of the game kept the "
+                       "high scores locked.";
+    if (mayShowBox)
+        platform::ShowMessage(ApplicationTitle, text, platform::MsgIcon::Exclamation);
+    else
+        std::fprintf(stderr, "%s: %s\n", ApplicationTitle, text);
 }
 
 void InsertHighScore(const std::string& name) {

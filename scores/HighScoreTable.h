@@ -92,8 +92,10 @@ void InsertHighScore(const std::string& name);
 enum class SaveOutcome { Saved, NotSaved, LockBusy };
 SaveOutcome TryInsertHighScore(const HighScoreEntry& entry, const std::string& name,
                                std::chrono::milliseconds wait);
-// The message for an entry given up because the lock was never free.
-void ReportHighScoreLockKept();
+// The message for an entry given up because the lock was never free: a
+// message box, or a line on the standard error output when no box may be
+// shown (the game is ending on a signal).
+void ReportHighScoreLockKept(bool mayShowBox = true);
 // Asks for confirmation, then writes the default entry into all 80 files.
 void ResetHighScores();
 

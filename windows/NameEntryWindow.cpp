@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 
@@ -15,6 +16,11 @@ namespace {
 
 constexpr auto RetryPause = std::chrono::milliseconds(100);
 constexpr auto RetryFor = std::chrono::seconds(30);
+// The last try when the game quits: short, so that a quit signal still ends
+// the game at once.
+constexpr auto QuitLockWait = std::chrono::milliseconds(250);
+
+QPointer<NameEntryWindow> Made;
 
 void SetColours(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = w->palette();
@@ -27,6 +33,7 @@ void SetColours(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
 NameEntryWindow::NameEntryWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName("NameEntryWindow");
+    Made = this;
     setFixedSize(313, 69);
     SetWindowColours(this, QColor(128, 0, 0));
     setAutoFillBackground(true);
@@ -120,6 +127,18 @@ void NameEntryWindow::SavePending() {
     if (saved && TheHighScoresWindow().isVisible()) TheHighScoresWindow().FillHighScoreTable();
 }
 
+void NameEntryWindow::SaveBeforeQuit(bool mayShowBox) {
+    retry_.stop();
+    while (!pending_.empty()) {
+        const Pending& next = pending_.front();
+        if (TryInsertHighScore(next.entry, next.name, QuitLockWait) == SaveOutcome::LockBusy) break;
+        pending_.pop_front();
+    }
+    if (pending_.empty()) return;
+    pending_.clear();
+    ReportHighScoreLockKept(mayShowBox);
+}
+
 void NameEntryWindow::KeepToTheLongestName(const QString& text) {
     const QString cut = CutName(text);
     if (cut == text) return;
@@ -145,4 +164,8 @@ NameEntryWindow& TheNameEntryWindow() {
 
 void ShowNameEntryWindow() {
     TheNameEntryWindow().ShowForEntry();
+}
+
+void SaveHighScoresBeforeQuit(bool mayShowBox) {
+    if (Made) Made->SaveBeforeQuit(mayShowBox);
 }

@@ -22,6 +22,11 @@ class NameEntryWindow : public QWidget {
 
     // Shows the window (centred the first time) with the focus in the name.
     void ShowForEntry();
+    // The game is quitting: entries still waiting for the lock get one last
+    // short try, and any still left are told about, in a message box when
+    // `mayShowBox`, else (a quit signal, which no box may hold up) on the
+    // standard error output.
+    void SaveBeforeQuit(bool mayShowBox);
 
     QLabel* Label1;
     QLabel* lblLabels;
@@ -64,3 +69,5 @@ std::string CutName(const std::string& name);
 NameEntryWindow& TheNameEntryWindow();
 // Opens it without waiting (CheckHighScore calls this).
 void ShowNameEntryWindow();
+// SaveBeforeQuit on the name entry window, if one was ever made.
+void SaveHighScoresBeforeQuit(bool mayShowBox);

@@ -19,6 +19,7 @@
 #include "NameEntryWindow.h"
 #include "OptionsWindow.h"
 #include "ProgramFolder.h"
+#include "ScoreFileStore.h"
 #include "ScriptedServices.h"
 #include "SideWindowSupport.h"
 #include "StartWindow.h"
@@ -431,6 +432,59 @@ TEST_F(WindowFixture, AHighScoreIsEnteredThroughTheNameWindowIntoTheTable) {
     table.hide();
 }
 
+// An entry made while another copy of the game holds the score lock waits
+// for it; when the game quits meanwhile the entry gets one last try, and
+// if the lock is still held the player is told the score was not saved
+// (a quit by signal says so on the standard error output instead).
+struct QuitCase {
+    const char* what;
+    bool freedBeforeQuit;
+    bool mayShowBox;
+};
+
+struct QuitWithAWaitingEntry : WindowFixture, testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitWithAWaitingEntry, IsSavedOrToldAbout) {
+    const QuitCase& c = GetParam();
+    Load();
+    FramesUntilIdle();
+    window->mnuHighScores->trigger(); // the first table is written
+    TheHighScoresWindow().hide();
+    const std::string before = LoadText(NameFilePath(ModeNormal, 1));
+    ASSERT_EQ(before, "Vintro Games");
+    auto other = std::make_unique<scorestore::FolderLock>(folder.Str());
+    ASSERT_TRUE(other->Held());
+    PlayGameOver(*window, world.clock);
+    ASSERT_TRUE(TheNameEntryWindow().isVisible());
+    EnterTheName("Waiting");
+    TheHighScoresWindow().hide();
+    EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), before) << "written through the lock";
+    EXPECT_TRUE(messages.empty()) << "told while the entry may still be saved";
+
+    if (c.freedBeforeQuit) other.reset();
+    testing::internal::CaptureStderr();
+    SaveHighScoresBeforeQuit(c.mayShowBox);
+    const std::string said = testing::internal::GetCapturedStderr();
+    other.reset();
+    const bool lost = !c.freedBeforeQuit;
+    EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), lost ? before : "Waiting");
+    const size_t boxes = lost && c.mayShowBox ? 1 : 0;
+    EXPECT_EQ(messages.size(), boxes);
+    EXPECT_EQ(said.find("could not be saved") != std::string::npos, lost && !c.mayShowBox) << said;
+    // Told once: nothing is left waiting, nor written later.
+    SaveHighScoresBeforeQuit(true);
+    EXPECT_EQ(messages.size(), boxes);
+    EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), lost ? before : "Waiting");
+}
+
+INSTANTIATE_TEST_SUITE_P(Quit, QuitWithAWaitingEntry,
+                         testing::Values(QuitCase{"FreedBeforeTheQuit", true, true},
+                                         QuitCase{"StillHeldWhenTheWindowCloses", false, true},
+                                         QuitCase{"StillHeldAtAQuitSignal", false, false}),
+                         [](const testing::TestParamInfo<QuitCase>& info) {
+                             return std::string(info.param.what);
+                         });
+
 // Start-up in a program folder without score files writes the default
 // table, which the high score window shows in all 40 rows, and a first high
 // score moves those entries down: no file ever holds the text shown for a
@@ -747,6 +801,37 @@ TEST_F(WindowFixture, AMissingPictureStopsPlayAtTheFirstFrameWithoutACrash) {
     EXPECT_EQ(messages[1].title, "This is uncalled-for!");
     EXPECT_EQ(messages[1].text.rfind("Some error has occurred!\n", 0), 0u) << messages[1].text;
     EXPECT_TRUE(window->isVisible());
+}
+
+int MusicPolls = 0;
+
+// Minimised with the clock running, the clock holds and nothing moves: no
+// frame timer runs then, the clock tick alone looks after the music, and
+// looking back at the game brings the frames back at once.
+TEST_F(WindowFixture, MinimisedWithTheClockHeldOnlyTheClockTickRuns) {
+    Load();
+    FramesUntilIdle();
+    ASSERT_TRUE(TG.ClockRunning);
+    FramesRun = 0;
+    MusicPolls = 0;
+    CoreUp.DrawBackground = [] { ++FramesRun; };
+    CoreUp.MusicPoll = [] { ++MusicPolls; };
+    ASSERT_TRUE(RunEventLoopUntil([] { return FramesRun > 0; }, 10000)) << "no frames at all";
+    window->showMinimized();
+    ASSERT_TRUE(TG.LookingAway);
+    ASSERT_TRUE(RunEventLoopUntil([this] { return !window->FramesArmed(); }, 10000))
+        << "frames kept running while held";
+    EXPECT_TRUE(TG.PauseHeld);
+    FramesRun = 0;
+    MusicPolls = 0;
+    ASSERT_TRUE(RunEventLoopUntil([] { return MusicPolls >= 3; }, 10000))
+        << "the music is not looked after while minimised";
+    EXPECT_FALSE(window->FramesArmed());
+    EXPECT_EQ(FramesRun, 0);
+    window->showNormal();
+    EXPECT_FALSE(TG.LookingAway);
+    EXPECT_TRUE(window->FramesArmed()) << "the frames did not come back with the player";
+    window->hide();
 }
 
 std::vector<double> FrameStarts;

@@ -374,10 +374,11 @@ unreadable-score)
         fail "an unreadable file was changed"
     [[ $(cat "$work/scorenamefr3.qvx") == $'Old 3\r' ]] || fail "the table was written"
     ;;
-held-lock)
+held-lock | held-lock-at-quit)
     # Another process holds the score lock through the game over: the window
     # stays live (the high score window opens at once, no message), and the
-    # entry is written as soon as the lock is let go.
+    # entry is written as soon as the lock is let go. Quit while it is still
+    # held, the entry gets a last try and the player is told it was lost.
     lay_out_frantic_table
     python3 -c 'import fcntl, sys, time
 f = open(sys.argv[1], "a"); fcntl.flock(f, fcntl.LOCK_EX); print("held", flush=True); time.sleep(600)' \
@@ -392,15 +393,23 @@ f = open(sys.argv[1], "a"); fcntl.flock(f, fcntl.LOCK_EX); print("held", flush=T
     still_running_after 1
     xdotool search --onlyvisible --name '^Glintwick$' >/dev/null 2>&1 && fail "a message while the lock is held"
     [[ $(cat "$work/scorenamefr1.qvx") == $'Old 1\r' ]] || fail "written through a held lock"
-    kill "$holder"
-    wait "$holder" 2>/dev/null || true
-    for _ in $(seq 100); do
-        [[ $(cat "$work/scorenamefr1.qvx") == $'Nobody\r' ]] && break
-        sleep 0.1
-    done
-    [[ $(cat "$work/scorenamefr1.qvx") == $'Nobody\r' ]] || fail "the entry was not written once the lock was free"
-    [[ $(cat "$work/scorenamefr2.qvx") == $'Old 1\r' ]] || fail "the old table did not move down"
-    terminate_within_a_second "^Sparkfall$"
+    if [[ $case_name == held-lock-at-quit ]]; then
+        terminate_within_a_second "^Sparkfall$"
+        grep -q "high score could not be saved" "$log" || fail "the lost entry was not told about"
+        [[ $(cat "$work/scorenamefr1.qvx") == $'Old 1\r' ]] || fail "written through a held lock at the quit"
+        kill "$holder"
+        wait "$holder" 2>/dev/null || true
+    else
+        kill "$holder"
+        wait "$holder" 2>/dev/null || true
+        for _ in $(seq 100); do
+            [[ $(cat "$work/scorenamefr1.qvx") == $'Nobody\r' ]] && break
+            sleep 0.1
+        done
+        [[ $(cat "$work/scorenamefr1.qvx") == $'Nobody\r' ]] || fail "the entry was not written once the lock was free"
+        [[ $(cat "$work/scorenamefr2.qvx") == $'Old 1\r' ]] || fail "the old table did not move down"
+        terminate_within_a_second "^Sparkfall$"
+    fi
     rm -f "$work.holder"
     ;;
 missing-board) picture_case Board.bmp missing no ;;

@@ -1,8 +1,9 @@
 // The sixteen effect files spoiled one at a time, in a child process: the
 // sound set-up must end the program with a non-zero status and one message,
 // titled with the application's title and naming the file, after the
-// background music has started. WAV files of other formats are good sounds:
-// they load and play. Music files that are garbage under a music ending
+// background music has started; a sound of another kind under a WAV's name
+// counts as spoiled. WAV files of other formats are good sounds: they load
+// and play. Music files that are garbage under a music ending
 // leave the game running, silent or playing whatever track is good.
 #include "AudioHooks.h"
 #include "BadFileSupport.h"
@@ -58,6 +59,12 @@ void DataMissing(const fs::path& f) {
 void Text(const fs::path& f) {
     WriteBytes(f, "This is not a sound.\r\n");
 }
+// A sound of another kind under the WAV's name: a short MIDI tune, which
+// SDL_mixer would play as well.
+void Midi(const fs::path& f) {
+    const std::string track("\x00\x90\x3c\x64\x60\x80\x3c\x40\x00\xff\x2f\x00", 12);
+    WriteBytes(f, std::string("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x0c", 22) + track);
+}
 void Noise(const fs::path& f) {
     std::string b(3000, '\0');
     for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<char>((i * 2654435761u) >> 13);
@@ -72,6 +79,7 @@ const Spoil Spoils[] = {
     {"CutInHalf", CutInHalf},
     {"Text", Text},
     {"Noise", Noise},
+    {"Midi", Midi},
 };
 
 using SpoilCase = std::tuple<int, Spoil>;
