@@ -173,6 +173,12 @@ std::optional<BoardRead> GameSession::WaitSettled(Millis timeout) {
     return settled;
 }
 
+BoardRead GameSession::Settled() {
+    auto board = WaitSettled();
+    if (!board) throw std::runtime_error("the board did not settle");
+    return *board;
+}
+
 bool GameSession::WaitForMotion(const BoardRead& before, Millis timeout) {
     return PollUntil(
         timeout,
@@ -286,6 +292,11 @@ void GameSession::SaveFailureShot(const std::string& testName) const {
     if (shot.isNull()) return;
     const std::string path = std::string(E2E_OUTPUT_DIR) + "/e2e-failure-" + testName + ".png";
     if (shot.save(QString::fromStdString(path))) std::cerr << "screen saved to " << path << "\n";
+}
+
+void GameSession::ReportFailure(const std::string& testName) const {
+    SaveFailureShot(testName);
+    std::cerr << "--- game output ---\n" << GameLog() << "\n---\n";
 }
 
 } // namespace e2e

@@ -55,15 +55,8 @@ class Desktop : public ::testing::Test {
     std::optional<Child> openbox; // the window manager, when a test starts one
 
     void TearDown() override {
-        if (HasFailure()) {
-            s.SaveFailureShot(::testing::UnitTest::GetInstance()->current_test_info()->name());
-            std::cerr << "--- game output ---\n" << s.GameLog() << "\n---\n";
-        }
-    }
-    BoardRead Settled() {
-        auto board = s.WaitSettled();
-        if (!board) throw std::runtime_error("the board did not settle");
-        return *board;
+        if (HasFailure())
+            s.ReportFailure(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     // Openbox first, so that it manages the game's windows from their first
     // showing, then the game and a game of mode, played until it settles.
@@ -72,7 +65,7 @@ class Desktop : public ::testing::Test {
         ASSERT_TRUE(openbox) << "openbox did not start";
         s.Start();
         s.StartGame(mode);
-        Settled();
+        s.Settled();
     }
     // Arrow keys from cell `from` to cell `to`.
     void Walk(QPoint from, QPoint to) {
@@ -89,7 +82,7 @@ class Desktop : public ::testing::Test {
 TEST_F(Desktop, AMovePlayedWithTheKeyboardAlone) {
     s.Start();
     s.StartGame(Mode::Relaxed);
-    const BoardRead board = Settled();
+    const BoardRead board = s.Settled();
     const QImage score0 = s.ScoreCrop(s.Shot());
     const auto moves = WinningMoves(board);
     ASSERT_FALSE(moves.empty()) << board.Text();
@@ -109,7 +102,7 @@ TEST_F(Desktop, AMovePlayedWithTheKeyboardAlone) {
     Walk(m.a, m.b);
     s.Key("Return");
     ASSERT_TRUE(s.WaitForMotion(board)) << "no swap after Return";
-    Settled();
+    s.Settled();
     EXPECT_TRUE(PollUntil(Millis(5000), [&] {
         return DifferingPixels(s.ScoreCrop(s.Shot()), score0) > 0;
     })) << "the score did not change";

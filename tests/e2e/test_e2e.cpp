@@ -42,17 +42,8 @@ class E2e : public ::testing::Test {
     std::unique_ptr<GameSession> s = std::make_unique<GameSession>();
 
     void TearDown() override {
-        if (HasFailure()) {
-            s->SaveFailureShot(CurrentTestName());
-            std::cerr << "--- game output ---\n" << s->GameLog() << "\n---\n";
-        }
+        if (HasFailure()) s->ReportFailure(CurrentTestName());
         s.reset();
-    }
-
-    BoardRead Settled() {
-        auto board = s->WaitSettled();
-        if (!board) throw std::runtime_error("the board did not settle");
-        return *board;
     }
 
     bool WelcomeVisible() const {
@@ -157,14 +148,14 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeChoice,
 TEST_F(E2e, ClicksAndDragPlayMovesAndTheScoreChanges) {
     s->Start();
     s->StartGame(Mode::Relaxed);
-    const BoardRead b0 = Settled();
+    const BoardRead b0 = s->Settled();
     const QImage score0 = s->ScoreCrop(s->Shot());
 
     const auto moves0 = WinningMoves(b0);
     ASSERT_FALSE(moves0.empty()) << b0.Text();
     ASSERT_TRUE(s->PlayByClicks(moves0.front()));
     ASSERT_TRUE(s->WaitForMotion(b0));
-    const BoardRead b1 = Settled();
+    const BoardRead b1 = s->Settled();
     const QImage shot1 = s->Shot();
     const QImage score1 = s->ScoreCrop(shot1);
     EXPECT_GT(DifferingPixels(score1, score0), 0) << "the score did not change after two clicks";
@@ -173,7 +164,7 @@ TEST_F(E2e, ClicksAndDragPlayMovesAndTheScoreChanges) {
     ASSERT_FALSE(moves1.empty()) << b1.Text();
     ASSERT_TRUE(s->PlayByDrag(moves1.back()));
     ASSERT_TRUE(s->WaitForMotion(b1));
-    const BoardRead b2 = Settled();
+    const BoardRead b2 = s->Settled();
     const QImage shot2 = s->Shot();
     EXPECT_GT(DifferingPixels(s->ScoreCrop(shot2), score1), 0)
         << "the score did not change after a drag";
@@ -188,14 +179,14 @@ TEST_F(E2e, ClicksAndDragPlayMovesAndTheScoreChanges) {
 TEST_F(E2e, BadSwapSlidesBack) {
     s->Start();
     s->StartGame(Mode::Relaxed);
-    const BoardRead before = Settled();
+    const BoardRead before = s->Settled();
     const QImage score0 = s->ScoreCrop(s->Shot());
     const auto losing = LosingMoves(before);
     ASSERT_FALSE(losing.empty()) << before.Text();
 
     ASSERT_TRUE(s->PlayByClicks(losing.front()));
     EXPECT_TRUE(s->WaitForMotion(before)) << "the two gems never moved";
-    const BoardRead after = Settled();
+    const BoardRead after = s->Settled();
     EXPECT_TRUE(after.SameKinds(before)) << "before:\n"
                                          << before.Text() << "after:\n"
                                          << after.Text();
@@ -205,7 +196,7 @@ TEST_F(E2e, BadSwapSlidesBack) {
 TEST_F(E2e, HintSpinsAGemOfAMoveThatThePlayerCanFinish) {
     s->Start();
     s->StartGame(Mode::Relaxed);
-    const BoardRead board = Settled();
+    const BoardRead board = s->Settled();
     const QImage score0 = s->ScoreCrop(s->Shot());
 
     // F3, then a second of pictures: exactly one cell may change.
@@ -245,7 +236,7 @@ TEST_F(E2e, HintSpinsAGemOfAMoveThatThePlayerCanFinish) {
     // The hinted gem is selected: one press on its partner makes the move.
     s->Screen().Click(s->CellCentre(*partner));
     ASSERT_TRUE(s->WaitForMotion(board));
-    Settled();
+    s->Settled();
     EXPECT_GT(DifferingPixels(s->ScoreCrop(s->Shot()), score0), 0);
 }
 
@@ -255,7 +246,7 @@ TEST_F(E2e, HintSpinsAGemOfAMoveThatThePlayerCanFinish) {
 TEST_F(E2e, PauseHoldsThePictureAndResumes) {
     s->Start();
     s->StartGame(Mode::Normal);
-    Settled();
+    s->Settled();
     const QPoint cell(3, 3);
     ASSERT_TRUE(s->Select(cell));
 
@@ -293,7 +284,7 @@ TEST_F(E2e, PauseHoldsThePictureAndResumes) {
 TEST_F(E2e, NewGameIsIgnoredWhileGemsMove) {
     s->Start();
     s->StartGame(Mode::Relaxed);
-    const BoardRead b0 = Settled();
+    const BoardRead b0 = s->Settled();
     const QImage score0 = s->ScoreCrop(s->Shot());
     const Move move = WinningMoves(b0).front();
 
@@ -315,7 +306,7 @@ TEST_F(E2e, NewGameIsIgnoredWhileGemsMove) {
                      std::to_string(b.x()), std::to_string(b.y()), "click", "1", "key", "F2"});
     ASSERT_TRUE(s->WaitForMotion(b0));
     ASSERT_TRUE(settleWithoutWelcome("during the swap"));
-    const BoardRead b1 = Settled();
+    const BoardRead b1 = s->Settled();
     EXPECT_GT(DifferingPixels(s->ScoreCrop(s->Shot()), score0), 0) << "the move was not scored";
 
     // At rest F2 opens the start window.
@@ -346,7 +337,7 @@ TEST_F(E2e, GameOverTakesTheNameIntoTheTableAndItsFile) {
     s->SeedScores(-1.0, "Nobody");
     s->Start();
     s->StartGame(Mode::Frantic);
-    const BoardRead board = Settled();
+    const BoardRead board = s->Settled();
     ASSERT_TRUE(s->PlayByClicks(WinningMoves(board).front()));
     ASSERT_TRUE(s->WaitForMotion(board));
 
@@ -400,7 +391,7 @@ class Closing : public E2e, public ::testing::WithParamInterface<CloseBy> {};
 TEST_P(Closing, EndsTheProgramWithStatusZero) {
     s->Start();
     s->StartGame(Mode::Normal);
-    Settled();
+    s->Settled();
     if (GetParam() == CloseBy::QuitKey)
         s->Key("ctrl+q");
     else

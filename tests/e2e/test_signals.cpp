@@ -42,16 +42,7 @@ class QuitSignal : public ::testing::TestWithParam<SignalCase> {
     GameSession s;
 
     void TearDown() override {
-        if (HasFailure()) {
-            s.SaveFailureShot(CaseName(GetParam()));
-            std::cerr << "--- game output ---\n" << s.GameLog() << "\n---\n";
-        }
-    }
-
-    BoardRead Settled() {
-        auto board = s.WaitSettled();
-        if (!board) throw std::runtime_error("the board did not settle");
-        return *board;
+        if (HasFailure()) s.ReportFailure(CaseName(GetParam()));
     }
 
     // Brings the game to what the case shows.
@@ -61,7 +52,7 @@ class QuitSignal : public ::testing::TestWithParam<SignalCase> {
             return;
         }
         s.StartGame(Mode::Normal);
-        const BoardRead board = Settled();
+        const BoardRead board = s.Settled();
         if (showing == Showing::Swap) {
             const auto moves = WinningMoves(board);
             ASSERT_FALSE(moves.empty()) << board.Text();
