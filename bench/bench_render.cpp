@@ -200,21 +200,25 @@ void BM_FrameAllGemsChangeCold(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameAllGemsChangeCold);
 
-void BM_DrawBackground(benchmark::State& state) {
+// One step of the frame alone, drawn again and again on the scene. The step
+// is a template argument, so that the timed loop calls it directly.
+template <void (*Draw)()> void DrawAgainAndAgain(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) DrawBackground();
+    for (auto _ : state) Draw();
+}
+
+void BM_DrawBackground(benchmark::State& state) {
+    DrawAgainAndAgain<DrawBackground>(state);
 }
 BENCHMARK(BM_DrawBackground);
 
 void BM_DrawBoard64Gems(benchmark::State& state) {
-    Scene scene;
-    for (auto _ : state) DrawBoard();
+    DrawAgainAndAgain<DrawBoard>(state);
 }
 BENCHMARK(BM_DrawBoard64Gems);
 
 void BM_DrawStatus(benchmark::State& state) {
-    Scene scene;
-    for (auto _ : state) DrawStatus();
+    DrawAgainAndAgain<DrawStatus>(state);
 }
 BENCHMARK(BM_DrawStatus);
 

@@ -8,6 +8,7 @@
 #include "GameState.h"
 #include "MessageBox.h"
 #include "StatusBand.h"
+#include "TwiceDensityName.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -51,16 +52,6 @@ struct Objects {
 };
 Objects D;
 double Density = 1.0; // of the back buffer and the pictures loaded
-
-// "images/Board.bmp" -> "images/Board@2x.bmp", the name the generator gives
-// the picture drawn for twice the density.
-std::string TwiceDensityPath(const std::string& path) {
-    const size_t dot = path.find_last_of('.');
-    const size_t slash = path.find_last_of('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return path + "@2x";
-    return path.substr(0, dot) + "@2x" + path.substr(dot);
-}
 
 bool Exists(const std::string& path) {
     std::error_code ec;
@@ -114,15 +105,15 @@ std::unique_ptr<platform::Surface> ScaledDown(QImage twice, double density, bool
 std::unique_ptr<platform::Surface> ReadAtDensity(const std::string& path, double density,
                                                  bool keyed) {
     if (density == 1.0) return platform::Surface::FromBmp(path);
-    if (density == 2.0) return platform::Surface::FromBmp(TwiceDensityPath(path));
-    return ScaledDown(platform::ReadBmpFile(TwiceDensityPath(path)), density, keyed);
+    if (density == 2.0) return platform::Surface::FromBmp(TwiceDensityName(path));
+    return ScaledDown(platform::ReadBmpFile(TwiceDensityName(path)), density, keyed);
 }
 
 // Every picture of the drawing has its twice-density form beside it (a
 // folder of other pictures, such as a test's, may not).
 bool TwiceDensityPicturesThere() {
     for (const std::string* path : {&G.BoardPath, &G.GemSheetPath, &G.TargetPath})
-        if (!Exists(TwiceDensityPath(*path))) return false;
+        if (!Exists(TwiceDensityName(*path))) return false;
     return true;
 }
 

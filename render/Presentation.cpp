@@ -128,25 +128,26 @@ void ListedPicture::DrawText(int32_t x, int32_t y, const std::string& text) {
     step.text.assign(text);
 }
 
-void ListedPicture::DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+DrawingStep& ListedPicture::RecordShape(DrawingStep::Kind kind, int32_t x1, int32_t y1, int32_t x2,
+                                        int32_t y2) {
     DrawingStep& step = Record();
-    step.kind = DrawingStep::Box;
+    step.kind = kind;
     step.x1 = x1;
     step.y1 = y1;
     step.x2 = x2;
     step.y2 = y2;
     step.pen.fore = pen_.fore;
-    step.pen.fill = pen_.fill;
+    return step;
+}
+
+void ListedPicture::DrawBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    // A box is filled as well as outlined; a line keeps only the outline
+    // colour, so that two lines that differ only in the fill compare equal.
+    RecordShape(DrawingStep::Box, x1, y1, x2, y2).pen.fill = pen_.fill;
 }
 
 void ListedPicture::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    DrawingStep& step = Record();
-    step.kind = DrawingStep::Line;
-    step.x1 = x1;
-    step.y1 = y1;
-    step.x2 = x2;
-    step.y2 = y2;
-    step.pen.fore = pen_.fore;
+    RecordShape(DrawingStep::Line, x1, y1, x2, y2);
 }
 
 void ListedPicture::Flush() const {

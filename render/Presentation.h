@@ -85,6 +85,9 @@ class ListedPicture {
 
   private:
     platform::DrawingStep& Record();
+    // Lists a box or a line from (x1, y1) to (x2, y2) in the pen's colour.
+    platform::DrawingStep& RecordShape(platform::DrawingStep::Kind kind, int32_t x1, int32_t y1,
+                                       int32_t x2, int32_t y2);
     void Flush() const;
     bool ComposeChangedParts(const platform::Surface& target);
     void MarkShown(const platform::Surface& target);

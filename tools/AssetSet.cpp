@@ -5,6 +5,7 @@
 #include "ContactSheet.h"
 #include "EffectSounds.h"
 #include "MusicTracks.h"
+#include "TwiceDensityName.h"
 #include "WindowPictures.h"
 
 #include <future>
@@ -13,12 +14,6 @@
 namespace assets {
 
 namespace {
-
-// "Board.bmp" -> "Board@2x.bmp".
-std::string AtTwice(const std::string& name) {
-    const size_t dot = name.rfind('.');
-    return name.substr(0, dot) + "@2x" + name.substr(dot);
-}
 
 void WriteSounds(const std::string& folder, const std::vector<NamedSound>& sounds) {
     MakeFolder(folder);
@@ -48,7 +43,7 @@ void WriteAssetSet(const std::string& programFolder, const std::string& contactS
     // names them ("Board@2x.bmp" beside "Board.bmp"); the review sheet
     // shows the ordinary ones.
     auto bmp2x = [&](const std::string& name, const QImage& image) {
-        WriteFile(images + "/" + AtTwice(name), EncodeBmp24(image));
+        WriteFile(images + "/" + TwiceDensityName(name), EncodeBmp24(image));
     };
     const QImage board = MakeBoard(), target = MakeTarget();
     const QImage gems = gemSheet.get();
@@ -67,7 +62,7 @@ void WriteAssetSet(const std::string& programFolder, const std::string& contactS
         review.push_back({name, image});
     };
     auto png2x = [&](const std::string& name, const QImage& image) {
-        WriteFile(images + "/" + AtTwice(name), EncodePng(image));
+        WriteFile(images + "/" + TwiceDensityName(name), EncodePng(image));
     };
     const QImage welcome = MakeWelcome(), learnButton = MakeButton("Learn to Play"),
                  startButton = MakeButton("Start");

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -28,11 +27,6 @@ void Empty(const fs::path& f) {
 void CutInHalf(const fs::path& f) {
     const std::string bytes = ReadBytes(f);
     WriteBytes(f, bytes.substr(0, bytes.size() / 2));
-}
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {

@@ -3,6 +3,7 @@
 // convert, sox), and a message handler that records what the game shows.
 #pragma once
 
+#include "FileBytes.h"
 #include "TempFolder.h"
 
 #include "MessageBox.h"
@@ -17,9 +18,9 @@ namespace badfiles {
 
 namespace fs = std::filesystem;
 
+using ::ReadBytes;
 using ::TempFolder;
 
-std::string ReadBytes(const fs::path& file);
 void WriteBytes(const fs::path& file, const std::string& bytes);
 
 // Runs a shell command; true when it exits with status 0.

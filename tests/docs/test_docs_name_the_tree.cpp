@@ -5,12 +5,12 @@
 // page says what the code does now. The owners table of
 // docs/architecture.md names every file of the program that writes a part
 // of the game state (each file that calls the part's Mutable... accessor).
+#include "FileBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -55,11 +55,6 @@ void AddIdentifiers(const std::string& text, std::set<std::string>& out) {
     }
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 bool IsCode(const fs::path& path) {
     const std::string ext = path.extension().string();
     return ext == ".h" || ext == ".cpp";
@@ -91,7 +86,7 @@ Tree ReadTree(const fs::path& root) {
         }
         AddEntry(tree, relative, it->path());
         if (it->is_regular_file() && (IsCode(it->path()) || IsBuildOrDesktopFile(it->path())))
-            AddIdentifiers(ReadFile(it->path()), tree.identifiers);
+            AddIdentifiers(ReadBytes(it->path()), tree.identifiers);
     }
     return tree;
 }
@@ -229,7 +224,7 @@ std::vector<std::string> FilesCalling(const fs::path& root, const std::string& a
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             if (!entry.is_regular_file() || !IsCode(entry.path())) continue;
             std::set<std::string> names;
-            AddIdentifiers(ReadFile(entry.path()), names);
+            AddIdentifiers(ReadBytes(entry.path()), names);
             if (names.count(accessor))
                 files.push_back(fs::relative(entry.path(), root).generic_string());
         }
@@ -298,7 +293,7 @@ TEST(DocsNameTheTree, TheCheckerFindsEachKindOfMissingName) {
 // table has a row for each part with an accessor.
 TEST(DocsNameTheTree, TheOwnersTableNamesEveryWriterOfEachPart) {
     const fs::path root = SPARKFALL_SOURCE_DIR;
-    const std::string page = ReadFile(root / "docs/architecture.md");
+    const std::string page = ReadBytes(root / "docs/architecture.md");
     int rows = 0;
     for (const char* part : {"Board", "Play", "Score", "Clock", "Input", "Animation", "Records"})
         rows += page.find("| `" + std::string(part) + "Part` |") != std::string::npos;
@@ -316,7 +311,7 @@ TEST(DocsNameTheTree, ReadmeAndArchitectureNameOnlyWhatTheTreeHolds) {
     const Tree tree = ReadTree(root);
     ASSERT_TRUE(tree.identifiers.count("RunFrame")) << "the tree was not read from " << root;
     for (const char* page : {"README.md", "docs/architecture.md"}) {
-        const std::string text = ReadFile(root / page);
+        const std::string text = ReadBytes(root / page);
         ASSERT_FALSE(text.empty()) << page;
         const std::vector<std::string> missing = MissingNames(text, tree);
         EXPECT_TRUE(missing.empty()) << page << " names what the tree does not hold; make the page "

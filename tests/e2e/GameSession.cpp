@@ -1,10 +1,11 @@
 #include "GameSession.h"
 
+#include "FileBytes.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -116,10 +117,7 @@ void GameSession::Start() {
 }
 
 std::string GameSession::GameLog() const {
-    std::ifstream in(temp_.Path() / "game.log", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string log = text.str();
+    std::string log = ReadBytes(temp_.Path() / "game.log");
     if (log.size() > 6000) log = "...\n" + log.substr(log.size() - 6000);
     return log;
 }
@@ -173,6 +171,12 @@ std::optional<BoardRead> GameSession::WaitSettled(Millis timeout) {
         return true;
     });
     return settled;
+}
+
+BoardRead GameSession::Settled() {
+    auto board = WaitSettled();
+    if (!board) throw std::runtime_error("the board did not settle");
+    return *board;
 }
 
 bool GameSession::WaitForMotion(const BoardRead& before, Millis timeout) {
@@ -288,6 +292,11 @@ void GameSession::SaveFailureShot(const std::string& testName) const {
     if (shot.isNull()) return;
     const std::string path = std::string(E2E_OUTPUT_DIR) + "/e2e-failure-" + testName + ".png";
     if (shot.save(QString::fromStdString(path))) std::cerr << "screen saved to " << path << "\n";
+}
+
+void GameSession::ReportFailure(const std::string& testName) const {
+    SaveFailureShot(testName);
+    std::cerr << "--- game output ---\n" << GameLog() << "\n---\n";
 }
 
 } // namespace e2e

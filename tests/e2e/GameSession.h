@@ -53,6 +53,8 @@ class GameSession {
     BoardRead Read() const { return Read(Shot()); }
     // Polls until the board is at rest, holds no run and reads the same twice.
     std::optional<BoardRead> WaitSettled(Millis timeout = Millis(20000));
+    // The board once WaitSettled finds it at rest; throws when it does not settle.
+    BoardRead Settled();
     // Polls until the board no longer shows `before` at rest (something moves).
     bool WaitForMotion(const BoardRead& before, Millis timeout = Millis(3000));
 
@@ -77,6 +79,8 @@ class GameSession {
 
     // Saves a picture of the screen next to the build's tests for a failing test.
     void SaveFailureShot(const std::string& testName) const;
+    // For a failing test: that picture, and what the game wrote, on stderr.
+    void ReportFailure(const std::string& testName) const;
 
   private:
     TempFolder temp_;

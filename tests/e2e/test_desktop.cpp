@@ -52,17 +52,20 @@ std::string ActiveWindow(const GameSession& s) {
 class Desktop : public ::testing::Test {
   protected:
     GameSession s;
+    std::optional<Child> openbox; // the window manager, when a test starts one
 
     void TearDown() override {
-        if (HasFailure()) {
-            s.SaveFailureShot(::testing::UnitTest::GetInstance()->current_test_info()->name());
-            std::cerr << "--- game output ---\n" << s.GameLog() << "\n---\n";
-        }
+        if (HasFailure())
+            s.ReportFailure(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
-    BoardRead Settled() {
-        auto board = s.WaitSettled();
-        if (!board) throw std::runtime_error("the board did not settle");
-        return *board;
+    // Openbox first, so that it manages the game's windows from their first
+    // showing, then the game and a game of mode, played until it settles.
+    void StartUnderOpenbox(Mode mode) {
+        openbox = StartOpenbox(s);
+        ASSERT_TRUE(openbox) << "openbox did not start";
+        s.Start();
+        s.StartGame(mode);
+        s.Settled();
     }
     // Arrow keys from cell `from` to cell `to`.
     void Walk(QPoint from, QPoint to) {
@@ -79,7 +82,7 @@ class Desktop : public ::testing::Test {
 TEST_F(Desktop, AMovePlayedWithTheKeyboardAlone) {
     s.Start();
     s.StartGame(Mode::Relaxed);
-    const BoardRead board = Settled();
+    const BoardRead board = s.Settled();
     const QImage score0 = s.ScoreCrop(s.Shot());
     const auto moves = WinningMoves(board);
     ASSERT_FALSE(moves.empty()) << board.Text();
@@ -99,7 +102,7 @@ TEST_F(Desktop, AMovePlayedWithTheKeyboardAlone) {
     Walk(m.a, m.b);
     s.Key("Return");
     ASSERT_TRUE(s.WaitForMotion(board)) << "no swap after Return";
-    Settled();
+    s.Settled();
     EXPECT_TRUE(PollUntil(Millis(5000), [&] {
         return DifferingPixels(s.ScoreCrop(s.Shot()), score0) > 0;
     })) << "the score did not change";
@@ -109,11 +112,7 @@ TEST_F(Desktop, AMovePlayedWithTheKeyboardAlone) {
 // time gauge (472 pixels for 50 seconds, about 9.4 px a second), and the
 // clock runs on after the window comes back.
 TEST_F(Desktop, TheClockHoldsWhileTheWindowIsMinimised) {
-    std::optional<Child> openbox = StartOpenbox(s);
-    ASSERT_TRUE(openbox) << "openbox did not start";
-    s.Start();
-    s.StartGame(Mode::Normal);
-    Settled();
+    ASSERT_NO_FATAL_FAILURE(StartUnderOpenbox(Mode::Normal));
     const std::string main = s.Main().id;
 
     const int before = s.TimeBarLength(s.Shot());
@@ -143,11 +142,7 @@ TEST_F(Desktop, TheClockHoldsWhileTheWindowIsMinimised) {
 // then left by a click on a corner of the board, stay above the main
 // window in the window manager's stacking order.
 TEST_F(Desktop, SideWindowsStayInFrontWhenTheBoardIsClicked) {
-    std::optional<Child> openbox = StartOpenbox(s);
-    ASSERT_TRUE(openbox) << "openbox did not start";
-    s.Start();
-    s.StartGame(Mode::Relaxed);
-    Settled();
+    ASSERT_NO_FATAL_FAILURE(StartUnderOpenbox(Mode::Relaxed));
     const std::string main = s.Main().id;
     const struct {
         const char* name;

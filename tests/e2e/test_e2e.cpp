@@ -1,13 +1,12 @@
 // The real game in a real (virtual) X session, played from outside: clicks,
 // drags and keys through xdotool, the board read back from screenshots.
+#include "FileBytes.h"
 #include "GameSession.h"
 
 #include <QPainter>
 #include <cstring>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <sstream>
 #include <sys/wait.h>
 
 using namespace e2e;
@@ -15,15 +14,8 @@ using std::chrono::steady_clock;
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 double ReadScoreFile(const std::filesystem::path& path) {
-    const std::string bytes = ReadFile(path);
+    const std::string bytes = ReadBytes(path);
     if (bytes.size() < 8) return -1;
     uint64_t bits = 0;
     for (int i = 7; i >= 0; --i) bits = (bits << 8) | static_cast<unsigned char>(bytes[i]);
@@ -50,17 +42,8 @@ class E2e : public ::testing::Test {
     std::unique_ptr<GameSession> s = std::make_unique<GameSession>();
 
     void TearDown() override {
-        if (HasFailure()) {
-            s->SaveFailureShot(CurrentTestName());
-            std::cerr << "--- game output ---\n" << s->GameLog() << "\n---\n";
-        }
+        if (HasFailure()) s->ReportFailure(CurrentTestName());
         s.reset();
-    }
-
-    BoardRead Settled() {
-        auto board = s->WaitSettled();
-        if (!board) throw std::runtime_error("the board did not settle");
-        return *board;
     }
 
     bool WelcomeVisible() const {
@@ -165,14 +148,14 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeChoice,
 TEST_F(E2e, ClicksAndDragPlayMovesAndTheScoreChanges) {
     s->Start();
     s->StartGame(Mode::Relaxed);
-    const BoardRead b0 = Settled();
+    const BoardRead b0 = s->Settled();
     const QImage score0 = s->ScoreCrop(s->Shot());
 
     const auto moves0 = WinningMoves(b0);
     ASSERT_FALSE(moves0.empty()) << b0.Text();
     ASSERT_TRUE(s->PlayByClicks(moves0.front()));
     ASSERT_TRUE(s->WaitForMotion(b0));
-    const BoardRead b1 = Settled();
+    const BoardRead b1 = s->Settled();
     const QImage shot1 = s->Shot();
     const QImage score1 = s->ScoreCrop(shot1);
     EXPECT_GT(DifferingPixels(score1, score0), 0) << "the score did not change after two clicks";
@@ -181,7 +164,7 @@ TEST_F(E2e, ClicksAndDragPlayMovesAndTheScoreChanges) {
     ASSERT_FALSE(moves1.empty()) << b1.Text();
     ASSERT_TRUE(s->PlayByDrag(moves1.back()));
     ASSERT_TRUE(s->WaitForMotion(b1));
-    const BoardRead b2 = Settled();
+    const BoardRead b2 = s->Settled();
     const QImage shot2 = s->Shot();
     EXPECT_GT(DifferingPixels(s->ScoreCrop(shot2), score1), 0)
         << "the score did not change after a drag";
@@ -196,14 +179,14 @@ TEST_F(E2e, ClicksAndDragPlayMovesAndTheScoreChanges) {
 TEST_F(E2e, BadSwapSlidesBack) {
     s->Start();
     s->StartGame(Mode::Relaxed);
-    const BoardRead before = Settled();
+    const BoardRead before = s->Settled();
     const QImage score0 = s->ScoreCrop(s->Shot());
     const auto losing = LosingMoves(before);
     ASSERT_FALSE(losing.empty()) << before.Text();
 
     ASSERT_TRUE(s->PlayByClicks(losing.front()));
     EXPECT_TRUE(s->WaitForMotion(before)) << "the two gems never moved";
-    const BoardRead after = Settled();
+    const BoardRead after = s->Settled();
     EXPECT_TRUE(after.SameKinds(before)) << "before:\n"
                                          << before.Text() << "after:\n"
                                          << after.Text();
@@ -213,7 +196,7 @@ TEST_F(E2e, BadSwapSlidesBack) {
 TEST_F(E2e, HintSpinsAGemOfAMoveThatThePlayerCanFinish) {
     s->Start();
     s->StartGame(Mode::Relaxed);
-    const BoardRead board = Settled();
+    const BoardRead board = s->Settled();
     const QImage score0 = s->ScoreCrop(s->Shot());
 
     // F3, then a second of pictures: exactly one cell may change.
@@ -253,7 +236,7 @@ TEST_F(E2e, HintSpinsAGemOfAMoveThatThePlayerCanFinish) {
     // The hinted gem is selected: one press on its partner makes the move.
     s->Screen().Click(s->CellCentre(*partner));
     ASSERT_TRUE(s->WaitForMotion(board));
-    Settled();
+    s->Settled();
     EXPECT_GT(DifferingPixels(s->ScoreCrop(s->Shot()), score0), 0);
 }
 
@@ -263,7 +246,7 @@ TEST_F(E2e, HintSpinsAGemOfAMoveThatThePlayerCanFinish) {
 TEST_F(E2e, PauseHoldsThePictureAndResumes) {
     s->Start();
     s->StartGame(Mode::Normal);
-    Settled();
+    s->Settled();
     const QPoint cell(3, 3);
     ASSERT_TRUE(s->Select(cell));
 
@@ -301,7 +284,7 @@ TEST_F(E2e, PauseHoldsThePictureAndResumes) {
 TEST_F(E2e, NewGameIsIgnoredWhileGemsMove) {
     s->Start();
     s->StartGame(Mode::Relaxed);
-    const BoardRead b0 = Settled();
+    const BoardRead b0 = s->Settled();
     const QImage score0 = s->ScoreCrop(s->Shot());
     const Move move = WinningMoves(b0).front();
 
@@ -323,7 +306,7 @@ TEST_F(E2e, NewGameIsIgnoredWhileGemsMove) {
                      std::to_string(b.x()), std::to_string(b.y()), "click", "1", "key", "F2"});
     ASSERT_TRUE(s->WaitForMotion(b0));
     ASSERT_TRUE(settleWithoutWelcome("during the swap"));
-    const BoardRead b1 = Settled();
+    const BoardRead b1 = s->Settled();
     EXPECT_GT(DifferingPixels(s->ScoreCrop(s->Shot()), score0), 0) << "the move was not scored";
 
     // At rest F2 opens the start window.
@@ -354,7 +337,7 @@ TEST_F(E2e, GameOverTakesTheNameIntoTheTableAndItsFile) {
     s->SeedScores(-1.0, "Nobody");
     s->Start();
     s->StartGame(Mode::Frantic);
-    const BoardRead board = Settled();
+    const BoardRead board = s->Settled();
     ASSERT_TRUE(s->PlayByClicks(WinningMoves(board).front()));
     ASSERT_TRUE(s->WaitForMotion(board));
 
@@ -370,12 +353,12 @@ TEST_F(E2e, GameOverTakesTheNameIntoTheTableAndItsFile) {
 
     const auto& dir = s->ProgramFolder();
     ASSERT_TRUE(PollUntil(Millis(5000),
-                          [&] { return ReadFile(dir / "scorenamefr1.qvx") == "E2E Tester\r\n"; }))
-        << "scorenamefr1.qvx holds \"" << ReadFile(dir / "scorenamefr1.qvx") << "\"";
+                          [&] { return ReadBytes(dir / "scorenamefr1.qvx") == "E2E Tester\r\n"; }))
+        << "scorenamefr1.qvx holds \"" << ReadBytes(dir / "scorenamefr1.qvx") << "\"";
     EXPECT_GE(ReadScoreFile(dir / "scorefr1.qvx"), 0.0);
-    EXPECT_EQ(ReadFile(dir / "scorenamefr2.qvx"), "Nobody\r\n");
+    EXPECT_EQ(ReadBytes(dir / "scorenamefr2.qvx"), "Nobody\r\n");
     EXPECT_EQ(ReadScoreFile(dir / "scorefr10.qvx"), -1.0);
-    EXPECT_EQ(ReadFile(dir / "scorename1.qvx"), "Nobody\r\n") << "the Normal table changed";
+    EXPECT_EQ(ReadBytes(dir / "scorename1.qvx"), "Nobody\r\n") << "the Normal table changed";
 
     // In the window, the Frantic column (right) now differs from the Normal
     // one (left) at rank 1 only: the other ranks still read "Nobody -- -1".
@@ -408,7 +391,7 @@ class Closing : public E2e, public ::testing::WithParamInterface<CloseBy> {};
 TEST_P(Closing, EndsTheProgramWithStatusZero) {
     s->Start();
     s->StartGame(Mode::Normal);
-    Settled();
+    s->Settled();
     if (GetParam() == CloseBy::QuitKey)
         s->Key("ctrl+q");
     else

@@ -1,13 +1,12 @@
 // The quit signals end the real program like Quit, with status 0, within a
 // second, whatever it is showing, and leave its files as they were.
+#include "FileBytes.h"
 #include "GameSession.h"
 
 #include <csignal>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <sys/wait.h>
 
 using namespace e2e;
@@ -20,10 +19,7 @@ std::map<std::string, std::string> FolderContents(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        files[fs::relative(entry.path(), folder).string()] = bytes.str();
+        files[fs::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
     }
     return files;
 }
@@ -46,16 +42,7 @@ class QuitSignal : public ::testing::TestWithParam<SignalCase> {
     GameSession s;
 
     void TearDown() override {
-        if (HasFailure()) {
-            s.SaveFailureShot(CaseName(GetParam()));
-            std::cerr << "--- game output ---\n" << s.GameLog() << "\n---\n";
-        }
-    }
-
-    BoardRead Settled() {
-        auto board = s.WaitSettled();
-        if (!board) throw std::runtime_error("the board did not settle");
-        return *board;
+        if (HasFailure()) s.ReportFailure(CaseName(GetParam()));
     }
 
     // Brings the game to what the case shows.
@@ -65,7 +52,7 @@ class QuitSignal : public ::testing::TestWithParam<SignalCase> {
             return;
         }
         s.StartGame(Mode::Normal);
-        const BoardRead board = Settled();
+        const BoardRead board = s.Settled();
         if (showing == Showing::Swap) {
             const auto moves = WinningMoves(board);
             ASSERT_FALSE(moves.empty()) << board.Text();

@@ -5,15 +5,14 @@
 // their PIDs.
 #include "BoardReader.h"
 #include "E2eDisplay.h"
+#include "FileBytes.h"
 #include "TempFolder.h"
 
 #include <QImage>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
-#include <sstream>
 #include <sys/wait.h>
 
 using namespace e2e;
@@ -148,13 +147,6 @@ std::optional<QPoint> Find(const QImage& shot, const QImage& picture) {
     return std::nullopt;
 }
 
-std::string Log(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST_F(Wayland, TheGameRunsNativelyAndShowsItsStartWindowAndBoard) {
     const QImage welcome(QString::fromStdString((program / "images" / "Welcome.png").string()));
     ASSERT_FALSE(welcome.isNull());
@@ -170,7 +162,7 @@ TEST_F(Wayland, TheGameRunsNativelyAndShowsItsStartWindowAndBoard) {
             },
             Millis(200));
         EXPECT_TRUE(found.has_value()) << "no start window on the Wayland screen\n"
-                                       << Log(work.Path() / "game.log");
+                                       << ReadBytes(work.Path() / "game.log");
         ASSERT_EQ(kill(game.Pid(), SIGTERM), 0);
         const auto status = game.WaitExit(Millis(30000));
         ASSERT_TRUE(status.has_value()) << "the game did not end on SIGTERM";
@@ -200,7 +192,8 @@ TEST_F(Wayland, TheGameRunsNativelyAndShowsItsStartWindowAndBoard) {
             },
             Millis(200));
         why += "attempt " + std::to_string(attempt) + ": the game " +
-               (game.Running() ? "still runs" : "has ended") + "\n" + Log(work.Path() / "game.log");
+               (game.Running() ? "still runs" : "has ended") + "\n" +
+               ReadBytes(work.Path() / "game.log");
         game.Stop();
     }
     EXPECT_TRUE(board.has_value()) << "no board at rest on the Wayland screen\n" << why;
@@ -219,14 +212,14 @@ TEST_F(Wayland, EveryWindowCarriesTheDesktopEntrysAppId) {
         Millis(30000),
         [&] {
             ids.clear();
-            const std::string text = Log(log);
+            const std::string text = ReadBytes(log);
             for (auto it = std::sregex_iterator(text.begin(), text.end(), appId);
                  it != std::sregex_iterator(); ++it)
                 ids.push_back((*it)[1]);
             return ids.size() >= 2; // the start window, then the main window
         },
         Millis(200));
-    ASSERT_GE(ids.size(), 2u) << "fewer than two toplevels named themselves\n" << Log(log);
+    ASSERT_GE(ids.size(), 2u) << "fewer than two toplevels named themselves\n" << ReadBytes(log);
     for (const std::string& id : ids) EXPECT_EQ(id, "org.sparkfall.Sparkfall");
     game.Stop();
     weston.Stop();

@@ -26,6 +26,15 @@ struct Keyboard : MechanicsTest {
         BoardMouseUp();
         BoardClick();
     }
+    // A board with one move, (2,1) up into row 0 completing "000", and F3
+    // pressed on it: one gem of that move is selected.
+    void HintTheOneMove() {
+        BuildOver({"00......", "..0.....", "........", "........", "........", "........",
+                   "........", "........"});
+        TG.GameState = PlayState::Idle;
+        KeyboardHint();
+        ASSERT_EQ(G.GameState, PlayState::Selected);
+    }
 };
 
 TEST_F(Keyboard, FirstArrowShowsTheCursorThenArrowsMoveItAndStopAtTheEdges) {
@@ -113,12 +122,7 @@ TEST_F(Keyboard, SpaceActsOnTheCursorsCellWhileHiddenAndOnlyInTheGemStates) {
 }
 
 TEST_F(Keyboard, HintPutsTheShownCursorOnTheHintedGem) {
-    // One move: (2,1) up into row 0 completes "000".
-    BuildOver({"00......", "..0.....", "........", "........", "........", "........", "........",
-               "........"});
-    TG.GameState = PlayState::Idle;
-    KeyboardHint();
-    ASSERT_EQ(G.GameState, PlayState::Selected);
+    ASSERT_NO_FATAL_FAILURE(HintTheOneMove());
     EXPECT_TRUE(G.CursorShown);
     EXPECT_EQ(GemAtCell(G.CursorX, G.CursorY), G.FirstGem);
     EXPECT_EQ(Played(), std::vector<int16_t>{EffectSelect});
@@ -148,11 +152,7 @@ TEST_F(Keyboard, ACursorShownWhileAGemIsSelectedStartsOnThatGem) {
 // cursor: it does what a click on that gem does (the gem is let go), with
 // no press spent on showing the cursor.
 TEST_F(Keyboard, AfterTheHintTheFirstSpaceActsOnTheHintedGem) {
-    BuildOver({"00......", "..0.....", "........", "........", "........", "........", "........",
-               "........"});
-    TG.GameState = PlayState::Idle;
-    KeyboardHint();
-    ASSERT_EQ(G.GameState, PlayState::Selected);
+    ASSERT_NO_FATAL_FAILURE(HintTheOneMove());
     const int16_t hinted = G.FirstGem;
     ASSERT_TRUE(G.CursorShown);
     KeyboardSelect();

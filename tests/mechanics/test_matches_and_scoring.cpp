@@ -123,23 +123,29 @@ TEST_F(Scoring, KindBonusComesFromTheLastListedGem) {
         AddTypeBonus(kind);
         EXPECT_EQ(TG.Score, bonus[kind]) << kind;
     }
-    // A row run of kind 2 and a column run of kind 5: the column run is
-    // listed last, so the clear earns the bonus of kind 5.
-    BuildOver({"........", "........", "222.....", "........", ".....5..", ".....5..", ".....5..",
-               "........"});
-    TG.MatchList.Clear();
-    FindMatches(TG.MatchList);
-    TG.Score = 0;
-    ApplyClearKindBonus();
-    EXPECT_EQ(TG.Score, 90);
-    // Last listed of kind 0: nothing.
-    BuildOver({"........", "........", "........", "........", "........", "........", "........",
-               "555.000."});
-    TG.MatchList.Clear();
-    FindMatches(TG.MatchList);
-    TG.Score = 0;
-    ApplyClearKindBonus();
-    EXPECT_EQ(TG.Score, 0);
+    const struct {
+        const char* name;
+        std::vector<const char*> rows;
+        double bonus;
+    } clears[] = {
+        // The column run is listed last, so the clear earns the bonus of kind 5.
+        {"a row run of kind 2 and a column run of kind 5",
+         {"........", "........", "222.....", "........", ".....5..", ".....5..", ".....5..",
+          "........"},
+         90},
+        {"the last listed of kind 0",
+         {"........", "........", "........", "........", "........", "........", "........",
+          "555.000."},
+         0},
+    };
+    for (const auto& c : clears) {
+        BuildOver(c.rows);
+        TG.MatchList.Clear();
+        FindMatches(TG.MatchList);
+        TG.Score = 0;
+        ApplyClearKindBonus();
+        EXPECT_EQ(TG.Score, c.bonus) << c.name;
+    }
 }
 
 TEST_F(Scoring, ChainBonusRisesWithEveryClearOfTheChain) {

@@ -244,15 +244,22 @@ struct SwapRun : MechanicsTest {
         BoardMouseDown(64.0f * x + 32, 64.0f * y + 32);
         BoardMouseUp();
     }
+    // Builds the board from rows, idle, and presses the gems at cells a
+    // and b, one after the other.
+    void PressBoth(const std::vector<const char*>& rows, std::pair<int, int> a,
+                   std::pair<int, int> b) {
+        BuildOver(rows);
+        TG.GameState = PlayState::Idle;
+        Press(a.first, a.second);
+        Press(b.first, b.second);
+    }
 };
 
 TEST_F(SwapRun, SwapThatMakesARunGoesToClearingAfterSixteenFrames) {
     // Moving the 5 of (3, 1) up into (3, 0) completes the row run 5 5 5.
-    BuildOver({".554....", "...5....", "........", "........", "........", "........", "........",
-               "........"});
-    TG.GameState = PlayState::Idle;
-    Press(3, 1);
-    Press(3, 0);
+    PressBoth({".554....", "...5....", "........", "........", "........", "........", "........",
+               "........"},
+              {3, 1}, {3, 0});
     ASSERT_EQ(TG.GameState, PlayState::Swapping);
     InstallMechanicsHandlers();
     RunFrame();
@@ -278,11 +285,9 @@ TEST_F(SwapRun, RunInThePartnersLineAndTwoRunsAtOnce) {
     // Swapping (2, 0) and (3, 0): the selected 5 moves right onto the 5 5
     // below it, and the partner 6 moves left next to 6 6. Both runs clear
     // at once: six gems, 300 points.
-    BuildOver({"66566...", "...5....", "...5....", "........", "........", "........", "........",
-               "........"});
-    TG.GameState = PlayState::Idle;
-    Press(2, 0);
-    Press(3, 0);
+    PressBoth({"66566...", "...5....", "...5....", "........", "........", "........", "........",
+               "........"},
+              {2, 0}, {3, 0});
     Run(40);
     EXPECT_EQ(TG.GameState, PlayState::Clearing);
     EXPECT_EQ(CellsOf(TG.MatchList), (CellList{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}}));

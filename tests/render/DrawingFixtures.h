@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "ScriptedServices.h"
+#include "Surface.h"
 #include "WritableGame.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +75,29 @@ inline QImage MakePicture(int w, int h, const std::function<uint32_t(int, int)>&
 
 inline void SaveBmp(const QImage& image, const std::string& path) {
     ASSERT_TRUE(image.save(QString::fromStdString(path), "BMP")) << path;
+}
+
+// --- Pictures in memory ------------------------------------------------------
+
+// A keyed 4 x 2 picture, saved as k.bmp in dir and loaded again: black and
+// three colours one step off black, then white, grey and black again.
+inline std::unique_ptr<platform::Surface> KeyedSource(const QTemporaryDir& dir) {
+    const uint32_t colours[2][4] = {{0x000000, 0x010000, 0x000100, 0x000001},
+                                    {0x000000, 0xffffff, 0x808080, 0x000000}};
+    const std::string path = dir.filePath("k.bmp").toStdString();
+    SaveBmp(MakePicture(4, 2, [&](int x, int y) { return colours[y][x]; }), path);
+    auto s = platform::Surface::FromBmp(path);
+    s->SetColorKeyBlack();
+    return s;
+}
+
+// A w x h picture wholly of one colour.
+inline std::unique_ptr<platform::Surface> Filled(int w, int h, uint32_t rgb) {
+    auto s = std::make_unique<platform::Surface>(w, h);
+    s->SetForeColor(rgb);
+    s->SetFillColor(rgb);
+    s->DrawBox(0, 0, w, h);
+    return s;
 }
 
 // A temporary program folder with images/Board.bmp, gemsheet1024x512.bmp and

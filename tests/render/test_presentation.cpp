@@ -15,29 +15,10 @@ struct DeferredFrames : ::testing::Test {
     static constexpr int W = 40, H = 24;
     QTemporaryDir dir;
     std::unique_ptr<Surface> ground = Filled(W, H, 0x203040);
-    std::unique_ptr<Surface> gems = KeyedSource();
+    std::unique_ptr<Surface> gems = KeyedSource(dir);
     ListedPicture back{W, H};
     Surface primary{W, H};
     Surface reference{W, H};
-
-    // A keyed 4 x 2 picture: black and three colours one step off black, then
-    // white, grey and black again.
-    std::unique_ptr<Surface> KeyedSource() {
-        const uint32_t colours[2][4] = {{0x000000, 0x010000, 0x000100, 0x000001},
-                                        {0x000000, 0xffffff, 0x808080, 0x000000}};
-        const std::string path = dir.filePath("k.bmp").toStdString();
-        SaveBmp(MakePicture(4, 2, [&](int x, int y) { return colours[y][x]; }), path);
-        auto s = Surface::FromBmp(path);
-        s->SetColorKeyBlack();
-        return s;
-    }
-    static std::unique_ptr<Surface> Filled(int w, int h, uint32_t rgb) {
-        auto s = std::make_unique<Surface>(w, h);
-        s->SetForeColor(rgb);
-        s->SetFillColor(rgb);
-        s->DrawBox(0, 0, w, h);
-        return s;
-    }
 
     struct Frame {
         int gemX = 1;

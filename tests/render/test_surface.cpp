@@ -18,24 +18,6 @@ struct SurfaceTest : ::testing::Test {
     QTemporaryDir dir;
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
-
-    // A keyed 4 x 2 picture: black and three colours one step off black, then
-    // white, grey and black again.
-    std::unique_ptr<Surface> KeyedSource() {
-        const uint32_t colours[2][4] = {{0x000000, 0x010000, 0x000100, 0x000001},
-                                        {0x000000, 0xffffff, 0x808080, 0x000000}};
-        SaveBmp(MakePicture(4, 2, [&](int x, int y) { return colours[y][x]; }), Path("k.bmp"));
-        auto s = Surface::FromBmp(Path("k.bmp"));
-        s->SetColorKeyBlack();
-        return s;
-    }
-    static std::unique_ptr<Surface> Filled(int w, int h, uint32_t rgb) {
-        auto s = std::make_unique<Surface>(w, h);
-        s->SetForeColor(rgb);
-        s->SetFillColor(rgb);
-        s->DrawBox(0, 0, w, h);
-        return s;
-    }
 };
 
 uint16_t BmpBitCount(const std::string& path) {
@@ -83,7 +65,7 @@ TEST_F(SurfaceTest, LoadsTwentyFourBitAndPalettePictures) {
 }
 
 TEST_F(SurfaceTest, KeyedCopiesSkipExactlyBlackAtAnyScale) {
-    const auto src = KeyedSource();
+    const auto src = KeyedSource(dir);
     const uint32_t expect[2][4] = {{0x123456, 0x010000, 0x000100, 0x000001},
                                    {0x123456, 0xffffff, 0x808080, 0x123456}};
     // Same size, at (1, 1).
@@ -167,7 +149,7 @@ TEST_F(SurfaceTest, CopiesOfALoadedPictureTakeTheSourcePixelUnderEachCentre) {
 }
 
 TEST_F(SurfaceTest, CopiesNotWhollyInsideDrawNothing) {
-    const auto src = KeyedSource();
+    const auto src = KeyedSource(dir);
     struct Case {
         Rect dst, source;
     } cases[] = {

@@ -2,6 +2,7 @@
 // lay out and inspect the score and name files in it.
 #pragma once
 
+#include "FileBytes.h"
 #include "GameState.h"
 #include "HighScoreTable.h"
 #include "WritableGame.h"
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -41,11 +41,6 @@ struct TempProgramFolder {
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
-}
-
-inline std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Every file of a folder and its bytes, but for the portable mark.

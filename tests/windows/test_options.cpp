@@ -2,6 +2,7 @@
 // slider's volume table, the effects switch and OK, Reset Scores, that the
 // one window keeps its state when hidden and shown again, and the settings
 // it remembers from one run to the next.
+#include "FileBytes.h"
 #include "MediaPlayer.h"
 #include "MusicPlayer.h"
 #include "OptionsWindow.h"
@@ -210,8 +211,7 @@ TEST_F(OptionsTest, ChoicesSurviveARestartOfTheWindow) {
     EXPECT_EQ(TG.MusicVolume, -270);
     EXPECT_EQ(TG.SoundOn, true); // Play Sound's, not the switch's
 
-    std::ifstream in(SettingsFile());
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::string text = ReadBytes(SettingsFile());
     for (const char* line :
          {"[sound]", "musicSlider=3", "effects=false", "playSound=true", "[game]", "mode=Marathon"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
