@@ -54,10 +54,10 @@ void LoadThroughTheMixer(const std::string& path) {
     device.Play(slot, -1000);
 }
 
-void LoadWithTheSameCalls(const uint8_t* data, size_t size) {
+void LoadWithTheSameCalls(const std::string& bytes) {
     Device();
-    if (!platform::IsWavFile(std::string(reinterpret_cast<const char*>(data), size))) return;
-    SDL_RWops* file = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!platform::IsWavFile(bytes)) return;
+    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!file) std::abort();
     Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
     SDL_RWclose(file);
@@ -87,11 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static unsigned inputs = 0;
     const unsigned input = inputs++;
     const std::string bytes = AsSoundFile(data, size, input);
-    const auto* file = reinterpret_cast<const uint8_t*>(bytes.data());
-    fuzz::WriteWholeFile(path, file, bytes.size());
+    fuzz::WriteWholeFile(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     if (input % RealLoadEvery == 0)
         LoadThroughTheMixer(path);
     else
-        LoadWithTheSameCalls(file, bytes.size());
+        LoadWithTheSameCalls(bytes);
     return 0;
 }

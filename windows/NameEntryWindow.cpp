@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 
@@ -19,8 +18,6 @@ constexpr auto RetryFor = std::chrono::seconds(30);
 // The last try when the game quits: short, so that a quit signal still ends
 // the game at once.
 constexpr auto QuitLockWait = std::chrono::milliseconds(250);
-
-QPointer<NameEntryWindow> Made;
 
 void SetColours(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = w->palette();
@@ -33,7 +30,6 @@ void SetColours(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
 NameEntryWindow::NameEntryWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName("NameEntryWindow");
-    Made = this;
     setFixedSize(313, 69);
     SetWindowColours(this, QColor(128, 0, 0));
     setAutoFillBackground(true);
@@ -104,22 +100,29 @@ void NameEntryWindow::cmdOKClick() {
     ShowHighScoresWindow();
 }
 
-void NameEntryWindow::SavePending() {
+bool NameEntryWindow::SaveInOrder(std::chrono::milliseconds wait) {
     bool saved = false;
     while (!pending_.empty()) {
         const Pending& next = pending_.front();
-        if (TryInsertHighScore(next.entry, next.name, scorestore::FrameLockWait) ==
-            SaveOutcome::LockBusy)
-            break;
+        if (TryInsertHighScore(next.entry, next.name, wait) == SaveOutcome::LockBusy) break;
         pending_.pop_front();
         saved = true;
     }
+    return saved;
+}
+
+void NameEntryWindow::GiveUp(bool mayShowBox) {
+    pending_.clear();
+    retry_.stop();
+    ReportHighScoreLockKept(mayShowBox);
+}
+
+void NameEntryWindow::SavePending() {
+    const bool saved = SaveInOrder(scorestore::FrameLockWait);
     if (pending_.empty()) {
         retry_.stop();
     } else if (std::chrono::steady_clock::now() >= giveUpAt_) {
-        pending_.clear();
-        retry_.stop();
-        ReportHighScoreLockKept();
+        GiveUp(true);
     } else if (!retry_.isActive()) {
         retry_.start();
     }
@@ -129,14 +132,8 @@ void NameEntryWindow::SavePending() {
 
 void NameEntryWindow::SaveBeforeQuit(bool mayShowBox) {
     retry_.stop();
-    while (!pending_.empty()) {
-        const Pending& next = pending_.front();
-        if (TryInsertHighScore(next.entry, next.name, QuitLockWait) == SaveOutcome::LockBusy) break;
-        pending_.pop_front();
-    }
-    if (pending_.empty()) return;
-    pending_.clear();
-    ReportHighScoreLockKept(mayShowBox);
+    SaveInOrder(QuitLockWait);
+    if (!pending_.empty()) GiveUp(mayShowBox);
 }
 
 void NameEntryWindow::KeepToTheLongestName(const QString& text) {
@@ -167,5 +164,5 @@ void ShowNameEntryWindow() {
 }
 
 void SaveHighScoresBeforeQuit(bool mayShowBox) {
-    if (Made) Made->SaveBeforeQuit(mayShowBox);
+    if (NameEntryWindow* window = WindowMade<NameEntryWindow>()) window->SaveBeforeQuit(mayShowBox);
 }

@@ -53,6 +53,11 @@ class NameEntryWindow : public QWidget {
     // trying on a timer while the lock is held, and gives up with one
     // message after half a minute.
     void SavePending();
+    // Saves what waits, in order, each waiting for the lock no longer than
+    // `wait`; stops at the first held lock. True when any was saved.
+    bool SaveInOrder(std::chrono::milliseconds wait);
+    // Drops what still waits and tells the player once.
+    void GiveUp(bool mayShowBox);
 
     std::deque<Pending> pending_;
     QTimer retry_;

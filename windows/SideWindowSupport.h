@@ -13,10 +13,17 @@
 
 class QWidget;
 
+// The one window of its kind as it stands: null while none was made, or
+// once Qt has deleted it.
+template <typename Window> QPointer<Window>& WindowMade() {
+    static QPointer<Window> window;
+    return window;
+}
+
 // The one window of its kind: made the first time it is asked for, and made
 // again once Qt has deleted it.
 template <typename Window> Window& OneWindow() {
-    static QPointer<Window> window;
+    QPointer<Window>& window = WindowMade<Window>();
     if (!window) window = new Window;
     return *window;
 }
