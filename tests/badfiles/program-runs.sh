@@ -211,8 +211,12 @@ picture_case() { # <file> <how> <needs a selected gem>
     local main
     main=$(main_window)
     if [[ $3 == yes ]]; then
-        sleep 2 # the board drops in; the target is drawn for a selected gem
-        click_gem "$main" 2 2
+        # The target is drawn for a selected gem, once the board has dropped
+        # in (a click before that is ignored): click until the message comes.
+        for _ in $(seq "$patience"); do
+            click_gem "$main" 2 2
+            find_window '^This is uncalled-for!$' 1 >/dev/null && break
+        done
     fi
     expect_message '^This is uncalled-for!$' "play stops at the first drawing"
     still_running_after 1
