@@ -66,7 +66,7 @@ expect_file /usr/share/icons/hicolor/48x48/apps/org.sparkfall.Sparkfall.png
 expect_file /usr/share/doc/sparkfall/copyright
 expect_file /usr/share/doc/sparkfall/changelog.gz
 expect_file /usr/share/man/man6/sparkfall.6.gz
-grep -qE ' \./usr/share/sparkfall/music/[^/]+\.wav$' <<<"$contents" || fail "no music"
+grep -qE ' \./usr/share/sparkfall/music/[^/]+\.ogg$' <<<"$contents" || fail "no music"
 outside=$(awk '{print $NF}' <<<"$contents" | grep -vE '^\./(usr/?|usr/(games|libexec|share)(/.*)?)$' || true)
 [[ -z $outside ]] || fail "files outside /usr/games, /usr/libexec and /usr/share: $outside"
 # Nothing architecture-independent beside the program.
