@@ -164,7 +164,7 @@ struct Bus {
 
 class Arranger {
   public:
-    Arranger(const Song& song, int bars) : song_(song), beat_(60.0 / song.style.bpm * Rate) {
+    Arranger(const Song& song, int bars) : beat_(60.0 / song.style.bpm * Rate) {
         const size_t n = static_cast<size_t>(bars * 4 * beat_ + TailSeconds * Rate);
         bus_.left.assign(n, 0.0f);
         bus_.right.assign(n, 0.0f);
@@ -222,7 +222,6 @@ class Arranger {
     }
 
   private:
-    const Song& song_;
     double beat_; // samples
     double level_ = 1.0;
     Bus bus_;
