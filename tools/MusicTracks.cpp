@@ -23,7 +23,7 @@ using synth::Signal;
 constexpr double TargetLufs = -16.0;
 // The limiter's ceiling on the samples: the peaks between them and the
 // encoder's small overshoot stay under -1 dBTP.
-constexpr double CeilingDb = -2.3;
+constexpr double CeilingDb = -2.6;
 constexpr double TailSeconds = 4.5;
 constexpr double FadeInSeconds = 0.02, FadeOutSeconds = 3.0, SilenceSeconds = 0.2;
 
@@ -155,6 +155,14 @@ struct Song {
 
 // ---- mixing -----------------------------------------------------------------
 
+// A ringing note is cut where its buffer ends; its last 30 ms fade to
+// silence so that the cut never clicks.
+Signal FadeTail(Signal s) {
+    const size_t n = std::min(s.size(), static_cast<size_t>(0.03 * Rate));
+    for (size_t i = 0; i < n; ++i) s[s.size() - 1 - i] *= static_cast<double>(i) / n;
+    return s;
+}
+
 // The mix while it is made, in floats: four of these for minutes of sound
 // would otherwise take a lot of memory.
 using Track = std::vector<float>;
@@ -184,7 +192,7 @@ class Arranger {
     template <class F> const Signal& Once(int instrument, double a, double b, F make) {
         const auto key = std::make_tuple(instrument, a, b);
         auto it = cache_.find(key);
-        if (it == cache_.end()) it = cache_.emplace(key, make()).first;
+        if (it == cache_.end()) it = cache_.emplace(key, FadeTail(make())).first;
         return it->second;
     }
 
@@ -309,7 +317,7 @@ void Arpeggio(Arranger& a, const Style& style, const Chord& c, double b0, double
         if (ch == '.') continue;
         const double midi = tones.at(static_cast<size_t>(ch - '0') % tones.size()) + 12;
         a.Place(a.Play(style.arpVoice, midi, 0), b0 + step * 0.25,
-                level * (step % 2 ? 0.07 : 0.095), step % 2 ? 0.45 : -0.45, 0.1, 0.08);
+                level * (step % 2 ? 0.07 : 0.095), step % 2 ? 0.6 : -0.6, 0.1, 0.08);
     }
 }
 
@@ -331,7 +339,7 @@ void Render(Arranger& a, const Song& song) {
                     for (int side = 0; side < 2; ++side)
                         a.Place(a.Once(20 + side, tone, held,
                                        [&] { return music::Pad(synth::NoteHz(tone), held, side); }),
-                                b0, 0.035, side ? 0.7 : -0.7, 0.25);
+                                b0, 0.035, side ? 0.85 : -0.85, 0.25);
             }
             if (s.parts & Arp) Arpeggio(a, style, c, b0, (s.parts & DrumsFull) ? 1.0 : 0.8);
             if (s.parts & BassLine) Bass(a, style, c, b0);
@@ -383,7 +391,7 @@ void AddReverb(Bus& bus) {
     const size_t combs[] = {1693, 1759, 1623, 1548}, passes[] = {245, 605};
     for (int side = 0; side < 2; ++side) {
         Track& out = side ? bus.right : bus.left;
-        const size_t spread = side ? 25 : 0;
+        const size_t spread = side ? 71 : 0;
         Track wet(bus.reverb.size(), 0.0f);
         for (size_t d0 : combs) {
             const size_t d = d0 + spread;
