@@ -15,6 +15,9 @@ namespace {
 using namespace synth;
 
 constexpr double Rate = EffectRate;
+// The highest sample of any effect, and the loudness of its loudest 400 ms
+// (a little above the music's -16 LUFS, since the game plays the effects
+// 10 dB down and the music 9 dB down).
 constexpr double PeakDb = -1.5;
 constexpr double TargetLufs = -15.0;
 
