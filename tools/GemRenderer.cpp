@@ -1,6 +1,7 @@
 #include "GemRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace assets {
@@ -34,55 +35,69 @@ double FacetJitter(int face) {
     return ((h & 0xFF) / 255.0 - 0.5) * 0.14;
 }
 
-// Light from the upper left, in front of the board.
-const Vec3 KeyLight = Normalised({-0.45, 0.65, 0.62});
+// A lamp above and to the left of the board, in front of it, close enough
+// that its direction changes across a gem: each facet is lit unevenly and
+// its glint is a spot, not a flat tint. World coordinates, frame pixels.
+const Vec3 Lamp = {-45, 60, 80};
 const Vec3 FillLight = Normalised({0.6, -0.3, 0.5});
-const Vec3 Viewer = {0, 0, 1};
 
-// The colour of one facet in one frame; a table facet also carries the
-// faint star pattern of the facets seen through it.
-struct Facet {
-    Colour colour;
-    Colour patterned; // the table's lighter sectors
-    bool table;
-};
-
-Facet MakeFacet(const GemModel& model, const Plane& plane, int faceId, double c, double s) {
-    const Vec3 n = RotateY(plane.n, c, s);
-    const double key = std::max(0.0, Dot(n, KeyLight));
-    const double fill = std::max(0.0, Dot(n, FillLight));
-    const double facing = std::max(0.0, Dot(n, Viewer));
-    // Reflection of the view ray: a bright sky above, a dim floor below.
-    const double reflY = 2 * n.z * n.y;
-    const double sky = std::clamp(0.5 + 0.5 * reflY, 0.0, 1.0);
-    const Vec3 half = Normalised({KeyLight.x, KeyLight.y, KeyLight.z + 1});
-    const double specular = std::pow(std::max(0.0, Dot(n, half)), 28.0) * model.shine;
-    const double glint = std::pow(std::max(0.0, Dot(n, half)), 160.0) * model.shine;
-
-    const double light =
-        (0.22 + 0.72 * key + 0.18 * fill + 0.20 * sky * facing) * (1.0 + FacetJitter(faceId));
-    const double white = 0.65 * specular + 0.9 * glint;
-    auto colour = [&](double gain) {
-        auto channel = [&](double base) {
-            return std::clamp(base * light * gain + white * (1.0 - 0.35 * base), 0.0, 1.0);
-        };
-        return Colour{channel(model.base[0]), channel(model.base[1]), channel(model.base[2])};
-    };
-    const bool table = std::fabs(plane.n.z) > 0.97;
-    return {colour(table ? 0.88 : 1.0), colour(1.06), table};
+// x to the power 2^k, by squaring: plain multiplications, the same on every
+// machine.
+double PowerOfTwoPower(double x, int k) {
+    for (int i = 0; i < k; ++i) x *= x;
+    return x;
 }
 
-Colour FacetColour(const Facet& f, Vec3 p) {
-    if (!f.table) return f.colour;
-    // Eight sectors about the centre, alternately lighter, fading in from
-    // the middle of the table.
-    const double ax = std::fabs(p.x), ay = std::fabs(p.y);
-    const bool light = (ax > ay) == (p.x * p.y > 0);
-    const double rad = std::min(1.0, std::sqrt(ax * ax + ay * ay) / 10.0);
-    if (!light) return f.colour;
-    return {f.colour.r + (f.patterned.r - f.colour.r) * rad,
-            f.colour.g + (f.patterned.g - f.colour.g) * rad,
-            f.colour.b + (f.patterned.b - f.colour.b) * rad};
+// What one facet looks like in one frame, apart from the lamp, which is
+// worked out where the ray meets it.
+struct Facet {
+    Vec3 normal;       // turned with the gem, world space
+    double fixedLight; // fill light, the sky it reflects, its own jitter
+};
+
+Facet MakeFacet(const Plane& plane, int faceId, double c, double s) {
+    const Vec3 n = RotateY(plane.n, c, s);
+    const double fill = std::max(0.0, Dot(n, FillLight));
+    // Reflection of the view ray: a bright sky above, a dim floor below.
+    const double sky = std::clamp(0.5 + n.z * n.y, 0.0, 1.0);
+    return {n, (0.10 * fill + 0.10 * sky * std::max(0.0, n.z)) + FacetJitter(faceId)};
+}
+
+// How a ray that meets the gem is lit: `body` scales the gem's colour and
+// `white` is the light its surface reflects.
+struct SampleLight {
+    double body, white;
+};
+
+// The ray enters through `front` at world point p and leaves through `back`
+// after `depth` pixels of stone. The lamp lights the front facet and the
+// back facet returns its light through the stone, so the table shows the
+// facets behind it; thick parts of the stone are a deeper colour.
+SampleLight LightSample(const Facet& front, const Facet& back, Vec3 p, double depth, double shine) {
+    const Vec3 l = Normalised({Lamp.x - p.x, Lamp.y - p.y, Lamp.z - p.z});
+    const double key = std::max(0.0, Dot(front.normal, l));
+    const Vec3 mirrored = {back.normal.x, back.normal.y, -back.normal.z};
+    const double inner = std::max(0.0, Dot(mirrored, l));
+    const double deep = 1.18 - 0.40 * std::min(1.0, depth / 24.0);
+    const double body = (0.30 + 1.20 * key + 0.85 * inner * inner + front.fixedLight) * deep;
+    const Vec3 half = Normalised({l.x, l.y, l.z + 1});
+    const double facing = std::max(0.0, Dot(front.normal, half));
+    const double sheen = PowerOfTwoPower(facing, 3), glint = PowerOfTwoPower(facing, 6);
+    return {body, (0.40 * sheen + 0.9 * glint) * shine};
+}
+
+// Light above 0.8 is pressed softly toward 1 instead of cut off, so the
+// lit facets of a light gem still differ from one another.
+double Shoulder(double v) {
+    if (v <= 0.8) return std::max(0.0, v);
+    return 0.8 + 0.2 * (1.0 - std::exp((0.8 - v) / 0.2));
+}
+
+Colour Shade(const std::array<double, 3>& base, SampleLight light) {
+    auto channel = [&](double b) {
+        return Shoulder(b * light.body + light.white * (1.0 - 0.35 * b));
+    };
+    return {channel(base[0]), channel(base[1]), channel(base[2])};
 }
 
 } // namespace
@@ -132,7 +147,7 @@ GemPicture RenderGem(const GemModel& model, double angle, int size) {
             q.entering = nd < 0;
             fp.planes.push_back(q);
             fp.faces.push_back(static_cast<int>(facets.size()));
-            facets.push_back(MakeFacet(model, p, static_cast<int>(k * 64 + i), c, s));
+            facets.push_back(MakeFacet(p, static_cast<int>(k * 64 + i), c, s));
         }
         pieces.push_back(std::move(fp));
     }
@@ -145,13 +160,13 @@ GemPicture RenderGem(const GemModel& model, double angle, int size) {
                 for (int sx = 0; sx < SamplesPerSide; ++sx) {
                     const double wx = (px + (sx + 0.5) / SamplesPerSide) * unit - 32.0;
                     const double wy = 32.0 - (py + (sy + 0.5) / SamplesPerSide) * unit;
-                    double bestT = 1e30;
-                    int bestFace = -1;
+                    double bestT = 1e30, bestDepth = 0;
+                    int bestFace = -1, bestExit = -1;
                     const double r2 = wx * wx + wy * wy;
                     for (const FramePiece& fp : pieces) {
                         if (r2 > fp.radius2) continue;
                         double tIn = -1e30, tOut = 1e30;
-                        int face = -1;
+                        int face = -1, exitFace = -1;
                         bool miss = false;
                         for (size_t i = 0; i < fp.planes.size(); ++i) {
                             const FramePlane& q = fp.planes[i];
@@ -171,21 +186,24 @@ GemPicture RenderGem(const GemModel& model, double angle, int size) {
                                 }
                             } else if (t < tOut) {
                                 tOut = t;
+                                exitFace = fp.faces[i];
                             }
                             if (tIn > tOut) {
                                 miss = true;
                                 break;
                             }
                         }
-                        if (miss || face < 0 || tIn >= bestT) continue;
+                        if (miss || face < 0 || exitFace < 0 || tIn >= bestT) continue;
                         bestT = tIn;
                         bestFace = face;
+                        bestExit = exitFace;
+                        bestDepth = tOut - tIn;
                     }
                     if (bestFace < 0) continue;
-                    const Vec3 hitPoint = {o0.x + wx * ex.x + bestT * dir.x,
-                                           o0.y + wy * ey.y + bestT * dir.y,
-                                           o0.z + wx * ex.z + bestT * dir.z};
-                    const Colour col = FacetColour(facets[static_cast<size_t>(bestFace)], hitPoint);
+                    const Colour col = Shade(
+                        model.base, LightSample(facets[static_cast<size_t>(bestFace)],
+                                                facets[static_cast<size_t>(bestExit)],
+                                                {wx, wy, 100.0 - bestT}, bestDepth, model.shine));
                     r += col.r;
                     g += col.g;
                     b += col.b;
