@@ -86,11 +86,11 @@ SampleLight LightSample(const Facet& front, const Facet& back, Vec3 p, double de
     return {body, (0.40 * sheen + 0.9 * glint) * shine};
 }
 
-// Light above 0.8 is pressed softly toward 1 instead of cut off, so the
+// Light above 0.6 is pressed softly toward 1 instead of cut off, so the
 // lit facets of a light gem still differ from one another.
 double Shoulder(double v) {
-    if (v <= 0.8) return std::max(0.0, v);
-    return 0.8 + 0.2 * (1.0 - std::exp((0.8 - v) / 0.2));
+    if (v <= 0.6) return std::max(0.0, v);
+    return 0.6 + 0.4 * (1.0 - std::exp((0.6 - v) / 0.4));
 }
 
 Colour Shade(const std::array<double, 3>& base, SampleLight light) {
@@ -113,8 +113,47 @@ struct FramePlane {
 struct FramePiece {
     double radius2; // rays farther than this from the axis miss
     std::vector<FramePlane> planes;
-    std::vector<int> faces; // index into the frame's facet colours
+    std::vector<int> faces;    // index into the frame's facet colours
+    std::vector<Plane> object; // the same planes in the model's own space
 };
+
+namespace {
+
+constexpr double RefractiveIndex = 1.6;
+
+// Where a ray leaves the stone: the facet, and the length of stone crossed.
+struct Exit {
+    int face;
+    double depth;
+};
+
+// The ray bends where it enters the stone through plane `entry` at `at`
+// (model space, `dir` a unit vector); the facet it leaves by follows the
+// bent path, so the facets behind the table shift as the gem turns, as
+// they do in a cut stone.
+Exit RefractedExit(const FramePiece& piece, size_t entry, Vec3 at, Vec3 dir) {
+    const Vec3 n = piece.object[entry].n;
+    const double cosIn = -Dot(n, dir);
+    const double eta = 1.0 / RefractiveIndex;
+    const double k = 1.0 - eta * eta * (1.0 - cosIn * cosIn);
+    const double bend = eta * cosIn - std::sqrt(std::max(0.0, k));
+    const Vec3 d = {eta * dir.x + bend * n.x, eta * dir.y + bend * n.y, eta * dir.z + bend * n.z};
+    Exit out{-1, 0};
+    double nearest = 1e30;
+    for (size_t i = 0; i < piece.object.size(); ++i) {
+        if (i == entry) continue;
+        const double along = Dot(piece.object[i].n, d);
+        if (along <= 1e-12) continue;
+        const double t = (piece.object[i].d - Dot(piece.object[i].n, at)) / along;
+        if (t < nearest) {
+            nearest = t;
+            out = {piece.faces[i], std::max(0.0, t)};
+        }
+    }
+    return out;
+}
+
+} // namespace
 
 GemPicture RenderGem(const GemModel& model, double angle, int size) {
     GemPicture pic;
@@ -147,6 +186,7 @@ GemPicture RenderGem(const GemModel& model, double angle, int size) {
             q.entering = nd < 0;
             fp.planes.push_back(q);
             fp.faces.push_back(static_cast<int>(facets.size()));
+            fp.object.push_back(p);
             facets.push_back(MakeFacet(p, static_cast<int>(k * 64 + i), c, s));
         }
         pieces.push_back(std::move(fp));
@@ -160,13 +200,16 @@ GemPicture RenderGem(const GemModel& model, double angle, int size) {
                 for (int sx = 0; sx < SamplesPerSide; ++sx) {
                     const double wx = (px + (sx + 0.5) / SamplesPerSide) * unit - 32.0;
                     const double wy = 32.0 - (py + (sy + 0.5) / SamplesPerSide) * unit;
-                    double bestT = 1e30, bestDepth = 0;
-                    int bestFace = -1, bestExit = -1;
+                    double bestT = 1e30;
+                    int bestFace = -1;
+                    const FramePiece* bestPiece = nullptr;
+                    size_t bestPlane = 0;
                     const double r2 = wx * wx + wy * wy;
                     for (const FramePiece& fp : pieces) {
                         if (r2 > fp.radius2) continue;
                         double tIn = -1e30, tOut = 1e30;
-                        int face = -1, exitFace = -1;
+                        int face = -1;
+                        size_t plane = 0;
                         bool miss = false;
                         for (size_t i = 0; i < fp.planes.size(); ++i) {
                             const FramePlane& q = fp.planes[i];
@@ -183,27 +226,31 @@ GemPicture RenderGem(const GemModel& model, double angle, int size) {
                                 if (t > tIn) {
                                     tIn = t;
                                     face = fp.faces[i];
+                                    plane = i;
                                 }
                             } else if (t < tOut) {
                                 tOut = t;
-                                exitFace = fp.faces[i];
                             }
                             if (tIn > tOut) {
                                 miss = true;
                                 break;
                             }
                         }
-                        if (miss || face < 0 || exitFace < 0 || tIn >= bestT) continue;
+                        if (miss || face < 0 || tIn >= bestT) continue;
                         bestT = tIn;
                         bestFace = face;
-                        bestExit = exitFace;
-                        bestDepth = tOut - tIn;
+                        bestPiece = &fp;
+                        bestPlane = plane;
                     }
                     if (bestFace < 0) continue;
+                    const Vec3 at = {o0.x + wx * ex.x + bestT * dir.x, o0.y + wy + bestT * dir.y,
+                                     o0.z + wx * ex.z + bestT * dir.z};
+                    Exit exit = RefractedExit(*bestPiece, bestPlane, at, dir);
+                    if (exit.face < 0) exit = {bestFace, 0};
                     const Colour col = Shade(
                         model.base, LightSample(facets[static_cast<size_t>(bestFace)],
-                                                facets[static_cast<size_t>(bestExit)],
-                                                {wx, wy, 100.0 - bestT}, bestDepth, model.shine));
+                                                facets[static_cast<size_t>(exit.face)],
+                                                {wx, wy, 100.0 - bestT}, exit.depth, model.shine));
                     r += col.r;
                     g += col.g;
                     b += col.b;

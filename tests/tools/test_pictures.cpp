@@ -207,10 +207,10 @@ TEST(GemSheet, SixteenFramesMakeOneSmoothTurnAboutTheVerticalAxis) {
 }
 
 TEST(GemSheet, TheHighlightAndTheShadeMoveAsTheGemTurns) {
-    // Of the brightest spots of a gem at rest, and of the darkest ones inside
-    // its outline, at least a quarter are elsewhere an eighth of a turn
-    // later: the light comes from the turned model, it is not painted on. (A
-    // facet facing the lamp from above keeps some glint while it turns.)
+    // The brightest spots of a gem at rest are mostly elsewhere an eighth of
+    // a turn later, and of the darkest ones inside its outline well over a
+    // third are: the light comes from the turned model, it is not painted
+    // on. (The shade under a gem's lower facets stays partly where it is.)
     const Bmp sheet = ReadBmp(Image("gemsheet1024x512.bmp"));
     auto extremes = [&](int kind, int spin, bool brightest) {
         const Frame f = FrameOf(sheet, spin, kind);
@@ -235,7 +235,7 @@ TEST(GemSheet, TheHighlightAndTheShadeMoveAsTheGemTurns) {
             std::vector<int> shared;
             std::set_intersection(rest.begin(), rest.end(), turned.begin(), turned.end(),
                                   std::back_inserter(shared));
-            EXPECT_LE(shared.size(), 30u);
+            EXPECT_LT(shared.size(), brightest ? 20u : 25u);
         }
 }
 
