@@ -68,7 +68,7 @@ GemModel Diamond() {
                                      {0, -h}, {-w / 2, -h / 2}, {-w, 0}, {-w / 2, h / 2}};
     GemModel m;
     m.pieces.push_back(CutSlab(outline, {1.5, 0.72, 8.5, 0.34, 12.5}, &mid));
-    m.base = {0.513, 0.0, 0.0};
+    m.base = {0.509, 0.0, 0.031};
     return m;
 }
 
@@ -76,7 +76,7 @@ GemModel Square() {
     const std::vector<Point2> outline = {{-22, 22}, {22, 22}, {22, -22}, {-22, -22}};
     GemModel m;
     m.pieces.push_back(CutSlab(outline, {2.0, 0.86, 8.0, 0.62, 12.0}));
-    m.base = {0.799, 0.379, 0.13};
+    m.base = {0.794, 0.371, 0.094};
     return m;
 }
 
@@ -85,7 +85,7 @@ GemModel Round() {
     const std::vector<Point2> mid = Regular(16, 25.5, 11.25);
     GemModel m;
     m.pieces.push_back(CutSlab(outline, {1.5, 0.80, 8.5, 0.50, 12.5}, &mid));
-    m.base = {0.042, 0.242, 0.925};
+    m.base = {0.017, 0.24, 0.923};
     return m;
 }
 
@@ -97,7 +97,7 @@ GemModel Triangle() {
     Cut c{2.0, 0.78, 7.5, 0.45, 11.0};
     c.cy = -9.5;
     m.pieces.push_back(CutSlab(outline, c));
-    m.base = {0.348, 0.853, 0.43};
+    m.base = {0.357, 0.843, 0.424};
     return m;
 }
 
@@ -105,7 +105,7 @@ GemModel Hexagon() {
     const std::vector<Point2> outline = Regular(6, 27.5, 90);
     GemModel m;
     m.pieces.push_back(CutSlab(outline, {2.0, 0.80, 8.0, 0.55, 12.0}));
-    m.base = {0.267, 0.0, 0.277};
+    m.base = {0.256, 0.001, 0.271};
     return m;
 }
 
@@ -117,7 +117,7 @@ GemModel Octagon() {
                                          {-w, -h + cut}, {-w, h - cut}};
     GemModel m;
     m.pieces.push_back(CutSlab(outline, {2.0, 0.84, 7.5, 0.60, 11.0}));
-    m.base = {1.0, 0.811, 0.055};
+    m.base = {0.988, 0.814, 0.013};
     return m;
 }
 
@@ -139,7 +139,7 @@ GemModel Star() {
         }
         m.pieces.push_back(HullOf(pts));
     }
-    m.base = {0.888, 1.0, 0.968};
+    m.base = {0.903, 1.0, 1.0};
     m.shine = 1.2;
     return m;
 }
@@ -157,7 +157,7 @@ GemModel Teardrop() {
     Cut c{1.5, 0.80, 7.0, 0.50, 10.0};
     c.cy = cy + 4;
     m.pieces.push_back(CutSlab(outline, c));
-    m.base = {1.0, 0.056, 0.411};
+    m.base = {0.975, 0.067, 0.408};
     return m;
 }
 

@@ -90,7 +90,10 @@ SampleLight LightSample(const Facet& front, const Facet& back, Vec3 p, double de
 // lit facets of a light gem still differ from one another.
 double Shoulder(double v) {
     if (v <= 0.6) return std::max(0.0, v);
-    return 0.6 + 0.4 * (1.0 - std::exp((0.6 - v) / 0.4));
+    // 1 - e^-x with e^x by its first four terms: close to it and plain
+    // arithmetic, the same on every machine.
+    const double x = (v - 0.6) / 0.4;
+    return 0.6 + 0.4 * (1.0 - 1.0 / (1.0 + x * (1.0 + x * (0.5 + x / 6.0))));
 }
 
 Colour Shade(const std::array<double, 3>& base, SampleLight light) {
@@ -106,20 +109,49 @@ Colour Shade(const std::array<double, 3>& base, SampleLight light) {
 // through world point (wx, wy), the signed room left before the plane is
 // offset - wx·ax - wy·ay, and the ray parameter there is that times invSlope.
 struct FramePlane {
-    double offset, ax, ay, invSlope;
+    double offset, ax, ay, slope, invSlope;
     bool parallel, entering;
 };
 
 struct FramePiece {
     double radius2; // rays farther than this from the axis miss
     std::vector<FramePlane> planes;
-    std::vector<int> faces;    // index into the frame's facet colours
-    std::vector<Plane> object; // the same planes in the model's own space
+    std::vector<int> faces; // index into the frame's facet colours
+    // For a ray that enters through plane e and bends, exitScale[e * n + j]
+    // turns the room left before plane j into the length of the bent path
+    // to it; 0 where the bent ray never meets plane j from inside.
+    std::vector<double> exitScale;
 };
 
 namespace {
 
 constexpr double RefractiveIndex = 1.6;
+
+// The view ray `dir` (model space, unit length) bent into the stone
+// through a facet of outward normal n.
+Vec3 Refracted(Vec3 dir, Vec3 n) {
+    const double cosIn = -Dot(n, dir);
+    const double eta = 1.0 / RefractiveIndex;
+    const double k = 1.0 - eta * eta * (1.0 - cosIn * cosIn);
+    const double bend = eta * cosIn - std::sqrt(std::max(0.0, k));
+    return {eta * dir.x + bend * n.x, eta * dir.y + bend * n.y, eta * dir.z + bend * n.z};
+}
+
+// The view direction is the same for every pixel of a frame, so the bent
+// ray's direction depends only on the facet it enters by: worked out once.
+std::vector<double> ExitScales(const ConvexPiece& piece, Vec3 dir) {
+    const size_t n = piece.planes.size();
+    std::vector<double> scale(n * n, 0.0);
+    for (size_t e = 0; e < n; ++e) {
+        if (Dot(piece.planes[e].n, dir) >= 0) continue; // not a way in
+        const Vec3 bent = Refracted(dir, piece.planes[e].n);
+        for (size_t j = 0; j < n; ++j) {
+            const double along = Dot(piece.planes[j].n, bent);
+            if (j != e && along > 1e-12) scale[e * n + j] = 1.0 / along;
+        }
+    }
+    return scale;
+}
 
 // Where a ray leaves the stone: the facet, and the length of stone crossed.
 struct Exit {
@@ -127,27 +159,23 @@ struct Exit {
     double depth;
 };
 
-// The ray bends where it enters the stone through plane `entry` at `at`
-// (model space, `dir` a unit vector); the facet it leaves by follows the
-// bent path, so the facets behind the table shift as the gem turns, as
-// they do in a cut stone.
-Exit RefractedExit(const FramePiece& piece, size_t entry, Vec3 at, Vec3 dir) {
-    const Vec3 n = piece.object[entry].n;
-    const double cosIn = -Dot(n, dir);
-    const double eta = 1.0 / RefractiveIndex;
-    const double k = 1.0 - eta * eta * (1.0 - cosIn * cosIn);
-    const double bend = eta * cosIn - std::sqrt(std::max(0.0, k));
-    const Vec3 d = {eta * dir.x + bend * n.x, eta * dir.y + bend * n.y, eta * dir.z + bend * n.z};
+// The ray through world point (wx, wy) enters plane `entry` at parameter
+// tIn and bends; the facet it leaves by follows the bent path, so the
+// facets behind the table shift as the gem turns, as in a cut stone.
+Exit BentExit(const FramePiece& piece, size_t entry, double wx, double wy, double tIn) {
+    const size_t n = piece.planes.size();
+    const double* scale = piece.exitScale.data() + entry * n;
     Exit out{-1, 0};
     double nearest = 1e30;
-    for (size_t i = 0; i < piece.object.size(); ++i) {
-        if (i == entry) continue;
-        const double along = Dot(piece.object[i].n, d);
-        if (along <= 1e-12) continue;
-        const double t = (piece.object[i].d - Dot(piece.object[i].n, at)) / along;
+    for (size_t j = 0; j < n; ++j) {
+        if (scale[j] == 0) continue;
+        const FramePlane& q = piece.planes[j];
+        // Room before plane j at the entry point, along the plane's normal.
+        const double room = q.offset - wx * q.ax - wy * q.ay - tIn * q.slope;
+        const double t = room * scale[j];
         if (t < nearest) {
             nearest = t;
-            out = {piece.faces[i], std::max(0.0, t)};
+            out = {piece.faces[j], std::max(0.0, t)};
         }
     }
     return out;
@@ -182,19 +210,20 @@ GemPicture RenderGem(const GemModel& model, double angle, int size) {
             q.ax = Dot(p.n, ex);
             q.ay = Dot(p.n, ey);
             q.parallel = std::fabs(nd) < 1e-12;
+            q.slope = nd;
             q.invSlope = q.parallel ? 0 : 1.0 / nd;
             q.entering = nd < 0;
             fp.planes.push_back(q);
             fp.faces.push_back(static_cast<int>(facets.size()));
-            fp.object.push_back(p);
             facets.push_back(MakeFacet(p, static_cast<int>(k * 64 + i), c, s));
         }
+        fp.exitScale = ExitScales(model.pieces[k], dir);
         pieces.push_back(std::move(fp));
     }
 
     for (int py = 0; py < size; ++py)
         for (int px = 0; px < size; ++px) {
-            double r = 0, g = 0, b = 0;
+            double body = 0, white = 0;
             int hits = 0;
             for (int sy = 0; sy < SamplesPerSide; ++sy)
                 for (int sx = 0; sx < SamplesPerSide; ++sx) {
@@ -243,24 +272,24 @@ GemPicture RenderGem(const GemModel& model, double angle, int size) {
                         bestPlane = plane;
                     }
                     if (bestFace < 0) continue;
-                    const Vec3 at = {o0.x + wx * ex.x + bestT * dir.x, o0.y + wy + bestT * dir.y,
-                                     o0.z + wx * ex.z + bestT * dir.z};
-                    Exit exit = RefractedExit(*bestPiece, bestPlane, at, dir);
+                    Exit exit = BentExit(*bestPiece, bestPlane, wx, wy, bestT);
                     if (exit.face < 0) exit = {bestFace, 0};
-                    const Colour col = Shade(
-                        model.base, LightSample(facets[static_cast<size_t>(bestFace)],
-                                                facets[static_cast<size_t>(exit.face)],
-                                                {wx, wy, 100.0 - bestT}, exit.depth, model.shine));
-                    r += col.r;
-                    g += col.g;
-                    b += col.b;
+                    const SampleLight light =
+                        LightSample(facets[static_cast<size_t>(bestFace)],
+                                    facets[static_cast<size_t>(exit.face)], {wx, wy, 100.0 - bestT},
+                                    exit.depth, model.shine);
+                    body += light.body;
+                    white += light.white;
                     ++hits;
                 }
             GemPixel& out = pic.pixels[static_cast<size_t>(py * size + px)];
             if (hits == 0) continue;
-            out.r = static_cast<float>(r / hits);
-            out.g = static_cast<float>(g / hits);
-            out.b = static_cast<float>(b / hits);
+            // The colour is linear in the light, so the samples' light is
+            // averaged first and the pixel pressed into range once.
+            const Colour col = Shade(model.base, {body / hits, white / hits});
+            out.r = static_cast<float>(col.r);
+            out.g = static_cast<float>(col.g);
+            out.b = static_cast<float>(col.b);
             out.coverage = static_cast<float>(hits) / (SamplesPerSide * SamplesPerSide);
         }
     return pic;
