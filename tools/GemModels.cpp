@@ -165,6 +165,7 @@ GemModel Teardrop() {
 
 ConvexPiece HullOf(const std::vector<Vec3>& pts) {
     ConvexPiece piece;
+    piece.corners = pts;
     for (const Vec3& p : pts) piece.radius = std::max(piece.radius, std::sqrt(Dot(p, p)));
     const double eps = 1e-7;
     const size_t n = pts.size();

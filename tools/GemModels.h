@@ -22,7 +22,8 @@ struct Plane {
 
 struct ConvexPiece {
     std::vector<Plane> planes;
-    double radius = 0; // of the smallest centred sphere holding the piece
+    double radius = 0;         // of the smallest centred sphere holding the piece
+    std::vector<Vec3> corners; // points whose hull the piece is
 };
 
 struct GemModel {

@@ -114,7 +114,8 @@ struct FramePlane {
 };
 
 struct FramePiece {
-    double radius2; // rays farther than this from the axis miss
+    double radius2;                  // rays farther than this from the axis miss
+    double left, right, bottom, top; // and so do rays outside the piece's box
     std::vector<FramePlane> planes;
     std::vector<int> faces; // index into the frame's facet colours
     // For a ray that enters through plane e and bends, exitScale[e * n + j]
@@ -153,32 +154,103 @@ std::vector<double> ExitScales(const ConvexPiece& piece, Vec3 dir) {
     return scale;
 }
 
-// Where a ray leaves the stone: the facet, and the length of stone crossed.
-struct Exit {
-    int face;
-    double depth;
+// What one ray meets: the piece, the plane it enters by and where along
+// the ray, and the plane it leaves by once bent, after `depth` of stone.
+struct RayHit {
+    const FramePiece* piece = nullptr;
+    size_t entry = 0, exit = 0;
+    double t = 0, depth = 0;
+    bool SameFacets(const RayHit& o) const {
+        return piece && piece == o.piece && entry == o.entry && exit == o.exit;
+    }
 };
 
-// The ray through world point (wx, wy) enters plane `entry` at parameter
-// tIn and bends; the facet it leaves by follows the bent path, so the
-// facets behind the table shift as the gem turns, as in a cut stone.
-Exit BentExit(const FramePiece& piece, size_t entry, double wx, double wy, double tIn) {
+// The ray entering `hit.piece` through `hit.entry` at `hit.t` bends; the
+// facet it leaves by follows the bent path, so the facets behind the table
+// shift as the gem turns, as in a cut stone. Without a way out (a ray
+// grazing an edge) it leaves where it entered.
+void BendThrough(RayHit& hit, double wx, double wy) {
+    const FramePiece& piece = *hit.piece;
     const size_t n = piece.planes.size();
-    const double* scale = piece.exitScale.data() + entry * n;
-    Exit out{-1, 0};
+    const double* scale = piece.exitScale.data() + hit.entry * n;
     double nearest = 1e30;
+    hit.exit = hit.entry;
+    hit.depth = 0;
     for (size_t j = 0; j < n; ++j) {
         if (scale[j] == 0) continue;
         const FramePlane& q = piece.planes[j];
         // Room before plane j at the entry point, along the plane's normal.
-        const double room = q.offset - wx * q.ax - wy * q.ay - tIn * q.slope;
+        const double room = q.offset - wx * q.ax - wy * q.ay - hit.t * q.slope;
         const double t = room * scale[j];
         if (t < nearest) {
             nearest = t;
-            out = {piece.faces[j], std::max(0.0, t)};
+            hit.exit = j;
+            hit.depth = std::max(0.0, t);
         }
     }
-    return out;
+}
+
+// The ray through world point (wx, wy): the nearest piece it enters, if any.
+RayHit CastRay(const std::vector<FramePiece>& pieces, double wx, double wy) {
+    RayHit best;
+    double bestT = 1e30;
+    const double r2 = wx * wx + wy * wy;
+    for (const FramePiece& fp : pieces) {
+        if (r2 > fp.radius2 || wx < fp.left || wx > fp.right || wy < fp.bottom || wy > fp.top)
+            continue;
+        double tIn = -1e30, tOut = 1e30;
+        bool entered = false, miss = false;
+        size_t plane = 0;
+        for (size_t i = 0; i < fp.planes.size(); ++i) {
+            const FramePlane& q = fp.planes[i];
+            const double room = q.offset - wx * q.ax - wy * q.ay;
+            if (q.parallel) {
+                if (room < 0) {
+                    miss = true;
+                    break;
+                }
+                continue;
+            }
+            const double t = room * q.invSlope;
+            if (q.entering) {
+                if (t > tIn) {
+                    tIn = t;
+                    entered = true;
+                    plane = i;
+                }
+            } else if (t < tOut) {
+                tOut = t;
+            }
+            if (tIn > tOut) {
+                miss = true;
+                break;
+            }
+        }
+        if (miss || !entered || tIn >= bestT) continue;
+        bestT = tIn;
+        best.piece = &fp;
+        best.entry = plane;
+        best.t = tIn;
+    }
+    if (best.piece) BendThrough(best, wx, wy);
+    return best;
+}
+
+// The ray through (wx, wy) when it is known to enter and leave by the same
+// planes as `like`: the same sums as CastRay's for those two planes.
+RayHit AlongKnownFacets(const RayHit& like, double wx, double wy) {
+    RayHit hit = like;
+    const FramePiece& piece = *like.piece;
+    const FramePlane& in = piece.planes[like.entry];
+    hit.t = (in.offset - wx * in.ax - wy * in.ay) * in.invSlope;
+    hit.depth = 0;
+    if (like.exit != like.entry) {
+        const FramePlane& q = piece.planes[like.exit];
+        const double room = q.offset - wx * q.ax - wy * q.ay - hit.t * q.slope;
+        hit.depth =
+            std::max(0.0, room * piece.exitScale[like.entry * piece.planes.size() + like.exit]);
+    }
+    return hit;
 }
 
 } // namespace
@@ -202,6 +274,13 @@ GemPicture RenderGem(const GemModel& model, double angle, int size) {
     for (size_t k = 0; k < model.pieces.size(); ++k) {
         FramePiece fp;
         fp.radius2 = model.pieces[k].radius * model.pieces[k].radius;
+        fp.left = fp.bottom = 1e30;
+        fp.right = fp.top = -1e30;
+        for (const Vec3& corner : model.pieces[k].corners) {
+            const Vec3 w = RotateY(corner, c, s);
+            fp.left = std::min(fp.left, w.x), fp.right = std::max(fp.right, w.x);
+            fp.bottom = std::min(fp.bottom, w.y), fp.top = std::max(fp.top, w.y);
+        }
         for (size_t i = 0; i < model.pieces[k].planes.size(); ++i) {
             const Plane& p = model.pieces[k].planes[i];
             const double nd = Dot(p.n, dir);
@@ -221,63 +300,37 @@ GemPicture RenderGem(const GemModel& model, double angle, int size) {
         pieces.push_back(std::move(fp));
     }
 
+    // Within one convex piece, the pixels where a facet is entered form a
+    // convex region, and so do those where the bent ray leaves by one facet.
+    // So when the four corner samples of a pixel enter and leave by the same
+    // facets, every sample between them does too, and only the light
+    // differs from sample to sample.
+    const bool convex = pieces.size() == 1;
+    constexpr int Last = SamplesPerSide - 1;
     for (int py = 0; py < size; ++py)
         for (int px = 0; px < size; ++px) {
+            auto sampleX = [&](int sx) { return (px + (sx + 0.5) / SamplesPerSide) * unit - 32.0; };
+            auto sampleY = [&](int sy) { return 32.0 - (py + (sy + 0.5) / SamplesPerSide) * unit; };
+            RayHit corners[4];
+            for (int i = 0; i < 4; ++i)
+                corners[i] = CastRay(pieces, sampleX(i % 2 * Last), sampleY(i / 2 * Last));
+            const bool uniform = convex && corners[0].SameFacets(corners[1]) &&
+                                 corners[0].SameFacets(corners[2]) &&
+                                 corners[0].SameFacets(corners[3]);
             double body = 0, white = 0;
             int hits = 0;
             for (int sy = 0; sy < SamplesPerSide; ++sy)
                 for (int sx = 0; sx < SamplesPerSide; ++sx) {
-                    const double wx = (px + (sx + 0.5) / SamplesPerSide) * unit - 32.0;
-                    const double wy = 32.0 - (py + (sy + 0.5) / SamplesPerSide) * unit;
-                    double bestT = 1e30;
-                    int bestFace = -1;
-                    const FramePiece* bestPiece = nullptr;
-                    size_t bestPlane = 0;
-                    const double r2 = wx * wx + wy * wy;
-                    for (const FramePiece& fp : pieces) {
-                        if (r2 > fp.radius2) continue;
-                        double tIn = -1e30, tOut = 1e30;
-                        int face = -1;
-                        size_t plane = 0;
-                        bool miss = false;
-                        for (size_t i = 0; i < fp.planes.size(); ++i) {
-                            const FramePlane& q = fp.planes[i];
-                            const double room = q.offset - wx * q.ax - wy * q.ay;
-                            if (q.parallel) {
-                                if (room < 0) {
-                                    miss = true;
-                                    break;
-                                }
-                                continue;
-                            }
-                            const double t = room * q.invSlope;
-                            if (q.entering) {
-                                if (t > tIn) {
-                                    tIn = t;
-                                    face = fp.faces[i];
-                                    plane = i;
-                                }
-                            } else if (t < tOut) {
-                                tOut = t;
-                            }
-                            if (tIn > tOut) {
-                                miss = true;
-                                break;
-                            }
-                        }
-                        if (miss || face < 0 || tIn >= bestT) continue;
-                        bestT = tIn;
-                        bestFace = face;
-                        bestPiece = &fp;
-                        bestPlane = plane;
-                    }
-                    if (bestFace < 0) continue;
-                    Exit exit = BentExit(*bestPiece, bestPlane, wx, wy, bestT);
-                    if (exit.face < 0) exit = {bestFace, 0};
+                    const double wx = sampleX(sx), wy = sampleY(sy);
+                    const bool corner = (sx == 0 || sx == Last) && (sy == 0 || sy == Last);
+                    const RayHit hit = corner    ? corners[(sy == Last) * 2 + (sx == Last)]
+                                       : uniform ? AlongKnownFacets(corners[0], wx, wy)
+                                                 : CastRay(pieces, wx, wy);
+                    if (!hit.piece) continue;
                     const SampleLight light =
-                        LightSample(facets[static_cast<size_t>(bestFace)],
-                                    facets[static_cast<size_t>(exit.face)], {wx, wy, 100.0 - bestT},
-                                    exit.depth, model.shine);
+                        LightSample(facets[static_cast<size_t>(hit.piece->faces[hit.entry])],
+                                    facets[static_cast<size_t>(hit.piece->faces[hit.exit])],
+                                    {wx, wy, 100.0 - hit.t}, hit.depth, model.shine);
                     body += light.body;
                     white += light.white;
                     ++hits;
