@@ -118,8 +118,10 @@ off_t SizeOf(const std::string& path) {
 // file held past them.
 void CheckTailsKept(int32_t mode, const off_t* sizesBefore) {
     for (int r = 1; r <= 10; ++r)
-        if (SizeOf(ScoreFilePath(mode, r)) != std::max<off_t>(8, sizesBefore[r]))
-            Fail("score file did not keep its tail", r);
+        if (SizeOf(ScoreFilePath(mode, r)) != (sizesBefore[r] > static_cast<off_t>(ScoreFileCap)
+                                                   ? 8
+                                                   : std::max<off_t>(8, sizesBefore[r])))
+            Fail("score file did not keep its tail (or a huge one was not cut)", r);
 }
 
 void CheckInsertion(int32_t mode, int16_t rank, double score, const double* before) {
@@ -142,6 +144,13 @@ void CheckReset() {
     }
 }
 
+void ExpectNothingTold(const std::vector<std::string>& messages) {
+    for (const std::string& text : messages) {
+        std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
+        std::abort();
+    }
+}
+
 void Setup() {
     static bool done = false;
     if (done) return;
@@ -149,7 +158,6 @@ void Setup() {
     TG.AppPath = fuzz::ScratchFolder() + "/program";
     ::mkdir(TG.AppPath.c_str(), 0700);
     platform::SetMessageHandler([](const platform::MessageRequest& m) {
-        if (m.title == "Reset Scores") return platform::MsgAnswer::Yes;
         std::fprintf(stderr, "unexpected message: %s: %s\n", m.title.c_str(), m.text.c_str());
         std::abort();
         return platform::MsgAnswer::Ok;
@@ -188,13 +196,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (opened != (TG.HighScoreRank != NoHighScoreRank)) Fail("name window and rank disagree");
     if (opened) {
         const int16_t rank = TG.HighScoreRank;
-        InsertHighScore(EnteredName);
+        ExpectNothingTold(InsertHighScore(EnteredName));
         CheckInsertion(mode, rank, score, before);
         CheckTailsKept(mode, sizes);
         CheckNoTemporaries();
     }
     if (reset) {
-        ResetHighScores();
+        ExpectNothingTold(ResetHighScores());
         CheckReset();
         CheckNoTemporaries();
     }
