@@ -9,12 +9,15 @@
 // bytes past the score, and no temporary may be left. Files can be padded out
 // to the sizes where the game's reading and copying change: around the name
 // file's cap, around the pieces a score file's tail is copied in, around the
-// journal's cap.
+// journal's cap. What the input holds past the folder is the settings file:
+// it is read as the game reads it, every value must be within its range,
+// and what is written must read back unchanged.
 #include "FuzzSupport.h"
 #include "GameState.h"
 #include "HighScoreTable.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
+#include "RememberedSettings.h"
 #include "ScoresHooks.h"
 #include "WritableGame.h"
 
@@ -43,7 +46,6 @@ bool SameBits(double a, double b) {
 }
 
 constexpr size_t NameFileCap = 4096;
-constexpr size_t CopyPiece = 64 * 1024;
 constexpr size_t JournalCap = 16 * 1024;
 
 // The bytes as given, or padded (with one byte from the input) to a size
@@ -64,7 +66,7 @@ void Put(const std::string& name, const std::string& bytes) {
 void FillFolder(FuzzedDataProvider& in, int32_t mode) {
     for (int r = 1; r <= 10; ++r) {
         const bool scoreMissing = in.ConsumeBool();
-        const std::string score = Grown(in, in.ConsumeRandomLengthString(12), 8 + CopyPiece);
+        const std::string score = Grown(in, in.ConsumeRandomLengthString(12), ScoreFileCap);
         if (!scoreMissing) Put(ScorePrefix(mode) + std::to_string(r) + ".qvx", score);
         const bool nameMissing = in.ConsumeBool();
         const std::string name = Grown(in, in.ConsumeRandomLengthString(40), NameFileCap);
@@ -151,12 +153,26 @@ void ExpectNothingTold(const std::vector<std::string>& messages) {
     }
 }
 
+void CheckSettings(const std::string& bytes) {
+    fuzz::WriteWholeFile(SettingsFilePath(), reinterpret_cast<const uint8_t*>(bytes.data()),
+                         bytes.size());
+    const RememberedSettings s = LoadSettings();
+    if (s.MusicSlider < 0 || s.MusicSlider > 20 || !IsGameMode(s.GameMode))
+        Fail("a setting out of its range");
+    if (ParseSettings(SettingsText(s)) != s) Fail("the settings text does not read back");
+    if (!SaveSettings(s).empty() || LoadSettings() != s) Fail("the settings were not kept");
+}
+
 void Setup() {
     static bool done = false;
     if (done) return;
     done = true;
     TG.AppPath = fuzz::ScratchFolder() + "/program";
     ::mkdir(TG.AppPath.c_str(), 0700);
+    const std::string config = fuzz::ScratchFolder() + "/config";
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ::mkdir(config.c_str(), 0700);
+    ::mkdir((config + "/sparkfall").c_str(), 0700);
     platform::SetMessageHandler([](const platform::MessageRequest& m) {
         std::fprintf(stderr, "unexpected message: %s: %s\n", m.title.c_str(), m.text.c_str());
         std::abort();
@@ -179,6 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     double score;
     std::memcpy(&score, &scoreBits, sizeof score);
     FillFolder(in, mode);
+    const std::string settings = in.ConsumeRemainingBytesAsString();
 
     ReadLikeTheWindow(mode); // settles an interrupted change first
     CheckNoTemporaries();
@@ -206,5 +223,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckReset();
         CheckNoTemporaries();
     }
+    CheckSettings(settings);
     return 0;
 }
