@@ -112,26 +112,67 @@ void ClearTheWay(const Folder& folder, const std::string& name, SetAsideNotes* n
 }
 
 // Creates a new file of this name in the folder (a leftover of the name is
-// removed first, never followed), writes it in full and flushes it to disk
-// before closing.
-bool WriteDurable(const Folder& folder, const std::string& name, const FileChange& change,
-                  std::string* error, SetAsideNotes* notes) {
+// removed first, never followed) and writes it in full, with its writing to
+// the disk started: the open descriptor, or -1 with the reason in *error.
+int CreateAndWrite(const Folder& folder, const std::string& name, const FileChange& change,
+                   std::string* error, SetAsideNotes* notes) {
     ClearTheWay(folder, name, notes);
     const int fd = ::openat(folder.Fd(), name.c_str(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         *error = ErrorText("cannot create " + folder.PathOf(name), errno);
-        return false;
+        return -1;
     }
-    bool ok = WriteAll(fd, change.bytes);
+    if (!WriteAll(fd, change.bytes)) {
+        *error = ErrorText("cannot write " + folder.PathOf(name), errno);
+        ::close(fd);
+        return -1;
+    }
+    // Started now, so that the flushes that follow find most of the files'
+    // blocks written and share the file system's journal commits.
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return fd;
+}
+
+// Waits until the file written to fd is on the disk, then closes it.
+bool FlushAndClose(const Folder& folder, const std::string& name, int fd, std::string* error) {
+    bool ok = ::fsync(fd) == 0;
     int err = errno;
-    ok = ok && ::fsync(fd) == 0;
-    if (!ok) err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         err = errno;
     }
     if (!ok) *error = ErrorText("cannot write " + folder.PathOf(name), err);
+    return ok;
+}
+
+// One new file, written and flushed to disk before it is closed.
+bool WriteDurable(const Folder& folder, const std::string& name, const FileChange& change,
+                  std::string* error, SetAsideNotes* notes) {
+    const int fd = CreateAndWrite(folder, name, change, error, notes);
+    return fd >= 0 && FlushAndClose(folder, name, fd, error);
+}
+
+// Every change's temporary in full beside its target, all written before
+// any is waited for, and every one on the disk when this returns true.
+bool WriteTemporaries(const Folder& folder, const std::vector<FileChange>& changes,
+                      std::string* error, SetAsideNotes* notes) {
+    std::vector<int> fds;
+    bool ok = true;
+    for (const FileChange& c : changes) {
+        const int fd = CreateAndWrite(folder, c.name + TempSuffix, c, error, notes);
+        if (fd < 0) {
+            ok = false;
+            break;
+        }
+        fds.push_back(fd);
+    }
+    for (size_t i = 0; i < fds.size(); ++i) {
+        if (ok)
+            ok = FlushAndClose(folder, changes[i].name + TempSuffix, fds[i], error);
+        else
+            ::close(fds[i]);
+    }
     return ok;
 }
 
@@ -301,11 +342,9 @@ CommitOutcome Commit(const std::string& path, const std::vector<FileChange>& cha
     if (!TargetsReplaceable(folder, changes, error)) return CommitOutcome::NotMade;
 
     // 1. every new file in full beside its target
-    for (const FileChange& c : changes) {
-        if (!WriteDurable(folder, c.name + TempSuffix, c, error, notes)) {
-            RemoveTemporaries(folder, changes);
-            return CommitOutcome::NotMade;
-        }
+    if (!WriteTemporaries(folder, changes, error, notes)) {
+        RemoveTemporaries(folder, changes);
+        return CommitOutcome::NotMade;
     }
     // 2. the journal, put in place by one rename: from here the change counts
     const std::string journalTemp = std::string(JournalFileName) + TempSuffix;
