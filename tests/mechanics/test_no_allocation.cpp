@@ -14,6 +14,10 @@
 namespace {
 bool Counting = false;
 long Allocations = 0;
+// Where the counter's own test allocation is kept: a store the compiler
+// must make, so that it cannot drop the new and delete around it as an
+// optimising build may drop a pair whose memory nothing reads.
+int* volatile Kept = nullptr;
 } // namespace
 
 void* operator new(std::size_t size) {
@@ -40,8 +44,9 @@ class CountingEffects : public platform::IEffectPlayer {
 TEST_F(MechanicsTest, PlayAllocatesNothingPerFrame) {
     // The counter sees allocations at all.
     Counting = true;
-    delete new int(3);
+    Kept = new int(3);
     Counting = false;
+    delete Kept;
     ASSERT_EQ(Allocations, 1);
     Allocations = 0;
 
