@@ -20,15 +20,17 @@ long Allocations = 0;
 int* volatile Kept = nullptr;
 } // namespace
 
-void* operator new(std::size_t size) {
+// Never inlined: an optimising build that inlines them sees memory from
+// the built-in new released with free, and warns of a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     if (Counting) ++Allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
     std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 
