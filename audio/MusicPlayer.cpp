@@ -53,7 +53,9 @@ std::string Ending(const std::string& name) {
 
 bool IsMusicFileName(const std::string& name) {
     const std::string ending = Ending(name);
-    return ending == ".WAV" || ending == ".MP3" || ending == ".MID" || ending == ".WMA";
+    // Ogg Vorbis besides the four kinds: the music the game ships is in it.
+    return ending == ".WAV" || ending == ".MP3" || ending == ".MID" || ending == ".WMA" ||
+           ending == ".OGG";
 }
 
 bool IsWmaName(const std::string& name) {

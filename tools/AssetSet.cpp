@@ -8,6 +8,7 @@
 #include "TwiceDensityName.h"
 #include "WindowPictures.h"
 
+#include <cstdio>
 #include <future>
 #include <vector>
 
@@ -24,16 +25,22 @@ void WriteSounds(const std::string& folder, const std::vector<NamedSound>& sound
 } // namespace
 
 void WriteAssetSet(const std::string& programFolder, const std::string& contactSheet) {
+    // The folders first: a folder that cannot be made fails the run before
+    // any work is done.
+    const std::string images = programFolder + "/images";
+    for (const char* folder : {"/images", "/sounds", "/music"}) MakeFolder(programFolder + folder);
     // The independent heavy parts run side by side; each is deterministic
     // on its own, so the files do not depend on the scheduling.
     auto gemSheet = std::async(std::launch::async, [] { return MakeGemSheet(1); });
     auto gemSheet2x = std::async(std::launch::async, [] { return MakeGemSheet(2); });
-    auto drift = std::async(std::launch::async, MakeCrystalDrift);
-    auto garden = std::async(std::launch::async, MakeFacetGarden);
+    std::vector<std::future<std::pair<EncodedFile, std::string>>> tracks;
+    for (int i = 0; i < MusicTrackCount(); ++i)
+        tracks.push_back(std::async(std::launch::async, [i] {
+            const MusicTrack track = RenderMusicTrack(i);
+            return std::make_pair(EncodeMusicTrack(track), DescribeMusicTrack(track));
+        }));
     auto effects = std::async(std::launch::async, MakeSoundEffects);
 
-    const std::string images = programFolder + "/images";
-    MakeFolder(images);
     std::vector<NamedPicture> review;
     auto bmp = [&](const std::string& name, const QImage& image) {
         WriteFile(images + "/" + name, EncodeBmp24(image));
@@ -81,7 +88,12 @@ void WriteAssetSet(const std::string& programFolder, const std::string& contactS
     for (int size : {16, 32, 48, 128}) png("icon" + std::to_string(size) + ".png", MakeIcon(size));
 
     WriteSounds(programFolder + "/sounds", effects.get());
-    WriteSounds(programFolder + "/music", {drift.get(), garden.get()});
+    for (auto& track : tracks) {
+        const auto [file, figures] = track.get();
+        WriteFile(programFolder + "/music/" + file.file, file.bytes);
+        std::printf("music/%s: %s, %.1f MB\n", file.file.c_str(), figures.c_str(),
+                    file.bytes.size() / 1e6);
+    }
 
     if (!contactSheet.empty()) WriteFile(contactSheet, EncodePng(MakeContactSheet(review), 30));
 }

@@ -1,6 +1,9 @@
 #include "EffectSounds.h"
 
+#include "Loudness.h"
 #include "Synth.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <functional>
@@ -12,7 +15,11 @@ namespace {
 using namespace synth;
 
 constexpr double Rate = EffectRate;
+// The highest sample of any effect, and the loudness of its loudest 400 ms
+// (a little above the music's -16 LUFS, since the game plays the effects
+// 10 dB down and the music 9 dB down).
 constexpr double PeakDb = -1.5;
+constexpr double TargetLufs = -15.0;
 
 struct Partial {
     double ratio, amp, decay; // decay in seconds of this partial's own fade; 0 = none
@@ -77,61 +84,92 @@ std::vector<Partial> Brass(int n) {
     return p;
 }
 
-// Short percussive sounds peak at PeakDb; sustained tones, which sound much
-// louder at the same peak, are set lower by `trimDb` so the set is balanced.
-std::vector<int16_t> Done(Signal s, double fadeOutMs = 12, double trimDb = 0) {
-    return FinishEffect(std::move(s), EffectRate, 1.5, fadeOutMs, PeakDb - trimDb);
+// Every effect is levelled to the same loudest 400 ms, as long as its peak
+// stays under PeakDb.
+std::vector<int16_t> Done(Signal s, double fadeOutMs) {
+    s = CleanEnds(std::move(s), EffectRate, 1.5, fadeOutMs);
+    double peak = 0;
+    for (double v : s) peak = std::max(peak, std::fabs(v));
+    const double lufs = loudness::MomentaryMax({&s}, EffectRate);
+    const double gain =
+        std::min(std::pow(10.0, (TargetLufs - lufs) / 20.0), std::pow(10.0, PeakDb / 20.0) / peak);
+    return Quantise(s, gain);
 }
 
-// A short bright tick.
+// A short bright tick: a high glassy blip with a click of noise on top.
 std::vector<int16_t> Select() {
-    Signal s = Blank(0.11);
-    AddTone(s, 0, NoteHz(100), NoteHz(100), 0, {{1, 1, 0}, {1.5, 0.35, 0.02}},
-            [](double t) { return Pluck(t, 0.001, 0.022); });
+    Signal s = Blank(0.13);
+    AddTone(s, 0, NoteHz(98), NoteHz(98), 0, {{1, 1, 0}, {1.5, 0.4, 0.03}, {2.76, 0.2, 0.015}},
+            [](double t) { return Pluck(t, 0.001, 0.05); });
     AddNoise(s, 0, 11, 9000, 4000, [](double t) { return 0.25 * Pluck(t, 0.0005, 0.004); });
-    return Done(s, 8);
+    return Done(s, 10);
 }
 
-// A dull, low buzz that sags a little.
+// A dull, sagging buzz of two notes a semitone apart; it sits above the
+// lowest octave so that small speakers still play it.
 std::vector<int16_t> BadSwap() {
     Signal s = Blank(0.34);
     auto env = [](double t) { return Gate(t, 0.006, 0.34, 0.08); };
     const std::vector<Partial> buzz = Brass(14);
-    AddTone(s, 0, 110, 92, 0.3, buzz, env);
-    AddTone(s, 0, 116.5, 97, 0.3, buzz, env);
+    AddTone(s, 0, 196, 165, 0.3, buzz, env);
+    AddTone(s, 0, 207.7, 175, 0.3, buzz, env);
     // Dull it with a gentle low-pass.
     LowPass lp;
-    lp.SetCutoff(900, Rate);
+    lp.SetCutoff(1300, Rate);
     for (double& v : s) v = lp.Step(v);
     return Done(s, 30);
 }
 
-// Bell notes at the given MIDI pitches, `step` seconds apart.
-Signal Chime(const std::vector<double>& notes, double step, double ring, double length) {
+// A soft mallet on a wooden bar: almost a pure tone, with the bar's
+// overtone near four times the pitch dying within a few milliseconds.
+const std::vector<Partial> Mallet = {{1.0, 1.0, 0}, {3.93, 0.35, 0.012}, {9.2, 0.08, 0.004}};
+// A struck glass: strong overtones far from whole multiples of the pitch.
+const std::vector<Partial> Glass = {
+    {1.0, 1.0, 0}, {2.76, 0.9, 0.3}, {5.40, 0.7, 0.2}, {8.93, 0.3, 0.1}, {13.34, 0.25, 0.06}};
+
+// Notes of one instrument at the given MIDI pitches, `step` seconds apart.
+Signal Struck(const std::vector<Partial>& partials, const std::vector<double>& notes, double step,
+              double ring, double length) {
     Signal s = Blank(length);
     for (size_t i = 0; i < notes.size(); ++i) {
         const double hz = NoteHz(notes[i]);
-        AddTone(s, step * i, hz, hz, 0, Bell, [ring](double t) { return Pluck(t, 0.002, ring); });
+        AddTone(s, step * i, hz, hz, 0, partials,
+                [ring](double t) { return Pluck(t, 0.002, ring); });
     }
     return s;
 }
 
+// A match: two warm mallet notes.
 std::vector<int16_t> GotSet() {
-    return Done(Chime({84, 91}, 0.06, 0.14, 0.45), 40);
+    return Done(Struck(Mallet, {79, 86}, 0.07, 0.13, 0.5), 40);
 }
 
+// A big match: a glassy chord with a sparkle of bright noise over it.
 std::vector<int16_t> GotSetBig() {
-    Signal s = Chime({84, 88, 91, 96}, 0.055, 0.22, 0.95);
-    // A high shimmer over the top.
-    AddTone(s, 0.16, NoteHz(103), NoteHz(103), 0, {{1, 0.25, 0}, {2.01, 0.1, 0}},
-            [](double t) { return Pluck(t, 0.05, 0.2) * (0.6 + 0.4 * Sine(t * 14)); });
+    Signal s = Struck(Glass, {84, 88, 91, 96}, 0.05, 0.25, 0.95);
+    AddNoise(s, 0.05, 5, 12000, 6000,
+             [](double t) { return 0.12 * Pluck(t, 0.03, 0.2) * (0.6 + 0.4 * Sine(t * 23)); });
     return Done(s, 60);
 }
 
-// Combo n (2..7): the same two-note figure, a whole tone higher each step.
+// Combo n (2..7): a bright reedy synth whose figure grows with the chain: a
+// note more for each step up to five, a whole tone higher each time, and a
+// brighter tone as it climbs.
 std::vector<int16_t> Combo(int n) {
-    const double root = 79 + 2 * (n - 2);
-    Signal s = Chime({root, root + 7, root + 12}, 0.045, 0.12, 0.42);
+    const double root = 76 + 2 * (n - 2);
+    const double figure[] = {0, 4, 7, 12, 16};
+    const int notes = std::min(n, 5);
+    std::vector<Partial> reed;
+    for (int k = 1; k <= 12; ++k)
+        reed.push_back({double(k), std::pow(double(k), -0.7 + 0.04 * (n - 2)), 0.25 / k});
+    const double step = 0.055;
+    Signal s = Blank(step * notes + 0.2);
+    for (int i = 0; i < notes; ++i) {
+        const double hz = NoteHz(root + figure[i]);
+        const double length = i == notes - 1 ? 0.2 : step * 1.1;
+        AddTone(s, step * i, hz, hz, 0, reed,
+                [length](double t) { return Gate(t, 0.003, length, 0.05) * Pluck(t, 0, 0.25); });
+    }
     return Done(s, 40);
 }
 
@@ -157,12 +195,16 @@ std::vector<int16_t> Excellent() {
     return Done(s, 80);
 }
 
-// A soft thud: a falling low tone with a puff of dull noise.
+// A soft knock of a gem landing: a short wooden tone that drops a little,
+// a low bump under it and a puff of noise. Most of it lies above 250 Hz,
+// where a laptop's speakers still play.
 std::vector<int16_t> GemDrop() {
-    Signal s = Blank(0.24);
-    AddTone(s, 0, 160, 55, 0.09, {{1, 1, 0}, {2, 0.2, 0.02}},
-            [](double t) { return Pluck(t, 0.003, 0.055); });
-    AddNoise(s, 0, 23, 900, 200, [](double t) { return 0.5 * Pluck(t, 0.002, 0.02); });
+    Signal s = Blank(0.3);
+    AddTone(s, 0, 520, 430, 0.04, {{1, 1, 0}, {1.5, 0.3, 0.03}, {2.71, 0.35, 0.012}},
+            [](double t) { return Pluck(t, 0.004, 0.1); });
+    AddTone(s, 0, 160, 90, 0.06, {{1, 1, 0}},
+            [](double t) { return 0.25 * Pluck(t, 0.003, 0.04); });
+    AddNoise(s, 0, 23, 3000, 600, [](double t) { return 0.2 * Pluck(t, 0.001, 0.012); });
     return Done(s, 40);
 }
 
@@ -194,7 +236,7 @@ std::vector<int16_t> GameOver() {
         AddTone(s, 0.32 * i, hz, last ? hz * 0.94 : hz, last ? 0.8 : 0, Hollow,
                 [len](double t) { return Gate(t, 0.015, len, len * 0.5); });
     }
-    return Done(s, 100, 7);
+    return Done(s, 100);
 }
 
 // A short plain beep.
@@ -202,7 +244,7 @@ std::vector<int16_t> TimerBeep() {
     Signal s = Blank(0.12);
     AddTone(s, 0, 1000, 1000, 0, {{1, 1, 0}, {2, 0.08, 0}},
             [](double t) { return Gate(t, 0.004, 0.12, 0.02); });
-    return Done(s, 6, 7);
+    return Done(s, 6);
 }
 
 // A rising major phrase that rings out.

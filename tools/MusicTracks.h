@@ -1,21 +1,35 @@
 #pragma once
-// Two background tracks. Each is a whole number of bars long and is
-// synthesised as one period of a loop: notes and echoes that run past the
-// end continue at the start, so the last sample leads straight into the
-// first and the track can repeat without a jump.
+// The background music: five tracks of two to four minutes in stereo at
+// 48 kHz, each arranged in sections (an intro, a theme, a second theme with
+// the full band, a breakdown without drums, a build, the theme again in a
+// higher key with another lead, an outro), levelled to -16 LUFS with its
+// true peak below -1 dBTP, and shipped as Ogg Vorbis.
 
-#include "EffectSounds.h"
-
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace assets {
 
-constexpr int MusicRate = 22050;
+constexpr int MusicRate = 48000;
 
-std::vector<NamedSound> MakeMusicTracks();
+struct MusicTrack {
+    std::string file; // e.g. "CrystalDrift.ogg"
+    std::string title;
+    std::vector<double> left, right;
+};
 
-// Each track on its own (so they can be made in parallel).
-NamedSound MakeCrystalDrift();
-NamedSound MakeFacetGarden();
+struct EncodedFile {
+    std::string file;
+    std::vector<uint8_t> bytes;
+};
+
+int MusicTrackCount();
+// The track's samples, levelled and faded in and out; index 0..count-1.
+MusicTrack RenderMusicTrack(int index);
+// Its length, loudness, loudness range and true peak in words.
+std::string DescribeMusicTrack(const MusicTrack& track);
+// The same, encoded as the file the game plays.
+EncodedFile EncodeMusicTrack(const MusicTrack& track);
 
 } // namespace assets

@@ -19,18 +19,39 @@ const std::array<double, TableSize + 1>& SineTable() {
     return table;
 }
 
-std::vector<int16_t> Quantise(const Signal& s, double peakDb) {
-    double peak = 0;
-    for (double v : s) peak = std::max(peak, std::fabs(v));
-    const double target = std::pow(10.0, peakDb / 20.0) * 32767.0;
-    const double gain = peak > 0 ? target / peak : 0;
+} // namespace
+
+std::vector<int16_t> Quantise(const Signal& s, double gain) {
     std::vector<int16_t> out(s.size());
     for (size_t i = 0; i < s.size(); ++i)
-        out[i] = static_cast<int16_t>(std::lround(std::clamp(s[i] * gain, -target, target)));
+        out[i] =
+            static_cast<int16_t>(std::lround(std::clamp(s[i] * gain * 32767.0, -32767.0, 32767.0)));
     return out;
 }
 
-} // namespace
+Biquad Biquad::LowPass(double hz, double q, double rate) {
+    const double w = 2 * Pi * std::min(hz, rate * 0.45) / rate, alpha = std::sin(w) / (2 * q);
+    const double c = std::cos(w), a0 = 1 + alpha;
+    Biquad f;
+    f.b0_ = (1 - c) / 2 / a0;
+    f.b1_ = (1 - c) / a0;
+    f.b2_ = f.b0_;
+    f.a1_ = -2 * c / a0;
+    f.a2_ = (1 - alpha) / a0;
+    return f;
+}
+
+Biquad Biquad::HighPass(double hz, double q, double rate) {
+    const double w = 2 * Pi * hz / rate, alpha = std::sin(w) / (2 * q);
+    const double c = std::cos(w), a0 = 1 + alpha;
+    Biquad f;
+    f.b0_ = (1 + c) / 2 / a0;
+    f.b1_ = -(1 + c) / a0;
+    f.b2_ = f.b0_;
+    f.a1_ = -2 * c / a0;
+    f.a2_ = (1 - alpha) / a0;
+    return f;
+}
 
 double Sine(double phase) {
     const double p = (phase - std::floor(phase)) * TableSize;
@@ -69,25 +90,7 @@ double Gate(double t, double attack, double length, double release) {
     return g;
 }
 
-void MixIn(Signal& mix, const Signal& part, size_t at, double gain, bool wrap) {
-    const size_t n = mix.size();
-    if (n == 0) return;
-    // The part in up to a few straight runs: up to the end, then from the start.
-    size_t done = 0;
-    size_t to = wrap ? at % n : at;
-    while (done < part.size() && to < n) {
-        const size_t run = std::min(part.size() - done, n - to);
-        double* dst = mix.data() + to;
-        const double* src = part.data() + done;
-        for (size_t i = 0; i < run; ++i) dst[i] += gain * src[i];
-        done += run;
-        if (!wrap) break;
-        to = 0;
-    }
-}
-
-std::vector<int16_t> FinishEffect(Signal s, int rate, double fadeInMs, double fadeOutMs,
-                                  double peakDb) {
+Signal CleanEnds(Signal s, int rate, double fadeInMs, double fadeOutMs) {
     // DC blocker: y[n] = x[n] - x[n-1] + R·y[n-1].
     const double r = 1.0 - 2 * Pi * 20.0 / rate;
     double prevX = 0, prevY = 0;
@@ -103,15 +106,7 @@ std::vector<int16_t> FinishEffect(Signal s, int rate, double fadeInMs, double fa
     for (size_t i = 0; i < in; ++i) s[i] *= 0.5 - 0.5 * std::cos(Pi * i / in);
     for (size_t i = 0; i < out; ++i) s[n - 1 - i] *= 0.5 - 0.5 * std::cos(Pi * i / out);
     if (n) s[0] = s[n - 1] = 0;
-    return Quantise(s, peakDb);
-}
-
-std::vector<int16_t> FinishLoop(Signal s, double peakDb) {
-    double mean = 0;
-    for (double v : s) mean += v;
-    mean /= static_cast<double>(std::max<size_t>(1, s.size()));
-    for (double& v : s) v -= mean;
-    return Quantise(s, peakDb);
+    return s;
 }
 
 } // namespace assets::synth

@@ -1,8 +1,9 @@
 #pragma once
 // Small building blocks for the sound effects and the music: a table sine,
-// a fixed-seed noise source, envelopes, one-pole filters, and the final step
-// that removes any DC, fades the ends and scales to a fixed peak.
+// a fixed-seed noise source, envelopes, one- and two-pole filters, and the
+// step that removes any DC and fades the ends to zero.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -46,18 +47,40 @@ double Pluck(double t, double attack, double decay);
 // Attack, hold at 1, linear release; zero outside 0..length.
 double Gate(double t, double attack, double length, double release);
 
-// Adds `part` into `mix` from sample `at`; with `wrap` the samples that run
-// past the end continue at the start (for loops that must join seamlessly).
-void MixIn(Signal& mix, const Signal& part, size_t at, double gain, bool wrap);
+// A second-order filter section (the usual cookbook low- and high-pass).
+class Biquad {
+  public:
+    static Biquad LowPass(double hz, double q, double rate);
+    static Biquad HighPass(double hz, double q, double rate);
+    double Step(double x) {
+        const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_;
+        x1_ = x;
+        y2_ = y1_;
+        y1_ = y;
+        return y;
+    }
 
-// Removes DC (first-order high-pass near 20 Hz), fades in and out over the
-// given milliseconds so the first and last samples are zero, and scales the
-// peak to peakDb (dBFS). Returns 16-bit samples.
-std::vector<int16_t> FinishEffect(Signal s, int rate, double fadeInMs, double fadeOutMs,
-                                  double peakDb);
-// For a loop: the mean is removed (a high-pass would break the join) and the
-// peak scaled; no fades, since the end must run on into the start.
-std::vector<int16_t> FinishLoop(Signal s, double peakDb);
+  private:
+    double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
+    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
+
+// Adds `part` times `gain` into `mix` from sample `at`; what runs past the
+// end is dropped. A long mix may be kept in floats to save memory.
+template <class Sample>
+void MixIn(std::vector<Sample>& mix, const Signal& part, size_t at, double gain) {
+    if (at >= mix.size()) return;
+    const size_t run = std::min(part.size(), mix.size() - at);
+    Sample* dst = mix.data() + at;
+    for (size_t i = 0; i < run; ++i) dst[i] += static_cast<Sample>(gain * part[i]);
+}
+
+// Removes DC (first-order high-pass near 20 Hz) and fades in and out over
+// the given milliseconds, so the first and last samples are zero.
+Signal CleanEnds(Signal s, int rate, double fadeInMs, double fadeOutMs);
+// 16-bit samples of s times gain, rounded and limited to the 16-bit range.
+std::vector<int16_t> Quantise(const Signal& s, double gain);
 
 } // namespace assets::synth
 

@@ -51,15 +51,16 @@ class MusicTest : public ::testing::Test {
     }
 };
 
-TEST_F(MusicTest, PlayListTakesTheFourEndingsInAnyCaseAndNothingElse) {
-    for (const char* name : {"a.mp3", "B.MID", "notes.txt", "c.wma", "mp3", "d.wav.bak"})
+TEST_F(MusicTest, PlayListTakesTheFourEndingsAndOggInAnyCaseAndNothingElse) {
+    for (const char* name : {"a.mp3", "B.MID", "notes.txt", "c.wma", "mp3", "d.wav.bak", "f.Ogg"})
         fixtures::WriteText(MusicFile(name), "x");
     fs::create_directories(MusicFile("sub.wav"));
     fixtures::WriteText(MusicFile("sub.wav") / "e.wav", "x");
 
     music.AddDirectory((folder.Path() / "music").string() + "/");
     const std::vector<std::string> expected = {
-        "", MusicFile("B.MID").string(), MusicFile("a.mp3").string(), MusicFile("c.wma").string()};
+        "", MusicFile("B.MID").string(), MusicFile("a.mp3").string(), MusicFile("c.wma").string(),
+        MusicFile("f.Ogg").string()};
     EXPECT_EQ(music.Tracks(), expected);
 }
 

@@ -82,7 +82,7 @@ expect "$deb" /usr/share/icons/hicolor/48x48/apps/org.sparkfall.Sparkfall.png
 expect "$deb" /usr/share/man/man6/sparkfall.6.gz
 expect "$data" /usr/share/sparkfall/images/gemsheet1024x512.bmp -rw-r--r--
 expect "$data" /usr/share/sparkfall/sounds/select.wav
-expect "$data" /usr/share/sparkfall/music/CrystalDrift.wav
+expect "$data" /usr/share/sparkfall/music/CrystalDrift.ogg
 for package in "$deb" "$data"; do
     expect "$package" /usr/share/doc/$(field "$package" Package)/copyright
 done

@@ -18,7 +18,7 @@ for f in images/Board.bmp images/gemsheet1024x512.bmp images/Target.bmp sounds/s
          sounds/gameoverlevel.wav; do
     [[ -s $data/$f ]] || fail "missing $f in $data"
 done
-ls "$data"/music/*.wav >/dev/null 2>&1 || fail "no music in $data"
+ls "$data"/music/*.ogg >/dev/null 2>&1 || fail "no music in $data"
 [[ -s $program/sparkfall-media.so ]] || fail "no media module beside the program"
 extra=$(find "$program" -mindepth 1 ! -name sparkfall ! -name 'sparkfall-*.so')
 [[ -z $extra ]] || fail "more than the program and its modules in $program: $extra"

@@ -61,16 +61,21 @@ TEST(Generator, WritesTheSameBytesOnEveryRun) {
     }
 }
 
-// The set for ordinary screens stays under twelve megabytes; the pictures
-// for screens of twice the density (BMPs four times the size) come on top.
-TEST(Generator, TheWholeSetStaysUnderTwelveMegabytes) {
-    size_t total = 0, twice = 0;
+// The pictures for ordinary screens and the effects stay under twelve
+// megabytes; the pictures for screens of twice the density (BMPs four
+// times the size) come on top, and so does the music, under 25 MB.
+TEST(Generator, TheWholeSetStaysSmall) {
+    size_t total = 0, twice = 0, music = 0;
     for (const auto& [name, bytes] : AssetFiles(ProgramDir()))
-        (name.find("@2x.") != std::string::npos ? twice : total) += bytes.size();
+        (name.rfind("music/", 0) == 0             ? music
+         : name.find("@2x.") != std::string::npos ? twice
+                                                  : total) += bytes.size();
     EXPECT_GT(total, 0u);
     EXPECT_LE(total, 12u * 1000 * 1000);
     EXPECT_GT(twice, 0u);
     EXPECT_LE(twice, 11u * 1000 * 1000);
+    EXPECT_GT(music, 0u);
+    EXPECT_LE(music, 25u * 1000 * 1000);
 }
 
 TEST(Generator, ReportsFailureWhenItCannotWriteOrIsMisused) {

@@ -1,12 +1,17 @@
 // The generated effects and music: the formats the game loads, clean
-// levels and ends, the rising combos, and music that loops without a jump.
+// ends, levels that hold on a laptop's small speakers, timbres that tell
+// the clears from the combos, and music levelled, with room between its
+// quiet and full parts, that starts and ends at silence.
 
 #include "AssetReading.h"
+#include "Loudness.h"
+#include "MeasuredByFfmpeg.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
@@ -29,7 +34,7 @@ std::string Effect(const std::string& name) {
 std::vector<std::string> MusicFiles() {
     std::vector<std::string> out;
     for (const auto& e : std::filesystem::directory_iterator(ProgramDir() + "/music"))
-        if (e.path().extension() == ".wav") out.push_back(e.path().string());
+        if (e.path().extension() == ".ogg") out.push_back(e.path().string());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -81,26 +86,98 @@ TEST(SoundEffects, AreShortCleanPcmFilesAtTheDeviceRate) {
 }
 
 // Every effect, the warning beep included, is heard at about the same
-// level: the loudest 50 ms of each lies within 4 dB of the set's median.
-TEST(SoundEffects, AreLevelledWithEachOther) {
-    std::vector<std::pair<std::string, double>> loudest;
-    for (const std::string& name : EffectFiles) {
-        const Wav w = ReadWav(Effect(name));
-        const size_t window = w.rate / 20 * w.channels;
-        ASSERT_GT(w.samples.size(), window);
-        double sum = 0, best = 0;
-        for (size_t i = 0; i < w.samples.size(); ++i) {
-            sum += double(w.samples[i]) * w.samples[i];
-            if (i >= window) sum -= double(w.samples[i - window]) * w.samples[i - window];
-            best = std::max(best, sum);
-        }
-        loudest.push_back({name, 20 * std::log10(std::sqrt(best / double(window)) / 32768)});
-    }
+// loudness (its loudest 400 ms within 3 LU of the set's median), and keeps
+// it on a laptop's speakers: through a 250 Hz high-pass it loses at most
+// 6 dB.
+TEST(SoundEffects, AreLevelledAndKeepTheirLoudnessOnSmallSpeakers) {
+    std::vector<std::pair<std::string, double>> loudness;
     std::vector<double> levels;
-    for (const auto& l : loudest) levels.push_back(l.second);
+    for (const std::string& name : EffectFiles) {
+        const double plain = LoudestMomentary(Effect(name));
+        const double small = LoudestMomentary(Effect(name), "highpass=f=250:poles=2,");
+        EXPECT_LE(plain - small, 6.0)
+            << name << ": " << plain << " LUFS, " << small << " LUFS through the high-pass";
+        loudness.push_back({name, plain});
+        levels.push_back(plain);
+    }
     std::nth_element(levels.begin(), levels.begin() + levels.size() / 2, levels.end());
     const double median = levels[levels.size() / 2];
-    for (const auto& [name, db] : loudest) EXPECT_NEAR(db, median, 4.0) << name;
+    for (const auto& [name, lufs] : loudness) EXPECT_NEAR(lufs, median, 3.0) << name;
+}
+
+namespace {
+
+// What a sound's opening (its first 2048 samples) is made of, independent
+// of its pitch: the centre of its spectrum over its strongest frequency,
+// and the share of its energy that lies on whole multiples of that
+// frequency.
+struct Timbre {
+    double brightness = 0, harmonicShare = 0;
+};
+
+void Fft(std::vector<std::complex<double>>& x) {
+    const size_t n = x.size();
+    if (n < 2) return;
+    std::vector<std::complex<double>> even(n / 2), odd(n / 2);
+    for (size_t i = 0; i < n / 2; ++i) even[i] = x[2 * i], odd[i] = x[2 * i + 1];
+    Fft(even);
+    Fft(odd);
+    for (size_t k = 0; k < n / 2; ++k) {
+        const std::complex<double> t = std::polar(1.0, -2 * M_PI * k / n) * odd[k];
+        x[k] = even[k] + t;
+        x[k + n / 2] = even[k] - t;
+    }
+}
+
+Timbre TimbreOf(const Wav& w) {
+    constexpr size_t N = 2048;
+    std::vector<std::complex<double>> x(N);
+    for (size_t i = 0; i < N && i < w.samples.size(); ++i)
+        x[i] = (0.5 - 0.5 * std::cos(2 * M_PI * i / (N - 1))) * w.samples[i];
+    Fft(x);
+    const double binHz = double(w.rate) / N;
+    std::vector<double> power(N / 2);
+    size_t strongest = 0;
+    for (size_t k = size_t(100 / binHz); k < N / 2; ++k) {
+        power[k] = std::norm(x[k]);
+        if (power[k] > power[strongest]) strongest = k;
+    }
+    const double peakHz = strongest * binHz;
+    double total = 0, moment = 0, harmonic = 0;
+    for (size_t k = 0; k < N / 2; ++k) {
+        const double hz = k * binHz, multiple = hz / peakHz;
+        total += power[k];
+        moment += power[k] * hz;
+        // Within 2 % of a multiple, or two bins for the lowest ones.
+        const double off = std::fabs(multiple - std::round(multiple)) * peakHz;
+        if (multiple > 0.5 && off <= std::max(0.02 * hz, 2 * binHz)) harmonic += power[k];
+    }
+    return {moment / total / peakHz, harmonic / total};
+}
+
+} // namespace
+
+// A match, a big match and a combo are told apart by what the sound is
+// made of, not by how high it is: a mellow mallet (energy at its pitch), a
+// glass (strong overtones off the harmonic series) and a bright reed (a
+// rich harmonic series).
+TEST(SoundEffects, ClearsBigClearsAndCombosDifferInTimbre) {
+    enum Kind { Mellow, Glassy, Bright };
+    auto kindOf = [](const Timbre& t) {
+        if (t.harmonicShare < 0.75) return Glassy;
+        return t.brightness < 1.5 ? Mellow : Bright;
+    };
+    const struct {
+        const char* file;
+        Kind kind;
+    } cases[] = {{"gotset.wav", Mellow}, {"gotsetbig.wav", Glassy}, {"combo2.wav", Bright},
+                 {"combo3.wav", Bright}, {"combo4.wav", Bright},    {"combo5.wav", Bright},
+                 {"combo6.wav", Bright}, {"combo7.wav", Bright}};
+    for (const auto& c : cases) {
+        const Timbre t = TimbreOf(ReadWav(Effect(c.file)));
+        EXPECT_EQ(kindOf(t), c.kind)
+            << c.file << ": brightness " << t.brightness << ", harmonic share " << t.harmonicShare;
+    }
 }
 
 TEST(SoundEffects, CombosRiseInPitchStepByStep) {
@@ -135,48 +212,96 @@ TEST(SoundEffects, CombosRiseInPitchStepByStep) {
         EXPECT_GT(pitch[i], pitch[i - 1] * 1.03) << "combo" << i + 2 << " is not higher";
 }
 
-TEST(Music, AtLeastTwoLongTracksThatLoopWithoutAJump) {
+// At least five tracks of two to four minutes in stereo at the device's
+// rate, each starting and ending at silence through a fade, so that a
+// change of track never clicks.
+TEST(Music, FiveTracksOfMinutesThatBeginAndEndAtSilence) {
     const std::vector<std::string> tracks = MusicFiles();
-    ASSERT_GE(tracks.size(), 2u);
+    ASSERT_GE(tracks.size(), 5u);
     for (const std::string& path : tracks) {
         SCOPED_TRACE(path);
-        const Wav w = ReadWav(path);
-        EXPECT_EQ(w.format, 1u);
-        EXPECT_EQ(w.bits, 16u);
-        EXPECT_GE(w.Seconds(), 60.0);
-        const std::vector<int>& s = w.samples;
-        ASSERT_GT(s.size(), 2u * w.rate);
-        EXPECT_LE(Peak(s), PeakLimit);
-        EXPECT_LT(std::fabs(Mean(s)), 32767 * 0.002);
-        // The step from the last sample to the first is an ordinary one.
-        std::vector<int> steps;
-        for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
-        std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
-        const int usual = steps[steps.size() * 999 / 1000];
-        EXPECT_LE(std::abs(s.front() - s.back()), usual);
-        // And the music does not fade out and in around the join.
-        const size_t quarter = w.rate / 4;
-        const double join = std::sqrt(
-            (std::pow(Rms(s, s.size() - quarter, s.size()), 2) + std::pow(Rms(s, 0, quarter), 2)) /
-            2);
-        EXPECT_GT(join, 0.4 * Rms(s, 0, s.size()));
+        const Decoded d = Decode(path);
+        EXPECT_EQ(d.rate, 48000);
+        ASSERT_EQ(d.channels, 2);
+        EXPECT_GE(d.Seconds(), 120.0);
+        EXPECT_LE(d.Seconds(), 240.0);
+        const std::vector<float>& s = d.samples;
+        ASSERT_GT(s.size(), 48000u);
+        auto loudest = [&](size_t fromFrame, size_t toFrame) {
+            float peak = 0;
+            for (size_t i = fromFrame * 2; i < toFrame * 2; ++i)
+                peak = std::max(peak, std::fabs(s[i]));
+            return peak;
+        };
+        const size_t frames = s.size() / 2, ms = 48;
+        EXPECT_LE(loudest(0, 1), 0.001f) << "the first sample is not silent";
+        EXPECT_LE(loudest(frames - 1, frames), 0.001f) << "the last sample is not silent";
+        // Faded: the first half millisecond is still nearly silent while
+        // the music is well under way after 20 ms; the last 10 ms are quiet.
+        EXPECT_LE(loudest(0, ms / 2), 0.01f);
+        EXPECT_GE(loudest(20 * ms, 60 * ms), 0.02f) << "no music at the start";
+        EXPECT_LE(loudest(frames - 10 * ms, frames), 0.01f);
     }
+}
+
+// Every track at -16 LUFS (+-1), its true peak at most -1 dBTP, and at
+// least 4 LU between its quieter and fuller parts.
+TEST(Music, IsLevelledWithRoomBetweenItsQuietAndFullParts) {
+    for (const std::string& path : MusicFiles()) {
+        const Loudness l = LoudnessOf(path);
+        EXPECT_NEAR(l.integrated, -16.0, 1.0) << path;
+        EXPECT_LE(l.truePeak, -1.0) << path;
+        EXPECT_GE(l.range, 4.0) << path;
+    }
+}
+
+// The generator levels the sounds with a meter of its own; it reads a
+// track and an effect as ffmpeg's does.
+TEST(Music, TheGeneratorsMeterAgreesWithFfmpegs) {
+    const std::string track = MusicFiles().at(0);
+    const Decoded d = Decode(track);
+    ASSERT_EQ(d.channels, 2);
+    assets::loudness::Channel left, right;
+    for (size_t i = 0; i + 1 < d.samples.size(); i += 2)
+        left.push_back(d.samples[i]), right.push_back(d.samples[i + 1]);
+    const Loudness theirs = LoudnessOf(track);
+    EXPECT_NEAR(assets::loudness::Integrated({&left, &right}, d.rate), theirs.integrated, 0.2);
+    EXPECT_NEAR(assets::loudness::LoudnessRange({&left, &right}, d.rate), theirs.range, 0.5);
+    EXPECT_NEAR(assets::loudness::TruePeakDb({&left, &right}), theirs.truePeak, 0.3);
+
+    const Wav effect = ReadWav(Effect("badswap.wav"));
+    assets::loudness::Channel mono;
+    for (int v : effect.samples) mono.push_back(v / 32768.0);
+    const assets::loudness::Channel small = assets::loudness::HighPass(mono, 250, 48000);
+    EXPECT_NEAR(assets::loudness::MomentaryMax({&mono}, 48000),
+                LoudestMomentary(Effect("badswap.wav")), 0.3);
+    EXPECT_NEAR(assets::loudness::MomentaryMax({&small}, 48000),
+                LoudestMomentary(Effect("badswap.wav"), "highpass=f=250:poles=2,"), 0.3);
 }
 
 TEST(AllSounds, OpenWithTheAudioLibraryTheGameUses) {
     setenv("SDL_AUDIODRIVER", "dummy", 0); // no sound device needed
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
-    std::vector<std::string> paths;
-    for (const std::string& name : EffectFiles) paths.push_back(Effect(name));
-    for (const std::string& track : MusicFiles()) paths.push_back(track);
-    for (const std::string& path : paths) {
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-        EXPECT_NE(chunk, nullptr) << path << ": " << Mix_GetError();
+    for (const std::string& name : EffectFiles) {
+        Mix_Chunk* chunk = Mix_LoadWAV(Effect(name).c_str());
+        EXPECT_NE(chunk, nullptr) << name << ": " << Mix_GetError();
         if (chunk) {
-            EXPECT_GT(chunk->alen, 0u) << path;
+            EXPECT_GT(chunk->alen, 0u) << name;
             Mix_FreeChunk(chunk);
         }
+    }
+    // The music is opened as the game opens it, as a stream, and known
+    // for Vorbis with its whole length.
+    const std::vector<std::string> tracks = MusicFiles();
+    ASSERT_FALSE(tracks.empty());
+    for (const std::string& path : tracks) {
+        Mix_Music* music = Mix_LoadMUS(path.c_str());
+        EXPECT_NE(music, nullptr) << path << ": " << Mix_GetError();
+        if (!music) continue;
+        EXPECT_EQ(Mix_GetMusicType(music), MUS_OGG) << path;
+        EXPECT_GE(Mix_MusicDuration(music), 120.0) << path;
+        Mix_FreeMusic(music);
     }
     Mix_CloseAudio();
     SDL_Quit();
