@@ -1,6 +1,5 @@
 #include "Wiring.h"
 
-#include "AudioHooks.h"
 #include "BackBuffer.h"
 #include "CoreHooks.h"
 #include "GameState.h"
@@ -55,7 +54,6 @@ void InstallGameHooks() {
     MechanicsUp.CheckHighScore = CheckHighScore;
     ScoresUp.OpenNameEntry = ShowNameEntryWindow;
     RenderUp.ReleaseSound = ReleaseSoundEffects;
-    AudioUp.ReleaseAll = ReleaseAll;
 }
 
 void ShowStartWindowAtProgramStart(std::function<void()> onStart) {

@@ -25,11 +25,15 @@ fail() {
     echo "PulseAudio cannot be unpacked: $*" >&2
     exit 1
 }
-status() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true; }
+# On a machine with more than one architecture a package may be installed
+# for each; the one that counts is the machine's own (arch-all packages
+# have no qualified name).
+arch=$(dpkg --print-architecture)
+status() { dpkg-query -W -f='${Status}' "$1:$arch" 2>/dev/null || dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true; }
 installed() { [[ $(status "$1") == "install ok installed" ]]; }
 
 installed libpulse0 || fail "libpulse0 (the client library the server shares) is not installed"
-version=$(dpkg-query -W -f='${Version}' libpulse0)
+version=$(dpkg-query -W -f='${Version}' "libpulse0:$arch")
 if [[ -f $paths ]] && grep -qxF "version=$version" "$paths" &&
     [[ -x $(sed -n 's/^binary=//p' "$paths") ]]; then
     exit 0 # unpacked already, for this libpulse0
