@@ -43,8 +43,10 @@ std::atomic<int> ChunkFrames{DefaultEffectChunkFrames};
 constexpr const char* PreferredDrivers = "pipewire,pulseaudio,alsa";
 // The foreground sound has channel 0; the sound in slot s has channel s + 1.
 constexpr int ForegroundChannel = 0;
-// How often a lost device is tried again.
+// How often a lost device is tried again, and how often while the server it
+// had does not answer.
 constexpr auto RetryInterval = 250ms;
+constexpr auto BlindRetryInterval = 2s;
 // A device quiet for this long (no block asked for) has its server asked
 // whether it is still there. A PulseAudio sink that rendered ahead before
 // the stream came asks for its second block only a second or two after its
@@ -189,13 +191,14 @@ struct EffectMixer::Impl {
 
     std::vector<Sound> sounds;
     std::string driver;
-    std::string serverSocket;    // where the server listens, empty if unknown
+    std::string serverSocket;    // where the last device's server listens; empty: unknown
     int generation = 0;          // counts the devices lost
     MixerMusic* track = nullptr; // the music track made on this mixer
     int reconnections = 0;
     SteadyClock::time_point openedAt;
-    SteadyClock::time_point nextAttempt;  // of opening a lost device again
-    SteadyClock::time_point nextQuestion; // to the server of a quiet device
+    SteadyClock::time_point nextAttempt;      // of opening a lost device again
+    SteadyClock::time_point nextQuestion;     // to the server of a quiet device
+    SteadyClock::time_point nextBlindAttempt; // while its server refuses
 
     // Written by SDL's audio thread, read by the game's.
     std::atomic<int64_t> lastBlock{0}; // 0: none since the device opened
@@ -271,6 +274,7 @@ struct EffectMixer::Impl {
         ++generation;
         state = State::Lost;
         nextAttempt = SteadyClock::now() + RetryInterval;
+        nextBlindAttempt = nextAttempt + BlindRetryInterval;
     }
 
     // The device rests: it closes, the track keeping its place.
@@ -320,15 +324,20 @@ struct EffectMixer::Impl {
     }
 
     // Looks after the device on the game's thread: a device gone is closed,
-    // and a lost one is tried again a few times a second.
+    // and a lost one is tried again a few times a second. Opening a device
+    // has SDL try one driver after another, which takes a while when no
+    // server is there, and the frame waits for it; so while the server that
+    // went away still refuses at its socket, SDL is asked only now and then
+    // (another server may have come in its place).
     void Tend() {
-        if (state == State::Playing && Gone()) {
-            LoseDevice();
-        } else if (state == State::Lost && SteadyClock::now() >= nextAttempt) {
-            nextAttempt = SteadyClock::now() + RetryInterval;
-            std::string why;
-            if (OpenDevice(why)) ++reconnections;
-        }
+        if (state == State::Playing && Gone()) return LoseDevice();
+        const auto now = SteadyClock::now();
+        if (state != State::Lost || now < nextAttempt) return;
+        nextAttempt = now + RetryInterval;
+        if (now < nextBlindAttempt && !ServerAnswers(serverSocket)) return;
+        nextBlindAttempt = now + BlindRetryInterval;
+        std::string why;
+        if (OpenDevice(why)) ++reconnections;
     }
 
     // Plays `sound` on `channel`; silent while the device is away.

@@ -2,7 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <cassert>
 #include <mutex>
+#include <thread>
 
 namespace platform {
 
@@ -15,6 +17,8 @@ std::string MixerName = MixerLibrary;
 SoundLibrary Calls;
 bool SdlLoaded = false;
 bool MixerLoaded = false;
+// The thread that loaded SDL, the window's: the only one that calls it.
+std::thread::id SdlThread;
 
 // Opens a library; null with the reason.
 void* Open(const std::string& name, const char* what, std::string& why) {
@@ -45,6 +49,7 @@ bool LoadSdl(std::string& why) {
 #undef SPARKFALL_SDL_FIND
     Calls = calls;
     SdlLoaded = true;
+    SdlThread = std::this_thread::get_id();
     return true;
 }
 
@@ -81,6 +86,9 @@ bool LoadSoundLibrary(std::string& why) {
 }
 
 const SoundLibrary& Sdl() {
+    // SDL keeps the counts of its subsystems' users, and much else, without
+    // a lock: a second thread calling it would race with the first.
+    assert(!SdlLoaded || std::this_thread::get_id() == SdlThread);
     return Calls;
 }
 

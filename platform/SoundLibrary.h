@@ -75,7 +75,8 @@ bool LoadSdlLibrary(std::string& why);
 // Opens SDL and SDL_mixer; false with the reason when either cannot be.
 bool LoadSoundLibrary(std::string& why);
 // The functions; SDL's after LoadSdlLibrary or LoadSoundLibrary succeeded,
-// the mixer's after LoadSoundLibrary did.
+// the mixer's after LoadSoundLibrary did. Only the thread that loaded SDL
+// may call them (a build with assertions stops at a call from another).
 const SoundLibrary& Sdl();
 
 // The mixer library to open, for tests of a system without it; empty

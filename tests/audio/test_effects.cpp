@@ -364,3 +364,18 @@ TEST(SoundLibrary, AMissingLibraryIsReportedAsNoSoundDevice) {
     EXPECT_TRUE(mixer.IsConnected());
     mixer.Close();
 }
+
+#ifndef NDEBUG
+// Only the thread that loaded SDL calls it: a call from any other stops a
+// build with assertions at once, before it can race with the first.
+TEST(SoundLibrary, ACallFromAnotherThreadStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            std::string why;
+            if (!platform::LoadSdlLibrary(why)) std::_Exit(0);
+            std::thread([] { platform::Sdl().SDL_GetError(); }).join();
+        },
+        "SdlThread");
+}
+#endif
