@@ -72,10 +72,10 @@ for try in $(seq "$tries"); do
     done
     hold=$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.2f", rand() * 15 }')
     sleep "$hold"
-    [[ -n $box ]] && { xdotool windowactivate --sync "$box" 2>/dev/null; xdotool key alt+p; }
+    [[ -n $box ]] && { timeout 5 xdotool windowactivate --sync "$box" 2>/dev/null; xdotool key alt+p; }
     sleep 3
     main=$(find_window '^Sparkfall$')
-    [[ -n $main ]] && { xdotool windowactivate --sync "$main" 2>/dev/null; xdotool key ctrl+q; }
+    [[ -n $main ]] && { timeout 5 xdotool windowactivate --sync "$main" 2>/dev/null; xdotool key ctrl+q; }
     for _ in $(seq 200); do kill -0 $game 2>/dev/null || break; sleep 0.05; done
     hung=""
     if kill -0 $game 2>/dev/null; then

@@ -7,17 +7,20 @@
 # then Ctrl+Q. Prints, per run, the seconds from the key to the main
 # window gone and to the process ended.
 #   bench/quit_time.sh [build folder] [pipewire|pulseaudio|dummy] [runs]
-# (default build/bench, a Release build). PROGRAM=<path> times another
-# build of the game (for example the test build's bin/sparkfall).
+# (default build/bench, a Release build). PROGRAM=<path> and
+# SERVER_PROGRAM=<path> time other builds of the game and of sound_server
+# (for example the test build's bin/sparkfall), and build nothing.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source tests/support/xvfb.sh
 build=${1:-build/bench}
 kind=${2:-pulseaudio}
 runs=${3:-5}
-bench/build_tree.sh "$build" sparkfall sound_server || exit 1
+if [[ -z ${PROGRAM:-} || -z ${SERVER_PROGRAM:-} ]]; then
+    bench/build_tree.sh "$build" sparkfall sound_server || exit 1
+fi
 program=${PROGRAM:-$build/bin/sparkfall}
-server_bin=$build/bin/sound_server
+server_bin=${SERVER_PROGRAM:-$build/bin/sound_server}
 
 out=$(mktemp -d)
 server="" wm=""
@@ -53,12 +56,18 @@ for run in $(seq "$runs"); do
     done
     [[ -n $window ]] || { echo "run $run: no main window" >&2; kill $game; wait $game; continue; }
     sleep $((${WAIT:-4} + run - 1))
-    xdotool windowactivate --sync "$window" 2>/dev/null
+    timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null
     pressed=$(now)
     xdotool key ctrl+q
     gone=""
+    limit=$(echo "$pressed + 10" | bc)
     while kill -0 $game 2>/dev/null; do
         [[ -z $gone ]] && ! xwininfo -id "$window" 2>/dev/null | grep -q IsViewable && gone=$(now)
+        if (($(echo "$(now) > $limit" | bc))); then
+            echo "run $run: the game did not end within 10 s; its threads:" >&2
+            gdb -batch -p $game -ex "thread apply all bt" 2>&1 | grep -E '^(Thread|#)' >&2
+            kill -9 $game
+        fi
         sleep 0.01
     done
     ended=$(now)
