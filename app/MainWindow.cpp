@@ -26,6 +26,7 @@
 #include "RenderHooks.h"
 #include "SideWindowSupport.h"
 #include "SoundEffects.h"
+#include "SoundStart.h"
 #include "StartWindow.h"
 #include "StatusBand.h"
 #include "Wiring.h"
@@ -453,7 +454,7 @@ void MainWindow::FinishStartUp() {
     finishPending_ = false;
     StartUpStep([this] { SetIcon(); });
     StartUpStep([] { WriteFirstTableIfNone(); });
-    StartUpStep([] { InitSound(); });
+    StartUpStep([] { SetUpSound(); });
     StartUpStep([this] {
         RestoreRememberedSound(); // the player's music volume
         // Play Sound stays off while the game plays without a sound device.
@@ -625,7 +626,7 @@ void MainWindow::BeginNewGame() {
 void MainWindow::mnuPlaySound_Click() {
     SetSoundOn(!G.SoundOn);
     // A game that went on without a sound device tries it again.
-    if (G.SoundOn) TrySoundAgain();
+    if (G.SoundOn) TurnSoundOnAgain();
     mnuPlaySound->setChecked(G.SoundOn);
     wiring::RememberPlaySound(G.SoundOn);
 }

@@ -1,7 +1,6 @@
 #include "Wiring.h"
 
 #include "ApplicationTitle.h"
-#include "AudioHooks.h"
 #include "BackBuffer.h"
 #include "CoreHooks.h"
 #include "GameState.h"
@@ -100,7 +99,6 @@ void InstallGameHooks() {
     MechanicsUp.CheckHighScore = CheckHighScore;
     ScoresUp.OpenNameEntry = OpenNameEntry;
     RenderUp.ReleaseSound = ReleaseSoundEffects;
-    AudioUp.ReleaseAll = ReleaseAll;
 }
 
 void ShowStartWindowAtProgramStart(std::function<void()> onStart) {

@@ -1,6 +1,6 @@
 // Where the parts of the game are connected: the services the game reads
 // (clock and random streams), and the hooks through which each lower layer
-// calls the layers above it (CoreUp, MechanicsUp, RenderUp, AudioUp,
+// calls the layers above it (CoreUp, MechanicsUp, RenderUp,
 // ScoresUp, one struct per layer). Only connections live here: everything
 // else is called by its own name in its own module.
 #pragma once

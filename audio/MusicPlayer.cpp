@@ -6,7 +6,6 @@
 #include "SoundLevels.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -43,11 +42,18 @@ int32_t CompletionCode(platform::MusicChannel& channel) {
     return CompletionNone;
 }
 
+// A letter of the ASCII alphabet in capitals, whatever the C library's
+// locale: under a Turkish one, toupper turns no 'i' into 'I', and ".mid"
+// would not be a music file there.
+char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // The last four characters of `name` in capitals.
 std::string Ending(const std::string& name) {
     if (name.size() < 4) return std::string();
     std::string ending = name.substr(name.size() - 4);
-    for (char& c : ending) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : ending) c = AsciiUpper(c);
     return ending;
 }
 

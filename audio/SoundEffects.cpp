@@ -1,11 +1,8 @@
 #include "SoundEffects.h"
 
-#include "AudioHooks.h"
-#include "MessageBox.h"
 #include "MusicPlayer.h"
 #include "ProgramFolder.h"
 
-#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -74,43 +71,20 @@ void SoundEffectPlayer::Play(int16_t effect) {
 
 namespace {
 
-// Releases everything, shows why the sound could not be set up and ends the
-// program. Music that plays on the effect device ends with its release.
-[[noreturn]] void FailSoundSetUp(const std::string& why) {
-    if (AudioUp.ReleaseAll) AudioUp.ReleaseAll();
-    platform::ShowMessage(ApplicationTitle, why, platform::MsgIcon::None, platform::MsgButtons::Ok);
-    std::exit(EXIT_FAILURE);
-}
-
-// No sound device: the player may go on without sound (Play Sound off) or
-// quit, which ends the program as a failed set-up does.
-void OfferToPlayWithoutSound(const std::string& why) {
-    const platform::MsgAnswer answer =
-        platform::ShowMessage(ApplicationTitle, why, platform::MsgIcon::None,
-                              platform::MsgButtons::PlayWithoutSoundOrQuit);
-    if (answer != platform::MsgAnswer::PlayWithoutSound) {
-        if (AudioUp.ReleaseAll) AudioUp.ReleaseAll();
-        std::exit(EXIT_FAILURE);
-    }
-    SetSoundOn(false);
-}
-
-// Opens the device and loads the sixteen effects into it; false when there
-// is no device and the player chose to go on without sound.
-bool OpenDeviceAndEffects() {
+// Opens the device and loads the sixteen effects into it.
+SoundProblem OpenDeviceAndEffects() {
     try {
         EffectDevice().Open();
     } catch (const std::exception& e) {
-        OfferToPlayWithoutSound(e.what());
-        return false;
+        return {SoundProblem::Kind::NoDevice, e.what()};
     }
     try {
         LoadEffects();
     } catch (const std::exception& e) {
-        FailSoundSetUp(e.what());
+        return {SoundProblem::Kind::EffectFile, e.what()};
     }
     Svc.Effects = &EffectPlayer;
-    return true;
+    return {};
 }
 
 // Whether anything the game plays could be heard now: the music, or an
@@ -126,23 +100,27 @@ bool SomethingCanSound() {
 
 } // namespace
 
-void InitSound() {
+SoundProblem InitSound() {
     // The music player ignores its own errors.
     Music = std::make_unique<MusicPlayer>();
     Music->InitMusicPlayer();
     Music->AddDirectory(platform::JoinPath(G.AppPath, "music") + "/");
     Music->SetForegroundEffects(&ForegroundPlayer);
 
-    OpenDeviceAndEffects();
+    SoundProblem problem = OpenDeviceAndEffects();
+    if (problem.kind == SoundProblem::Kind::EffectFile) return problem;
     // The music's channel on the device; without a device its tracks wait
     // for one, as for a device that went away.
     Music->SetMixerMusic(std::make_unique<platform::MixerMusic>(EffectDevice()));
     Music->StartBackground();
+    return problem;
 }
 
-void TrySoundAgain() {
-    if (!Music || EffectDevice().IsOpen()) return;
-    if (OpenDeviceAndEffects()) SetSoundOn(true);
+SoundProblem TrySoundAgain() {
+    if (!Music || EffectDevice().IsOpen()) return {};
+    SoundProblem problem = OpenDeviceAndEffects();
+    if (!problem) SetSoundOn(true);
+    return problem;
 }
 
 bool PlayingWithoutSoundDevice() {

@@ -11,6 +11,7 @@
 #include "PlatformServices.h"
 
 #include <cstdint>
+#include <string>
 
 // File names inside the "sounds" folder, in effect identifier order.
 extern const char* const EffectFiles[EffectCount];
@@ -18,16 +19,31 @@ extern const char* const EffectFiles[EffectCount];
 // The attenuation every effect plays at, in hundredths of a decibel.
 constexpr int32_t EffectVolume = -1000;
 
+// What went wrong in setting the sound up, and the text the player is told.
+// The sound shows nothing and never ends the program: the application does
+// (an effect that cannot be read ends it; without a device the player may
+// go on without sound).
+struct SoundProblem {
+    enum class Kind {
+        None,
+        NoDevice,  // no sound device could be opened
+        EffectFile // an effect file is missing or cannot be read
+    };
+    Kind kind = Kind::None;
+    std::string message; // the reason, as the player reads it
+    explicit operator bool() const { return kind != Kind::None; }
+};
+
 // Creates Music, opens the sound device and loads the sixteen effects, then
-// starts the background music. If an effect file fails: releases everything
-// (AudioUp.ReleaseAll), shows the error and ends the program with a non-zero status.
-// Without a sound device the message offers to play without sound, which
-// turns Play Sound off, or to quit, which ends the program the same way.
-void InitSound();
+// starts the background music. An effect file that fails stops it there,
+// with the device still open for the caller's release. Without a sound
+// device the music waits for one, and the game can go on without sound.
+SoundProblem InitSound();
 
 // After the game went on without a sound device, Play Sound turned on:
-// tries the device again, with the same message when there is still none.
-void TrySoundAgain();
+// tries the device again. With a device and the effects loaded, turns
+// Play Sound on; otherwise says what went wrong, as InitSound does.
+SoundProblem TrySoundAgain();
 // True while the game goes on without a sound device.
 bool PlayingWithoutSoundDevice();
 
@@ -43,5 +59,6 @@ platform::EffectMixer& EffectDevice();
 
 // Releases the sixteen effects in identifier order, then the device, and
 // takes the effect player out of Svc. The drawing's ReleaseAll calls it
-// after the drawing objects (RenderUp.ReleaseSound).
+// after the drawing objects (RenderUp.ReleaseSound, filled in by the
+// application's wiring).
 void ReleaseSoundEffects();

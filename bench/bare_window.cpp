@@ -79,7 +79,7 @@ bool OpenSilentDevice() {
     SDL_AudioSpec want{};
     want.freq = 48000;
     want.format = AUDIO_S16SYS;
-    want.channels = 1;
+    want.channels = 2; // as the game's device
     want.samples = platform::DefaultEffectChunkFrames;
     want.callback = [](void*, Uint8* stream, int len) { std::memset(stream, 0, len); };
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);

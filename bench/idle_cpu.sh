@@ -44,7 +44,7 @@ trap 'kill $game $bare $trans $sound $xvfb $servers 2>/dev/null || true; rm -rf 
 start_server() {
     local -n env_out=$1
     mkfifo "$out/$1-in"
-    "$bin/sound_server" "$SOUND_SERVER" --no-keep-alive <"$out/$1-in" >"$out/$1.env" 2>"$out/$1.err" &
+    "$bin/sound_server" "$SOUND_SERVER" <"$out/$1-in" >"$out/$1.env" 2>"$out/$1.err" &
     servers+=" $!"
     eval "exec $2>\"\$out/$1-in\""
     for _ in $(seq 200); do grep -q '^PULSE_SINK=' "$out/$1.env" 2>/dev/null && break; sleep 0.05; done

@@ -2,7 +2,7 @@
 // (bench/idle_cpu.sh): starts one, prints the environment its clients need
 // (NAME=value, a line each), and stops it when its input closes or it is
 // told to end.
-//   sound_server pipewire|pulseaudio [--no-keep-alive]
+//   sound_server pipewire|pulseaudio [--keep-alive]
 #include "PrivateSoundServer.h"
 
 #include <csignal>
@@ -18,7 +18,7 @@ volatile sig_atomic_t Ending = 0;
 int main(int argc, char** argv) {
     if (argc < 2 ||
         (std::strcmp(argv[1], "pipewire") != 0 && std::strcmp(argv[1], "pulseaudio") != 0)) {
-        std::fprintf(stderr, "usage: %s pipewire|pulseaudio [--no-keep-alive]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s pipewire|pulseaudio [--keep-alive]\n", argv[0]);
         return 2;
     }
     std::signal(SIGTERM, [](int) { Ending = 1; });
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     PrivateSoundServer server(kind);
-    if (argc > 2 && std::strcmp(argv[2], "--no-keep-alive") == 0) server.WithoutKeepAlive();
+    if (argc > 2 && std::strcmp(argv[2], "--keep-alive") == 0) server.WithKeepAlive();
     std::string why;
     if (!server.Start(why)) {
         std::fprintf(stderr, "%s\n", why.c_str());

@@ -3,17 +3,20 @@
 #include "RegularFile.h"
 #include "SoundLevels.h"
 #include "SoundStreamNames.h"
+#include "ThreadSafety.h"
 
 #include "SoundLibrary.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 namespace platform {
@@ -28,26 +31,30 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr size_t SoundFileCap = 32 * 1024 * 1024;
 
 // The rate desktop sound servers run at (PipeWire's graph, most cards), so
-// the server has nothing to resample; the game's own effects are made at it
-// and play straight from the buffer they were read into.
+// the server has nothing to resample. The device is stereo, as every
+// desktop's output is: the server then has no channels to make up, and
+// the music plays in stereo; a mono effect is heard from the centre.
 constexpr int SampleRate = 48000;
-constexpr int Channels = 1;
-constexpr int BytesPerFrame = Channels * static_cast<int>(sizeof(int16_t));
+constexpr int DeviceChannels = 2;
+constexpr int BytesPerFrame = DeviceChannels * static_cast<int>(sizeof(int16_t));
 // Frames the mixer makes per block; the sound server wakes it this often.
 std::atomic<int> ChunkFrames{DefaultEffectChunkFrames};
 // Used unless the environment names a driver (SDL reads SDL_AUDIODRIVER).
 constexpr const char* PreferredDrivers = "pipewire,pulseaudio,alsa";
 // The foreground sound has channel 0; the sound in slot s has channel s + 1.
 constexpr int ForegroundChannel = 0;
-// How often the watcher looks at the device, and retries a lost one.
-constexpr auto WatchInterval = 250ms;
-// A device that has not asked for a block for this long is gone: a sound
-// server that dies under its PipeWire client stops calling it back without
-// any report of a lost device.
-constexpr auto StallLimit = 1s;
-// A device just opened may take longer for its first block on a busy
-// machine; it counts as lost only after this long without one.
-constexpr auto FirstBlockLimit = 2s;
+// How often a lost device is tried again, and how often while the server it
+// had does not answer.
+constexpr auto RetryInterval = 250ms;
+constexpr auto BlindRetryInterval = 2s;
+// A device quiet for this long (no block asked for) has its server asked
+// whether it is still there. A PulseAudio sink that rendered ahead before
+// the stream came asks for its second block only a second or two after its
+// first, so quiet alone says little this early.
+constexpr auto QuietBeforeAsking = 1s;
+// A device quiet for this long is lost even where the server cannot be
+// asked: far longer than any pause of a server that still runs.
+constexpr auto QuietLimit = 10s;
 
 // SDL_mixer has one output device per process.
 std::atomic<EffectMixer*> OpenMixer{nullptr};
@@ -88,7 +95,7 @@ Sound ReadInDeviceFormat(SDL_RWops* file) {
     Uint32 length = 0;
     if (!Sdl().SDL_LoadWAV_RW(file, 0, &wavFormat, &data, &length)) return {};
     if (wavFormat.freq != SampleRate || wavFormat.format != AUDIO_S16SYS ||
-        wavFormat.channels != Channels) {
+        wavFormat.channels != DeviceChannels) {
         Sdl().SDL_FreeWAV(data);
         return {};
     }
@@ -121,49 +128,97 @@ void NameSoundStreams() {
     setenv("PIPEWIRE_PROPS", props.c_str(), 0);
 }
 
+namespace {
+
+// The path of the socket a sound server listens on, for the driver in use
+// and the client variables that lead to it; empty where it cannot be told
+// (a server on the network, or ALSA).
+std::string ServerSocket(const std::string& driver) {
+    auto variable = [](const char* name) {
+        const char* v = getenv(name);
+        return std::string(v ? v : "");
+    };
+    if (driver == "pipewire") {
+        std::string remote = variable("PIPEWIRE_REMOTE");
+        if (remote.empty()) remote = "pipewire-0";
+        if (remote.front() == '/') return remote;
+        std::string folder = variable("PIPEWIRE_RUNTIME_DIR");
+        if (folder.empty()) folder = variable("XDG_RUNTIME_DIR");
+        return folder.empty() ? std::string() : folder + "/" + remote;
+    }
+    if (driver == "pulseaudio") {
+        std::string server = variable("PULSE_SERVER");
+        if (!server.empty()) {
+            server = server.substr(0, server.find_first_of(" \t")); // the first of a list
+            if (server.rfind("unix:", 0) == 0) server.erase(0, 5);
+            return server.front() == '/' ? server : std::string();
+        }
+        if (std::string folder = variable("PULSE_RUNTIME_PATH"); !folder.empty())
+            return folder + "/native";
+        const std::string folder = variable("XDG_RUNTIME_DIR");
+        return folder.empty() ? std::string() : folder + "/pulse/native";
+    }
+    return {};
+}
+
+// Whether anything listens on the server's socket: false only when the
+// socket is known and refuses (nobody listens, or it is gone). Never waits.
+bool ServerAnswers(const std::string& socketPath) {
+    sockaddr_un address{};
+    if (socketPath.empty() || socketPath.size() >= sizeof address.sun_path) return true;
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, socketPath.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return true;
+    const bool refused =
+        connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+        (errno == ECONNREFUSED || errno == ENOENT);
+    close(fd);
+    return !refused;
+}
+
+} // namespace
+
 struct EffectMixer::Impl {
     // Closed before Open and after Close; Playing while the device plays;
     // Resting while it is closed because nothing can sound (SDL's audio
-    // stays up); Lost while the watcher opens a device that went away.
+    // stays up); Lost while a device that went away is being opened again.
+    // Every field but the last few is the game's thread's alone: that thread
+    // opens, closes, reopens and plays on the device, and nothing else calls
+    // SDL.
     enum class State { Closed, Playing, Resting, Lost };
     std::atomic<State> state{State::Closed};
 
-    // Held by whoever opens, closes or plays on the device. The game's
-    // thread only tries it (GameLock): the watcher holds it only while it
-    // closes or reopens a lost device, and then a sound is silent anyway.
-    mutable std::mutex deviceLock;
     std::vector<Sound> sounds;
     std::string driver;
+    std::string serverSocket;    // where the last device's server listens; empty: unknown
     int generation = 0;          // counts the devices lost
     MixerMusic* track = nullptr; // the music track made on this mixer
-    std::atomic<int> reconnections{0};
+    int reconnections = 0;
+    SteadyClock::time_point openedAt;
+    SteadyClock::time_point nextAttempt;      // of opening a lost device again
+    SteadyClock::time_point nextQuestion;     // to the server of a quiet device
+    SteadyClock::time_point nextBlindAttempt; // while its server refuses
+
+    // Written by SDL's audio thread, read by the game's.
     std::atomic<int64_t> lastBlock{0}; // 0: none since the device opened
-    std::atomic<int64_t> openedAt{0};
-    std::atomic<bool> removed{false}; // SDL reported the device gone
-
-    std::mutex monitorLock;
-    OutputMonitor monitor;
-
-    std::thread watcher;
-    std::mutex watchLock;
-    std::condition_variable wake;
-    bool stopping = false;
-
-    std::unique_lock<std::mutex> GameLock() const {
-        return std::unique_lock<std::mutex>(deviceLock, std::try_to_lock);
-    }
+    std::atomic<bool> removed{false};  // SDL reported the device gone
+    // Held by the audio thread while it hands a block to the monitor, and by
+    // the game's thread while it changes the monitor.
+    Mutex monitorLock;
+    OutputMonitor monitor GUARDED_BY(monitorLock);
 
     static void PostMix(void* self, Uint8* stream, int len) {
         auto* impl = static_cast<Impl*>(self);
         impl->lastBlock.store(NowTicks(), std::memory_order_relaxed);
-        std::lock_guard<std::mutex> lock(impl->monitorLock);
+        MutexLock lock(impl->monitorLock);
         if (impl->monitor)
-            impl->monitor(reinterpret_cast<const int16_t*>(stream),
-                          len / static_cast<int>(sizeof(int16_t)));
+            impl->monitor(reinterpret_cast<const int16_t*>(stream), len / BytesPerFrame);
     }
 
-    // SDL reports a device whose server went away (PulseAudio does; a
-    // PipeWire client just stops being called, see StallLimit).
+    // SDL reports a device whose server went away or that the server
+    // removed (PulseAudio does; a PipeWire client just stops being called,
+    // see Silent). Runs on the thread that found it; it only marks it.
     static int WatchEvents(void* self, SDL_Event* event) {
         if (event->type == SDL_AUDIODEVICEREMOVED && !event->adevice.iscapture)
             static_cast<Impl*>(self)->removed = true;
@@ -171,7 +226,6 @@ struct EffectMixer::Impl {
     }
 
     // Opens SDL's audio and the mixer's device; false with the reason.
-    // The caller holds deviceLock.
     bool OpenDevice(std::string& why) {
         Sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, PreferredDrivers, SDL_HINT_DEFAULT);
         if (Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -185,27 +239,26 @@ struct EffectMixer::Impl {
         return true;
     }
 
-    // Opens SDL_mixer's device on SDL's audio, which is up. The caller
-    // holds deviceLock.
+    // Opens SDL_mixer's device on SDL's audio, which is up.
     bool OpenMixerDevice(std::string& why) {
         Sdl().SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, StreamApplicationName);
         removed = false;
-        if (Sdl().Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Channels, ChunkFrames, nullptr,
-                                      0) != 0) {
+        if (Sdl().Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, DeviceChannels, ChunkFrames,
+                                      nullptr, 0) != 0) {
             why = "The sound device could not be opened: " + SdlError();
             return false;
         }
         Sdl().Mix_AllocateChannels(static_cast<int>(sounds.size()) + 1);
-        openedAt = NowTicks();
+        openedAt = SteadyClock::now();
         lastBlock = 0;
         Sdl().Mix_SetPostMix(&Impl::PostMix, this);
         const char* name = Sdl().SDL_GetCurrentAudioDriver();
         driver = name ? name : "";
+        serverSocket = ServerSocket(driver);
         state = State::Playing;
         return true;
     }
 
-    // The caller holds deviceLock.
     void CloseMixerDevice() {
         Sdl().Mix_HaltChannel(-1);
         Sdl().Mix_SetPostMix(nullptr, nullptr);
@@ -213,18 +266,18 @@ struct EffectMixer::Impl {
     }
 
     // SDL's audio goes down with the device; the next device starts it
-    // over, which reaches a sound server that came back. The caller holds
-    // deviceLock.
+    // again (SDL_mixer's own use of it is ended by Mix_CloseAudio).
     void LoseDevice() {
-        state = State::Lost;
-        ++generation;
         CloseMixerDevice();
         Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         driver.clear();
+        ++generation;
+        state = State::Lost;
+        nextAttempt = SteadyClock::now() + RetryInterval;
+        nextBlindAttempt = nextAttempt + BlindRetryInterval;
     }
 
-    // Nothing can sound: the device closes, the track keeping its place.
-    // The caller holds deviceLock.
+    // The device rests: it closes, the track keeping its place.
     void Rest() {
         if (track) track->Park();
         CloseMixerDevice();
@@ -232,68 +285,64 @@ struct EffectMixer::Impl {
     }
 
     // Opens a resting device again; false when it cannot be (the server
-    // went away meanwhile: the watcher takes over, as for any lost device).
-    // The caller holds deviceLock.
+    // went away meanwhile: it is then lost, as any device that went away).
     bool Wake() {
         if (state != State::Resting) return state == State::Playing;
         std::string why;
         if (OpenMixerDevice(why)) return true;
-        state = State::Lost;
         ++generation;
         Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         driver.clear();
+        state = State::Lost;
+        nextAttempt = SteadyClock::now();
         return false;
     }
 
-    bool Stalled() const {
+    // How long the open device has asked for no block (since it opened,
+    // before its first).
+    SteadyClock::duration Silent() const {
         const int64_t last = lastBlock.load();
-        if (last == 0) return SteadyClock::duration(NowTicks() - openedAt.load()) > FirstBlockLimit;
-        return SteadyClock::duration(NowTicks() - last) > StallLimit;
+        return SteadyClock::now() -
+               (last == 0 ? openedAt : SteadyClock::time_point(SteadyClock::duration(last)));
     }
 
-    // One look of the watcher, without the lock while the device plays.
-    void Check() {
-        const State seen = state;
-        if (seen == State::Playing && !removed && !Stalled()) return;
-        if (seen != State::Playing && seen != State::Lost) return;
-        std::lock_guard<std::mutex> lock(deviceLock);
-        if (state == State::Playing && (removed || Stalled())) {
-            LoseDevice();
-        } else if (state == State::Lost) {
-            std::string why;
-            if (OpenDevice(why)) ++reconnections;
-        }
+    // Whether the playing device is gone: SDL says so; or its server no
+    // longer answers at its socket once the device has been quiet for a
+    // moment (asked a few times a second at most); or it has been quiet for
+    // far longer than a sound server ever pauses. A device that is slow to
+    // ask for its first blocks, or that pauses once (a busy machine, a sink
+    // resumed or switched), is not.
+    bool Gone() {
+        if (removed) return true;
+        const auto silent = Silent();
+        if (silent < QuietBeforeAsking) return false;
+        if (silent > QuietLimit) return true;
+        const auto now = SteadyClock::now();
+        if (now < nextQuestion) return false;
+        nextQuestion = now + RetryInterval;
+        return !ServerAnswers(serverSocket);
     }
 
-    void Watch() {
-        std::unique_lock<std::mutex> lock(watchLock);
-        while (!stopping) {
-            wake.wait_for(lock, WatchInterval, [this] { return stopping; });
-            if (stopping) break;
-            lock.unlock();
-            Check();
-            lock.lock();
-        }
-        // SDL keeps its error text per thread; this thread's goes with it.
-        Sdl().SDL_TLSCleanup();
-    }
-
-    void StopWatching() {
-        if (!watcher.joinable()) return;
-        {
-            std::lock_guard<std::mutex> lock(watchLock);
-            stopping = true;
-        }
-        wake.notify_all();
-        watcher.join();
-        stopping = false;
+    // Looks after the device on the game's thread: a device gone is closed,
+    // and a lost one is tried again a few times a second. Opening a device
+    // has SDL try one driver after another, which takes a while when no
+    // server is there, and the frame waits for it; so while the server that
+    // went away still refuses at its socket, SDL is asked only now and then
+    // (another server may have come in its place).
+    void Tend() {
+        if (state == State::Playing && Gone()) return LoseDevice();
+        const auto now = SteadyClock::now();
+        if (state != State::Lost || now < nextAttempt) return;
+        nextAttempt = now + RetryInterval;
+        if (now < nextBlindAttempt && !ServerAnswers(serverSocket)) return;
+        nextBlindAttempt = now + BlindRetryInterval;
+        std::string why;
+        if (OpenDevice(why)) ++reconnections;
     }
 
     // Plays `sound` on `channel`; silent while the device is away.
     void PlayOn(int channel, const Sound& sound, int32_t hundredthsDb) {
-        if (state == State::Lost) return; // silent until the watcher has it back
-        auto lock = GameLock();
-        if (!lock || !Wake()) return;
+        if (state == State::Lost || !Wake()) return; // silent until it is back
         // A sound file without a single whole sample frame (a WAV with an
         // empty data chunk) is silence: there is nothing to start, and
         // SDL_mixer would refuse the chunk, which would stop the game at
@@ -308,9 +357,7 @@ struct EffectMixer::Impl {
     }
 
     bool Playing(int channel) const {
-        if (state != State::Playing) return false;
-        auto lock = GameLock();
-        return lock && state == State::Playing && Sdl().Mix_Playing(channel) != 0;
+        return state == State::Playing && Sdl().Mix_Playing(channel) != 0;
     }
 };
 
@@ -339,14 +386,10 @@ void EffectMixer::Open() {
     Sdl().SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     // The program handles its own quit signals; SDL must not take them.
     Sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    {
-        std::lock_guard<std::mutex> lock(impl_->deviceLock);
-        std::string why;
-        if (!impl_->OpenDevice(why)) throw std::runtime_error(why);
-    }
+    std::string why;
+    if (!impl_->OpenDevice(why)) throw std::runtime_error(why);
     Sdl().SDL_AddEventWatch(&Impl::WatchEvents, impl_.get());
     OpenMixer = this;
-    impl_->watcher = std::thread([impl = impl_.get()] { impl->Watch(); });
 }
 
 bool EffectMixer::IsOpen() const {
@@ -358,7 +401,6 @@ bool EffectMixer::IsConnected() const {
 }
 
 std::string EffectMixer::DriverName() const {
-    std::lock_guard<std::mutex> lock(impl_->deviceLock);
     return impl_->driver;
 }
 
@@ -366,17 +408,27 @@ int EffectMixer::Reconnections() const {
     return impl_->reconnections;
 }
 
+int EffectMixer::Rate() const {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    return IsConnected() && Sdl().Mix_QuerySpec(&rate, &format, &channels) ? rate : 0;
+}
+
+int EffectMixer::Channels() const {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    return IsConnected() && Sdl().Mix_QuerySpec(&rate, &format, &channels) ? channels : 0;
+}
+
 void EffectMixer::KeepOpen(bool somethingCanSound) {
+    impl_->Tend();
     const Impl::State state = impl_->state;
     if (somethingCanSound) {
-        if (state != Impl::State::Resting) return;
-        if (auto lock = impl_->GameLock()) impl_->Wake();
+        if (state == Impl::State::Resting) impl_->Wake();
         return;
     }
-    if (state != Impl::State::Playing) return;
-    auto lock = impl_->GameLock();
     // A sound that still plays is heard to its end.
-    if (!lock || impl_->state != Impl::State::Playing || Sdl().Mix_Playing(-1) != 0) return;
+    if (state != Impl::State::Playing || Sdl().Mix_Playing(-1) != 0) return;
     impl_->Rest();
 }
 
@@ -402,7 +454,6 @@ int EffectMixer::Load(const std::string& path) {
     // The file is closed here rather than by SDL_mixer, which forgets to
     // close it (and leaks it) when the file is shorter than 12 bytes.
     Sound sound = ReadInDeviceFormat(file);
-    std::lock_guard<std::mutex> lock(impl_->deviceLock);
     if (!sound.chunk) {
         impl_->Wake(); // SDL_mixer converts for its open device
         Sdl().SDL_RWseek(file, 0, RW_SEEK_SET);
@@ -443,16 +494,12 @@ bool EffectMixer::ForegroundPlaying() const {
 }
 
 void EffectMixer::StopForeground() {
-    if (impl_->state != Impl::State::Playing) return;
-    auto lock = impl_->GameLock();
-    if (lock && impl_->state == Impl::State::Playing) Sdl().Mix_HaltChannel(ForegroundChannel);
+    if (impl_->state == Impl::State::Playing) Sdl().Mix_HaltChannel(ForegroundChannel);
 }
 
 void EffectMixer::Close() {
     if (!IsOpen()) return;
-    impl_->StopWatching();
     Sdl().SDL_DelEventWatch(&Impl::WatchEvents, impl_.get());
-    std::lock_guard<std::mutex> lock(impl_->deviceLock);
     const Impl::State state = impl_->state;
     if (state == Impl::State::Playing) impl_->CloseMixerDevice();
     for (Sound& sound : impl_->sounds) sound.Free();
@@ -465,7 +512,7 @@ void EffectMixer::Close() {
 }
 
 void EffectMixer::SetOutputMonitor(OutputMonitor monitor) {
-    std::lock_guard<std::mutex> lock(impl_->monitorLock);
+    MutexLock lock(impl_->monitorLock);
     impl_->monitor = std::move(monitor);
 }
 
@@ -505,9 +552,8 @@ bool MixerMusic::Open(const std::string& path) {
     parkedAt_ = -1;
     if (!mixer_) return false;
     EffectMixer::Impl& impl = *mixer_->impl_;
-    auto lock = impl.GameLock();
     // SDL_mixer reads a track for the device that is open.
-    if (!lock || !impl.Wake()) return false;
+    if (!impl.Wake()) return false;
     outputFailed_ = false;
     // SDL_mixer opens the path itself: only a regular file is given to it.
     if (!RegularFile(path).Open()) return false;
@@ -520,7 +566,6 @@ bool MixerMusic::Open(const std::string& path) {
     return true;
 }
 
-// The caller holds the device lock.
 void MixerMusic::Free() {
     if (!music_) return;
     if (DeviceKept() && mixer_->impl_->state == EffectMixer::Impl::State::Playing)
@@ -535,7 +580,6 @@ void MixerMusic::Close() {
     opened_ = false;
     parked_ = false;
     if (!mixer_ || !music_) return;
-    std::lock_guard<std::mutex> lock(mixer_->impl_->deviceLock);
     Free();
 }
 
@@ -587,8 +631,7 @@ void MixerMusic::Sound() {
 
 void MixerMusic::Run() {
     if (!opened_ || completion_ != Completion::Playing) return;
-    auto lock = mixer_->impl_->GameLock();
-    if (!lock || !DeviceKept()) return; // Poll reports the lost output
+    if (!DeviceKept()) return; // Poll reports the lost output
     running_ = true;
     // A silenced track is not played at all: it waits, where it stands,
     // until it can be heard.
@@ -598,16 +641,14 @@ void MixerMusic::Run() {
 void MixerMusic::Pause() {
     if (!opened_) return;
     running_ = false;
-    auto lock = mixer_->impl_->GameLock();
-    if (lock && music_ && started_ && DeviceKept()) Sdl().Mix_PauseMusic();
+    if (music_ && started_ && DeviceKept()) Sdl().Mix_PauseMusic();
 }
 
 // Back to the beginning: the next Run plays the track from its start.
 void MixerMusic::Stop() {
     if (!opened_) return;
     running_ = false;
-    auto lock = mixer_->impl_->GameLock();
-    if (lock && music_ && started_ && DeviceKept()) Sdl().Mix_HaltMusic();
+    if (music_ && started_ && DeviceKept()) Sdl().Mix_HaltMusic();
     started_ = false;
     parkedAt_ = -1;
 }
@@ -615,8 +656,7 @@ void MixerMusic::Stop() {
 void MixerMusic::SetVolume(int32_t hundredthsDb) {
     level_ = hundredthsDb;
     if (!opened_) return; // Open applies it
-    auto lock = mixer_->impl_->GameLock();
-    if (!lock || !DeviceKept()) return;
+    if (!DeviceKept()) return;
     if (music_) Sdl().Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
     if (!running_) return;
     if (!Silenced())
@@ -631,8 +671,6 @@ double MixerMusic::OutputGain() const {
 
 MusicChannel::Completion MixerMusic::Poll() {
     if (!opened_ || completion_ != Completion::Playing) return completion_;
-    auto lock = mixer_->impl_->GameLock();
-    if (!lock) return completion_;
     if (!DeviceKept()) {
         outputFailed_ = true;
         completion_ = Completion::Failed;

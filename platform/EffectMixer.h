@@ -5,14 +5,16 @@
 // more channel plays one foreground sound at a time. The music is one track
 // of SDL_mixer's own music player (MixerMusic).
 //
-// The device is mono at 48 kHz: the effects are mono, and the sound server
-// spreads them over the speakers. It stays open while anything can sound;
-// the game lets it rest (closed, no stream in the sound server) while
-// nothing can, and it opens again as soon as something can. When the sound
-// server goes away (a crash, a switch of output, the end of an audio
-// session) a watcher thread notices, closes the lost device and tries to
-// open it again a few times a second, so the sound comes back on its own;
-// meanwhile every play is silent and nothing waits for the device.
+// The device is stereo at 48 kHz: a mono effect is heard from the centre,
+// and the music in stereo. It stays open while anything can sound; the game
+// lets it rest (closed, no stream in the sound server) while nothing can,
+// and it opens again as soon as something can. When the sound server goes
+// away (a crash, a switch of output, the end of an audio session), KeepOpen
+// notices, closes the lost device and tries to open it again a few times a
+// second, so the sound comes back on its own; meanwhile every play is
+// silent. Every call, and so every call into SDL, comes from the game's
+// thread; SDL's audio thread only marks what it saw (a block asked for, a
+// device removed).
 #pragma once
 
 #include "MusicChannel.h"
@@ -31,7 +33,7 @@ class EffectMixer {
     EffectMixer(const EffectMixer&) = delete;
     EffectMixer& operator=(const EffectMixer&) = delete;
 
-    // Opens the default output device at 48 kHz, 16-bit mono, trying the
+    // Opens the default output device at 48 kHz, 16-bit stereo, trying the
     // desktop's sound servers first (PipeWire, PulseAudio, then ALSA).
     // Throws std::runtime_error describing why no device could be opened.
     void Open();
@@ -44,10 +46,16 @@ class EffectMixer {
     std::string DriverName() const;
     // How many times a lost device has been opened again.
     int Reconnections() const;
+    // The open device's rate and channels as SDL_mixer has them; 0 while
+    // closed, resting or lost.
+    int Rate() const;
+    int Channels() const;
 
     // Whether anything can sound. While nothing can and no sound plays any
     // more, the device rests; the next call with true, or the next sound,
-    // opens it again at once. Cheap enough for every frame.
+    // opens it again at once. Also looks after the device: one gone is
+    // closed and tried again a few times a second. Cheap enough for every
+    // frame; called at least every clock tick.
     void KeepOpen(bool somethingCanSound);
     // True while the device rests.
     bool IsResting() const;
@@ -73,10 +81,10 @@ class EffectMixer {
     // when nothing is open.
     void Close();
 
-    // Receives every block of mixed output (16-bit mono samples) on the
-    // audio thread; for measurements and tests. Pass an empty function to
-    // remove it.
-    using OutputMonitor = std::function<void(const int16_t* samples, int count)>;
+    // Receives every block of mixed output on the audio thread: `frames`
+    // stereo frames of 16-bit samples, left then right; for measurements
+    // and tests. Pass an empty function to remove it.
+    using OutputMonitor = std::function<void(const int16_t* samples, int frames)>;
     void SetOutputMonitor(OutputMonitor monitor);
 
   private:
@@ -122,13 +130,11 @@ class MixerMusic : public MusicChannel {
   private:
     friend class EffectMixer;
     bool Silenced() const;
-    // The device is the one the track was opened on and plays. The caller
-    // holds the device lock.
+    // The device is the one the track was opened on and plays.
     bool DeviceKept() const;
-    // Starts the track or goes on with it. The caller holds the device lock.
+    // Starts the track or goes on with it.
     void Sound();
     // The device rests: the track lets SDL_mixer go and keeps its place.
-    // The caller holds the device lock.
     void Park();
     bool Unpark();
     void Free();
@@ -149,9 +155,10 @@ class MixerMusic : public MusicChannel {
 };
 
 // The size of the mixer's blocks in frames for devices opened from now on;
-// 0 restores the default. For measurements. 256 frames (5.3 ms at 48 kHz)
-// let an effect reach the speakers within one frame of the game.
-constexpr int DefaultEffectChunkFrames = 256;
+// 0 restores the default. For measurements. 512 frames (10.7 ms at 48 kHz)
+// are a size every sound server serves (some cannot serve less) and still
+// let an effect reach the speakers within a frame or two of the game.
+constexpr int DefaultEffectChunkFrames = 512;
 void SetEffectChunkFrames(int frames);
 
 // Mixer volume (0..128) for an attenuation in hundredths of a decibel.

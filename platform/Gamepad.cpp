@@ -1,63 +1,14 @@
 #include "Gamepad.h"
 
-#include <SDL.h>
+#include "SoundLibrary.h"
 
 #include <QDir>
-#include <dlfcn.h>
 
 #include <algorithm>
 
 namespace platform {
 
 namespace {
-
-// SDL itself, opened when the pads are first looked for; a program that has
-// SDL already (the sound, or a test linked with it) gets that copy.
-constexpr const char* SdlLibrary = "libSDL2-2.0.so.0";
-
-#define SPARKFALL_PAD_CALLS(CALL)                                                                  \
-    CALL(SDL_SetHint)                                                                              \
-    CALL(SDL_InitSubSystem)                                                                        \
-    CALL(SDL_QuitSubSystem)                                                                        \
-    CALL(SDL_GetError)                                                                             \
-    CALL(SDL_NumJoysticks)                                                                         \
-    CALL(SDL_IsGameController)                                                                     \
-    CALL(SDL_JoystickGetDeviceInstanceID)                                                          \
-    CALL(SDL_GameControllerOpen)                                                                   \
-    CALL(SDL_GameControllerClose)                                                                  \
-    CALL(SDL_PumpEvents)                                                                           \
-    CALL(SDL_PeepEvents)                                                                           \
-    CALL(SDL_FlushEvents)
-
-struct PadCalls {
-#define SPARKFALL_PAD_MEMBER(name) decltype(&::name) name = nullptr;
-    SPARKFALL_PAD_CALLS(SPARKFALL_PAD_MEMBER)
-#undef SPARKFALL_PAD_MEMBER
-};
-PadCalls Sdl;
-
-bool LoadSdl(std::string& why) {
-    static bool loaded = false;
-    if (loaded) return true;
-    void* library = dlopen(SdlLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* e = dlerror();
-        why = "SDL could not be loaded (" + std::string(e ? e : SdlLibrary) + ")";
-        return false;
-    }
-    PadCalls calls;
-#define SPARKFALL_PAD_FIND(name)                                                                   \
-    calls.name = reinterpret_cast<decltype(calls.name)>(dlsym(library, #name));                    \
-    if (!calls.name) {                                                                             \
-        why = std::string("SDL has no ") + #name;                                                  \
-        return false;                                                                              \
-    }
-    SPARKFALL_PAD_CALLS(SPARKFALL_PAD_FIND)
-#undef SPARKFALL_PAD_FIND
-    Sdl = calls;
-    loaded = true;
-    return true;
-}
 
 constexpr const char* DeviceFolder = "/dev/input";
 constexpr int PollMs = 16;            // about a frame
@@ -86,11 +37,11 @@ Gamepad::Gamepad(std::function<void(PadAction)> act, QObject* parent)
 
 Gamepad::~Gamepad() {
     Close();
-    if (up_) Sdl.SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (up_) Sdl().SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool Gamepad::Start(std::string& why) {
-    if (!LoadSdl(why)) return false;
+    if (!LoadSdlLibrary(why)) return false;
     Watch();
     Look();
     return true;
@@ -108,11 +59,11 @@ void Gamepad::Watch() {
 bool Gamepad::Up() {
     if (up_) return true;
     std::string why;
-    if (!LoadSdl(why)) return false;
+    if (!LoadSdlLibrary(why)) return false;
     // The game's window is not SDL's: SDL must not drop the pad's events
     // for want of a focused window of its own.
-    Sdl.SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    up_ = Sdl.SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    Sdl().SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    up_ = Sdl().SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     return up_;
 }
 
@@ -121,7 +72,7 @@ bool Gamepad::Up() {
 // would hand every button to it twice. Unpumped, it costs no time.
 void Gamepad::Close() {
     for (const Pad& pad : pads_)
-        Sdl.SDL_GameControllerClose(static_cast<SDL_GameController*>(pad.controller));
+        Sdl().SDL_GameControllerClose(static_cast<SDL_GameController*>(pad.controller));
     pads_.clear();
     timer_.stop();
     padX_ = padY_ = stickX_ = stickY_ = heldX_ = heldY_ = 0;
@@ -129,7 +80,7 @@ void Gamepad::Close() {
 
 void Gamepad::Look(int lingerMs) {
     if (!Up()) return;
-    Sdl.SDL_PumpEvents();
+    Sdl().SDL_PumpEvents();
     OpenAll();
     lingerUntil_ = clock_.elapsed() + lingerMs;
     if (pads_.empty() && lingerMs <= 0) return Close();
@@ -138,22 +89,22 @@ void Gamepad::Look(int lingerMs) {
 
 // Opens every game controller SDL knows of that is not open yet.
 void Gamepad::OpenAll() {
-    for (int i = 0; i < Sdl.SDL_NumJoysticks(); ++i) {
-        if (!Sdl.SDL_IsGameController(i)) continue;
-        const int id = Sdl.SDL_JoystickGetDeviceInstanceID(i);
+    for (int i = 0; i < Sdl().SDL_NumJoysticks(); ++i) {
+        if (!Sdl().SDL_IsGameController(i)) continue;
+        const int id = Sdl().SDL_JoystickGetDeviceInstanceID(i);
         if (std::any_of(pads_.begin(), pads_.end(), [id](const Pad& p) { return p.id == id; }))
             continue;
-        if (SDL_GameController* c = Sdl.SDL_GameControllerOpen(i)) pads_.push_back({c, id});
+        if (SDL_GameController* c = Sdl().SDL_GameControllerOpen(i)) pads_.push_back({c, id});
     }
 }
 
 void Gamepad::Poll() {
-    Sdl.SDL_PumpEvents();
+    Sdl().SDL_PumpEvents();
     SDL_Event events[32];
     int n = 0;
     bool changed = false;
-    while ((n = Sdl.SDL_PeepEvents(events, 32, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION,
-                                   SDL_CONTROLLERDEVICEREMAPPED)) > 0)
+    while ((n = Sdl().SDL_PeepEvents(events, 32, SDL_GETEVENT, SDL_CONTROLLERAXISMOTION,
+                                     SDL_CONTROLLERDEVICEREMAPPED)) > 0)
         for (int i = 0; i < n; ++i) {
             const SDL_Event& e = events[i];
             switch (e.type) {
@@ -172,18 +123,18 @@ void Gamepad::Poll() {
         }
     // The joystick layer's own events are not read here; they would only
     // pile up in SDL's queue.
-    Sdl.SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBATTERYUPDATED);
+    Sdl().SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBATTERYUPDATED);
     if (changed) {
         // A removed pad's controller is closed; SDL then no longer lists it.
         std::vector<Pad> kept;
         for (const Pad& pad : pads_) {
             bool present = false;
-            for (int i = 0; i < Sdl.SDL_NumJoysticks(); ++i)
-                present = present || Sdl.SDL_JoystickGetDeviceInstanceID(i) == pad.id;
+            for (int i = 0; i < Sdl().SDL_NumJoysticks(); ++i)
+                present = present || Sdl().SDL_JoystickGetDeviceInstanceID(i) == pad.id;
             if (present)
                 kept.push_back(pad);
             else
-                Sdl.SDL_GameControllerClose(static_cast<SDL_GameController*>(pad.controller));
+                Sdl().SDL_GameControllerClose(static_cast<SDL_GameController*>(pad.controller));
         }
         pads_ = std::move(kept);
         OpenAll();

@@ -3,12 +3,13 @@
 // repeats), A picks, B drops the selection, Y asks for a hint and Start
 // pauses; each is reported as a PadAction.
 //
-// Nothing polls without a pad. SDL (the same copy the sound uses: SDL counts
-// the subsystems its users start) is asked for game controllers once at the
-// start; after that the input device folder (/dev/input) is watched through
-// inotify, which wakes the program only when a device comes or goes, and SDL
-// is asked again then. While a pad is open a timer pumps SDL's events every
-// frame's time; when the last one is unplugged the timer stops.
+// Nothing polls without a pad. SDL (the same copy and table of functions the
+// sound uses, platform/SoundLibrary; SDL counts the subsystems its users
+// start) is asked for game controllers once at the start, on the window's
+// thread, like every other call into SDL; after that the input device folder (/dev/input) is
+// watched through inotify, which wakes the program only when a device comes or goes, and SDL is
+// asked again then. While a pad is open a timer pumps SDL's events every frame's time; when the
+// last one is unplugged the timer stops.
 #pragma once
 
 #include "PadAction.h"

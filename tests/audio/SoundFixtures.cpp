@@ -28,9 +28,31 @@ void Put32(std::ofstream& out, uint32_t v) {
 
 } // namespace
 
-void WriteWav(const fs::path& file, const std::vector<int16_t>& mono) {
+void WriteMonoWav(const fs::path& file, const std::vector<int16_t>& samples) {
     std::ofstream out(file, std::ios::binary);
-    const uint32_t dataBytes = static_cast<uint32_t>(mono.size() * 4);
+    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    out.write("RIFF", 4);
+    Put32(out, 36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    Put32(out, 16);
+    Put16(out, 1); // PCM
+    Put16(out, 1);
+    Put32(out, Rate);
+    Put32(out, Rate * 2);
+    Put16(out, 2);
+    Put16(out, 16);
+    out.write("data", 4);
+    Put32(out, dataBytes);
+    for (int16_t s : samples) Put16(out, static_cast<uint16_t>(s));
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+namespace {
+
+void WriteStereo(const fs::path& file, const std::vector<int16_t>& left,
+                 const std::vector<int16_t>& right) {
+    std::ofstream out(file, std::ios::binary);
+    const uint32_t dataBytes = static_cast<uint32_t>(left.size() * 4);
     out.write("RIFF", 4);
     Put32(out, 36 + dataBytes);
     out.write("WAVEfmt ", 8);
@@ -43,11 +65,22 @@ void WriteWav(const fs::path& file, const std::vector<int16_t>& mono) {
     Put16(out, 16);
     out.write("data", 4);
     Put32(out, dataBytes);
-    for (int16_t s : mono) {
-        Put16(out, static_cast<uint16_t>(s));
-        Put16(out, static_cast<uint16_t>(s));
+    for (size_t i = 0; i < left.size(); ++i) {
+        Put16(out, static_cast<uint16_t>(left[i]));
+        Put16(out, static_cast<uint16_t>(right[i]));
     }
     if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+} // namespace
+
+void WriteWav(const fs::path& file, const std::vector<int16_t>& mono) {
+    WriteStereo(file, mono, mono);
+}
+
+void WriteStereoLevelWav(const fs::path& file, int16_t left, int16_t right, double seconds) {
+    const auto frames = static_cast<size_t>(seconds * Rate);
+    WriteStereo(file, std::vector<int16_t>(frames, left), std::vector<int16_t>(frames, right));
 }
 
 void WriteLevelWav(const fs::path& file, int16_t level, double seconds) {

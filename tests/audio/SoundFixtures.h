@@ -18,6 +18,11 @@ using ::TempFolder;
 
 // 16-bit stereo PCM at Rate with the given left/right samples per frame.
 void WriteWav(const std::filesystem::path& file, const std::vector<int16_t>& monoSamples);
+// 16-bit mono PCM at Rate, as the game's own effects are.
+void WriteMonoWav(const std::filesystem::path& file, const std::vector<int16_t>& samples);
+// A constant level on each side for `seconds`, in stereo.
+void WriteStereoLevelWav(const std::filesystem::path& file, int16_t left, int16_t right,
+                         double seconds);
 // A constant level for `seconds`.
 void WriteLevelWav(const std::filesystem::path& file, int16_t level, double seconds);
 // A sine tone of `amplitude` (0..1 of full scale).

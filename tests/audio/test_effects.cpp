@@ -1,8 +1,8 @@
 // The sixteen effects on the real mixer (SDL's dummy driver, which consumes
 // the output in real time): gating on SoundOn, restart of a playing effect,
-// mixing of different effects, the fixed attenuation, the start-up failure
-// that ends the program, and the game that goes on without a sound device.
-#include "AudioHooks.h"
+// mixing of different effects, the fixed attenuation, effects heard from the
+// centre of the stereo device, what a failing start-up reports, and the game
+// that goes on without a sound device.
 #include "EffectMixer.h"
 #include "MediaPlayer.h"
 #include "MessageBox.h"
@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -35,13 +36,17 @@ constexpr int16_t BadSwapLevel = 6400; // heard as 2000
 constexpr int16_t GemDropLevel = 9600; // heard as 3000
 constexpr double EffectSeconds = 0.4;
 
-// Collects everything the (mono) mixer outputs.
+// Collects everything the stereo mixer outputs: the left channel, and how
+// many frames had a right channel that differs from it.
 class OutputTap {
   public:
     explicit OutputTap(platform::EffectMixer& mixer) : mixer_(mixer) {
-        mixer_.SetOutputMonitor([this](const int16_t* s, int count) {
+        mixer_.SetOutputMonitor([this](const int16_t* s, int frames) {
             std::lock_guard<std::mutex> lock(m_);
-            left_.insert(left_.end(), s, s + count);
+            for (int i = 0; i < frames; ++i) {
+                left_.push_back(s[2 * i]);
+                offCentre_ += s[2 * i] != s[2 * i + 1];
+            }
         });
     }
     ~OutputTap() { mixer_.SetOutputMonitor({}); }
@@ -49,11 +54,16 @@ class OutputTap {
         std::lock_guard<std::mutex> lock(m_);
         return left_;
     }
+    int OffCentre() {
+        std::lock_guard<std::mutex> lock(m_);
+        return offCentre_;
+    }
 
   private:
     platform::EffectMixer& mixer_;
     std::mutex m_;
     std::vector<int16_t> left_;
+    int offCentre_ = 0;
 };
 
 struct Heard {
@@ -114,6 +124,8 @@ class EffectsTest : public ::testing::Test {
 
 TEST_F(EffectsTest, InitSoundLoadsAllSixteenAndInstallsThePlayer) {
     EXPECT_EQ(EffectDevice().Count(), 16);
+    EXPECT_EQ(EffectDevice().Channels(), 2);
+    EXPECT_EQ(EffectDevice().Rate(), 48000);
     EXPECT_EQ(EffectDevice().DriverName(), "dummy");
     EXPECT_NE(dynamic_cast<SoundEffectPlayer*>(Svc.Effects), nullptr);
     EXPECT_EQ(TG.MusicVolume, -900);
@@ -126,6 +138,24 @@ TEST_F(EffectsTest, EffectIsHeardOnceAtTenDecibelsBelowItsLevel) {
     const Heard h = Analyse(tap.Samples());
     EXPECT_EQ(h.levels, std::vector<int16_t>{1000}); // 3200 * 40 / 128
     EXPECT_NEAR(h.seconds, EffectSeconds, 0.02);
+    EXPECT_EQ(tap.OffCentre(), 0);
+}
+
+// The game's own effects are mono: the stereo device plays them from the
+// centre, at the same level on both sides.
+TEST_F(EffectsTest, MonoEffectIsHeardFromTheCentre) {
+    ReleaseSoundEffects();
+    fixtures::WriteMonoWav(
+        folder.Path() / "sounds" / "select.wav",
+        std::vector<int16_t>(static_cast<size_t>(EffectSeconds * fixtures::Rate), SelectLevel));
+    ASSERT_FALSE(InitSound());
+    OutputTap tap(EffectDevice());
+    PlayEffect(EffectSelect);
+    WaitForSilence();
+    const Heard h = Analyse(tap.Samples());
+    EXPECT_EQ(h.levels, std::vector<int16_t>{1000});
+    EXPECT_NEAR(h.seconds, EffectSeconds, 0.02);
+    EXPECT_EQ(tap.OffCentre(), 0) << "the right side differs from the left";
 }
 
 TEST_F(EffectsTest, ReplayingAPlayingEffectRestartsItWithoutOverlap) {
@@ -175,14 +205,15 @@ TEST_F(EffectsTest, ReleaseClosesTheDeviceAndRemovesThePlayer) {
 }
 
 // ---- Start-up failure -----------------------------------------------------
-// InitSound ends the program, so it runs in a child process; the child's
-// message handler writes what the message box would show to stderr.
+// InitSound says what went wrong and shows nothing (the application shows
+// it and ends the program); a missing or unreadable effect stops it before
+// the music starts, with the device left open for the application's release.
 
 struct FailureCase {
     const char* name;
     void (*prepare)(const std::filesystem::path& folder);
-    const char* expected; // what the message text must contain (regex)
-    int buttons = 0;      // MsgButtons: OK, or Play Without Sound and Quit
+    SoundProblem::Kind kind;
+    const char* expected; // what the message text must match (regex)
 };
 
 void RemoveLastEffect(const std::filesystem::path& f) {
@@ -199,56 +230,58 @@ void UnreachableSoundServer(const std::filesystem::path&) {
     setenv("PULSE_SERVER", "unix:/nonexistent", 1);
 }
 
+using Problem = SoundProblem::Kind;
 const FailureCase FailureCases[] = {
-    {"MissingLastFile", RemoveLastEffect,
-     "Could not open the sound file \"[^\"]*/sounds/gameoverlevel\\.wav\""},
-    {"MissingTimerBeep", RemoveTimerBeep,
-     "Could not open the sound file \"[^\"]*/sounds/timerbeep\\.wav\""},
-    {"UnreadableFile", CorruptFirstEffect,
-     "Could not read the sound file \"[^\"]*/sounds/select\\.wav\""},
-    // The handler answers as Quit does.
-    {"NoDevice", UnreachableSoundServer, "No sound device is available: .*PulseAudio", 2},
+    {"MissingLastFile", RemoveLastEffect, Problem::EffectFile,
+     "Could not open the sound file \"[^\"]*/sounds/gameoverlevel\\.wav\".*"},
+    {"MissingTimerBeep", RemoveTimerBeep, Problem::EffectFile,
+     "Could not open the sound file \"[^\"]*/sounds/timerbeep\\.wav\".*"},
+    {"UnreadableFile", CorruptFirstEffect, Problem::EffectFile,
+     "Could not read the sound file \"[^\"]*/sounds/select\\.wav\".*"},
+    {"NoDevice", UnreachableSoundServer, Problem::NoDevice,
+     "No sound device is available: .*PulseAudio.*"},
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class StartupFailureTest : public ::testing::TestWithParam<FailureCase> {};
+class StartupFailureTest : public ::testing::TestWithParam<FailureCase> {
+  protected:
+    void TearDown() override {
+        ReleaseSoundEffects();
+        Music.reset();
+        unsetenv("PULSE_SERVER");
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+};
 
-void RunFailingInitSound(const FailureCase& c, const std::filesystem::path& folder) {
-    ScriptedWorld world;
-    platform::SetMediaAudioSink("fakesink sync=true");
-    c.prepare(folder);
-    TG.AppPath = folder.string();
-    TG.SoundOn = true;
-    platform::SetMessageHandler([](const platform::MessageRequest& r) {
-        const bool musicPlaying = Music && Music->Background() && Music->Background()->Running;
-        std::fprintf(stderr, "[%s|%s|icon %d|buttons %d|music %s|device %s]\n", r.title.c_str(),
-                     r.text.c_str(), static_cast<int>(r.icon), static_cast<int>(r.buttons),
-                     musicPlaying ? "playing" : "silent",
-                     EffectDevice().IsOpen() ? "open" : "released");
-        return platform::MsgAnswer::Ok;
-    });
-    AudioUp.ReleaseAll = ReleaseSoundEffects; // the program releases the drawing too
-    InitSound();
-    std::fprintf(stderr, "InitSound returned\n");
-    std::_Exit(0);
-}
-
-TEST_P(StartupFailureTest, ReleasesShowsTheErrorAndEndsTheProgram) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST_P(StartupFailureTest, SaysWhatWentWrongAndShowsNothing) {
     const FailureCase& c = GetParam();
+    ScriptedWorld world;
     fixtures::TempFolder folder;
     fixtures::MakeEffectFiles(folder.Path(), {}, 0.05);
     fixtures::WriteToneWav(folder.Path() / "music" / "track.wav", 440, 0.3, 5.0);
-    // The play list is WAV only: its music plays on the effect device and
-    // ends when the device is released for the message.
-    const std::string expected = std::string("\\[Glintwick\\|") + c.expected +
-                                 "[^|]*\\|icon 0\\|buttons " + std::to_string(c.buttons) +
-                                 "\\|music silent\\|device released\\]";
-    EXPECT_EXIT(RunFailingInitSound(c, folder.Path()), ::testing::ExitedWithCode(EXIT_FAILURE),
-                expected);
+    platform::SetMediaAudioSink("fakesink sync=true");
+    c.prepare(folder.Path());
+    TG.AppPath = folder.Str();
+    TG.SoundOn = true;
+    int shown = 0;
+    platform::SetMessageHandler([&](const platform::MessageRequest&) {
+        ++shown;
+        return platform::MsgAnswer::Ok;
+    });
+    const SoundProblem problem = InitSound();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(problem.kind, c.kind);
+    EXPECT_TRUE(std::regex_match(problem.message, std::regex(c.expected))) << problem.message;
+    EXPECT_EQ(dynamic_cast<SoundEffectPlayer*>(Svc.Effects), nullptr)
+        << "no effect player over a half-loaded set";
+    const bool musicPlaying = Music->Background() && Music->Background()->Running;
+    EXPECT_FALSE(musicPlaying);
+    // A missing effect leaves the device for the release; without a device
+    // nothing is open.
+    EXPECT_EQ(EffectDevice().IsOpen(), c.kind == Problem::EffectFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, StartupFailureTest, ::testing::ValuesIn(FailureCases),
@@ -265,23 +298,27 @@ void PlayWithoutSoundThenTryAgain(const std::filesystem::path& folder) {
     TG.AppPath = folder.string();
     TG.SoundOn = true;
     int asked = 0;
-    platform::SetMessageHandler([&](const platform::MessageRequest& r) {
-        ++asked;
-        if (r.buttons != platform::MsgButtons::PlayWithoutSoundOrQuit) std::_Exit(3);
-        return platform::MsgAnswer::PlayWithoutSound;
-    });
-    InitSound();
+    // What the application does with the problem: the player chooses to
+    // play without sound.
+    auto answer = [&](const SoundProblem& problem) {
+        if (problem.kind == SoundProblem::Kind::EffectFile) std::_Exit(3);
+        if (problem.kind == SoundProblem::Kind::NoDevice) {
+            ++asked;
+            SetSoundOn(false);
+        }
+    };
+    answer(InitSound());
     if (asked != 1 || G.SoundOn || EffectDevice().IsOpen() || !PlayingWithoutSoundDevice())
         std::_Exit(4);
     PlayEffect(EffectSelect);
     Music->PlayForeground("timerbeep.wav");
     for (int frame = 0; frame < 5; ++frame) MusicPoll();
     TG.SoundOn = true; // Play Sound ticked, still no device
-    TrySoundAgain();
+    answer(TrySoundAgain());
     if (asked != 2 || G.SoundOn || EffectDevice().IsOpen()) std::_Exit(5);
     setenv("SDL_AUDIODRIVER", "dummy", 1); // a device now
     TG.SoundOn = true;
-    TrySoundAgain();
+    answer(TrySoundAgain());
     if (asked != 2 || !G.SoundOn || !EffectDevice().IsConnected() || EffectDevice().Count() != 16)
         std::_Exit(6);
     PlayEffect(EffectSelect);
@@ -327,3 +364,18 @@ TEST(SoundLibrary, AMissingLibraryIsReportedAsNoSoundDevice) {
     EXPECT_TRUE(mixer.IsConnected());
     mixer.Close();
 }
+
+#ifndef NDEBUG
+// Only the thread that loaded SDL calls it: a call from any other stops a
+// build with assertions at once, before it can race with the first.
+TEST(SoundLibrary, ACallFromAnotherThreadStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            std::string why;
+            if (!platform::LoadSdlLibrary(why)) std::_Exit(0);
+            std::thread([] { platform::Sdl().SDL_GetError(); }).join();
+        },
+        "SdlThread");
+}
+#endif

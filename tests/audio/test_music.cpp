@@ -20,8 +20,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <mutex>
 #include <thread>
 
@@ -61,6 +64,30 @@ TEST_F(MusicTest, PlayListTakesTheFourEndingsAndOggInAnyCaseAndNothingElse) {
     const std::vector<std::string> expected = {
         "", MusicFile("B.MID").string(), MusicFile("a.mp3").string(), MusicFile("c.wma").string(),
         MusicFile("f.Ogg").string()};
+    EXPECT_EQ(music.Tracks(), expected);
+}
+
+// Under a Turkish locale the C library's toupper turns no 'i' into 'I'. The
+// locale is compiled from the system's sources into the test's own folder
+// (nothing is installed); without localedef the names are tried under the
+// locale the test has.
+TEST_F(MusicTest, PlayListEndingsDoNotDependOnTheLocale) {
+    const fs::path locales = folder.Path() / "locales";
+    const std::string define =
+        "localedef -i tr_TR -f UTF-8 " + (locales / "tr_TR.UTF-8").string() + " >/dev/null 2>&1";
+    fs::create_directories(locales);
+    const bool turkish = std::system(define.c_str()) == 0 &&
+                         setenv("LOCPATH", locales.c_str(), 1) == 0 &&
+                         std::setlocale(LC_ALL, "tr_TR.UTF-8") != nullptr;
+    if (!turkish) std::cerr << "no tr_TR locale: the names are tried under this one\n";
+    for (const char* name : {"tune.mid", "Mix.Mid", "big.MID", "i.wav"})
+        fixtures::WriteText(MusicFile(name), "x");
+    music.AddDirectory((folder.Path() / "music").string() + "/");
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
+    const std::vector<std::string> expected = {
+        "", MusicFile("Mix.Mid").string(), MusicFile("big.MID").string(),
+        MusicFile("i.wav").string(), MusicFile("tune.mid").string()};
     EXPECT_EQ(music.Tracks(), expected);
 }
 
@@ -290,7 +317,8 @@ class MixerMusicTest : public MusicTest, public ::testing::WithParamInterface<Ou
     platform::EffectMixer mixer;
     platform::MixerMusic* track = nullptr; // the player's
     std::mutex heardLock;
-    std::vector<int16_t> heard; // the devices' output since the last Clear
+    std::vector<int16_t> heard;      // the devices' left channel since the last Clear
+    std::vector<int16_t> heardRight; // and its right one
 
     void SetUp() override {
         if (GetParam() == Output::PipeWire) {
@@ -299,9 +327,12 @@ class MixerMusicTest : public MusicTest, public ::testing::WithParamInterface<Ou
         }
         MusicTest::SetUp();
         mixer.Open();
-        mixer.SetOutputMonitor([this](const int16_t* s, int count) {
+        mixer.SetOutputMonitor([this](const int16_t* s, int frames) {
             std::lock_guard<std::mutex> lock(heardLock);
-            heard.insert(heard.end(), s, s + count);
+            for (int i = 0; i < frames; ++i) {
+                heard.push_back(s[2 * i]);
+                heardRight.push_back(s[2 * i + 1]);
+            }
         });
         auto mixerMusic = std::make_unique<platform::MixerMusic>(mixer);
         track = mixerMusic.get();
@@ -328,6 +359,7 @@ class MixerMusicTest : public MusicTest, public ::testing::WithParamInterface<Ou
     void Clear() {
         std::lock_guard<std::mutex> lock(heardLock);
         heard.clear();
+        heardRight.clear();
     }
     std::vector<int16_t> Heard() {
         std::lock_guard<std::mutex> lock(heardLock);
@@ -410,6 +442,17 @@ TEST_P(MixerMusicTest, WavPlayListPlaysOnTheMixerAndNeverStartsTheMediaService) 
     EXPECT_EQ(PlayingFile(), Path("a.wav"));
     EXPECT_FALSE(music.WaitingForOutput());
     EXPECT_FALSE(platform::MediaServiceStarted());
+}
+
+// A stereo track keeps its two sides apart on the stereo device.
+TEST_P(MixerMusicTest, StereoTrackIsHeardInStereo) {
+    fixtures::WriteStereoLevelWav(MusicFile("wide.wav"), 4000, 12000, 2.0);
+    music.PlayBackground(Path("wide.wav"));
+    music.BackgroundVolume(0);
+    ASSERT_TRUE(Hears(4000));
+    std::lock_guard<std::mutex> lock(heardLock);
+    EXPECT_GE(CountAt(heardRight, 12000), 4000u);
+    EXPECT_EQ(CountAt(heardRight, 4000), 0u);
 }
 
 TEST_P(MixerMusicTest, VolumeAndPauseActOnTheTrackAndTheSliderBottomIsSilence) {

@@ -1,12 +1,13 @@
 // End to end: the real effect mixer and music player play into a private
-// sound server's null sink (PipeWire, and PulseAudio where it is installed),
-// and the sink's monitor is recorded. Each sound is a tone of its own
+// sound server's null sink (PipeWire and PulseAudio, each started as a
+// desktop starts it), and the sink's monitor is recorded. Each sound is a tone of its own
 // frequency, so its level can be measured while the others play: the music
 // at -9 dB, an effect at -10 dB over it, the warning beep at the effects'
 // level over silenced music and silent with effects off; the one stream
 // carries the game's name; an effect after five quiet seconds is heard on
-// time; and after the server dies and comes back, effects and music are
-// heard again without any help from the game.
+// time; over a long idle stretch the game's stream is made once and the
+// music heard in every second; and after the server dies and comes back,
+// effects and music are heard again without any help from the game.
 #include "EnvironmentOverride.h"
 #include "MediaPlayer.h"
 #include "MonitorRecording.h"
@@ -26,6 +27,7 @@
 #include <map>
 #include <sstream>
 #include <thread>
+#include <type_traits>
 
 namespace {
 
@@ -98,7 +100,39 @@ class Recorder {
     pid_t pid_ = -1;
 };
 
-class SoundServerTest : public ::testing::TestWithParam<Kind> {
+// Runs frames until the recording so far meets `heard`, given either one
+// block (true when any block does) or all of them; false after 10 s.
+template <class Condition> bool RunFramesUntil(const Recorder& recorder, Condition heard) {
+    const auto end = Clock::now() + 10s;
+    while (Clock::now() < end) {
+        RunFrames(100ms);
+        const std::vector<Levels> blocks = recorder.Blocks();
+        if constexpr (std::is_invocable_v<Condition, const std::vector<Levels>&>) {
+            if (heard(blocks)) return true;
+        } else {
+            if (std::any_of(blocks.begin(), blocks.end(), heard)) return true;
+        }
+    }
+    return false;
+}
+
+// A server as a desktop starts it, its sink asleep until the game's stream
+// comes; or the same with another stream already keeping the sink awake.
+struct ServerCase {
+    Kind kind;
+    bool warm = false;
+};
+
+void PrintTo(const ServerCase& c, std::ostream* os) {
+    *os << PrivateSoundServer::Name(c.kind) << (c.warm ? " warm" : "");
+}
+
+std::string CaseName(const ::testing::TestParamInfo<ServerCase>& info) {
+    return std::string(PrivateSoundServer::Name(info.param.kind)) +
+           (info.param.warm ? "WarmSink" : "");
+}
+
+class SoundServerTest : public ::testing::TestWithParam<ServerCase> {
   protected:
     std::unique_ptr<PrivateSoundServer> server;
     std::vector<std::unique_ptr<EnvironmentOverride>> environment;
@@ -106,10 +140,11 @@ class SoundServerTest : public ::testing::TestWithParam<Kind> {
     fixtures::TempFolder folder;
 
     void SetUp() override {
-        if (const std::string missing = PrivateSoundServer::MissingProgram(GetParam());
+        if (const std::string missing = PrivateSoundServer::MissingProgram(GetParam().kind);
             !missing.empty())
             FAIL() << missing << " is missing: ./test unpacks PulseAudio and installs PipeWire";
-        server = std::make_unique<PrivateSoundServer>(GetParam());
+        server = std::make_unique<PrivateSoundServer>(GetParam().kind);
+        if (GetParam().warm) server->WithKeepAlive();
         std::string why;
         ASSERT_TRUE(server->Start(why)) << why;
         for (const auto& [name, value] : server->ClientEnvironment())
@@ -133,7 +168,7 @@ class SoundServerTest : public ::testing::TestWithParam<Kind> {
     }
 
     std::string ExpectedDriver() const {
-        return GetParam() == Kind::PipeWire ? "pipewire" : "pulseaudio";
+        return GetParam().kind == Kind::PipeWire ? "pipewire" : "pulseaudio";
     }
 
     // Each stream the server plays, as its properties.
@@ -162,7 +197,11 @@ TEST_P(SoundServerTest, EffectMusicAndBeepAreHeardAtTheirLevelsUnderTheGamesName
     ASSERT_TRUE(recorder.Running());
     InitSound();
     EXPECT_EQ(EffectDevice().DriverName(), ExpectedDriver());
-    RunFrames(1200ms);
+    // A sleeping sink may take a second or two to pass the new stream on to
+    // its monitor (it had rendered ahead); the music is first heard there.
+    ASSERT_TRUE(RunFramesUntil(recorder, [](const Levels& b) { return b.music > Heard; }))
+        << "the music never reached the monitor";
+    RunFrames(800ms);
     PlayEffect(EffectSelect);
     RunFrames(200ms);
 
@@ -170,7 +209,7 @@ TEST_P(SoundServerTest, EffectMusicAndBeepAreHeardAtTheirLevelsUnderTheGamesName
     // and a play list SDL_mixer reads never starts the media service.
     EXPECT_FALSE(platform::MediaServiceStarted());
     const auto inputs = SinkInputs();
-    ASSERT_EQ(inputs.size(), 2u) << "the keep-alive stream and the game's";
+    ASSERT_EQ(inputs.size(), 1u) << "the game's stream alone";
     std::vector<std::string> names;
     for (const auto& input : inputs) {
         if (input.count("application.name") == 0 || input.at("application.name") != "Sparkfall")
@@ -195,11 +234,28 @@ TEST_P(SoundServerTest, EffectMusicAndBeepAreHeardAtTheirLevelsUnderTheGamesName
     RunFrames(100ms);
     Music->PlayForeground("gemdrop.wav");
     RunFrames(900ms);
+    // The end of the recording: an effect with effects on again; once it
+    // has reached the monitor, everything before it has too.
+    TG.SoundOn = true;
+    PlayEffect(EffectSelect);
+    size_t beepEnd = 0;
+    const auto marked = [&](const std::vector<Levels>& blocks) {
+        for (size_t i = 0; i < blocks.size(); ++i)
+            if (blocks[i].beep > Heard) beepEnd = i + 1;
+        for (size_t i = beepEnd; i < blocks.size(); ++i)
+            if (blocks[i].effect > Heard) return i;
+        return size_t{0};
+    };
+    ASSERT_TRUE(RunFramesUntil(recorder, [&](const std::vector<Levels>& blocks) {
+        return marked(blocks) > 0 && beepEnd > 0;
+    })) << "the last effect never reached the monitor";
     recorder.Stop();
+    std::vector<Levels> blocks = recorder.Blocks();
+    blocks.resize(marked(blocks));
 
     std::vector<double> musicAlone, musicWithEffect, effect, musicWithBeep, beep;
     int pauseBlocks = 0;
-    for (const Levels& b : recorder.Blocks()) {
+    for (const Levels& b : blocks) {
         pauseBlocks += b.pause > Heard;
         if (b.beep > Heard) {
             beep.push_back(b.beep);
@@ -304,8 +360,67 @@ TEST_P(SoundServerTest, ClickAfterFiveQuietSecondsIsHeardOnTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, SoundServerTest,
-                         ::testing::Values(Kind::PipeWire, Kind::PulseAudio), [](const auto& info) {
-                             return std::string(PrivateSoundServer::Name(info.param));
-                         });
+                         ::testing::Values(ServerCase{Kind::PipeWire},
+                                           ServerCase{Kind::PulseAudio}),
+                         CaseName);
+
+// An idle board with music, for a long stretch: the server sees the game's
+// stream made once (a device slow to ask for its first blocks, or one that
+// pauses, is not torn down and made again) and the music is heard in every
+// second. On a sleeping sink and on one kept awake by another stream.
+class IdleStretchTest : public SoundServerTest {};
+
+constexpr auto Stretch = 25s;
+constexpr auto UnheardStart = 6s;
+
+TEST_P(IdleStretchTest, OneStreamForTheWholeStretchAndMusicInEverySecond) {
+    std::filesystem::remove(folder.Path() / "music" / "track.wav");
+    fixtures::WriteToneWav(folder.Path() / "music" / "long.wav", MusicHz, FileAmplitude, 60.0);
+    // Every stream the server makes from now on, however short its life.
+    const std::string events = server->Folder() + "/events.txt";
+    pid_t subscriber = server->Spawn({"pactl", "subscribe"}, "/dev/null", events.c_str());
+    ASSERT_GT(subscriber, 0);
+    std::this_thread::sleep_for(500ms); // it has connected
+    InitSound();
+    // Nothing listens at first: a recording of the monitor is a stream of
+    // the sink's, which would wake it and set its latency.
+    RunFrames(UnheardStart);
+    Recorder recorder(*server, "stretch.raw");
+    ASSERT_TRUE(recorder.Running());
+    RunFrames(Stretch - UnheardStart);
+    recorder.Stop();
+    PrivateSoundServer::StopChild(subscriber, SIGTERM);
+
+    int made = 0;
+    std::ifstream in(events);
+    for (std::string line; std::getline(in, line);)
+        made += line.find("'new' on sink-input") != std::string::npos;
+    EXPECT_EQ(made, 1) << "the game's stream was made " << made << " times in "
+                       << std::chrono::duration<double>(Stretch).count() << " s";
+
+    // The stream may take a moment to start (the sleeping sink wakes, and
+    // may have rendered ahead); from the first second of music on, every
+    // second has it in at least half of its blocks.
+    const std::vector<Levels> blocks = recorder.Blocks();
+    const size_t perSecond = monitor::Rate / Block;
+    size_t first = 0;
+    while (first < blocks.size() && blocks[first].music < Heard) ++first;
+    ASSERT_LT(first, blocks.size()) << "the music was never heard";
+    std::vector<size_t> quiet;
+    for (size_t at = first; at + perSecond <= blocks.size(); at += perSecond) {
+        size_t heard = 0;
+        for (size_t i = at; i < at + perSecond; ++i) heard += blocks[i].music > Heard;
+        if (heard < perSecond / 2) quiet.push_back((at - first) / perSecond);
+    }
+    EXPECT_TRUE(quiet.empty()) << quiet.size() << " seconds without music, the first at "
+                               << (quiet.empty() ? 0 : quiet.front()) << " s";
+    EXPECT_GE((blocks.size() - first) / perSecond, 10u) << "the recording is too short";
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, IdleStretchTest,
+                         ::testing::Values(ServerCase{Kind::PipeWire}, ServerCase{Kind::PulseAudio},
+                                           ServerCase{Kind::PipeWire, true},
+                                           ServerCase{Kind::PulseAudio, true}),
+                         CaseName);
 
 } // namespace

@@ -1,11 +1,9 @@
-// The sixteen effect files spoiled one at a time, in a child process: the
-// sound set-up must end the program with a non-zero status and one message,
-// titled with the application's title and naming the file, after the
-// background music has started; a sound of another kind under a WAV's name
-// counts as spoiled. WAV files of other formats are good sounds: they load
+// The sixteen effect files spoiled one at a time: the sound set-up must stop
+// with a problem naming the file (the real program's runs, program-runs.sh,
+// see it end the program with one message); a sound of another kind under a
+// WAV's name counts as spoiled. WAV files of other formats are good sounds: they load
 // and play. Music files that are garbage under a music ending
 // leave the game running, silent or playing whatever track is good.
-#include "AudioHooks.h"
 #include "BadFileSupport.h"
 #include "MediaPlayer.h"
 #include "MusicPlayer.h"
@@ -16,9 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <regex>
 #include <thread>
 
 namespace {
@@ -34,12 +29,9 @@ struct SoundFolder {
         MakeSounds(folder.Path());
         TG.AppPath = folder.Path().string();
         TG.SoundOn = true;
-        // What the program's release does for the sound.
-        AudioUp.ReleaseAll = ReleaseSoundEffects;
     }
     ~SoundFolder() {
         ReleaseSoundEffects();
-        AudioUp.ReleaseAll = nullptr;
         Music.reset();
     }
     fs::path Effect(int id) const { return folder.Path() / "sounds" / EffectFiles[id]; }
@@ -85,34 +77,19 @@ const Spoil Spoils[] = {
 using SpoilCase = std::tuple<int, Spoil>;
 class SpoiledEffect : public ::testing::TestWithParam<SpoilCase> {};
 
-// Runs in the child: what the message box would show goes to stderr, with
-// whether the music was playing at that moment.
-void StartWithSpoiledEffect(int effect, const Spoil& spoil) {
+// The set-up stops at the spoiled file and says so, naming it; the music
+// has not started, and nothing is shown (the program shows it and ends).
+TEST_P(SpoiledEffect, StopsTheSetUpWithAProblemNamingTheFile) {
+    const auto& [effect, spoil] = GetParam();
     SoundFolder f;
     spoil.apply(f.Effect(effect));
-    platform::SetMessageHandler([](const platform::MessageRequest& r) {
-        const bool playing = Music && Music->Background() && Music->Background()->Running;
-        std::fprintf(stderr, "[message|%s|%s|%s]\n", r.title.c_str(), r.text.c_str(),
-                     playing ? "music playing" : "no music");
-        return platform::MsgAnswer::Ok;
-    });
-    InitSound();
-    std::fprintf(stderr, "[the game went on]\n");
-    std::_Exit(0);
-}
-
-std::string RegexQuote(const std::string& s) {
-    return std::regex_replace(s, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
-}
-
-TEST_P(SpoiledEffect, EndsTheProgramWithAMessageNamingTheFile) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto& [effect, spoil] = GetParam();
+    MessageLog log;
+    const SoundProblem problem = InitSound();
+    EXPECT_TRUE(log.shown.empty());
+    EXPECT_EQ(problem.kind, SoundProblem::Kind::EffectFile);
     const std::string file = std::string("/sounds/") + EffectFiles[effect];
-    // The one track is a WAV: it plays on the effect device, which is
-    // released before the message.
-    EXPECT_EXIT(StartWithSpoiledEffect(effect, spoil), ::testing::ExitedWithCode(EXIT_FAILURE),
-                "\\[message\\|Glintwick\\|[^|]*" + RegexQuote(file) + "[^|]*\\|no music\\]");
+    EXPECT_NE(problem.message.find(file), std::string::npos) << problem.message;
+    EXPECT_FALSE(Music->Background() && Music->Background()->Running);
 }
 
 std::string SpoilName(const ::testing::TestParamInfo<SpoilCase>& info) {
@@ -167,7 +144,7 @@ TEST_P(OtherWavFormat, EveryEffectLoadsAndPlays) {
         fs::rename(converted, file);
     }
     MessageLog log;
-    InitSound(); // ends the test program if a file is refused
+    ASSERT_FALSE(InitSound());
     EXPECT_TRUE(log.shown.empty());
     ASSERT_EQ(EffectDevice().Count(), int{EffectCount});
     for (int16_t id = 0; id < EffectCount; ++id) {

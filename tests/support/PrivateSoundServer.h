@@ -8,13 +8,18 @@
 //    installed one or Debian's package unpacked (not installed) by
 //    bench/unpack_pulseaudio.sh, found through the server.paths file it
 //    writes: SPARKFALL_PULSEAUDIO names that file, else the build tree's
-//    cache folder compiled in as SPARKFALL_PULSEAUDIO_CACHE. The server reads
-//    no user or system configuration beyond the daemon.conf of its package,
-//    loads no module but those two, talks to no D-Bus and never autospawns.
+//    cache folder compiled in as SPARKFALL_PULSEAUDIO_CACHE.
+// Each is started as a desktop starts it: the package's own daemon
+// configuration (shared memory on, the default latencies), the modules a
+// desktop loads (suspend-on-idle among them) but those that look for sound
+// cards, a null sink as on a machine without a card ("Dummy Output"), and no
+// other stream: the sink sleeps while nothing plays and wakes, at its own
+// pace, for the game's stream. The flags that differ from a desktop's are
+// noted where they are given. WithKeepAlive adds a stream of silence that
+// keeps the sink awake, as another program playing would.
 // Every process is stopped by its process id. The server alone can be
 // stopped and started again (the D-Bus and the folder stay), as when a
-// desktop's sound server crashes and comes back. A keep-alive stream of
-// silence holds the sink at a low latency, as a real device would be.
+// desktop's sound server crashes and comes back.
 #pragma once
 
 #include <fcntl.h>
@@ -142,11 +147,11 @@ class PrivateSoundServer {
         }
     }
 
-    // Without the keep-alive stream (before Start): the sink then runs at
-    // whatever its streams ask for, as on a desktop where nothing else
-    // plays. For measurements of the game's own wake-ups.
-    void WithoutKeepAlive() {
-        keepAlive_ = false;
+    // With a keep-alive stream of silence (before Start): the sink is awake
+    // and at a low latency before the game's stream comes, as when another
+    // program plays.
+    void WithKeepAlive() {
+        keepAlive_ = true;
     }
 
     // Starts the server again after StopServer, tried again a few times as
@@ -368,30 +373,60 @@ class PrivateSoundServer {
     }
 
     // One pulseaudio process serving the null sink on the folder's socket,
-    // from a script of its own (-n: no default.pa), with D-Bus pointed at a
-    // socket that does not exist so that it neither finds a desktop's bus
-    // nor starts one. The unpacked server gets its libraries, its modules
-    // and its package's daemon.conf (Debian's defaults).
+    // with D-Bus pointed at a socket that does not exist so that it neither
+    // finds a desktop's bus nor starts one. The unpacked server gets its
+    // libraries, its modules and its package's daemon.conf (Debian's
+    // defaults); the installed one reads its own.
     bool StartPulseAudio(std::string& why) {
         std::error_code ec;
         std::filesystem::create_directories(dir_ + "/pulse", ec);
         const std::string script = dir_ + "/server.pa";
-        std::ofstream(script) << "load-module module-null-sink sink_name=nul rate=44100 "
+        // Debian's default.pa without the modules that look for sound cards
+        // (udev-detect, detect, bluetooth), those that need a desktop session
+        // (gsettings, X11, systemd-login) and the network ones: a test never
+        // touches the machine's sound card or session.
+        std::ofstream(script) << "load-module module-device-restore\n"
+                                 "load-module module-stream-restore\n"
+                                 "load-module module-card-restore\n"
+                                 "load-module module-augment-properties\n"
+                                 "load-module module-switch-on-port-available\n"
+                                 // The sink a machine without a card has, at
+                                 // the daemon's default rate and channels.
+                                 "load-module module-null-sink sink_name=nul rate=44100 "
                                  "channels=2\n"
+                                 // The socket in the private folder, open to
+                                 // this user's clients without a cookie.
                                  "load-module module-native-protocol-unix auth-anonymous=1 "
                                  "auth-cookie-enabled=0 socket="
-                              << dir_ << "/pulse/native\n";
+                              << dir_
+                              << "/pulse/native\n"
+                                 "load-module module-default-device-restore\n"
+                                 "load-module module-always-sink\n"
+                                 "load-module module-intended-roles\n"
+                                 "load-module module-suspend-on-idle\n"
+                                 "load-module module-position-event-sounds\n"
+                                 "load-module module-role-cork\n"
+                                 "load-module module-filter-heuristics\n"
+                                 "load-module module-filter-apply\n";
         const std::string binary = PulseAudioBinary();
         std::vector<std::string> args = {binary,
-                                         "-n",
+                                         // The script above instead of the
+                                         // package's default.pa.
+                                         "-n", "-F", script,
+                                         // In the foreground, owned by the
+                                         // test through its process id.
                                          "--daemonize=no",
-                                         "--system=false",
+                                         // A desktop's server exits when idle
+                                         // and its socket brings it back; this
+                                         // one has no socket activation, so it
+                                         // stays for the gaps between clients.
                                          "--exit-idle-time=-1",
-                                         "--disable-shm=true",
+                                         // No pid file in the private folder:
+                                         // the process id is known.
                                          "--use-pid-file=false",
-                                         "--log-target=stderr",
-                                         "-F",
-                                         script};
+                                         // Its log in the folder, for a
+                                         // failure's report.
+                                         "--log-target=stderr"};
         Environment env = {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir_ + "/no-bus"}};
         if (FindProgram("pulseaudio").empty()) {
             auto unpacked = UnpackedPulseAudio();
@@ -463,6 +498,6 @@ class PrivateSoundServer {
     std::vector<pid_t> servers_;
     pid_t bus_ = -1;
     pid_t keepalive_ = -1;
-    bool keepAlive_ = true;
+    bool keepAlive_ = false;
     bool spawningServer_ = false;
 };
