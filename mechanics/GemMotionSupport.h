@@ -34,11 +34,11 @@ inline void Enter(PlayState s) {
     MutablePlay().GameState = s;
 }
 
-inline void PutOnBoard(CGem& g) {
+inline void PutOnBoard(Gem& g) {
     BoardCell& cell = B().Board[g.XCoord][g.YCoord];
     cell.GemType = g.GemType;
     cell.GemIndex = g.GemID;
-    cell.Gem = &g;
+    cell.Record = &g;
 }
 
 } // namespace gem_motion

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int32_t GemSize = 64;
 
-const CGem& GemInCell(int x, int y) {
-    const CGem* gem = G.Board[x][y].Gem;
+const Gem& GemInCell(int x, int y) {
+    const Gem* gem = G.Board[x][y].Record;
     if (!gem)
         throw std::runtime_error("No gem in board cell (" + std::to_string(x) + ", " +
                                  std::to_string(y) + ")");
@@ -20,7 +20,7 @@ const CGem& GemInCell(int x, int y) {
 }
 
 // The gem's frame in the sheet, in the sheet's device pixels.
-platform::Rect GemFrame(const CGem& g) {
+platform::Rect GemFrame(const Gem& g) {
     const int32_t left = GemSize * g.RotFrame;
     return ToDevice(platform::Rect{left, g.SourceTop, left + GemSize, g.SourceTop + GemSize});
 }
@@ -29,7 +29,7 @@ platform::Rect GemFrame(const CGem& g) {
 // gem outside the back buffer is cut off first; a gem wholly outside it gets
 // no cut and its copy draws nothing. The cut is made in device pixels, where
 // the gem's square is placed.
-void DrawGemCut(ListedPicture& back, const platform::Surface& sheet, const CGem& g) {
+void DrawGemCut(ListedPicture& back, const platform::Surface& sheet, const Gem& g) {
     const int32_t size = ToDevice(GemSize);
     const int32_t gx = ToDevice(g.XPos), gy = ToDevice(g.YPos);
     int32_t x = gx, y = gy;
@@ -76,7 +76,7 @@ void DrawBoardShrinking() {
     const platform::Surface& sheet = RequireGemSheet();
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
-            const CGem& g = GemInCell(x, y);
+            const Gem& g = GemInCell(x, y);
             const int32_t s = g.ShrinkStep;
             const platform::Rect dst{g.XPos + s, g.YPos + s, g.XPos + GemSize - s,
                                      g.YPos + GemSize - s};
@@ -88,7 +88,7 @@ void DrawBoardShrinking() {
 void DrawTarget(int16_t gem) {
     if (gem < 0 || gem > 63)
         throw std::runtime_error("Gem number " + std::to_string(gem) + " is out of range");
-    const CGem& g = G.Gems[gem];
+    const Gem& g = G.Gems[gem];
     const platform::Rect dst{g.XPos, g.YPos, g.XPos + GemSize, g.YPos + GemSize};
     const int32_t frame = G.GameState == PlayState::Selected ? G.TargetFrame : 0;
     const platform::Rect source{GemSize * frame, 0, GemSize * frame + GemSize, GemSize};

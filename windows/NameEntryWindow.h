@@ -28,10 +28,10 @@ class NameEntryWindow : public QWidget {
     // standard error output.
     void SaveBeforeQuit(bool mayShowBox);
 
-    QLabel* Label1;
-    QLabel* lblLabels;
-    QLineEdit* txtUserName;
-    QPushButton* cmdOK;
+    QLabel* headline;
+    QLabel* namePrompt;
+    QLineEdit* nameField;
+    QPushButton* okButton;
 
   protected:
     // Enter or Return anywhere in the window presses OK.
@@ -47,7 +47,7 @@ class NameEntryWindow : public QWidget {
         std::string name;
     };
 
-    void cmdOKClick();
+    void OnOk();
     void KeepToTheLongestName(const QString& text);
     // Saves what waits, one try each without waiting past a frame; keeps
     // trying on a timer while the lock is held, and gives up with one

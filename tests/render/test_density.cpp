@@ -46,7 +46,7 @@ struct DensityTest : ::testing::Test {
         TG.GameMode = ModeNormal;
         NewGameReset();
         NewBoard();
-        for (CGem& g : TG.Gems) {
+        for (Gem& g : TG.Gems) {
             g.XPos = static_cast<int16_t>(64 * g.XCoord);
             g.YPos = static_cast<int16_t>(64 * g.YCoord);
             g.RotFrame = 0;

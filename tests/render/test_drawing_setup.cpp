@@ -143,7 +143,7 @@ TEST_F(DrawingSetup, ReleaseAllAfterAHalfDoneSetUp) {
     EXPECT_EQ(TG.MatchList.Count(), 0);
     EXPECT_EQ(TG.FallList.Count(), 0);
     for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y) EXPECT_EQ(TG.Board[x][y].Gem, nullptr);
+        for (int y = 0; y < 8; ++y) EXPECT_EQ(TG.Board[x][y].Record, nullptr);
     // A frame after the release reports an error instead of crashing.
     EXPECT_THROW(DrawBoard(), std::runtime_error);
     ReleaseAll();
