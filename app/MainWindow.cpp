@@ -52,8 +52,6 @@
 
 namespace {
 
-constexpr int PictureWidth = 512;
-constexpr int PictureHeight = 576;
 constexpr std::chrono::milliseconds FrameInterval{FrameTicks};
 // How long the rest of the start-up (the sound above all) waits for the first
 // frame to be painted. Only a window that is never painted (started
@@ -385,7 +383,13 @@ void MainWindow::Load() {
         setFixedSize(size());
         CentreOnScreen(this);
     });
-    StartUpStep([] { SetUpDrawing(); });
+    StartUpStep([] {
+        const std::string failed = SetUpDrawing();
+        if (!failed.empty())
+            platform::ShowMessage("This is uncalled-for!-------",
+                                  "Unexpected error has occurred.\n" + failed,
+                                  platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+    });
     StartUpStep([] { NewBoard(); });
     StartUpStep([this] {
         RestartFrameLoop();
@@ -671,6 +675,6 @@ void MainWindow::ShutDown(QuitBy by) {
     RequestQuit();
     frameTimer_.stop();
     clockTimer->stop();
-    ReleaseAll();
+    wiring::ReleaseDrawingAndSound();
     QCoreApplication::exit(0);
 }

@@ -2,6 +2,7 @@
 
 #include "AudioHooks.h"
 #include "BackBuffer.h"
+#include "BoardSetup.h"
 #include "CoreHooks.h"
 #include "GameState.h"
 #include "GemMotion.h"
@@ -54,8 +55,13 @@ void InstallGameHooks() {
     };
     MechanicsUp.CheckHighScore = CheckHighScore;
     ScoresUp.OpenNameEntry = ShowNameEntryWindow;
-    RenderUp.ReleaseSound = ReleaseSoundEffects;
-    AudioUp.ReleaseAll = ReleaseAll;
+    AudioUp.ReleaseAll = ReleaseDrawingAndSound;
+}
+
+void ReleaseDrawingAndSound() {
+    ReleaseDrawing();
+    ReleaseSoundEffects();
+    ClearBoard();
 }
 
 void ShowStartWindowAtProgramStart(std::function<void()> onStart) {

@@ -14,11 +14,6 @@ std::unique_ptr<MusicPlayer> Music;
 
 namespace {
 
-// What the end-of-track test last found.
-constexpr int32_t CompletionNone = 0;
-constexpr int32_t CompletionEnded = 1;
-constexpr int32_t CompletionFailed = 3;
-
 constexpr int32_t ForegroundVolume = 0;
 constexpr int32_t SoundFolderForegroundVolume = -300;
 
@@ -31,17 +26,7 @@ template <class Step> void Ignoring(Step step) {
     }
 }
 
-int32_t CompletionCode(platform::MusicChannel& channel) {
-    switch (channel.Poll()) {
-    case platform::MusicChannel::Completion::Ended:
-        return CompletionEnded;
-    case platform::MusicChannel::Completion::Failed:
-        return CompletionFailed;
-    case platform::MusicChannel::Completion::Playing:
-        break;
-    }
-    return CompletionNone;
-}
+using Completion = platform::MusicChannel::Completion;
 
 // The last four characters of `name` in capitals.
 std::string Ending(const std::string& name) {
@@ -273,8 +258,8 @@ bool MusicPlayer::BackgroundIsStopped() {
     bool stopped = false;
     Ignoring([&] {
         if (!HasBackground()) return;
-        BackgroundCompletion = CompletionCode(*Current);
-        stopped = BackgroundCompletion != CompletionNone ? true : false;
+        BackgroundCompletion = Current->Poll();
+        stopped = BackgroundCompletion != Completion::Playing;
     });
     return stopped;
 }
@@ -338,8 +323,8 @@ bool MusicPlayer::ForegroundIsStopped() {
             return;
         }
         if (!ForegroundMedia || !ForegroundMedia->IsOpen()) return;
-        ForegroundCompletion = CompletionCode(*ForegroundMedia);
-        stopped = ForegroundCompletion != CompletionNone ? true : false;
+        ForegroundCompletion = ForegroundMedia->Poll();
+        stopped = ForegroundCompletion != Completion::Playing;
     });
     return stopped;
 }
@@ -361,15 +346,15 @@ void MusicPlayer::RetryTrack() {
 // marked unplayable only when the file was at fault.
 void MusicPlayer::ReplaceFinishedTrack() {
     if (!HasBackground()) return;
-    BackgroundCompletion = CompletionCode(*Current);
-    if (BackgroundCompletion == CompletionNone) return;
-    if (BackgroundCompletion == CompletionFailed && Current->OutputFailed()) {
+    BackgroundCompletion = Current->Poll();
+    if (BackgroundCompletion == Completion::Playing) return;
+    if (BackgroundCompletion == Completion::Failed && Current->OutputFailed()) {
         const size_t index = BackgroundIndex;
         StopBackground();
         WaitForOutput(index);
         return;
     }
-    if (BackgroundCompletion == CompletionFailed) MarkUnplayable(BackgroundIndex);
+    if (BackgroundCompletion == Completion::Failed) MarkUnplayable(BackgroundIndex);
     StopBackground();
     StartBackground();
 }
@@ -393,7 +378,7 @@ void MusicPlayer::Poll() {
     });
     Ignoring([&] {
         if (ForegroundEffect.empty() && ForegroundMedia && ForegroundMedia->IsOpen())
-            ForegroundCompletion = CompletionCode(*ForegroundMedia);
+            ForegroundCompletion = ForegroundMedia->Poll();
     });
 }
 

@@ -107,7 +107,7 @@ struct Scene {
     }
     ~Scene() {
         RenderUp.FrameChanged = nullptr;
-        ReleaseAll();
+        ReleaseDrawing();
     }
 };
 

@@ -95,7 +95,7 @@ void PlaceGems() {
             g.XCoord = x;
             g.YCoord = y;
             g.XPos = static_cast<int16_t>(64 * x);
-            g.YPos = static_cast<int16_t>(64 * y - 512);
+            g.YPos = static_cast<int16_t>(CellSize * y - BoardPixels);
             g.Speed = y;
             B().Board[x][y].Record = &g;
         }

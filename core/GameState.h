@@ -13,6 +13,14 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+// The picture's geometry, in picture pixels: eight by eight cells, the
+// square board they fill, the status band of one cell's height below it and
+// the whole picture (512 by 576).
+constexpr int CellSize = 64;
+constexpr int BoardPixels = 8 * CellSize;
+constexpr int PictureWidth = BoardPixels;
+constexpr int PictureHeight = BoardPixels + CellSize;
+
 // One gem. Field order is the record's slot order.
 struct Gem {
     int16_t GemID = 0;

@@ -82,7 +82,7 @@ void AnimateExplosion() {
         const float dx = FlightX(t, a, g.Velocity);
         const float dy = FlightY(t, a, g.Velocity);
         g.XPos = RoundHalfEven(g.XInitial + dx);
-        g.YPos = RoundHalfEven(PictureHeight - dy - g.YInitial);
+        g.YPos = RoundHalfEven(static_cast<float>(PictureHeight) - dy - g.YInitial);
     }
     A().FlightFrame = I16(A().FlightFrame + 1);
     if (A().FlightFrame < FlightFrames) return;

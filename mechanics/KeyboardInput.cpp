@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int CellSize = 64;
 constexpr int LastCell = 7;
 
 InputPart& In() {

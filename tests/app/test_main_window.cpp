@@ -793,7 +793,11 @@ TEST_F(WindowFixture, AMissingPictureStopsPlayAtTheFirstFrameWithoutACrash) {
     window->Load();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "This is uncalled-for!-------");
+    EXPECT_EQ(messages[0].text.rfind("Unexpected error has occurred.\n", 0), 0u)
+        << messages[0].text;
     EXPECT_NE(messages[0].text.find("gemsheet1024x512.bmp"), std::string::npos);
+    EXPECT_EQ(messages[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(messages[0].buttons, platform::MsgButtons::Ok);
     for (int i = 0; i < 3 && !window->PlayStopped(); ++i) window->RunOneFrame();
     EXPECT_TRUE(window->PlayStopped());
     QCoreApplication::processEvents();

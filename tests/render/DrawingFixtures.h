@@ -121,8 +121,7 @@ struct DrawingWorld : ::testing::Test {
         WritePictures();
     }
     void TearDown() override {
-        ReleaseAll();
-        RenderUp.ReleaseSound = nullptr;
+        ReleaseDrawing();
         RenderUp.FrameChanged = nullptr;
         platform::SetMessageHandler({});
     }

@@ -588,7 +588,7 @@ int main(int argc, char** argv) {
     std::printf("resident memory: %ld kB after the first minute, %ld kB at most, growth %ld kB\n",
                 rssAtOneMinute, rssMax, growth);
 
-    ReleaseAll();
+    ReleaseDrawing();
     Music.reset();
     platform::SetMessageHandler({});
     std::error_code ec;
