@@ -66,18 +66,7 @@ constexpr int FinishWaitLimit = 1500;
 void DrawFrameAgainAt(double screenDensity) {
     if (!SetDrawingDensity(screenDensity) || !WindowPicture()) return;
     if (G.GameState == PlayState::Loading || !G.Board[0][0].Record) return; // no frame yet
-    DrawBackground();
-    if (G.GameState == PlayState::LevelEnd) {
-        DrawLevelEndScreen();
-    } else {
-        if (G.GameState == PlayState::Selected || G.GameState == PlayState::Swapping) {
-            DrawTarget(G.FirstGem);
-            if (G.GameState == PlayState::Swapping) DrawTarget(G.SecondGem);
-        }
-        G.GameState == PlayState::Clearing ? DrawBoardShrinking() : DrawBoard();
-        DrawStatus();
-    }
-    PresentFrame();
+    RedrawFrame();
 }
 
 void ShowError(const std::string& description) {

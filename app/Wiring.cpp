@@ -50,6 +50,7 @@ void InstallGameHooks() {
     CoreUp.MusicPoll = MusicPoll;
     InstallMechanicsHandlers();
     CoreUp.StateHandler[Index(PlayState::LevelEnd)] = ShowLevelEnd;
+    CoreUp.DrawLevelEnd = DrawLevelEndScreen;
     CoreUp.PlayForegroundSound = [](const std::string& fileName) {
         if (Music) Music->PlayForeground(fileName);
     };
