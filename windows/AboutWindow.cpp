@@ -2,23 +2,18 @@
 
 #include "ApplicationTitle.h"
 #include "SideWindowSupport.h"
+#include "Version.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
-#ifndef SPARKFALL_VERSION_MAJOR
-#define SPARKFALL_VERSION_MAJOR 1
-#define SPARKFALL_VERSION_MINOR 0
-#define SPARKFALL_VERSION_PATCH 0
-#endif
-
 namespace {
 
-constexpr int VersionMajor = SPARKFALL_VERSION_MAJOR;
-constexpr int VersionMinor = SPARKFALL_VERSION_MINOR;
-constexpr int VersionRevision = SPARKFALL_VERSION_PATCH;
+constexpr int VersionMajor = ProgramVersionMajor;
+constexpr int VersionMinor = ProgramVersionMinor;
+constexpr int VersionRevision = ProgramVersionPatch;
 
 QPointer<AboutWindow>& OpenAbout() {
     static QPointer<AboutWindow> window;
