@@ -15,7 +15,6 @@ std::unique_ptr<MusicPlayer> Music;
 namespace {
 
 constexpr int32_t ForegroundVolume = 0;
-constexpr int32_t SoundFolderForegroundVolume = -300;
 
 // Runs one step of an operation; an error inside it is ignored and the
 // operation goes on with its next step.
@@ -289,19 +288,6 @@ void MusicPlayer::PlayForeground(const std::string& AudioFile) {
     });
 }
 
-void MusicPlayer::PlayForegroundFromSoundFolder(const std::string& AudioFile) {
-    Ignoring([&] {
-        const std::string path = SoundPath("sound", AudioFile);
-        if (!FileExists(path)) return;
-        if (!ForegroundEffect.empty() && Effects) Effects->Stop();
-        ForegroundEffect.clear();
-        platform::MusicChannel* channel = ForegroundChannel();
-        if (!channel || !channel->Open(path)) return;
-        channel->SetVolume(SoundFolderForegroundVolume);
-        channel->Run();
-    });
-}
-
 void MusicPlayer::StopForeground() {
     Ignoring([&] {
         if (!ForegroundEffect.empty() && Effects) Effects->Stop();
@@ -382,7 +368,7 @@ void MusicPlayer::Poll() {
     });
 }
 
-int32_t MusicPlayer::InitMusicPlayer() {
+void MusicPlayer::InitMusicPlayer() {
     Ignoring([&] {
         SetMusicVolume(-900);
         PlayList.assign(1, std::string());
@@ -390,7 +376,6 @@ int32_t MusicPlayer::InitMusicPlayer() {
         BackgroundLevel = 0;
         ForegroundStartPending = false;
     });
-    return 0;
 }
 
 std::optional<MusicPlayer::TrackView> MusicPlayer::Background() const {

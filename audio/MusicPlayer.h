@@ -58,8 +58,7 @@ class MusicPlayer {
     void StopForeground();
     void PlayBackground(const std::string& File);
     void Poll();
-    int32_t InitMusicPlayer();
-    void PlayForegroundFromSoundFolder(const std::string& AudioFile);
+    void InitMusicPlayer();
     bool ForegroundIsStopped();
     bool BackgroundIsStopped();
 
