@@ -5,6 +5,7 @@
 #include "GameState.h"
 #include "MessageBox.h"
 #include "SoundEffects.h"
+#include "Wiring.h"
 
 #include <cstdlib>
 
@@ -13,7 +14,7 @@ namespace {
 // Everything is released (the drawing, then the sound) and the program ends
 // with a failure status.
 [[noreturn]] void EndProgram() {
-    ReleaseAll();
+    wiring::ReleaseDrawingAndSound();
     std::exit(EXIT_FAILURE);
 }
 
@@ -24,7 +25,7 @@ void Answer(const SoundProblem& problem) {
     case SoundProblem::Kind::EffectFile:
         // The game does not run without its sound effects; what played on
         // the device ends with its release, before the message.
-        ReleaseAll();
+        wiring::ReleaseDrawingAndSound();
         platform::ShowMessage(ApplicationTitle, problem.message, platform::MsgIcon::None,
                               platform::MsgButtons::Ok);
         std::exit(EXIT_FAILURE);

@@ -2,6 +2,7 @@
 
 #include "ApplicationTitle.h"
 #include "BackBuffer.h"
+#include "BoardSetup.h"
 #include "CoreHooks.h"
 #include "GameState.h"
 #include "GemMotion.h"
@@ -93,12 +94,18 @@ void InstallGameHooks() {
     CoreUp.MusicPoll = MusicPoll;
     InstallMechanicsHandlers();
     CoreUp.StateHandler[Index(PlayState::LevelEnd)] = ShowLevelEnd;
+    CoreUp.DrawLevelEnd = DrawLevelEndScreen;
     CoreUp.PlayForegroundSound = [](const std::string& fileName) {
         if (Music) Music->PlayForeground(fileName);
     };
     MechanicsUp.CheckHighScore = CheckHighScore;
     ScoresUp.OpenNameEntry = OpenNameEntry;
-    RenderUp.ReleaseSound = ReleaseSoundEffects;
+}
+
+void ReleaseDrawingAndSound() {
+    ReleaseDrawing();
+    ReleaseSoundEffects();
+    ClearBoard();
 }
 
 void ShowStartWindowAtProgramStart(std::function<void()> onStart) {

@@ -13,8 +13,16 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+// The picture's geometry, in picture pixels: eight by eight cells, the
+// square board they fill, the status band of one cell's height below it and
+// the whole picture (512 by 576).
+constexpr int CellSize = 64;
+constexpr int BoardPixels = 8 * CellSize;
+constexpr int PictureWidth = BoardPixels;
+constexpr int PictureHeight = BoardPixels + CellSize;
+
 // One gem. Field order is the record's slot order.
-struct CGem {
+struct Gem {
     int16_t GemID = 0;
     int16_t GemType = 0;
     int16_t XCoord = 0;
@@ -35,7 +43,7 @@ struct CGem {
 };
 
 struct BoardCell {
-    CGem* Gem = nullptr;
+    Gem* Record = nullptr; // the gem standing in the cell
     int16_t GemIndex = 0;
     int16_t GemType = 0;
 };
@@ -115,7 +123,7 @@ enum : int16_t {
 // The board: gem records, cells and the two work lists. Written by the
 // board set-up (core/BoardSetup) and the gem mechanics (mechanics/).
 struct BoardPart {
-    CGem Gems[64];
+    Gem Gems[64];
     BoardCell Board[8][8]; // Board[x][y]
     GemList MatchList;
     GemList FallList;
@@ -127,7 +135,6 @@ struct PlayPart {
     PlayState GameState = PlayState::Loading;
     bool QuitRequested = false;
     bool FrameAborted = false; // a handler restarted the loop mid-frame
-    uint32_t FrameStartTick = 0;
     // The level-end screen keeps the time it was first shown and whether it
     // is waiting for its half second to pass.
     double LevelEndShownAt = 0;
@@ -159,8 +166,8 @@ struct ClockPart {
     float ClockMax = 0;
     bool ClockRunning = false;
     float TimeBonus = 0;
-    float LastClockTick = 0;
-    float LastBeep = 0;
+    double LastClockTick = 0; // in clock seconds: when the clock last took a step
+    double LastBeep = 0;      // in clock seconds: the last warning beep
     bool Paused = false;
     float PauseClock = 0;
     bool PauseHeld = false; // the pause (or the player looking away) holds the frame
@@ -289,6 +296,7 @@ extern Services Svc;
 // Thin helpers over the services.
 float Rnd();         // the game stream, uniform in [0, 1)
 float CosmeticRnd(); // the cosmetic stream, uniform in [0, 1)
+double Now();        // the monotonic clock, in seconds (0 without a clock)
 
 // Asks for repeatable games (the command line's --seed N): the games of the
 // run are seeded N, N + 1, ... instead of from the time of day.

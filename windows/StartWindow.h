@@ -34,13 +34,13 @@ class StartWindow : public QWidget {
     // Selects the option button of a mode (and so sets the game's mode).
     void SelectMode(int32_t mode);
 
-    QLabel* Image1;
-    QRadioButton* Option1;   // Normal, 0
-    QRadioButton* Option2;   // Frantic, 1
-    QRadioButton* Option3;   // Marathon, 3
-    QRadioButton* Option4;   // Relaxed, 2
-    PictureButton* Command2; // Learn to Play
-    PictureButton* OKButton; // Start
+    QLabel* welcomePicture;
+    QRadioButton* modeNormal;
+    QRadioButton* modeFrantic;
+    QRadioButton* modeMarathon;
+    QRadioButton* modeRelaxed;
+    PictureButton* learnToPlayButton;
+    PictureButton* startButton;
 
   protected:
     // A press on a mode's name in the picture selects that mode.
@@ -50,8 +50,8 @@ class StartWindow : public QWidget {
 
   private:
     void ShowWithFocus();
-    void OKButtonClick();
-    void Command2Click();
+    void OnStart();
+    void OnLearnToPlay();
 
     QButtonGroup* options_;
     std::function<void()> onStart_;
