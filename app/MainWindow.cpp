@@ -9,6 +9,7 @@
 #include "Counters.h"
 #include "Density.h"
 #include "Frame.h"
+#include "GameKeeping.h"
 #include "GameState.h"
 #include "Gamepad.h"
 #include "HighScoreTable.h"
@@ -350,7 +351,7 @@ void MainWindow::BuildCounters() {
     menuBar()->setCornerWidget(counters, Qt::TopRightCorner);
 }
 
-void MainWindow::Load() {
+void MainWindow::Load(bool goOn) {
     wiring::UseSystemServices();
     wiring::InstallGameHooks();
     RenderUp.FrameChanged = [this](int x, int y, int w, int h) {
@@ -391,11 +392,12 @@ void MainWindow::Load() {
         CentreOnScreen(this);
     });
     StartUpStep([] { SetUpDrawing(); });
-    StartUpStep([] { NewBoard(); });
-    StartUpStep([this] {
+    StartUpStep([this, goOn] {
+        if (goOn && GoOnWithKeptGame()) return;
+        NewBoard();
         RestartFrameLoop();
-        RunFirstFrame();
     });
+    StartUpStep([this] { RunFirstFrame(); });
     // Opening the sound device and the music takes longer than everything
     // above, and so does writing a first score table (80 files, on a first
     // run); they wait until the first board frame is on the screen, or until
@@ -571,9 +573,16 @@ void MainWindow::RunHandler(const std::function<void()>& handler) {
     Guarded(handler);
 }
 
+bool MainWindow::GoOnWithKeptGame() {
+    if (!keeping::GoOn(G.GameMode)) return false;
+    mnuPause->setChecked(G.Paused);
+    return true;
+}
+
 void MainWindow::Guarded(const std::function<void()>& handler) {
     try {
         handler();
+        if (!closing_) keeping::AfterPlay();
     } catch (const std::exception& e) {
         StopPlay(e.what());
     } catch (...) {
@@ -598,15 +607,17 @@ void MainWindow::mnuNewGame_Click() {
     if (state != PlayState::Idle && state != PlayState::Selected && state != PlayState::LevelEnd)
         return;
     // The start window, modal over the game; its Start begins the new game.
-    wiring::ShowStartWindowForNewGame([this] { BeginNewGame(); });
+    // The game left behind stays its mode's kept game.
+    keeping::KeepAsItStands();
+    wiring::ShowStartWindowForNewGame([this](bool goOn) { BeginNewGame(goOn); });
 }
 
 // A new game ends a pause, so that it never starts with its clock held.
-void MainWindow::BeginNewGame() {
+void MainWindow::BeginNewGame(bool goOn) {
     EndPause();
     mnuPause->setChecked(false);
     NewGameReset();
-    StartNewBoard();
+    if (!goOn || !GoOnWithKeptGame()) StartNewBoard();
     StartFrames();
     activateWindow(); // the start window has gone: play goes on here
 }
@@ -670,6 +681,7 @@ void MainWindow::ShutDown(QuitBy by) {
         return;
     }
     closing_ = true;
+    keeping::KeepAsItStands();
     // A quit signal never waits on a message box.
     SaveHighScoresBeforeQuit(by == QuitBy::Window);
     RequestQuit();

@@ -3,6 +3,7 @@
 #include "AudioHooks.h"
 #include "BackBuffer.h"
 #include "CoreHooks.h"
+#include "GameKeeping.h"
 #include "GameState.h"
 #include "GemMotion.h"
 #include "HighScoreTable.h"
@@ -21,10 +22,10 @@
 namespace {
 
 // Start remembers the mode it starts with.
-std::function<void()> RememberingTheMode(std::function<void()> onStart) {
-    return [onStart = std::move(onStart)] {
+std::function<void(bool)> RememberingTheMode(std::function<void(bool)> onStart) {
+    return [onStart = std::move(onStart)](bool goOn) {
         TheOptionsWindow().RememberGameMode(G.GameMode);
-        if (onStart) onStart();
+        if (onStart) onStart(goOn);
     };
 }
 
@@ -58,14 +59,16 @@ void InstallGameHooks() {
     AudioUp.ReleaseAll = ReleaseAll;
 }
 
-void ShowStartWindowAtProgramStart(std::function<void()> onStart) {
+void ShowStartWindowAtProgramStart(std::function<void(bool goOn)> onStart) {
     // Read from the file; the options window is made when first needed.
     TheStartWindow().SelectMode(LoadSettings().GameMode);
+    TheStartWindow().SetKeptGames(keeping::HasKeptGame);
     TheStartWindow().SetOnStart(RememberingTheMode(std::move(onStart)));
     TheStartWindow().ShowAtProgramStart();
 }
 
-void ShowStartWindowForNewGame(std::function<void()> onStart) {
+void ShowStartWindowForNewGame(std::function<void(bool goOn)> onStart) {
+    TheStartWindow().SetKeptGames(keeping::HasKeptGame);
     TheStartWindow().SetOnStart(RememberingTheMode(std::move(onStart)));
     TheStartWindow().ShowModalForNewGame();
 }

@@ -100,8 +100,9 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     Image1->installEventFilter(this);
     FitCaptionsWhenShown(this);
     // A click (or an arrow key) on an option sets the mode at once.
-    connect(options_, &QButtonGroup::idToggled, this, [](int mode, bool on) {
+    connect(options_, &QButtonGroup::idToggled, this, [this](int mode, bool on) {
         if (on) SetGameMode(mode);
+        ShowContinueForMode();
     });
 
     Command2 =
@@ -122,7 +123,22 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     OKButton->setGeometry(408, 280, 89, 25);
     connect(OKButton, &QAbstractButton::clicked, this, &StartWindow::OKButtonClick);
 
-    setTabOrder(OKButton, Command2);
+    // Above Start, shown only while the chosen mode has a kept game; Alt+C.
+    ContinueButton =
+        new PictureButton(PictureOrPlaceholder("ButtonContinue.png", QSize(120, 30),
+                                               QColor(0, 160, 0), Qt::white, "Continue"),
+                          this);
+    ContinueButton->setObjectName("ContinueButton");
+    ContinueButton->setText("&Continue");
+    ContinueButton->setAccessibleName("Continue");
+    ContinueButton->setAccessibleDescription("Go on with the kept game of this mode");
+    ContinueButton->setToolTip("Go on with the game you left in this mode.");
+    ContinueButton->setGeometry(408, 248, 89, 25);
+    ContinueButton->hide();
+    connect(ContinueButton, &QAbstractButton::clicked, this, [this] { Begin(true); });
+
+    setTabOrder(OKButton, ContinueButton);
+    setTabOrder(ContinueButton, Command2);
     setTabOrder(Command2, Option1);
     setTabOrder(Option1, Option3);
     setTabOrder(Option3, Option2);
@@ -146,8 +162,17 @@ bool StartWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void StartWindow::SetOnStart(std::function<void()> onStart) {
+void StartWindow::SetOnStart(std::function<void(bool goOn)> onStart) {
     onStart_ = std::move(onStart);
+}
+
+void StartWindow::SetKeptGames(std::function<bool(int32_t mode)> hasKeptGame) {
+    hasKeptGame_ = std::move(hasKeptGame);
+    ShowContinueForMode();
+}
+
+void StartWindow::ShowContinueForMode() {
+    ContinueButton->setVisible(hasKeptGame_ && hasKeptGame_(SelectedMode()));
 }
 
 void StartWindow::ShowAtProgramStart() {
@@ -166,10 +191,14 @@ bool StartWindow::IsOpen() const {
     return isVisible();
 }
 
-void StartWindow::StartWith(int32_t mode) {
+void StartWindow::StartWith(int32_t mode, bool goOn) {
     if (!isVisible()) return;
     if (QAbstractButton* b = options_->button(mode)) b->setChecked(true);
-    OKButton->click();
+    if (goOn && !ContinueButton->isHidden()) {
+        ContinueButton->click();
+    } else {
+        OKButton->click();
+    }
 }
 
 int32_t StartWindow::SelectedMode() const {
@@ -186,9 +215,13 @@ void StartWindow::ShowWithFocus() {
 }
 
 void StartWindow::OKButtonClick() {
+    Begin(false);
+}
+
+void StartWindow::Begin(bool goOn) {
     hide();
     SetGameMode(SelectedMode());
-    if (onStart_) onStart_();
+    if (onStart_) onStart_(goOn);
 }
 
 void StartWindow::Command2Click() {
@@ -200,6 +233,7 @@ void StartWindow::Command2Click() {
 // needs none of its pixels.
 void StartWindow::showEvent(QShowEvent* event) {
     if (Image1->pixmap().isNull()) Image1->setPixmap(WelcomePicture());
+    ShowContinueForMode();
     QWidget::showEvent(event);
 }
 

@@ -308,7 +308,7 @@ TEST_F(WindowFixture, StartWindowOptionsGiveTheirModes) {
     StartWindow& welcome = TheStartWindow();
     int starts = 0;
     int32_t modeAtStart = -1;
-    welcome.SetOnStart([&] {
+    welcome.SetOnStart([&](bool) {
         ++starts;
         modeAtStart = TG.GameMode;
         EXPECT_FALSE(welcome.IsOpen());
