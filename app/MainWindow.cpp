@@ -83,11 +83,6 @@ void DrawFrameAgainAt(double screenDensity) {
     PresentFrame();
 }
 
-// The injected clock that the game's rules read, in seconds.
-double Now() {
-    return Svc.Clock ? Svc.Clock->Seconds() : 0.0;
-}
-
 void ShowError(const std::string& description) {
     platform::ShowMessage("This is uncalled-for!", "Some error has occurred!\n" + description,
                           platform::MsgIcon::Exclamation);

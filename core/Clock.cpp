@@ -15,10 +15,6 @@ void PlayForegroundSound(const std::string& fileName) {
     if (CoreUp.PlayForegroundSound) CoreUp.PlayForegroundSound(fileName);
 }
 
-double Now() {
-    return Svc.Clock ? Svc.Clock->Seconds() : 0.0;
-}
-
 // At most one step per tick. The time stamp moves on by exactly one step, so
 // that a tick that comes a little early after a late one is not skipped and
 // the clock keeps real time; when the ticks have stalled for a whole step (or
@@ -29,7 +25,7 @@ void TakeClockStep(double now) {
     C().Clock = static_cast<float>(static_cast<double>(G.Clock) - ClockStep);
     double next = last + ClockStep;
     if (now - next >= ClockStep) next = now;
-    C().LastClockTick = static_cast<float>(next);
+    C().LastClockTick = next;
 }
 
 // The warning beeps near the end of the clock.
@@ -46,7 +42,7 @@ void WarningBeep(double now) {
         return;
     }
     if (G.Clock <= threshold && now - G.LastBeep >= gap) {
-        C().LastBeep = static_cast<float>(now);
+        C().LastBeep = now;
         PlayForegroundSound("timerbeep.wav");
     }
 }

@@ -52,7 +52,6 @@ void RunFrame() {
     if (G.PauseHeld) return;
 
     MutablePlay().FrameAborted = false;
-    MutablePlay().FrameStartTick = Svc.Clock ? Svc.Clock->TickCount() : 0;
     Call(CoreUp.DrawBackground);
     Call(CoreUp.MusicPoll);
 

@@ -48,6 +48,10 @@ float CosmeticRnd() {
     return Svc.Cosmetic ? Svc.Cosmetic->Rnd() : 0.0f;
 }
 
+double Now() {
+    return Svc.Clock ? Svc.Clock->Seconds() : 0.0;
+}
+
 void SetGameSeed(uint64_t seed) {
     Svc.SeedGiven = true;
     Svc.NextSeed = seed;

@@ -127,7 +127,6 @@ struct PlayPart {
     PlayState GameState = PlayState::Loading;
     bool QuitRequested = false;
     bool FrameAborted = false; // a handler restarted the loop mid-frame
-    uint32_t FrameStartTick = 0;
     // The level-end screen keeps the time it was first shown and whether it
     // is waiting for its half second to pass.
     double LevelEndShownAt = 0;
@@ -159,8 +158,8 @@ struct ClockPart {
     float ClockMax = 0;
     bool ClockRunning = false;
     float TimeBonus = 0;
-    float LastClockTick = 0;
-    float LastBeep = 0;
+    double LastClockTick = 0; // in clock seconds: when the clock last took a step
+    double LastBeep = 0;      // in clock seconds: the last warning beep
     bool Paused = false;
     float PauseClock = 0;
     bool PauseHeld = false; // the pause (or the player looking away) holds the frame
@@ -289,6 +288,7 @@ extern Services Svc;
 // Thin helpers over the services.
 float Rnd();         // the game stream, uniform in [0, 1)
 float CosmeticRnd(); // the cosmetic stream, uniform in [0, 1)
+double Now();        // the monotonic clock, in seconds (0 without a clock)
 
 // Asks for repeatable games (the command line's --seed N): the games of the
 // run are seeded N, N + 1, ... instead of from the time of day.

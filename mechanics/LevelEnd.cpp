@@ -8,14 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-double Now() {
-    return Svc.Clock ? Svc.Clock->Seconds() : 0.0;
-}
-
-} // namespace
-
 std::vector<LevelEndLine> LevelEndLines(const std::string& scoreText, int scoreWidth,
                                         int scoreHeight) {
     // All lines share the score line's x; integer division rounds toward zero.

@@ -10,12 +10,6 @@ namespace {
 const auto ProcessStart = std::chrono::steady_clock::now();
 }
 
-uint32_t SystemClock::TickCount() {
-    using namespace std::chrono;
-    return static_cast<uint32_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
 double SystemClock::Seconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now() - ProcessStart).count();
@@ -49,7 +43,7 @@ uint64_t SeedFromTimeOfDay(IClock& clock) {
     const double now = clock.TimeOfDay() + clock.Seconds();
     uint64_t bits = 0;
     std::memcpy(&bits, &now, sizeof bits);
-    return bits ^ (static_cast<uint64_t>(clock.TickCount()) << 32);
+    return bits;
 }
 
 float SystemRandom::Rnd() {

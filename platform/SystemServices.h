@@ -10,7 +10,6 @@ namespace platform {
 
 class SystemClock : public IClock {
   public:
-    uint32_t TickCount() override;
     double Seconds() override;
     double TimeOfDay() override;
 };

@@ -7,14 +7,12 @@
 
 namespace platform {
 
-// Time sources. TickCount is a millisecond counter for frame pacing;
-// Seconds is a monotonic clock with fractions (never jumps, not reset at
-// midnight) used by the game clock, the pause and the level-end waits;
-// TimeOfDay is only used to seed the random streams.
+// Time sources. Seconds is a monotonic clock with fractions (never jumps,
+// not reset at midnight) used by the frame pacing, the game clock, the pause
+// and the level-end waits; TimeOfDay is only used to seed the random streams.
 class IClock {
   public:
     virtual ~IClock() = default;
-    virtual uint32_t TickCount() = 0;
     virtual double Seconds() = 0;
     virtual double TimeOfDay() = 0;
 };

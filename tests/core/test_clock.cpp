@@ -262,6 +262,39 @@ TEST_F(ClockFixture, WarningBeepsNearTheEnd) {
     }
 }
 
+// A game left running for days keeps real time: at readings of a day, twelve
+// days and four months after the program started, a minute of ticks still
+// takes 600 steps off the clock and the warning beeps stay a second apart.
+TEST_F(ClockFixture, TheClockKeepsRealTimeAfterDaysOfRunning) {
+    for (const double start : {1e5, 1e6, 1e7}) {
+        StartBoard(ModeMarathon, 1);
+        world.clock.seconds = start;
+        ClockTick(); // the first tick of a board: one step
+        // 600 ticks 100 ms apart, each reading computed afresh so that the
+        // script itself does not drift.
+        int steps = 0;
+        for (int i = 1; i <= 600; ++i) {
+            const float before = TG.Clock;
+            world.clock.seconds = start + 0.1 * i;
+            ClockTick();
+            steps += TG.Clock < before;
+        }
+        EXPECT_EQ(steps, 600) << "at " << start << " s";
+
+        sounds.clear();
+        TG.Clock = 9.0f;
+        const double beepsFrom = world.clock.seconds;
+        for (int i = 1; TG.ClockRunning && i < 200; ++i) {
+            world.clock.seconds = beepsFrom + 0.1 * i;
+            ClockTick();
+        }
+        const std::vector<double> beeps = BeepTimes();
+        ASSERT_GE(beeps.size(), 7u) << "at " << start << " s";
+        for (size_t i = 1; i < beeps.size(); ++i)
+            EXPECT_NEAR(beeps[i] - beeps[i - 1], 1.0, 0.1 + 1e-6) << "at " << start << " s";
+    }
+}
+
 struct PauseFixture : ClockFixture {
     int frames = 0;
     void SetUp() override {

@@ -110,11 +110,4 @@ TEST_F(FrameFixture, HeldPauseRunsNothing) {
     EXPECT_EQ(Trace, "");
 }
 
-TEST_F(FrameFixture, FrameRecordsItsStartTick) {
-    world.clock.ticks = 12345;
-    TG.GameState = PlayState::Idle;
-    RunFrame();
-    EXPECT_EQ(TG.FrameStartTick, 12345u);
-}
-
 } // namespace

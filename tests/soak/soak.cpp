@@ -115,7 +115,6 @@ Options ParseOptions(int argc, char** argv) {
 class SoakClock : public platform::IClock {
   public:
     uint64_t ticks = 0; // milliseconds since the start
-    uint32_t TickCount() override { return static_cast<uint32_t>(ticks); }
     double Seconds() override { return static_cast<double>(ticks) / 1000.0; }
     double TimeOfDay() override { return 36000.0 + Seconds(); }
 };

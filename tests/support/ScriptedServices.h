@@ -11,16 +11,13 @@
 
 class FakeClock : public platform::IClock {
   public:
-    uint32_t ticks = 0;
     double seconds = 0;
     double timeOfDay = 0;
-    uint32_t TickCount() override { return ticks; }
     double Seconds() override { return seconds; }
     double TimeOfDay() override { return timeOfDay; }
     void Advance(double s) {
         seconds += s;
         timeOfDay += s;
-        ticks += static_cast<uint32_t>(s * 1000.0 + 0.5);
     }
 };
 
