@@ -322,8 +322,8 @@ void PutClock(const KeptGame& k) {
     c.ClockMax = k.clockMax;
     c.ClockRunning = k.clockRunning;
     c.TimeBonus = k.timeBonus;
-    c.LastClockTick = static_cast<float>(now - k.sinceClockStep);
-    c.LastBeep = static_cast<float>(now - k.sinceBeep);
+    c.LastClockTick = now - k.sinceClockStep;
+    c.LastBeep = now - k.sinceBeep;
     c.Paused = k.paused;
     c.PauseClock = k.clock;
 }
