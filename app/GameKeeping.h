@@ -3,7 +3,7 @@
 // the quit signals, New Game and the end of the desktop session. A finished
 // game keeps nothing. A move still moving when the program is asked to end
 // is kept as the board stood before it. The files live beside the score
-// files (scores/KeptGameFile).
+// files (scores/KeptGameFile), written on a thread of their own.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +28,13 @@ void AfterPlay();
 // close box, a signal, New Game, the session's end).
 void KeepAsItStands();
 
-// How long the last keeping took on the window's thread, in seconds.
+// Waits for the files still to be written (at quit).
+void FinishWriting();
+
+// How long the last keeping took on the window's thread (taking the game
+// and handing it to the writing thread), and how long its file took to
+// write there, in seconds.
+double LastHandOverSeconds();
 double LastWriteSeconds();
 
 } // namespace keeping

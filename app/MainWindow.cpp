@@ -677,6 +677,7 @@ void MainWindow::ShutDown(QuitBy by) {
     }
     closing_ = true;
     keeping::KeepAsItStands();
+    keeping::FinishWriting();
     // A quit signal never waits on a message box.
     SaveHighScoresBeforeQuit(by == QuitBy::Window);
     RequestQuit();

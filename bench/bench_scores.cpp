@@ -1,18 +1,21 @@
-// Cost of keeping a game on the window's thread: taking it from the game and
-// writing its text, the whole file write (temporary, fsync, rename, the
-// folder's fsync, under the lock) into a folder on the disk the game uses,
-// reading it back, and going on with it, whose streams skip the numbers
-// drawn (a real game's few thousand, and the most a file may hold).
+// Cost of keeping a game: on the window's thread taking it from the game and
+// finding its folder; its text, and on the writing thread the whole file write (temporary, fsync,
+// rename, the folder's fsync, under the lock) into a folder on the disk the game uses, reading it
+// back, and going on with it, whose streams skip the numbers drawn (a real game's few thousand, and
+// the most a file may hold).
 #include "BoardSetup.h"
 #include "GameState.h"
 #include "KeptGame.h"
 #include "KeptGameFile.h"
+#include "ScoreFolder.h"
 #include "ScriptedServices.h"
 #include "SystemServices.h"
 #include "TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +31,25 @@ KeptGame AGame() {
     k.clockRunning = true;
     return k;
 }
+
+// What the window's thread does for a keeping: take the game and find the
+// folder it goes to (the file is written on a thread of its own).
+void BM_KeepHandOver(benchmark::State& state) {
+    ScriptedWorld world;
+    TempFolder folder;
+    SetProgramFolder(folder.Str());
+    std::ofstream(folder.Path() / scorefolder::PortableMark).flush();
+    TG.GameMode = ModeNormal;
+    NewGameReset();
+    NewBoard();
+    std::string error;
+    for (auto _ : state) {
+        std::optional<KeptGame> kept = KeepGame(KeptGame::Stage::Settled);
+        benchmark::DoNotOptimize(kept);
+        benchmark::DoNotOptimize(scorefolder::WritingFolder(&error));
+    }
+}
+BENCHMARK(BM_KeepHandOver)->Unit(benchmark::kMicrosecond);
 
 void BM_KeepGameText(benchmark::State& state) {
     ScriptedWorld world;

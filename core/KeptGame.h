@@ -44,7 +44,7 @@ struct KeptGame {
 // The largest age kept and the most numbers a stream may have drawn: a real
 // game draws a few hundred a board; going on skips them all again.
 constexpr double KeptAgeLimit = 60.0;
-constexpr uint64_t KeptStreamLimit = uint64_t{1} << 26;
+constexpr uint64_t KeptStreamLimit = uint64_t{1} << 24;
 // A kept game's text is far smaller than this; anything larger is refused
 // unread.
 constexpr size_t KeptGameCap = 4096;
