@@ -406,23 +406,55 @@ TEST_F(WindowFixture, StartWindowShowsThePicturesOfTheScreensDensity) {
     QTest::mouseClick(welcome.OKButton, Qt::LeftButton);
 }
 
+// Continue shows only while the chosen mode has a kept game, has its own
+// name for screen readers, and the keyboard reaches and presses it.
+TEST_F(WindowFixture, StartWindowOffersContinueForAModeWithAKeptGame) {
+    StartWindow& welcome = TheStartWindow();
+    welcome.SetKeptGames([](int32_t mode) { return mode == ModeMarathon; });
+    std::vector<std::pair<int32_t, bool>> starts;
+    welcome.SetOnStart([&](bool goOn) { starts.emplace_back(TG.GameMode, goOn); });
+    welcome.SelectMode(ModeNormal);
+    welcome.ShowAtProgramStart();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
+    EXPECT_FALSE(welcome.ContinueButton->isVisible());
+    QTest::mouseClick(welcome.Option3, Qt::LeftButton); // Marathon
+    EXPECT_TRUE(welcome.ContinueButton->isVisible());
+    EXPECT_EQ(welcome.ContinueButton->accessibleName(), "Continue");
+    // From the keyboard (its access key, Alt+C, is pressed in the program
+    // runs: the offscreen platform has no mnemonics).
+    welcome.OKButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(welcome.OKButton, Qt::Key_Tab);
+    ASSERT_EQ(welcome.focusWidget(), welcome.ContinueButton);
+    QTest::keyClick(welcome.ContinueButton, Qt::Key_Space);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0], std::make_pair(int32_t{ModeMarathon}, true));
+    EXPECT_FALSE(welcome.IsOpen());
+    // A mode without one: asked to go on, Start begins a new game.
+    welcome.ShowAtProgramStart();
+    welcome.StartWith(ModeFrantic, true);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[1], std::make_pair(int32_t{ModeFrantic}, false));
+    welcome.SetKeptGames({});
+}
+
 TEST_F(WindowFixture, StartWindowTooltipsAndFocus) {
     StartWindow& welcome = TheStartWindow();
     welcome.ShowAtProgramStart();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
     EXPECT_EQ(welcome.focusWidget(), welcome.OKButton);
 
-    // Tab order: Start, Learn to Play, then the options as Normal,
-    // Marathon, Frantic, Relaxed (Tab itself stops only at the selected
-    // option of the group).
+    // Tab order: Start, Continue (while it shows), Learn to Play, then the
+    // options as Normal, Marathon, Frantic, Relaxed (Tab itself stops only
+    // at the selected option of the group).
     std::vector<QWidget*> order;
     QWidget* w = welcome.OKButton;
     do {
         if (w->focusPolicy() != Qt::NoFocus) order.push_back(w);
         w = w->nextInFocusChain();
     } while (w != welcome.OKButton);
-    const std::vector<QWidget*> expected = {welcome.OKButton, welcome.Command2, welcome.Option1,
-                                            welcome.Option3,  welcome.Option2,  welcome.Option4};
+    const std::vector<QWidget*> expected = {
+        welcome.OKButton, welcome.ContinueButton, welcome.Command2, welcome.Option1,
+        welcome.Option3,  welcome.Option2,        welcome.Option4};
     EXPECT_EQ(order, expected);
 
     struct Tip {
