@@ -23,6 +23,7 @@
 #include "OptionsWindow.h"
 #include "PointerInput.h"
 #include "ProgramFolder.h"
+#include "RegularFile.h"
 #include "RenderHooks.h"
 #include "SideWindowSupport.h"
 #include "SoundEffects.h"
@@ -46,6 +47,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QTransform>
 #include <cmath>
@@ -421,12 +423,21 @@ void MainWindow::PicturePainted() {
 }
 
 // The window's icon (four pictures to decode and hand to the window system)
-// is not part of the board's first frame, so it is set after it.
+// is not part of the board's first frame, so it is set after it. Each
+// picture is read by the bounded reader and decoded from memory: one that is
+// missing, too large or no regular file is left out.
 void MainWindow::SetIcon() {
+    constexpr size_t IconCap = 1024 * 1024;
     QIcon icon;
     const std::string images = platform::JoinPath(G.AppPath, "images");
-    for (const char* name : {"icon16.png", "icon32.png", "icon48.png", "icon128.png"})
-        icon.addFile(QString::fromStdString(platform::JoinPath(images, name)));
+    for (const char* name : {"icon16.png", "icon32.png", "icon48.png", "icon128.png"}) {
+        const platform::FileRead file =
+            platform::ReadRegularFile(platform::JoinPath(images, name), IconCap);
+        QPixmap picture;
+        if (file.Ok() && picture.loadFromData(reinterpret_cast<const uchar*>(file.bytes.data()),
+                                              static_cast<uint>(file.bytes.size()), "PNG"))
+            icon.addPixmap(picture);
+    }
     setWindowIcon(icon);
 }
 
@@ -622,7 +633,7 @@ void MainWindow::mnuPlaySound_Click() {
     // A game that went on without a sound device tries it again.
     if (G.SoundOn) TrySoundAgain();
     mnuPlaySound->setChecked(G.SoundOn);
-    TheOptionsWindow().RememberPlaySound(G.SoundOn);
+    wiring::RememberPlaySound(G.SoundOn);
 }
 
 void MainWindow::mnuPause_Click() {

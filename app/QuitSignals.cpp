@@ -50,9 +50,8 @@ void ListenInEventLoop(std::function<void()> quit) {
         char bytes[16];
         while (read(Pipe[0], bytes, sizeof bytes) > 0) {
         }
-        static bool quitting = false;
-        if (quitting) return;
-        quitting = true;
+        // Every signal is passed on: one that comes while the quit is under
+        // way (a box it could not help opening) ends every loop at once.
         quit();
     });
 }

@@ -14,7 +14,8 @@ namespace quitsignals {
 void Install();
 
 // Starts reading the pipe in the event loop (once QApplication exists); quit
-// runs once for the first signal read.
+// runs for each batch of signals read (the shut-down ends the program at its
+// second call).
 void ListenInEventLoop(std::function<void()> quit);
 
 } // namespace quitsignals

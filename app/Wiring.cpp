@@ -1,5 +1,6 @@
 #include "Wiring.h"
 
+#include "ApplicationTitle.h"
 #include "AudioHooks.h"
 #include "BackBuffer.h"
 #include "CoreHooks.h"
@@ -9,6 +10,7 @@
 #include "HighScoreTable.h"
 #include "LevelEndScreen.h"
 #include "MechanicsHooks.h"
+#include "MessageBox.h"
 #include "MusicPlayer.h"
 #include "NameEntryWindow.h"
 #include "OptionsWindow.h"
@@ -19,14 +21,57 @@
 #include "StartWindow.h"
 #include "SystemServices.h"
 
+#include <cstdio>
+
 namespace {
+
+OptionsWindow& Options();
 
 // Start remembers the mode it starts with.
 std::function<void(bool)> RememberingTheMode(std::function<void(bool)> onStart) {
     return [onStart = std::move(onStart)](bool goOn) {
-        TheOptionsWindow().RememberGameMode(G.GameMode);
+        Options().RememberGameMode(G.GameMode);
         if (onStart) onStart(goOn);
     };
+}
+
+// One message of the score files or the settings: a box, or a line on the
+// standard error output where no box may be shown (a quit signal).
+void TellPlayer(const std::string& text, bool mayShowBox) {
+    if (mayShowBox)
+        platform::ShowMessage(ApplicationTitle, text, platform::MsgIcon::Exclamation);
+    else
+        std::fprintf(stderr, "%s: %s\n", ApplicationTitle, text.c_str());
+}
+
+void OpenNameEntry() {
+    NameEntryWindow& window = TheNameEntryWindow();
+    window.TellPlayer = TellPlayer;
+    window.ShowForEntry();
+}
+
+// Reset Scores: the question (No is the default, Escape answers No), the
+// answer to anything but Yes, or the reset and what went wrong in it. A
+// quit while the question is open asks nothing more.
+void AskToResetHighScores() {
+    using platform::MsgButtons;
+    const platform::MsgAnswer answer = platform::ShowMessage(
+        ResetScoresTitle, ResetScoresQuestion, platform::MsgIcon::None, MsgButtons::YesNo);
+    if (G.QuitRequested) return;
+    if (answer != platform::MsgAnswer::Yes) {
+        platform::ShowMessage(ApplicationTitle, ResetScoresNotDone, platform::MsgIcon::None,
+                              MsgButtons::Ok);
+        return;
+    }
+    for (const std::string& text : ResetHighScores()) TellPlayer(text, true);
+}
+
+// The options window with the play flow's answers in it.
+OptionsWindow& Options() {
+    OptionsWindow& options = TheOptionsWindow();
+    options.OnResetScores = AskToResetHighScores;
+    options.OnSettingsNotKept = [](const std::string& text) { TellPlayer(text, true); };
+    return options;
 }
 
 } // namespace
@@ -54,7 +99,7 @@ void InstallGameHooks() {
         if (Music) Music->PlayForeground(fileName);
     };
     MechanicsUp.CheckHighScore = CheckHighScore;
-    ScoresUp.OpenNameEntry = ShowNameEntryWindow;
+    ScoresUp.OpenNameEntry = OpenNameEntry;
     RenderUp.ReleaseSound = ReleaseSoundEffects;
     AudioUp.ReleaseAll = ReleaseAll;
 }
@@ -74,9 +119,11 @@ void ShowStartWindowForNewGame(std::function<void(bool goOn)> onStart) {
 }
 
 void ShowOptionsWindow() {
-    OptionsWindow& options = TheOptionsWindow();
-    options.OnResetScores = ResetHighScores;
-    options.ShowModeless();
+    Options().ShowModeless();
+}
+
+void RememberPlaySound(bool on) {
+    Options().RememberPlaySound(on);
 }
 
 } // namespace wiring

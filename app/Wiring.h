@@ -27,7 +27,10 @@ void InstallGameHooks();
 void ShowStartWindowAtProgramStart(std::function<void(bool goOn)> onStart);
 void ShowStartWindowForNewGame(std::function<void(bool goOn)> onStart);
 
-// The options window, its Reset Scores running the high-score reset.
+// The options window, its Reset Scores asking and running the high-score
+// reset, and what it cannot keep of the settings told to the player.
 void ShowOptionsWindow();
+// Play Sound, remembered through the options window.
+void RememberPlaySound(bool on);
 
 } // namespace wiring

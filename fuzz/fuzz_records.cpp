@@ -9,12 +9,15 @@
 // bytes past the score, and no temporary may be left. Files can be padded out
 // to the sizes where the game's reading and copying change: around the name
 // file's cap, around the pieces a score file's tail is copied in, around the
-// journal's cap.
+// journal's cap. What the input holds past the folder is the settings file:
+// it is read as the game reads it, every value must be within its range,
+// and what is written must read back unchanged.
 #include "FuzzSupport.h"
 #include "GameState.h"
 #include "HighScoreTable.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
+#include "RememberedSettings.h"
 #include "ScoresHooks.h"
 #include "WritableGame.h"
 
@@ -43,7 +46,6 @@ bool SameBits(double a, double b) {
 }
 
 constexpr size_t NameFileCap = 4096;
-constexpr size_t CopyPiece = 64 * 1024;
 constexpr size_t JournalCap = 16 * 1024;
 
 // The bytes as given, or padded (with one byte from the input) to a size
@@ -64,7 +66,7 @@ void Put(const std::string& name, const std::string& bytes) {
 void FillFolder(FuzzedDataProvider& in, int32_t mode) {
     for (int r = 1; r <= 10; ++r) {
         const bool scoreMissing = in.ConsumeBool();
-        const std::string score = Grown(in, in.ConsumeRandomLengthString(12), 8 + CopyPiece);
+        const std::string score = Grown(in, in.ConsumeRandomLengthString(12), ScoreFileCap);
         if (!scoreMissing) Put(ScorePrefix(mode) + std::to_string(r) + ".qvx", score);
         const bool nameMissing = in.ConsumeBool();
         const std::string name = Grown(in, in.ConsumeRandomLengthString(40), NameFileCap);
@@ -118,8 +120,10 @@ off_t SizeOf(const std::string& path) {
 // file held past them.
 void CheckTailsKept(int32_t mode, const off_t* sizesBefore) {
     for (int r = 1; r <= 10; ++r)
-        if (SizeOf(ScoreFilePath(mode, r)) != std::max<off_t>(8, sizesBefore[r]))
-            Fail("score file did not keep its tail", r);
+        if (SizeOf(ScoreFilePath(mode, r)) != (sizesBefore[r] > static_cast<off_t>(ScoreFileCap)
+                                                   ? 8
+                                                   : std::max<off_t>(8, sizesBefore[r])))
+            Fail("score file did not keep its tail (or a huge one was not cut)", r);
 }
 
 void CheckInsertion(int32_t mode, int16_t rank, double score, const double* before) {
@@ -142,14 +146,34 @@ void CheckReset() {
     }
 }
 
+void ExpectNothingTold(const std::vector<std::string>& messages) {
+    for (const std::string& text : messages) {
+        std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
+        std::abort();
+    }
+}
+
+void CheckSettings(const std::string& bytes) {
+    fuzz::WriteWholeFile(SettingsFilePath(), reinterpret_cast<const uint8_t*>(bytes.data()),
+                         bytes.size());
+    const RememberedSettings s = LoadSettings();
+    if (s.MusicSlider < 0 || s.MusicSlider > 20 || !IsGameMode(s.GameMode))
+        Fail("a setting out of its range");
+    if (ParseSettings(SettingsText(s)) != s) Fail("the settings text does not read back");
+    if (!SaveSettings(s).empty() || LoadSettings() != s) Fail("the settings were not kept");
+}
+
 void Setup() {
     static bool done = false;
     if (done) return;
     done = true;
     TG.AppPath = fuzz::ScratchFolder() + "/program";
     ::mkdir(TG.AppPath.c_str(), 0700);
+    const std::string config = fuzz::ScratchFolder() + "/config";
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    ::mkdir(config.c_str(), 0700);
+    ::mkdir((config + "/sparkfall").c_str(), 0700);
     platform::SetMessageHandler([](const platform::MessageRequest& m) {
-        if (m.title == "Reset Scores") return platform::MsgAnswer::Yes;
         std::fprintf(stderr, "unexpected message: %s: %s\n", m.title.c_str(), m.text.c_str());
         std::abort();
         return platform::MsgAnswer::Ok;
@@ -171,6 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     double score;
     std::memcpy(&score, &scoreBits, sizeof score);
     FillFolder(in, mode);
+    const std::string settings = in.ConsumeRemainingBytesAsString();
 
     ReadLikeTheWindow(mode); // settles an interrupted change first
     CheckNoTemporaries();
@@ -188,15 +213,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (opened != (TG.HighScoreRank != NoHighScoreRank)) Fail("name window and rank disagree");
     if (opened) {
         const int16_t rank = TG.HighScoreRank;
-        InsertHighScore(EnteredName);
+        ExpectNothingTold(InsertHighScore(EnteredName));
         CheckInsertion(mode, rank, score, before);
         CheckTailsKept(mode, sizes);
         CheckNoTemporaries();
     }
     if (reset) {
-        ResetHighScores();
+        ExpectNothingTold(ResetHighScores());
         CheckReset();
         CheckNoTemporaries();
     }
+    CheckSettings(settings);
     return 0;
 }

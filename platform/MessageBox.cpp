@@ -63,7 +63,11 @@ MsgAnswer ShowDialog(const MessageRequest& r) {
     case MsgButtons::PlayWithoutSoundOrQuit:
         return AskPlayWithoutSound(box);
     case MsgButtons::YesNo:
+        // A question that changes something: a stray Enter or Escape
+        // answers No.
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
     case MsgButtons::Ok:
         break;

@@ -1,5 +1,6 @@
-// Message boxes: a title, a text, an icon and OK, Yes/No, or the choice of
-// playing on without sound or quitting. Tests replace the
+// Message boxes: a title, a text, an icon and OK, Yes/No (No the default
+// and Escape's answer), or the choice of playing on without sound or
+// quitting. Tests replace the
 // real dialog with a handler that records the request and answers it.
 #pragma once
 

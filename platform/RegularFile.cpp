@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -32,19 +33,6 @@ bool ReadUpTo(int fd, off_t offset, size_t count, std::string* out) {
         }
         if (n == 0) break;
         out->append(buffer, static_cast<size_t>(n));
-    }
-    return true;
-}
-
-bool WriteAll(int fd, const char* data, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
     }
     return true;
 }
@@ -104,20 +92,6 @@ FileRead ReadRegularPrefix(const std::string& path, size_t count) {
     return r;
 }
 
-bool CopyFileTail(const RegularFile& from, off_t offset, int to) {
-    char buffer[Piece];
-    for (;;) {
-        const ssize_t n = ::pread(from.Fd(), buffer, sizeof buffer, offset);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) return true;
-        if (!WriteAll(to, buffer, static_cast<size_t>(n))) return false;
-        offset += n;
-    }
-}
-
 std::string ProblemText(FileProblem problem, int error, size_t cap) {
     switch (problem) {
     case FileProblem::None:
@@ -131,6 +105,88 @@ std::string ProblemText(FileProblem problem, int error, size_t cap) {
         break;
     }
     return std::string("cannot be read: ") + std::strerror(error);
+}
+
+namespace {
+
+std::vector<std::string> Components(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        if (slash > start) parts.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return parts;
+}
+
+// Why the entry name in folder fd is no folder of ours; *refused when it is
+// something else (a link, a file) rather than out of reach.
+std::string RefusalText(int fd, const std::string& name, const std::string& shown, int err,
+                        bool* refused) {
+    struct stat st {};
+    if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
+        *refused = true;
+        return shown + (S_ISLNK(st.st_mode) ? " is a symbolic link" : " is not a folder");
+    }
+    return "cannot open " + shown + ": " + std::strerror(err);
+}
+
+// Opens (and with create makes) the folder name inside fd, never through a link.
+int OpenBelow(int fd, const std::string& name, const std::string& shown, bool create,
+              std::string* error, bool* refused) {
+    constexpr int Flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int below = ::openat(fd, name.c_str(), Flags);
+    if (below < 0 && errno == ENOENT && create) {
+        if (::mkdirat(fd, name.c_str(), 0700) != 0 && errno != EEXIST) {
+            *error = "cannot create " + shown + ": " + std::strerror(errno);
+            return -1;
+        }
+        below = ::openat(fd, name.c_str(), Flags);
+    }
+    if (below < 0) *error = RefusalText(fd, name, shown, errno, refused);
+    return below;
+}
+
+} // namespace
+
+int OpenOwnFolder(const std::string& path, int own, bool create, std::string* error,
+                  bool* refused) {
+    bool ignored = false;
+    if (!refused) refused = &ignored;
+    *refused = false;
+    const std::vector<std::string> parts = Components(path);
+    const bool absolute = !path.empty() && path[0] == '/';
+    const size_t first = parts.size() > static_cast<size_t>(own) ? parts.size() - own : 0;
+    std::string shown = absolute ? "" : ".";
+    for (size_t i = 0; i < first; ++i) shown += "/" + parts[i];
+    if (shown.empty()) shown = "/";
+    // The folders above the game's own, as they are (links followed); made
+    // by path when missing and asked for.
+    int fd = ::open(shown.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT && create) {
+        std::string made = absolute ? "" : ".";
+        for (size_t i = 0; i < first; ++i) {
+            made += "/" + parts[i];
+            if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+                *error = "cannot create " + made + ": " + std::strerror(errno);
+                return -1;
+            }
+        }
+        fd = ::open(shown.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (fd < 0) {
+        *error = "cannot open " + shown + ": " + std::strerror(errno);
+        return -1;
+    }
+    for (size_t i = first; i < parts.size(); ++i) {
+        shown = (shown == "/" ? "" : shown) + "/" + parts[i];
+        const int below = OpenBelow(fd, parts[i], shown, create, error, refused);
+        ::close(fd);
+        if (below < 0) return -1;
+        fd = below;
+    }
+    return fd;
 }
 
 } // namespace platform

@@ -62,9 +62,18 @@ FileRead ReadRegularFile(const std::string& path, size_t cap);
 FileRead ReadRegularFile(const RegularFile& file, size_t cap); // an opened one
 // Its first count bytes (fewer when it is shorter), whatever its size.
 FileRead ReadRegularPrefix(const std::string& path, size_t count);
-// Appends everything of the open file from offset on to the descriptor to,
-// in pieces of a fixed size; false with errno set on a read or write error.
-bool CopyFileTail(const RegularFile& from, off_t offset, int to);
+
+// Opens the folder at path for use with openat (O_RDONLY | O_DIRECTORY |
+// O_CLOEXEC), following no link at its last `own` components: the folders
+// the game itself keeps files in (the data or config folder and the game's
+// folder inside it). A link there is refused as it stands, never followed;
+// the folders above are taken as the system gives them. With create, the
+// missing ones are made (0700). The descriptor, or -1 with the reason in
+// *error ("<folder> is a symbolic link", "cannot create ...: ..."); *refused
+// (when given) tells a link or a file in a folder's place from any other
+// failure.
+int OpenOwnFolder(const std::string& path, int own, bool create, std::string* error,
+                  bool* refused = nullptr);
 
 // "is not a regular file", "is larger than 4096 bytes", strerror() ...:
 // what is wrong, to follow the file's name in a message.

@@ -2,9 +2,7 @@
 
 #include "ScoresHooks.h"
 
-#include "ApplicationTitle.h"
 #include "GameState.h"
-#include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "RegularFile.h"
 #include "ScoreFileStore.h"
@@ -73,11 +71,15 @@ std::string ReadScoreFiles(const std::string& folder, int32_t mode) {
 }
 
 // The new content of a score file: the score, then whatever the old file
-// holds from offset 8 on, copied when the change is written.
+// holds from offset 8 on when it is no larger than a score file can be
+// (ScoreFileCap); a larger one (a huge or sparse file) is rewritten at the
+// 8 bytes of its format, so a change never copies more than that.
 scorestore::FileChange ScoreChange(const std::string& folder, int32_t mode, int rank,
                                    double score) {
     const std::string name = ScoreFileName(mode, rank);
-    return {name, EncodeScore(score, {}), platform::JoinPath(folder, name)};
+    const platform::FileRead old =
+        platform::ReadRegularFile(platform::JoinPath(folder, name), ScoreFileCap);
+    return {name, EncodeScore(score, old.Ok() ? old.bytes : std::string())};
 }
 
 // Takes the reading folder's lock and settles any interrupted change before
@@ -215,10 +217,9 @@ std::vector<scorestore::FileChange> InsertionChanges(const std::string& folder,
     }
     std::vector<scorestore::FileChange> changes;
     for (int r = rank; r <= 9; ++r)
-        changes.push_back({NameFileName(mode, r + 1),
-                           EncodeNameFile(NameToMove(folder, mode, r, unreadable)),
-                           {}});
-    changes.push_back({NameFileName(mode, rank), EncodeNameFile(name), {}});
+        changes.push_back(
+            {NameFileName(mode, r + 1), EncodeNameFile(NameToMove(folder, mode, r, unreadable))});
+    changes.push_back({NameFileName(mode, rank), EncodeNameFile(name)});
     for (int r = 1; r <= 10; ++r) changes.push_back(ScoreChange(folder, mode, r, table[r]));
     if (!unreadable->empty()) return {};
     return changes;
@@ -231,7 +232,7 @@ std::vector<scorestore::FileChange> ResetChanges(const std::string& folder,
     std::vector<scorestore::FileChange> changes;
     for (int32_t mode = 0; mode <= 3; ++mode) {
         for (int r = 1; r <= 10; ++r)
-            changes.push_back({NameFileName(mode, r), EncodeNameFile(DefaultHighScoreName), {}});
+            changes.push_back({NameFileName(mode, r), EncodeNameFile(DefaultHighScoreName)});
         for (int r = 1; r <= 10; ++r) {
             const std::string path = platform::JoinPath(folder, ScoreFileName(mode, r));
             if (unreadable->empty())
@@ -243,43 +244,50 @@ std::vector<scorestore::FileChange> ResetChanges(const std::string& folder,
     return changes;
 }
 
-// Why a change was not made.
+// Why a change was not made, and what it set aside on the way.
 struct SaveProblem {
     enum Kind { None, LockBusy, NotWritten, Unreadable } kind = None;
     std::string text;
+    scorestore::SetAsideNotes setAside;
 };
 
 // Finds the folder to write, builds the changes there under its lock and
-// commits them. Nothing is written without the lock.
+// commits them. Nothing is written without the lock. A change that failed
+// after it counted is made (the next reader's Recover finishes it).
 template <typename BuildChanges>
 SaveProblem CommitUnderLock(BuildChanges build, std::chrono::milliseconds wait) {
     std::string error;
     const auto folder = scorefolder::WritingFolder(&error);
-    if (!folder) return {SaveProblem::NotWritten, error};
+    if (!folder) return {SaveProblem::NotWritten, error, {}};
     scorestore::FolderLock lock(*folder, true, wait);
     if (lock.Busy())
-        return {SaveProblem::LockBusy, "another copy of the game is writing the high scores"};
-    if (!lock.Held()) return {SaveProblem::NotWritten, lock.Problem()};
-    scorestore::Recover(*folder);
+        return {SaveProblem::LockBusy, "another copy of the game is writing the high scores", {}};
+    if (!lock.Held()) return {SaveProblem::NotWritten, lock.Problem(), {}};
+    SaveProblem result;
+    scorestore::Recover(*folder, &result.setAside);
     std::string unreadable;
     const std::vector<scorestore::FileChange> changes = build(*folder, &unreadable);
-    if (!unreadable.empty()) return {SaveProblem::Unreadable, unreadable};
-    if (!scorestore::Commit(*folder, changes, &error)) return {SaveProblem::NotWritten, error};
-    return {};
+    if (!unreadable.empty()) {
+        result.kind = SaveProblem::Unreadable;
+        result.text = unreadable;
+    } else if (scorestore::Commit(*folder, changes, &error, &result.setAside) ==
+               scorestore::CommitOutcome::NotMade) {
+        result.kind = SaveProblem::NotWritten;
+        result.text = error;
+    }
+    return result;
 }
 
-// One message for a change refused because a file of the table cannot be
+// The message for a change refused because a file of the table cannot be
 // read: that file is left as it is.
-void ReportUnreadable(const std::string& what, const std::string& reason) {
-    platform::ShowMessage(ApplicationTitle,
-                          what + " The file " + reason + "; it has been left as it is.",
-                          platform::MsgIcon::Exclamation);
+std::string UnreadableText(const std::string& what, const std::string& reason) {
+    return what + " The file " + reason + "; it has been left as it is.";
 }
 
-// One message for a change that could not be made: it names the program
+// The message for a change that could not be made: it names the program
 // folder when that was the one written, and both folders when neither
 // could be.
-void ReportFolderNotWritable(const std::string& what, const std::string& reason) {
+std::string FolderNotWritableText(const std::string& what, const std::string& reason) {
     const std::string program = scorefolder::ProgramFolder();
     const std::string user = scorefolder::UserFolder();
     const std::string where =
@@ -287,8 +295,18 @@ void ReportFolderNotWritable(const std::string& what, const std::string& reason)
         : scorefolder::MarkedPortable()
             ? "Neither the folder " + program + " nor the folder " + user + " can be written"
             : "The folder " + user + " cannot be written";
-    platform::ShowMessage(ApplicationTitle, what + " " + where + " (" + reason + ").",
-                          platform::MsgIcon::Exclamation);
+    return what + " " + where + " (" + reason + ").";
+}
+
+// What the player is told of a change, in order: what was set aside, then
+// why it failed (nothing for a made change or a busy lock).
+std::vector<std::string> MessagesOf(const SaveProblem& problem, const std::string& what) {
+    std::vector<std::string> messages = problem.setAside;
+    if (problem.kind == SaveProblem::Unreadable)
+        messages.push_back(UnreadableText(what, problem.text));
+    else if (problem.kind == SaveProblem::NotWritten)
+        messages.push_back(FolderNotWritableText(what, problem.text));
+    return messages;
 }
 
 } // namespace
@@ -456,59 +474,32 @@ void CheckHighScore() {
     if (ScoresUp.OpenNameEntry) ScoresUp.OpenNameEntry();
 }
 
-SaveOutcome TryInsertHighScore(const HighScoreEntry& entry, const std::string& name,
-                               std::chrono::milliseconds wait) {
-    if (!IsGameMode(entry.GameMode)) return SaveOutcome::NotSaved;
+SaveResult TryInsertHighScore(const HighScoreEntry& entry, const std::string& name,
+                              std::chrono::milliseconds wait) {
+    if (!IsGameMode(entry.GameMode)) return {SaveOutcome::NotSaved, {}};
     const SaveProblem problem = CommitUnderLock(
         [&](const std::string& folder, std::string* unreadable) {
             return InsertionChanges(folder, entry, name, unreadable);
         },
         wait);
-    if (problem.kind == SaveProblem::None) return SaveOutcome::Saved;
+    SaveResult result{SaveOutcome::Saved, MessagesOf(problem, HighScoreNotSaved)};
+    if (problem.kind == SaveProblem::None) return result;
     ReadScoreTable(entry.GameMode); // the table in memory shows the files again
-    if (problem.kind == SaveProblem::LockBusy) return SaveOutcome::LockBusy;
-    const char* what = "Your high score could not be saved.";
-    if (problem.kind == SaveProblem::Unreadable)
-        ReportUnreadable(what, problem.text);
-    else
-        ReportFolderNotWritable(what, problem.text);
-    return SaveOutcome::NotSaved;
+    result.outcome =
+        problem.kind == SaveProblem::LockBusy ? SaveOutcome::LockBusy : SaveOutcome::NotSaved;
+    return result;
 }
 
-void ReportHighScoreLockKept(bool mayShowBox) {
-    const char* text = "Your high score could not be saved: another copy of the game kept the "
-                       "high scores locked.";
-    if (mayShowBox)
-        platform::ShowMessage(ApplicationTitle, text, platform::MsgIcon::Exclamation);
-    else
-        std::fprintf(stderr, "%s: %s\n", ApplicationTitle, text);
+std::vector<std::string> InsertHighScore(const std::string& name) {
+    if (G.HighScoreRank == NoHighScoreRank) return {};
+    SaveResult result = TryInsertHighScore(EntryToMake, name, scorestore::LongLockWait);
+    if (result.outcome == SaveOutcome::LockBusy) result.messages.push_back(HighScoreLockKept);
+    return result.messages;
 }
 
-void InsertHighScore(const std::string& name) {
-    if (G.HighScoreRank == NoHighScoreRank) return;
-    if (TryInsertHighScore(EntryToMake, name, scorestore::LongLockWait) == SaveOutcome::LockBusy)
-        ReportHighScoreLockKept();
-}
-
-void ResetHighScores() {
-    using platform::MsgAnswer;
-    using platform::MsgButtons;
-    using platform::MsgIcon;
-    const MsgAnswer answer =
-        platform::ShowMessage("Reset Scores", "Are you sure you want to reset your high scores?",
-                              MsgIcon::None, MsgButtons::YesNo);
-    if (answer != MsgAnswer::Yes) {
-        platform::ShowMessage(ApplicationTitle,
-                              "Whew.  That was close.  I didn't reset the scores.", MsgIcon::None,
-                              MsgButtons::Ok);
-        return;
-    }
-    const SaveProblem problem = CommitUnderLock(ResetChanges, scorestore::FrameLockWait);
-    const char* what = "The high scores could not be reset.";
-    if (problem.kind == SaveProblem::Unreadable)
-        ReportUnreadable(what, problem.text);
-    else if (problem.kind != SaveProblem::None)
-        ReportFolderNotWritable(what, problem.text);
+std::vector<std::string> ResetHighScores() {
+    return MessagesOf(CommitUnderLock(ResetChanges, scorestore::FrameLockWait),
+                      "The high scores could not be reset.");
 }
 
 std::string WholeScoreText(double score) {

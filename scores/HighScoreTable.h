@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The four tables in memory, indexed by rank 1..10 (index 0 unused). Every
 // reader refreshes them from the score files.
@@ -31,6 +32,9 @@ constexpr int16_t NoHighScoreRank = 99;
 constexpr const char* DefaultHighScoreName = "Vintro Games";
 constexpr double DefaultHighScore = 100;
 constexpr const char* MissingNamePrefix = "file missing or corrupt - ";
+// The largest score file whose bytes past the score a change keeps; a larger
+// one is rewritten as the 8 bytes of its format.
+constexpr size_t ScoreFileCap = 4096;
 
 bool IsGameMode(int32_t mode);
 std::string ScorePrefix(int32_t mode); // "score", "scorefr", "scorere", "scorema"
@@ -78,26 +82,40 @@ void ReadHighScoreTable(int32_t mode, std::array<std::string, 11>& names);
 // and opens the name entry window (ScoresUp.OpenNameEntry) without waiting
 // for it.
 void CheckHighScore();
-// Enters the kept entry with this name into its mode's table. Waits a few
-// seconds at most for another copy of the game to let the lock go, then
-// says the score could not be saved.
-void InsertHighScore(const std::string& name);
+// What the player is told of the score files is given back as texts, in
+// the order they are to be told; the program shows them (app/).
+constexpr const char* HighScoreNotSaved = "Your high score could not be saved.";
+constexpr const char* HighScoreLockKept = "Your high score could not be saved: another copy of "
+                                          "the game kept the high scores locked.";
+// The question of the reset, asked before ResetHighScores, and the answer
+// to anything but Yes.
+constexpr const char* ResetScoresTitle = "Reset Scores";
+constexpr const char* ResetScoresQuestion = "Are you sure you want to reset your high scores?";
+constexpr const char* ResetScoresNotDone = "Whew.  That was close.  I didn't reset the scores.";
 
 // One try at entering this entry with this name, waiting for the lock no
 // longer than `wait`. Every problem but a lock held by another copy of the
-// game is told in one message; a held lock (LockBusy) writes and says
+// game comes back as one message; a held lock (LockBusy) writes and says
 // nothing, so the caller may try again later. A score or name file that
 // exists but cannot be read (permissions, not a regular file) stops the
-// entry and is left as it is.
+// entry and is left as it is. A journal or temporary in the way that is not
+// a plain file is set aside, told in a message of its own, and the entry
+// goes on. A failure after the change counted (a rename or the journal's
+// removal) is no lost score: the entry is saved, and the next reader
+// finishes the change.
 enum class SaveOutcome { Saved, NotSaved, LockBusy };
-SaveOutcome TryInsertHighScore(const HighScoreEntry& entry, const std::string& name,
-                               std::chrono::milliseconds wait);
-// The message for an entry given up because the lock was never free: a
-// message box, or a line on the standard error output when no box may be
-// shown (the game is ending on a signal).
-void ReportHighScoreLockKept(bool mayShowBox = true);
-// Asks for confirmation, then writes the default entry into all 80 files.
-void ResetHighScores();
+struct SaveResult {
+    SaveOutcome outcome = SaveOutcome::Saved;
+    std::vector<std::string> messages;
+};
+SaveResult TryInsertHighScore(const HighScoreEntry& entry, const std::string& name,
+                              std::chrono::milliseconds wait);
+// Enters the kept entry with this name into its mode's table, waiting a few
+// seconds at most for another copy of the game to let the lock go (then
+// HighScoreLockKept comes back).
+std::vector<std::string> InsertHighScore(const std::string& name);
+// Writes the default entry into all 80 files (the caller has asked first).
+std::vector<std::string> ResetHighScores();
 
 // A score as a whole number: rounded half to even, every digit, a minus
 // sign when negative; "NaN", "Infinity" and "-Infinity" for the rest.

@@ -4,6 +4,7 @@
 #include "RegularFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -40,7 +41,8 @@ class Folder {
   public:
     explicit Folder(const std::string& path)
         : path_(path.empty() ? "." : path),
-          fd_(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), error_(errno) {}
+          fd_(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)),
+          error_(errno) {}
     ~Folder() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -65,11 +67,6 @@ bool Entry(const Folder& folder, const std::string& name, struct stat* st) {
     return ::fstatat(folder.Fd(), name.c_str(), st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-bool Exists(const Folder& folder, const std::string& name) {
-    struct stat st {};
-    return Entry(folder, name, &st);
-}
-
 bool WriteAll(int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -83,47 +80,99 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// Appends the part of change.tailFrom past the new bytes.
-bool WriteTail(int fd, const FileChange& change, std::string* error) {
-    if (change.tailFrom.empty()) return true;
-    const platform::RegularFile from(change.tailFrom);
-    if (from.Problem() == platform::FileProblem::Missing) return true;
-    if (!from.Open()) {
-        *error = change.tailFrom + " " + platform::ProblemText(from.Problem(), from.Error());
-        return false;
+// Renames an entry that is not a plain file out of the way, to
+// "<name>.aside" (or ".aside.2" and on, never over another), and notes it.
+bool SetAside(const Folder& folder, const std::string& name, SetAsideNotes* notes) {
+    for (int n = 1; n <= 100; ++n) {
+        const std::string aside =
+            name + AsideSuffix + (n == 1 ? std::string() : "." + std::to_string(n));
+        if (::renameat2(folder.Fd(), name.c_str(), folder.Fd(), aside.c_str(), RENAME_NOREPLACE) ==
+            0) {
+            folder.Sync();
+            if (notes)
+                notes->push_back(folder.PathOf(name) +
+                                 " was not a plain file; it has been renamed " + aside + ".");
+            return true;
+        }
+        if (errno != EEXIST) return false;
     }
-    if (!platform::CopyFileTail(from, static_cast<off_t>(change.bytes.size()), fd)) {
-        *error = ErrorText("cannot copy the end of " + change.tailFrom, errno);
-        return false;
+    return false;
+}
+
+// Clears the way for a new file of this name: a leftover plain file (ours)
+// is removed, anything else set aside when notes are kept.
+void ClearTheWay(const Folder& folder, const std::string& name, SetAsideNotes* notes) {
+    struct stat st {};
+    if (!Entry(folder, name, &st)) return;
+    if (S_ISREG(st.st_mode) || !notes) {
+        ::unlinkat(folder.Fd(), name.c_str(), 0);
+        return;
     }
-    return true;
+    SetAside(folder, name, notes);
 }
 
 // Creates a new file of this name in the folder (a leftover of the name is
-// removed first, never followed), writes it in full and flushes it to disk
-// before closing.
-bool WriteDurable(const Folder& folder, const std::string& name, const FileChange& change,
-                  std::string* error) {
-    ::unlinkat(folder.Fd(), name.c_str(), 0);
+// removed first, never followed) and writes it in full, with its writing to
+// the disk started: the open descriptor, or -1 with the reason in *error.
+int CreateAndWrite(const Folder& folder, const std::string& name, const FileChange& change,
+                   std::string* error, SetAsideNotes* notes) {
+    ClearTheWay(folder, name, notes);
     const int fd = ::openat(folder.Fd(), name.c_str(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         *error = ErrorText("cannot create " + folder.PathOf(name), errno);
-        return false;
+        return -1;
     }
-    bool ok = WriteAll(fd, change.bytes);
-    int err = errno;
-    if (ok && !WriteTail(fd, change, error)) {
+    if (!WriteAll(fd, change.bytes)) {
+        *error = ErrorText("cannot write " + folder.PathOf(name), errno);
         ::close(fd);
-        return false;
+        return -1;
     }
-    ok = ok && ::fsync(fd) == 0;
-    if (!ok) err = errno;
+    // Started now, so that the flushes that follow find most of the files'
+    // blocks written and share the file system's journal commits.
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return fd;
+}
+
+// Waits until the file written to fd is on the disk, then closes it.
+bool FlushAndClose(const Folder& folder, const std::string& name, int fd, std::string* error) {
+    bool ok = ::fsync(fd) == 0;
+    int err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         err = errno;
     }
     if (!ok) *error = ErrorText("cannot write " + folder.PathOf(name), err);
+    return ok;
+}
+
+// One new file, written and flushed to disk before it is closed.
+bool WriteDurable(const Folder& folder, const std::string& name, const FileChange& change,
+                  std::string* error, SetAsideNotes* notes) {
+    const int fd = CreateAndWrite(folder, name, change, error, notes);
+    return fd >= 0 && FlushAndClose(folder, name, fd, error);
+}
+
+// Every change's temporary in full beside its target, all written before
+// any is waited for, and every one on the disk when this returns true.
+bool WriteTemporaries(const Folder& folder, const std::vector<FileChange>& changes,
+                      std::string* error, SetAsideNotes* notes) {
+    std::vector<int> fds;
+    bool ok = true;
+    for (const FileChange& c : changes) {
+        const int fd = CreateAndWrite(folder, c.name + TempSuffix, c, error, notes);
+        if (fd < 0) {
+            ok = false;
+            break;
+        }
+        fds.push_back(fd);
+    }
+    for (size_t i = 0; i < fds.size(); ++i) {
+        if (ok)
+            ok = FlushAndClose(folder, changes[i].name + TempSuffix, fds[i], error);
+        else
+            ::close(fds[i]);
+    }
     return ok;
 }
 
@@ -260,41 +309,52 @@ bool HasJournal(const std::string& folder) {
     return ::lstat(platform::JoinPath(folder, JournalFileName).c_str(), &st) == 0;
 }
 
-void Recover(const std::string& path) {
+void Recover(const std::string& path, SetAsideNotes* notes) {
     const Folder folder(path);
     if (!folder.Open()) return;
-    if (Exists(folder, JournalFileName)) {
-        const platform::RegularFile journal(JournalFileName, folder.Fd(), O_NOFOLLOW);
-        const platform::FileRead text = platform::ReadRegularFile(journal, JournalCap);
-        std::string error;
-        const auto names = text.Ok() ? ParseJournal(text.bytes) : std::nullopt;
-        if (names && !RollForward(folder, *names, &error)) return; // keep the journal
-        if (::unlinkat(folder.Fd(), JournalFileName, 0) != 0) return;
-        folder.Sync();
+    struct stat st {};
+    if (Entry(folder, JournalFileName, &st)) {
+        // A journal that is no plain file was never written by a change: a
+        // writer moves it out of the way, a reader leaves it.
+        if (!S_ISREG(st.st_mode)) {
+            if (!notes || !SetAside(folder, JournalFileName, notes)) return;
+        } else {
+            const platform::RegularFile journal(JournalFileName, folder.Fd(), O_NOFOLLOW);
+            const platform::FileRead text = platform::ReadRegularFile(journal, JournalCap);
+            std::string error;
+            const auto names = text.Ok() ? ParseJournal(text.bytes) : std::nullopt;
+            if (names && !RollForward(folder, *names, &error)) return; // keep the journal
+            if (::unlinkat(folder.Fd(), JournalFileName, 0) != 0) return;
+            folder.Sync();
+        }
     }
     RemoveStrayTemporaries(folder);
 }
 
-bool Commit(const std::string& path, const std::vector<FileChange>& changes, std::string* error) {
-    if (changes.empty()) return true;
+CommitOutcome Commit(const std::string& path, const std::vector<FileChange>& changes,
+                     std::string* error, SetAsideNotes* notes) {
+    if (changes.empty()) return CommitOutcome::Made;
     const Folder folder(path);
     if (!folder.Open()) {
         *error = ErrorText("cannot open " + path, folder.Error());
-        return false;
+        return CommitOutcome::NotMade;
     }
-    if (!TargetsReplaceable(folder, changes, error)) return false;
+    if (!TargetsReplaceable(folder, changes, error)) return CommitOutcome::NotMade;
 
     // 1. every new file in full beside its target
-    for (const FileChange& c : changes) {
-        if (!WriteDurable(folder, c.name + TempSuffix, c, error)) {
-            RemoveTemporaries(folder, changes);
-            return false;
-        }
+    if (!WriteTemporaries(folder, changes, error, notes)) {
+        RemoveTemporaries(folder, changes);
+        return CommitOutcome::NotMade;
     }
     // 2. the journal, put in place by one rename: from here the change counts
     const std::string journalTemp = std::string(JournalFileName) + TempSuffix;
     bool journalled =
-        WriteDurable(folder, journalTemp, {journalTemp, JournalText(changes), {}}, error);
+        WriteDurable(folder, journalTemp, {journalTemp, JournalText(changes)}, error, notes);
+    if (journalled) {
+        struct stat st {};
+        if (Entry(folder, JournalFileName, &st) && !S_ISREG(st.st_mode))
+            SetAside(folder, JournalFileName, notes);
+    }
     if (journalled &&
         ::renameat(folder.Fd(), journalTemp.c_str(), folder.Fd(), JournalFileName) != 0) {
         *error = ErrorText("cannot write " + folder.PathOf(JournalFileName), errno);
@@ -302,19 +362,20 @@ bool Commit(const std::string& path, const std::vector<FileChange>& changes, std
     }
     if (!journalled) {
         RemoveTemporaries(folder, changes);
-        return false;
+        return CommitOutcome::NotMade;
     }
     folder.Sync();
-    // 3. the new files over the old, then the journal goes
+    // 3. the new files over the old, then the journal goes; a failure here
+    // leaves a committed change for the next Recover to finish
     std::vector<std::string> names;
     for (const FileChange& c : changes) names.push_back(c.name);
-    if (!RollForward(folder, names, error)) return false;
+    if (!RollForward(folder, names, error)) return CommitOutcome::Unfinished;
     if (::unlinkat(folder.Fd(), JournalFileName, 0) != 0) {
         *error = ErrorText("cannot remove " + folder.PathOf(JournalFileName), errno);
-        return false;
+        return CommitOutcome::Unfinished;
     }
     folder.Sync();
-    return true;
+    return CommitOutcome::Made;
 }
 
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::string* error) {
@@ -326,7 +387,7 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string*
         return false;
     }
     const std::string temp = name + TempSuffix;
-    if (!WriteDurable(folder, temp, {temp, bytes, {}}, error)) {
+    if (!WriteDurable(folder, temp, {temp, bytes}, error, nullptr)) {
         ::unlinkat(folder.Fd(), temp.c_str(), 0);
         return false;
     }

@@ -11,11 +11,14 @@
 // journal finishes the renames (roll forward); "*.qvx.new" files without a
 // journal belong to a change that never counted and are deleted (roll back).
 //
-// Every file is made inside its folder only: names are plain file names,
-// used relative to the folder's descriptor; the lock file is opened and
-// every temporary created with O_NOFOLLOW (temporaries with O_EXCL too, after
-// a leftover of the same name is removed with unlinkat), so no symlink
-// planted in the folder is ever followed for writing.
+// Every file is made inside its folder only: the folder is opened without
+// following a link in its place, names are plain file names, used relative
+// to the folder's descriptor; the lock file is opened and every temporary
+// created with O_NOFOLLOW (temporaries with O_EXCL too, after a leftover of
+// the same name is removed with unlinkat), so no symlink planted in the
+// folder is ever followed for writing. A journal or temporary that is not a
+// plain file (a folder, a FIFO, a link) is never ours: a change renames it
+// out of the way ("<name>.aside") and goes on, and says so once.
 #pragma once
 
 #include <chrono>
@@ -35,15 +38,17 @@ inline constexpr const char* TempSuffix = ".new";
 inline constexpr std::chrono::milliseconds FrameLockWait{15};
 inline constexpr std::chrono::milliseconds LongLockWait{3000};
 
+inline constexpr const char* AsideSuffix = ".aside";
+
 // One file of the folder and the whole content it is to hold.
 struct FileChange {
     std::string name;  // file name inside the folder, no separators
-    std::string bytes; // new content (all of it unless tailFrom is given)
-    // A file (full path) whose bytes from offset bytes.size() on follow the
-    // new bytes, copied in pieces when the change is written; empty: none.
-    // A missing file adds nothing; one that cannot be read fails the change.
-    std::string tailFrom;
+    std::string bytes; // the whole new content
 };
+
+// What a change did besides its own files: the entries it set aside, each
+// told as "<path> was not a plain file; it has been renamed <name>.".
+using SetAsideNotes = std::vector<std::string>;
 
 // Holds the folder's lock (flock on its lock file) while it lives, waiting
 // at most `wait` for another copy of the game to let it go. A reader passes
@@ -78,13 +83,19 @@ bool HasJournal(const std::string& folder);
 
 // Finishes or undoes a change that was interrupted. The caller holds the
 // lock. Where the folder cannot be written it leaves everything as it is.
-void Recover(const std::string& folder);
+// A writer passes notes: a journal that is not a plain file is then set
+// aside (a reader leaves it).
+void Recover(const std::string& folder, SetAsideNotes* notes = nullptr);
 
-// Makes all the changes or none of them. The caller holds the lock. On
-// failure returns false with the reason in *error and the files as before
-// (or, when the failure came after the change was committed, as the next
-// Recover will leave them).
-bool Commit(const std::string& folder, const std::vector<FileChange>& changes, std::string* error);
+// Makes all the changes or none of them. The caller holds the lock.
+//   Made:        every file is in place.
+//   NotMade:     nothing changed; the reason is in *error.
+//   Unfinished:  the change counts (its journal is in place) but a rename or
+//                the journal's removal failed; the next Recover finishes it,
+//                and every reader already sees it through that Recover.
+enum class CommitOutcome { Made, NotMade, Unfinished };
+CommitOutcome Commit(const std::string& folder, const std::vector<FileChange>& changes,
+                     std::string* error, SetAsideNotes* notes = nullptr);
 
 // Replaces one file (of any name) by a complete new content in one rename.
 // The caller holds the lock of the file's folder.

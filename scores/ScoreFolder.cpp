@@ -40,17 +40,14 @@ std::vector<std::string> TableFileNames() {
     return names;
 }
 
-// Creates the folder and any missing parents, private to the player.
-bool MakeFolders(const std::string& path, std::string* error) {
-    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (!part.empty() && !IsFolder(part) && ::mkdir(part.c_str(), 0700) != 0 &&
-            errno != EEXIST) {
-            *error = "cannot create " + part + ": " + std::strerror(errno);
-            return false;
-        }
-        if (slash == std::string::npos) return true;
-    }
+// Opens the player's data folder and the game's folder in it, making what is
+// missing (private to the player); a link in place of either is refused, so
+// a change never writes where a link points.
+bool OpenUserFolder(const std::string& path, std::string* error) {
+    const int fd = platform::OpenOwnFolder(path, 2, true, error);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 // The folder whose table is carried over into the player's own folder: the
@@ -66,14 +63,25 @@ std::string TableToCarryOver() {
     return "";
 }
 
+// The bytes of a table file to carry over: the whole of one no larger than
+// a table file can be, a larger score file's score, nothing for the rest
+// (a larger name file is no name, and what is not a regular file is left
+// behind).
+std::optional<std::string> CarriedBytes(const std::string& path, bool scoreFile) {
+    const platform::FileRead whole = platform::ReadRegularFile(path, ScoreFileCap);
+    if (whole.Ok()) return whole.bytes;
+    if (whole.problem != platform::FileProblem::TooLarge || !scoreFile) return std::nullopt;
+    const platform::FileRead score = platform::ReadRegularPrefix(path, 8);
+    return score.Ok() ? std::optional<std::string>(score.bytes) : std::nullopt;
+}
+
 // Copies the program folder's files into the user folder in one change.
 bool CarryOver(const std::string& from, const std::string& to, std::string* error) {
     std::vector<scorestore::FileChange> copies;
-    // Each readable regular file is copied whole, in pieces, when the change
-    // is written; the others are left behind as before.
     for (const std::string& name : TableFileNames()) {
-        const std::string path = platform::JoinPath(from, name);
-        if (platform::RegularFile(path).Open()) copies.push_back({name, {}, path});
+        const bool scoreFile = name.rfind("scorename", 0) != 0;
+        if (auto bytes = CarriedBytes(platform::JoinPath(from, name), scoreFile))
+            copies.push_back({name, std::move(*bytes)});
     }
     scorestore::FolderLock lock(to);
     if (lock.Busy()) {
@@ -86,7 +94,7 @@ bool CarryOver(const std::string& from, const std::string& to, std::string* erro
     }
     scorestore::Recover(to);
     if (HoldsTable(to)) return true; // another copy carried it over meanwhile
-    return scorestore::Commit(to, copies, error);
+    return scorestore::Commit(to, copies, error) != scorestore::CommitOutcome::NotMade;
 }
 
 } // namespace
@@ -136,7 +144,7 @@ std::string ReadingFolder() {
 std::optional<std::string> WritingFolder(std::string* error) {
     if (BesideProgram()) return ProgramFolder();
     const std::string user = UserFolder();
-    if (!MakeFolders(user, error)) return std::nullopt;
+    if (!OpenUserFolder(user, error)) return std::nullopt;
     if (!Writable(user)) {
         *error = user + ": " + std::strerror(EACCES);
         return std::nullopt;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -100,25 +101,36 @@ void NameEntryWindow::cmdOKClick() {
     ShowHighScoresWindow();
 }
 
-bool NameEntryWindow::SaveInOrder(std::chrono::milliseconds wait) {
+bool NameEntryWindow::SaveInOrder(std::chrono::milliseconds wait, bool mayShowBox) {
     bool saved = false;
     while (!pending_.empty()) {
-        const Pending& next = pending_.front();
-        if (TryInsertHighScore(next.entry, next.name, wait) == SaveOutcome::LockBusy) break;
+        const Pending next = pending_.front();
+        const SaveResult result = TryInsertHighScore(next.entry, next.name, wait);
+        if (result.outcome == SaveOutcome::LockBusy) break;
         pending_.pop_front();
-        saved = true;
+        saved = saved || result.outcome == SaveOutcome::Saved;
+        Tell(result.messages, mayShowBox);
     }
     return saved;
+}
+
+void NameEntryWindow::Tell(const std::vector<std::string>& messages, bool mayShowBox) {
+    for (const std::string& text : messages) {
+        if (TellPlayer)
+            TellPlayer(text, mayShowBox);
+        else
+            std::fprintf(stderr, "%s\n", text.c_str());
+    }
 }
 
 void NameEntryWindow::GiveUp(bool mayShowBox) {
     pending_.clear();
     retry_.stop();
-    ReportHighScoreLockKept(mayShowBox);
+    Tell({HighScoreLockKept}, mayShowBox);
 }
 
 void NameEntryWindow::SavePending() {
-    const bool saved = SaveInOrder(scorestore::FrameLockWait);
+    const bool saved = SaveInOrder(scorestore::FrameLockWait, true);
     if (pending_.empty()) {
         retry_.stop();
     } else if (std::chrono::steady_clock::now() >= giveUpAt_) {
@@ -132,7 +144,7 @@ void NameEntryWindow::SavePending() {
 
 void NameEntryWindow::SaveBeforeQuit(bool mayShowBox) {
     retry_.stop();
-    SaveInOrder(QuitLockWait);
+    SaveInOrder(QuitLockWait, mayShowBox);
     if (!pending_.empty()) GiveUp(mayShowBox);
 }
 

@@ -9,7 +9,9 @@
 #include <QWidget>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -27,6 +29,11 @@ class NameEntryWindow : public QWidget {
     // `mayShowBox`, else (a quit signal, which no box may hold up) on the
     // standard error output.
     void SaveBeforeQuit(bool mayShowBox);
+
+    // Tells the player one message of the score files, in a box when
+    // mayShowBox, else on the standard error output. The play flow sets
+    // it; unset, messages go to the standard error output.
+    std::function<void(const std::string& text, bool mayShowBox)> TellPlayer;
 
     QLabel* Label1;
     QLabel* lblLabels;
@@ -54,8 +61,11 @@ class NameEntryWindow : public QWidget {
     // message after half a minute.
     void SavePending();
     // Saves what waits, in order, each waiting for the lock no longer than
-    // `wait`; stops at the first held lock. True when any was saved.
-    bool SaveInOrder(std::chrono::milliseconds wait);
+    // `wait`; stops at the first held lock. An entry leaves the queue before
+    // its messages are told, so a quit while one is on the screen never
+    // tries it again. True when any was saved.
+    bool SaveInOrder(std::chrono::milliseconds wait, bool mayShowBox);
+    void Tell(const std::vector<std::string>& messages, bool mayShowBox);
     // Drops what still waits and tells the player once.
     void GiveUp(bool mayShowBox);
 

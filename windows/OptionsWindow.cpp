@@ -151,13 +151,22 @@ void OptionsWindow::RememberGameMode(int32_t mode) {
 
 // Writes only what changed, so that an unchanged setting costs no write.
 void OptionsWindow::Remember() {
-    if (settings_ == saved_) return;
-    SaveSettings(settings_);
+    if (settings_ == saved_ || !keeping_) return;
+    const std::string problem = SaveSettings(settings_);
     saved_ = settings_;
+    if (problem.empty()) return;
+    keeping_ = false;
+    if (OnSettingsNotKept) OnSettingsNotKept(problem);
 }
 
 void OptionsWindow::Command1Click() {
     if (OnResetScores) OnResetScores();
+    // The question and its answer were windows of their own: the keys go to
+    // this window again, not to the game behind it.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
 }
 
 OptionsWindow& TheOptionsWindow() {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -26,8 +27,13 @@ class OptionsWindow : public QWidget {
     // and brings it to the front.
     void ShowModeless();
 
-    // Run by Reset Scores; the play flow wires it to the high score reset.
+    // Run by Reset Scores; the play flow wires it to the high score reset
+    // with its question. The window is active again afterwards.
     std::function<void()> OnResetScores;
+    // Told once when the settings file cannot be kept (a link or anything
+    // but a regular file in its place or its folder's); the choices then
+    // last for this run only.
+    std::function<void(const std::string& text)> OnSettingsNotKept;
 
     // The mode chosen last, for the start window at program start.
     int32_t RememberedGameMode() const { return settings_.GameMode; }
@@ -54,6 +60,7 @@ class OptionsWindow : public QWidget {
     void Remember();
 
     bool centred_ = false;
+    bool keeping_ = true;         // false once the file cannot be kept
     RememberedSettings settings_; // as the player left them
     RememberedSettings saved_;    // as the file holds them
 };

@@ -1,12 +1,16 @@
 // The player's choices kept from one run to the next: the music slider, the
 // sound effects switch, Play Sound and the last game mode. They live in
 // $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config/sparkfall when the
-// variable is unset), an INI file. A missing or damaged file, or a value
-// out of its range, gives the default without a word to the player; a file
-// that cannot be written is not reported either. Only a regular file of at
-// most 64 kB is read: anything else gives the defaults, and what is not a
-// regular file (a FIFO, a device, a socket, a folder) is never written
-// either. The options window is the only writer (OptionsWindow.h).
+// variable is unset), an INI file of four keys. A missing or damaged file,
+// or a value out of its range, gives the default without a word to the
+// player. Only a regular file of at most 64 kB is read, opened without
+// following a link from the folder opened the same way: anything else
+// gives the defaults. A write replaces the file in one rename inside that
+// folder; a link, a FIFO, a device, a socket or a folder in the file's or
+// the folder's place is never written through or replaced, and the choices
+// then last for this run only (said once, by the options window's owner);
+// any other failure to write is not reported. The options window is the
+// only writer (OptionsWindow.h).
 #pragma once
 
 #include "GameState.h"
@@ -27,4 +31,11 @@ struct RememberedSettings {
 std::string SettingsFilePath();
 
 RememberedSettings LoadSettings();
-void SaveSettings(const RememberedSettings& settings);
+// Empty when written (or when the failure is one not told), else the message
+// for the player: the settings last for this run only.
+std::string SaveSettings(const RememberedSettings& settings);
+
+// The file's text and its reading: "[section]" lines, "key=value" lines,
+// blank lines and ";" or "#" comments; anything else is skipped.
+std::string SettingsText(const RememberedSettings& settings);
+RememberedSettings ParseSettings(const std::string& text);

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -588,24 +589,68 @@ TEST_F(WindowFixture, SideWindowsOpenFromTheMenusWithoutWaiting) {
     }
 }
 
-// Reset Scores in the options window resets the tables after the player
-// confirms.
-TEST_F(WindowFixture, ResetScoresInTheOptionsWindowResetsTheTables) {
+// Reset Scores in the options window: the question, then the reset (Yes) or
+// the "Whew" answer (No, nothing written); the options window is the active
+// one again afterwards, so that keys go on reaching it.
+TEST_F(WindowFixture, ResetScoresAsksThenResetsOrSaysWhew) {
     Load();
-    platform::SetMessageHandler([this](const platform::MessageRequest& r) {
-        messages.push_back(r);
-        return r.buttons == platform::MsgButtons::YesNo ? platform::MsgAnswer::Yes
-                                                        : platform::MsgAnswer::Ok;
-    });
-    window->mnuOptions->trigger();
-    TheOptionsWindow().Command1->click();
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages[0].title, "Reset Scores");
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Str()))
-        files += entry.path().extension() == ".qvx";
-    EXPECT_EQ(files, 80) << "a score and a name file per mode and rank";
-    TheOptionsWindow().hide();
+    window->mnuHighScores->trigger(); // the first table is written
+    TheHighScoresWindow().hide();
+    for (const platform::MsgAnswer answer : {platform::MsgAnswer::No, platform::MsgAnswer::Yes}) {
+        messages.clear();
+        std::ofstream(NameFilePath(ModeFrantic, 3), std::ios::binary) << "Kept\r\n";
+        platform::SetMessageHandler([this, answer](const platform::MessageRequest& r) {
+            messages.push_back(r);
+            return r.buttons == platform::MsgButtons::YesNo ? answer : platform::MsgAnswer::Ok;
+        });
+        window->mnuOptions->trigger();
+        window->activateWindow(); // as a message box closing leaves it
+        TheOptionsWindow().Command1->click();
+        const bool yes = answer == platform::MsgAnswer::Yes;
+        ASSERT_EQ(messages.size(), yes ? 1u : 2u);
+        EXPECT_EQ(messages[0].title, "Reset Scores");
+        EXPECT_EQ(messages[0].text, "Are you sure you want to reset your high scores?");
+        EXPECT_EQ(messages[0].buttons, platform::MsgButtons::YesNo);
+        if (!yes) {
+            EXPECT_EQ(messages[1].title, "Glintwick");
+            EXPECT_EQ(messages[1].text, "Whew.  That was close.  I didn't reset the scores.");
+            EXPECT_EQ(messages[1].buttons, platform::MsgButtons::Ok);
+        }
+        EXPECT_EQ(LoadText(NameFilePath(ModeFrantic, 3)), yes ? "Vintro Games" : "Kept");
+        EXPECT_TRUE(QTest::qWaitFor([] { return TheOptionsWindow().isActiveWindow(); }, 5000))
+            << "the options window is not active again";
+        TheOptionsWindow().hide();
+    }
+}
+
+// The real question box: Enter (its default button) and Escape both answer
+// No, and the "Whew" box follows; nothing is reset.
+TEST_F(WindowFixture, ResetQuestionAnswersNoToEnterAndEscape) {
+    Load();
+    window->mnuHighScores->trigger();
+    TheHighScoresWindow().hide();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        std::ofstream(NameFilePath(ModeFrantic, 3), std::ios::binary) << "Kept\r\n";
+        platform::SetMessageHandler({}); // the real boxes
+        std::vector<std::string> seen;
+        QTimer press;
+        QObject::connect(&press, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || (!seen.empty() && seen.back() == box->text().toStdString())) return;
+            seen.push_back(box->text().toStdString());
+            QTest::keyClick(box, seen.size() == 1 ? key : Qt::Key_Return);
+        });
+        press.start(10);
+        window->mnuOptions->trigger();
+        TheOptionsWindow().Command1->click();
+        press.stop();
+        const std::vector<std::string> expected = {
+            "Are you sure you want to reset your high scores?",
+            "Whew.  That was close.  I didn't reset the scores."};
+        EXPECT_EQ(seen, expected) << key;
+        EXPECT_EQ(LoadText(NameFilePath(ModeFrantic, 3)), "Kept") << key;
+        TheOptionsWindow().hide();
+    }
 }
 
 // While the pause holds the frame, a press on the board still selects a

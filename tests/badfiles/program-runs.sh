@@ -324,6 +324,109 @@ hostile_settings_case() { # <how to plant it at the path given>
     esac
 }
 
+# ---- plants in the game's own places ------------------------------------------
+# plant-<place>-<kind>: something that is no file of the game's (a FIFO, a
+# link to /dev/zero, a 100 GB sparse file, a folder, a socket, a link to a
+# victim file or folder) where the game reads or writes: each icon, the
+# settings file and its folder, the score folder and the data folder around
+# it, a score file at a save. The window shows, or the one message comes;
+# SIGTERM ends the program within a second with status 0, with that message
+# still open; the memory stays bounded and no victim changes.
+victim_sums() {
+    find "$work.victim" "$work.victims" -exec stat -c '%n %F %s' {} + | sort
+    cat "$work.victim" "$work.victims"/* | md5sum
+}
+
+plant() { # <kind> <path> <victim for a link>
+    rm -rf "$2"
+    mkdir -p "$(dirname "$2")"
+    case $1 in
+    fifo) mkfifo "$2" ;;
+    dev-zero) ln -s /dev/zero "$2" ;;
+    sparse) truncate -s 100G "$2" ;;
+    folder) mkdir "$2" && echo inside >"$2/inside" ;;
+    socket) python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$2" ;;
+    victim-link) ln -s "$3" "$2" ;;
+    *) fail "unknown plant $1" ;;
+    esac
+}
+
+plant_case() { # <place> <kind>
+    local place=$1 kind=$2 outcome=message
+    echo "victim" >"$work.victim"
+    mkdir -p "$work.victims" && echo "victim too" >"$work.victims/kept"
+    trap 'cleanup; rm -rf "$work.victim" "$work.victims"' EXIT
+    local before
+    before=$(victim_sums)
+    local conf_folder=$XDG_CONFIG_HOME/sparkfall
+    case $place in
+    icon)
+        for size in 16 32 48 128; do plant "$kind" "$work/images/icon$size.png" "$work.victim"; done
+        outcome=window
+        ;;
+    settings-file)
+        plant "$kind" "$conf_folder/sparkfall.conf" "$work.victim"
+        [[ $kind == sparse ]] && outcome=window # too large to read, so replaced
+        ;;
+    settings-folder) plant "$kind" "$conf_folder" "$work.victims" ;;
+    score-folder | data-folder)
+        # Not portable: the scores go to the player's data folder.
+        rm -f "$work/portable"
+        lay_out_frantic_table
+        if [[ $place == score-folder ]]; then
+            plant "$kind" "$XDG_DATA_HOME/sparkfall" "$work.victims"
+        else
+            plant "$kind" "$XDG_DATA_HOME" "$work.victims"
+        fi
+        ;;
+    score-file)
+        lay_out_frantic_table
+        plant "$kind" "$work/scorefr2.qvx" "$work.victim"
+        if [[ $kind == sparse ]]; then
+            write_score scorefr2.qvx -1 && truncate -s 100G "$work/scorefr2.qvx"
+            outcome=window
+        fi
+        ;;
+    esac
+    start_program
+    case $place in
+    icon) start_game ;;
+    settings-*) start_game 336 108 ;; # Frantic: a mode to remember, so the file is written
+    *) enter_high_score ;;
+    esac
+    if [[ $outcome == window ]]; then
+        main=$(main_window)
+        if [[ $place == score-file ]]; then
+            find_sized_window 484 602 >/dev/null || fail "no high score window after the name"
+            [[ $(stat -c %s "$work/scorefr2.qvx") == 8 ]] || fail "the sparse score file was kept whole"
+            [[ $(cat "$work/scorenamefr1.qvx") == $'Nobody\r' ]] || fail "the entry was not saved"
+        fi
+        still_running_after 1
+        xdotool search --onlyvisible --name '^(Glintwick|This is uncalled-for!.*)$' >/dev/null 2>&1 &&
+            fail "a message appeared"
+        terminate_within_a_second "^Sparkfall$"
+    else
+        find_window '^Glintwick$' >/dev/null || fail "no message about the $place"
+        echo "message: $(xdotool search --onlyvisible --name '^Glintwick$' | wc -l) box"
+        terminate_within_a_second '^Glintwick$'
+        grep -q "could not be saved\|could not be kept" "$log" && fail "told again on the standard error output"
+    fi
+    [[ $(victim_sums) == "$before" ]] || fail "a victim changed: $(victim_sums)"
+    case $kind in
+    victim-link | dev-zero)
+        local where=$work/scorefr2.qvx
+        case $place in
+        settings-file) where=$conf_folder/sparkfall.conf ;;
+        settings-folder) where=$conf_folder ;;
+        score-folder) where=$XDG_DATA_HOME/sparkfall ;;
+        data-folder) where=$XDG_DATA_HOME ;;
+        icon) where=$work/images/icon16.png ;;
+        esac
+        [[ -L $where ]] || fail "the link at $where was replaced"
+        ;;
+    esac
+}
+
 plant_fifo() { mkfifo "$1"; }
 plant_dev_zero() { ln -s /dev/zero "$1"; }
 plant_huge_name() { truncate -s 100M "$1"; }
@@ -520,6 +623,13 @@ read-only-folder | read-only-both)
     else
         [[ ! -e $user ]] || fail "$user appeared"
     fi
+    ;;
+plant-*)
+    place_kind=${case_name#plant-}
+    for place in icon settings-file settings-folder score-folder data-folder score-file; do
+        [[ $place_kind == "$place"-* ]] && { plant_case "$place" "${place_kind#"$place"-}"; break; }
+    done
+    [[ -n ${place:-} && $place_kind == "$place"-* ]] || { echo "unknown case: $case_name" >&2; exit 2; }
     ;;
 *) echo "unknown case: $case_name" >&2; exit 2 ;;
 esac

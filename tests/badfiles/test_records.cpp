@@ -42,7 +42,9 @@ struct RecordsFolder {
         TG.GameMode = ModeNormal;
         TG.Score = score;
         CheckHighScore();
-        if (TG.HighScoreRank != NoHighScoreRank) InsertHighScore(name);
+        if (TG.HighScoreRank == NoHighScoreRank) return;
+        for (const std::string& text : InsertHighScore(name))
+            messages.shown.push_back({"Glintwick", text});
     }
 
     TempFolder folder;

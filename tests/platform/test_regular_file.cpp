@@ -101,30 +101,73 @@ TEST_P(ReadingAPlant, ReadsOnlyARegularFileWithinItsCap) {
 INSTANTIATE_TEST_SUITE_P(Plants, ReadingAPlant, ::testing::ValuesIn(Plants),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RegularFile, NoFollowRefusesAnyLinkAndTheTailIsCopiedWhole) {
+TEST(RegularFile, NoFollowRefusesAnyLink) {
     TempFolder folder;
-    const auto path = folder.Path() / "score";
-    std::string bytes(200000, '\0');
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
-    Write(path, bytes);
-    std::filesystem::create_symlink(path, folder.Path() / "link");
-
+    Write(folder.Path() / "score", "12345678");
+    std::filesystem::create_symlink(folder.Path() / "score", folder.Path() / "link");
     const int dir = open(folder.Str().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(dir, 0);
     EXPECT_EQ(platform::RegularFile("link", dir, O_NOFOLLOW).Problem(), FileProblem::NotRegular);
-    const platform::RegularFile file("score", dir, O_NOFOLLOW);
-    ASSERT_TRUE(file.Open());
+    EXPECT_TRUE(platform::RegularFile("score", dir, O_NOFOLLOW).Open());
     close(dir);
+}
 
-    // Past several pieces of the copy, from an offset inside the first.
-    const auto copy = folder.Path() / "copy";
-    const int out = open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    ASSERT_GE(out, 0);
-    ASSERT_TRUE(platform::CopyFileTail(file, 8, out));
-    close(out);
-    const platform::FileRead copied = platform::ReadRegularFile(copy.string(), bytes.size());
-    ASSERT_TRUE(copied.Ok());
-    EXPECT_EQ(copied.bytes, bytes.substr(8));
+// The game's own folders (the last two of the path here) are made when
+// missing, and a link or a file in the place of one is refused, with the
+// folders it points to left as they are; a link above them is followed.
+TEST(RegularFile, OwnFoldersAreMadeAndALinkInTheirPlaceIsRefused) {
+    TempFolder top;
+    const std::filesystem::path elsewhere = top.Path() / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    struct Case {
+        const char* what;
+        void (*plant)(const std::filesystem::path& top, const std::filesystem::path& elsewhere);
+        std::string path;    // below top
+        const char* refusal; // "" when opened
+    } cases[] = {
+        {"nothing there yet", [](const auto&, const auto&) {}, "a/data/game", ""},
+        {"a link above the own folders",
+         [](const auto& t, const auto& e) { std::filesystem::create_symlink(e, t / "b"); },
+         "b/data/game", ""},
+        {"the game's folder a link",
+         [](const auto& t, const auto& e) {
+             std::filesystem::create_directories(t / "c/data");
+             std::filesystem::create_symlink(e, t / "c/data/game");
+         },
+         "c/data/game", "c/data/game is a symbolic link"},
+        {"the data folder a link",
+         [](const auto& t, const auto& e) {
+             std::filesystem::create_directories(t / "d");
+             std::filesystem::create_symlink(e, t / "d/data");
+         },
+         "d/data/game", "d/data is a symbolic link"},
+        {"a file in the game's folder's place",
+         [](const auto& t, const auto&) {
+             std::filesystem::create_directories(t / "e/data");
+             Write(t / "e/data/game", "x");
+         },
+         "e/data/game", "e/data/game is not a folder"},
+    };
+    for (const Case& c : cases) {
+        c.plant(top.Path(), elsewhere);
+        std::string error;
+        bool refused = false;
+        const int fd =
+            platform::OpenOwnFolder((top.Path() / c.path).string(), 2, true, &error, &refused);
+        if (*c.refusal == '\0') {
+            EXPECT_GE(fd, 0) << c.what << ": " << error;
+            EXPECT_TRUE(std::filesystem::is_directory(top.Path() / c.path)) << c.what;
+        } else {
+            EXPECT_LT(fd, 0) << c.what;
+            EXPECT_TRUE(refused) << c.what;
+            EXPECT_NE(error.find(c.refusal), std::string::npos) << c.what << ": " << error;
+        }
+        if (fd >= 0) close(fd);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "only the followed link above the own folders made anything there";
 }
 
 } // namespace

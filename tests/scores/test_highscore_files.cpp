@@ -217,7 +217,7 @@ TEST_F(InsertFixture, AtRankOneEveryEntryMovesDownAndTheLastDropsOut) {
     TG.GameMode = ModeMarathon;
     TG.Score = 0;
     before = Snapshot(folder.path);
-    InsertHighScore("Ann");
+    EXPECT_TRUE(InsertHighScore("Ann").empty());
 
     FolderSnapshot expected;
     expected["scorename1.qvx"] = "Ann\r\n";
@@ -346,12 +346,8 @@ TEST_F(FilesFixture, FirstTableIsWrittenOnlyIntoAFolderWithoutScoreFiles) {
 TEST_F(InsertFixture, ResetWritesTheDefaultEntryIntoAllEightyFiles) {
     WriteBytes(ScoreFilePath(ModeFrantic, 9), ScoreBytes(5) + "keep");
     NormalScores[1] = 12345;
-    answer = platform::MsgAnswer::Yes;
-    ResetHighScores();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].title, "Reset Scores");
-    EXPECT_EQ(messages[0].text, "Are you sure you want to reset your high scores?");
-    EXPECT_EQ(messages[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_TRUE(ResetHighScores().empty());
+    EXPECT_TRUE(messages.empty()) << "the scores ask and show nothing themselves";
 
     for (int32_t mode = 0; mode < 4; ++mode)
         for (int r = 1; r <= 10; ++r) {
@@ -361,17 +357,6 @@ TEST_F(InsertFixture, ResetWritesTheDefaultEntryIntoAllEightyFiles) {
         }
     // The tables in memory are left as they were.
     EXPECT_EQ(NormalScores[1], 12345);
-}
-
-TEST_F(InsertFixture, ResetAnsweredNoWritesNothing) {
-    before = Snapshot(folder.path);
-    answer = platform::MsgAnswer::No;
-    ResetHighScores();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[1].title, "Glintwick");
-    EXPECT_EQ(messages[1].text, "Whew.  That was close.  I didn't reset the scores.");
-    EXPECT_EQ(messages[1].buttons, platform::MsgButtons::Ok);
-    EXPECT_TRUE(Changed().empty());
 }
 
 } // namespace

@@ -167,6 +167,10 @@ struct SafeTablesFixture : ::testing::Test {
         ScoresUp.OpenNameEntry = nullptr;
         platform::SetMessageHandler({});
     }
+    // What the program shows of the messages the scores give back.
+    void Tell(const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) messages.push_back({"Glintwick", text});
+    }
 
     // Four different tables, one score file with bytes beyond offset 8, in
     // the given folder (the program folder unless told).
@@ -362,7 +366,7 @@ TEST_F(SafeTablesFixture, TwoInsertersAtOnceBothGetTheirEntries) {
                     TG.GameMode = ModeNormal;
                     TG.Score = 200.0 + 10 * i + copy + round;
                     CheckHighScore();
-                    InsertHighScore("p" + WholeScoreText(TG.Score));
+                    Tell(InsertHighScore("p" + WholeScoreText(TG.Score)));
                 }
                 _exit(messages.empty() ? 0 : 1);
             }
@@ -419,7 +423,7 @@ struct ReadOnlyFixture : SafeTablesFixture {
             CheckHighScore();
             std::string out = "rank " + std::to_string(G.HighScoreRank) + " lowest " +
                               WholeScoreText(FranticScores[10]) + "\n";
-            InsertHighScore(name);
+            Tell(InsertHighScore(name));
             for (const auto& m : messages) out += "message " + m.text + "\n";
             return out;
         });
@@ -464,10 +468,10 @@ TEST_F(ReadOnlyFixture, NeitherFolderWritableGivesOneMessageNamingBoth) {
         TG.Score = 5000;
         CheckHighScore();
         std::string out = "rank " + std::to_string(G.HighScoreRank) + "\n";
-        InsertHighScore("Nobody");
+        Tell(InsertHighScore("Nobody"));
         out += "insert " + std::to_string(messages.size()) + " " +
                (messages.empty() ? "" : messages.back().text) + "\n";
-        ResetHighScores(); // answered Yes: the question, then the failure
+        Tell(ResetHighScores()); // the one failure
         out += "reset " + std::to_string(messages.size()) + " " + messages.back().text + "\n";
         WriteFirstTableIfNone(); // silent
         out += "start " + std::to_string(messages.size()) + "\n";
@@ -478,9 +482,9 @@ TEST_F(ReadOnlyFixture, NeitherFolderWritableGivesOneMessageNamingBoth) {
     EXPECT_NE(got.find("rank 1\n"), std::string::npos) << got;
     EXPECT_NE(got.find("insert 1 Your high score could not be saved." + both), std::string::npos)
         << got;
-    EXPECT_NE(got.find("reset 3 The high scores could not be reset." + both), std::string::npos)
+    EXPECT_NE(got.find("reset 2 The high scores could not be reset." + both), std::string::npos)
         << got;
-    EXPECT_NE(got.find("start 3\n"), std::string::npos) << got;
+    EXPECT_NE(got.find("start 2\n"), std::string::npos) << got;
     EXPECT_EQ(Snapshot(folder.path), before);
     EXPECT_FALSE(std::filesystem::exists(user));
 }
@@ -565,7 +569,7 @@ TEST_P(HostileFolder, NothingIsWrittenOutsideAndNoScoreIsLostSilently) {
         TG.GameMode = ModeFrantic;
         TG.Score = 5000;
         CheckHighScore();
-        InsertHighScore("Hostile");
+        Tell(InsertHighScore("Hostile"));
         std::string out;
         for (const auto& m : messages) out += m.text + "\n";
         return out;

@@ -534,7 +534,10 @@ int main(int argc, char** argv) {
     }
     ScoresUp.OpenNameEntry = [&stats] {
         ++stats.highScores;
-        InsertHighScore("Soak Bot");
+        for (const std::string& text : InsertHighScore("Soak Bot")) {
+            std::fprintf(stderr, "soak: message: %s\n", text.c_str());
+            Fail("the game showed a message");
+        }
     };
 
     Bot bot(clock, o.seed, stats);

@@ -280,4 +280,44 @@ TEST_F(OptionsTest, SettingsThatAreNoFileGiveTheDefaultsAndStayAsTheyAre) {
     }
 }
 
+// A link in the place of the settings file or of its folder: the file it
+// names is never read for settings nor written, the link stays, the player
+// is told once and the choices last for this run.
+TEST_F(OptionsTest, ALinkInTheSettingsPlaceIsNeverFollowed) {
+    fixtures::TempFolder elsewhere;
+    const std::filesystem::path victim = elsewhere.Path() / "victim";
+    struct Case {
+        const char* what;
+        std::filesystem::path link;   // made in place of this
+        std::filesystem::path target; // pointing here
+        const char* told;             // part of the message
+    } cases[] = {
+        {"the file", SettingsFile(), victim, "sparkfall.conf is a symbolic link"},
+        {"the folder", SettingsFile().parent_path(), elsewhere.Path(),
+         "sparkfall is a symbolic link"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(config.Path() / "sparkfall");
+        std::filesystem::create_directories(config.Path());
+        if (c.link == SettingsFile()) std::filesystem::create_directories(c.link.parent_path());
+        std::ofstream(victim, std::ios::binary) << "[sound]\nmusicSlider=3\n";
+        std::filesystem::create_symlink(c.target, c.link);
+        EXPECT_EQ(LoadSettings(), RememberedSettings{}) << c.what << ": read through the link";
+
+        std::vector<std::string> told;
+        OptionsWindow w;
+        w.OnSettingsNotKept = [&](const std::string& text) { told.push_back(text); };
+        w.VolSlider->setValue(7);
+        w.RememberGameMode(ModeFrantic);
+        ASSERT_EQ(told.size(), 1u) << c.what;
+        EXPECT_NE(told[0].find(c.told), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find("They last for this run only."), std::string::npos) << told[0];
+        EXPECT_EQ(ReadBytes(victim), "[sound]\nmusicSlider=3\n") << c.what;
+        EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / "sparkfall.conf")) << c.what;
+        EXPECT_TRUE(std::filesystem::is_symlink(c.link)) << c.what;
+        EXPECT_EQ(TG.MusicVolume, -630) << c.what << ": the choice still counts for the run";
+        std::filesystem::remove(c.link);
+    }
+}
+
 } // namespace
