@@ -1,14 +1,11 @@
 #include "CommandLine.h"
 
 #include "GameState.h"
+#include "Version.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-
-#ifndef SPARKFALL_VERSION
-#define SPARKFALL_VERSION "1.0.0"
-#endif
 
 namespace {
 
@@ -118,5 +115,5 @@ std::string UsageText() {
 }
 
 std::string VersionText() {
-    return std::string("sparkfall ") + SPARKFALL_VERSION + "\n";
+    return std::string("sparkfall ") + ProgramVersion + "\n";
 }

@@ -55,8 +55,6 @@
 
 namespace {
 
-constexpr int PictureWidth = 512;
-constexpr int PictureHeight = 576;
 constexpr std::chrono::milliseconds FrameInterval{FrameTicks};
 // How long the rest of the start-up (the sound above all) waits for the first
 // frame to be painted. Only a window that is never painted (started
@@ -70,19 +68,8 @@ constexpr int FinishWaitLimit = 1500;
 // handler, so that nothing moves, then presented.
 void DrawFrameAgainAt(double screenDensity) {
     if (!SetDrawingDensity(screenDensity) || !WindowPicture()) return;
-    if (G.GameState == PlayState::Loading || !G.Board[0][0].Gem) return; // no frame yet
-    DrawBackground();
-    if (G.GameState == PlayState::LevelEnd) {
-        DrawLevelEndScreen();
-    } else {
-        if (G.GameState == PlayState::Selected || G.GameState == PlayState::Swapping) {
-            DrawTarget(G.FirstGem);
-            if (G.GameState == PlayState::Swapping) DrawTarget(G.SecondGem);
-        }
-        G.GameState == PlayState::Clearing ? DrawBoardShrinking() : DrawBoard();
-        DrawStatus();
-    }
-    PresentFrame();
+    if (G.GameState == PlayState::Loading || !G.Board[0][0].Record) return; // no frame yet
+    RedrawFrame();
 }
 
 void ShowError(const std::string& description) {
@@ -125,10 +112,10 @@ QLabel* AddCounter(QHBoxLayout* row, const char* name, const char* caption) {
 } // namespace
 
 // ---------------------------------------------------------------------------
-// boardView
+// pictureArea
 
 PictureBox::PictureBox(MainWindow* owner) : QWidget(owner), owner_(owner) {
-    setObjectName("boardView");
+    setObjectName("pictureArea");
     setFixedSize(PictureWidth, PictureHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves are reported with or without a button held, as the board's
@@ -258,24 +245,24 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowCloseButtonHint);
 
     SetMainWindowForSideWindows(this);
-    boardView = new PictureBox(this);
-    setCentralWidget(boardView);
+    pictureArea = new PictureBox(this);
+    setCentralWidget(pictureArea);
     DescribeBoard();
     BuildMenus();
     BuildCounters();
 
-    ClockTimer = new QTimer(this);
-    ClockTimer->setObjectName("ClockTimer");
-    ClockTimer->setTimerType(Qt::PreciseTimer);
-    ClockTimer->setInterval(100);
-    connect(ClockTimer, &QTimer::timeout, this, &MainWindow::ClockTimerTick);
+    clockTimer = new QTimer(this);
+    clockTimer->setObjectName("clockTimer");
+    clockTimer->setTimerType(Qt::PreciseTimer);
+    clockTimer->setInterval(100);
+    connect(clockTimer, &QTimer::timeout, this, &MainWindow::OnClockTick);
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this] { FollowThePlayersAttention(); });
 
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::FrameTimer_Timer);
+    connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::OnFrameTimer);
 }
 
 MainWindow::~MainWindow() {
@@ -291,28 +278,28 @@ void MainWindow::BuildMenus() {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QMenuBar* bar = menuBar();
 
-    mnuGame = bar->addMenu("&Game");
-    mnuGame->setObjectName("mnuGame");
-    mnuNewGame = AddItem(mnuGame, "mnuNewGame", "&New Game", Qt::Key_F2);
-    mnuPlaySound = AddItem(mnuGame, "mnuPlaySound", "&Play Sound", Qt::CTRL | Qt::Key_P);
-    mnuPlaySound->setCheckable(true);
-    mnuPause = AddItem(mnuGame, "mnuPause", "Pause", Qt::Key_F4);
-    mnuPause->setCheckable(true);
-    sepHint = AddSeparator(mnuGame, "sepHint");
-    mnuHint = AddItem(mnuGame, "mnuHint", "&Hint", Qt::Key_F3);
-    mnuHighScores = AddItem(mnuGame, "mnuHighScores", "High Scores", Qt::CTRL | Qt::Key_S);
-    sepExit = AddSeparator(mnuGame, "sepExit");
-    mnuQuit = AddItem(mnuGame, "mnuQuit", "&Quit", Qt::CTRL | Qt::Key_Q);
+    gameMenu = bar->addMenu("&Game");
+    gameMenu->setObjectName("gameMenu");
+    newGameAction = AddItem(gameMenu, "newGameAction", "&New Game", Qt::Key_F2);
+    playSoundAction = AddItem(gameMenu, "playSoundAction", "&Play Sound", Qt::CTRL | Qt::Key_P);
+    playSoundAction->setCheckable(true);
+    pauseAction = AddItem(gameMenu, "pauseAction", "Pause", Qt::Key_F4);
+    pauseAction->setCheckable(true);
+    hintSeparator = AddSeparator(gameMenu, "hintSeparator");
+    hintAction = AddItem(gameMenu, "hintAction", "&Hint", Qt::Key_F3);
+    highScoresAction = AddItem(gameMenu, "highScoresAction", "High Scores", Qt::CTRL | Qt::Key_S);
+    quitSeparator = AddSeparator(gameMenu, "quitSeparator");
+    quitAction = AddItem(gameMenu, "quitAction", "&Quit", Qt::CTRL | Qt::Key_Q);
 
     // A top-level item without a submenu that acts on its own click.
-    mnuOptions = bar->addAction("&Options");
-    mnuOptions->setObjectName("mnuOptions");
+    optionsAction = bar->addAction("&Options");
+    optionsAction->setObjectName("optionsAction");
 
-    mnuHelp = bar->addMenu("&Help");
-    mnuHelp->setObjectName("mnuHelp");
-    mnuHowToPlay = AddItem(mnuHelp, "mnuHowToPlay", "&How to play...", Qt::Key_F1);
-    sepAbout = AddSeparator(mnuHelp, "sepAbout");
-    mnuAbout = AddItem(mnuHelp, "mnuAbout", "&About...", Qt::CTRL | Qt::Key_A);
+    helpMenu = bar->addMenu("&Help");
+    helpMenu->setObjectName("helpMenu");
+    howToPlayAction = AddItem(helpMenu, "howToPlayAction", "&How to play...", Qt::Key_F1);
+    aboutSeparator = AddSeparator(helpMenu, "aboutSeparator");
+    aboutAction = AddItem(helpMenu, "aboutAction", "&About...", Qt::CTRL | Qt::Key_A);
     // The bar's button for menus that do not fit, named for screen readers.
     if (auto* more = bar->findChild<QWidget*>("qt_menubar_ext_button"))
         more->setAccessibleName("More menus");
@@ -320,15 +307,15 @@ void MainWindow::BuildMenus() {
     const auto on = [this](QAction* item, std::function<void()> handler) {
         connect(item, &QAction::triggered, this, [this, handler] { RunHandler(handler); });
     };
-    on(mnuNewGame, [this] { mnuNewGame_Click(); });
-    on(mnuPlaySound, [this] { mnuPlaySound_Click(); });
-    on(mnuPause, [this] { mnuPause_Click(); });
-    on(mnuHint, [this] { mnuHint_Click(); });
-    on(mnuHighScores, [] { ShowHighScoresWindow(); });
-    on(mnuQuit, [this] { close(); });
-    on(mnuOptions, [] { wiring::ShowOptionsWindow(); });
-    on(mnuHowToPlay, [] { ShowHowToPlayWindow(); });
-    on(mnuAbout, [] { ShowAboutWindow(); });
+    on(newGameAction, [this] { OnNewGame(); });
+    on(playSoundAction, [this] { OnPlaySound(); });
+    on(pauseAction, [this] { OnPause(); });
+    on(hintAction, [this] { OnHint(); });
+    on(highScoresAction, [] { ShowHighScoresWindow(); });
+    on(quitAction, [this] { close(); });
+    on(optionsAction, [] { wiring::ShowOptionsWindow(); });
+    on(howToPlayAction, [] { ShowHowToPlayWindow(); });
+    on(aboutAction, [] { ShowAboutWindow(); });
 }
 
 // The score, level and match counters at the right of the menu bar.
@@ -339,12 +326,12 @@ void MainWindow::BuildCounters() {
     row->setContentsMargins(0, 0, 8, 0);
     row->setSpacing(6);
     row->addStretch(1); // packed at the right
-    mnuScorelabel = AddCounter(row, "mnuScorelabel", "Score:");
-    mnuScore = AddCounter(row, "mnuScore", "Score");
-    mnuCountLabel = AddCounter(row, "mnuCountLabel", "Level:");
-    mnuCount = AddCounter(row, "mnuCount", "count");
-    mnuMatches = AddCounter(row, "mnuMatches", "Matches Left:");
-    mnuMatchCount = AddCounter(row, "mnuMatchCount", "mnuMatchCount");
+    scoreCaption = AddCounter(row, "scoreCaption", "Score:");
+    scoreCounter = AddCounter(row, "scoreCounter", "Score");
+    levelCaption = AddCounter(row, "levelCaption", "Level:");
+    levelCounter = AddCounter(row, "levelCounter", "count");
+    matchesCaption = AddCounter(row, "matchesCaption", "Matches Left:");
+    matchesCounter = AddCounter(row, "matchesCounter", "mnuMatchCount");
     menuBar()->setCornerWidget(counters, Qt::TopRightCorner);
 }
 
@@ -352,7 +339,7 @@ void MainWindow::Load(bool goOn) {
     wiring::UseSystemServices();
     wiring::InstallGameHooks();
     RenderUp.FrameChanged = [this](int x, int y, int w, int h) {
-        boardView->FrameChanged(x, y, w, h);
+        pictureArea->FrameChanged(x, y, w, h);
     };
     // The clock timer starts with the frames, once the sound is up: a tick
     // before the first painted frame would bring the sound up first, and a
@@ -362,33 +349,39 @@ void MainWindow::Load(bool goOn) {
         NewGameReset();
         // Play Sound and the music volume as the last run left them.
         RestoreRememberedSound();
-        mnuPlaySound->setChecked(G.SoundOn);
+        playSoundAction->setChecked(G.SoundOn);
     });
     StartUpStep([] {
         // The folder of the pictures, sounds and music (and, in a portable
         // copy, the scores), unless a caller (a test) has chosen one.
         SetProgramFolder(G.AppPath.empty() ? platform::DataFolder() : G.AppPath);
     });
-    StartUpStep([this] { boardView->setFixedSize(PictureWidth, PictureHeight); });
+    StartUpStep([this] { pictureArea->setFixedSize(PictureWidth, PictureHeight); });
     StartUpStep([] { SetMainFont(GameFontFamily, GameFontPoints); });
     StartUpStep([] { BeginLoading(); });
     // The pictures are read while the window is shown (its first text sets
     // up the fonts); drawing takes them below.
     // At the density of the screen the window opens on (a paint on another
     // screen changes it).
-    StartUpStep([this] { DrawFrameAgainAt(boardView->devicePixelRatioF()); });
+    StartUpStep([this] { DrawFrameAgainAt(pictureArea->devicePixelRatioF()); });
     StartUpStep([] { StartReadingPictures(); });
     StartUpStep([this] {
         show();
         activateWindow();
-        boardView->setFocus();
+        pictureArea->setFocus();
         // While loading, the window is fitted around the picture area once
         // and keeps that size.
         adjustSize();
         setFixedSize(size());
         CentreOnScreen(this);
     });
-    StartUpStep([] { SetUpDrawing(); });
+    StartUpStep([] {
+        const std::string failed = SetUpDrawing();
+        if (!failed.empty())
+            platform::ShowMessage("This is uncalled-for!-------",
+                                  "Unexpected error has occurred.\n" + failed,
+                                  platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+    });
     StartUpStep([this, goOn] {
         if (goOn && GoOnWithKeptGame()) return;
         NewBoard();
@@ -455,7 +448,7 @@ void MainWindow::FinishStartUp() {
         RestoreRememberedSound(); // the player's music volume
         // Play Sound stays off while the game plays without a sound device.
         if (PlayingWithoutSoundDevice()) SetSoundOn(false);
-        mnuPlaySound->setChecked(G.SoundOn);
+        playSoundAction->setChecked(G.SoundOn);
     });
     StartUpStep([this] { StartGamepad(); });
     if (!playStopped_) StartFrames();
@@ -473,13 +466,13 @@ void MainWindow::StartGamepad() {
 void MainWindow::GamepadAction(PadAction action) {
     if (closing_ || G.LookingAway) return;
     RunHandler([action] { PadPress(action); });
-    mnuPause->setChecked(G.Paused);
+    pauseAction->setChecked(G.Paused);
 }
 
 // ---------------------------------------------------------------------------
 // Frames and timers
 
-void MainWindow::ClockTimerTick() {
+void MainWindow::OnClockTick() {
     RunHandler([this] {
         ShowCounters(CounterTexts());
         ClockTick();
@@ -509,9 +502,9 @@ void MainWindow::TendHeldFrames() {
 void MainWindow::DescribeBoard() {
     const QString name = QString::fromStdString(BoardAccessibleName());
     const QString description = QString::fromStdString(BoardAccessibleDescription());
-    if (boardView->accessibleName() != name) boardView->setAccessibleName(name);
-    if (boardView->accessibleDescription() != description)
-        boardView->setAccessibleDescription(description);
+    if (pictureArea->accessibleName() != name) pictureArea->setAccessibleName(name);
+    if (pictureArea->accessibleDescription() != description)
+        pictureArea->setAccessibleDescription(description);
 }
 
 // The menu bar sizes its menus around the counters only when it lays itself
@@ -521,11 +514,12 @@ void MainWindow::ShowCounters(const CounterCaptions& c) {
     const QString score = QString::fromStdString(c.Score);
     const QString count = QString::fromStdString(c.Count);
     const QString matches = QString::fromStdString(c.MatchCount);
-    if (score == mnuScore->text() && count == mnuCount->text() && matches == mnuMatchCount->text())
+    if (score == scoreCounter->text() && count == levelCounter->text() &&
+        matches == matchesCounter->text())
         return;
-    mnuScore->setText(score);
-    mnuCount->setText(count);
-    mnuMatchCount->setText(matches);
+    scoreCounter->setText(score);
+    levelCounter->setText(count);
+    matchesCounter->setText(matches);
     QWidget* counters = menuBar()->cornerWidget(Qt::TopRightCorner);
     counters->adjustSize();
     menuBar()->setCornerWidget(counters, Qt::TopRightCorner);
@@ -534,7 +528,7 @@ void MainWindow::ShowCounters(const CounterCaptions& c) {
 void MainWindow::StartFrames() {
     framesStarted_ = true;
     playStopped_ = false;
-    if (!ClockTimer->isActive()) ClockTimer->start();
+    if (!clockTimer->isActive()) clockTimer->start();
     if (!frameTimer_.isActive()) ArmFrameTimer();
 }
 
@@ -544,7 +538,7 @@ void MainWindow::ArmFrameTimer() {
     frameTimer_.start(std::chrono::milliseconds{pacer_.WaitMs(Now())});
 }
 
-void MainWindow::FrameTimer_Timer() {
+void MainWindow::OnFrameTimer() {
     if (G.QuitRequested || playStopped_) return;
     // A timer that fires early is armed again for the rest of the interval.
     if (!pacer_.Due(Now())) {
@@ -581,7 +575,7 @@ void MainWindow::RunHandler(const std::function<void()>& handler) {
 
 bool MainWindow::GoOnWithKeptGame() {
     if (!keeping::GoOn(G.GameMode)) return false;
-    mnuPause->setChecked(G.Paused);
+    pauseAction->setChecked(G.Paused);
     return true;
 }
 
@@ -601,14 +595,14 @@ void MainWindow::Guarded(const std::function<void()>& handler) {
 void MainWindow::StopPlay(const std::string& description) {
     playStopped_ = true;
     frameTimer_.stop();
-    ClockTimer->stop();
+    clockTimer->stop();
     QTimer::singleShot(0, this, [description] { ShowError(description); });
 }
 
 // ---------------------------------------------------------------------------
 // Menu items
 
-void MainWindow::mnuNewGame_Click() {
+void MainWindow::OnNewGame() {
     const PlayState state = G.GameState;
     if (state != PlayState::Idle && state != PlayState::Selected && state != PlayState::LevelEnd)
         return;
@@ -621,27 +615,27 @@ void MainWindow::mnuNewGame_Click() {
 // A new game ends a pause, so that it never starts with its clock held.
 void MainWindow::BeginNewGame(bool goOn) {
     EndPause();
-    mnuPause->setChecked(false);
+    pauseAction->setChecked(false);
     NewGameReset();
     if (!goOn || !GoOnWithKeptGame()) StartNewBoard();
     StartFrames();
     activateWindow(); // the start window has gone: play goes on here
 }
 
-void MainWindow::mnuPlaySound_Click() {
+void MainWindow::OnPlaySound() {
     SetSoundOn(!G.SoundOn);
     // A game that went on without a sound device tries it again.
     if (G.SoundOn) TrySoundAgain();
-    mnuPlaySound->setChecked(G.SoundOn);
+    playSoundAction->setChecked(G.SoundOn);
     wiring::RememberPlaySound(G.SoundOn);
 }
 
-void MainWindow::mnuPause_Click() {
+void MainWindow::OnPause() {
     PauseMenu();
-    mnuPause->setChecked(G.Paused);
+    pauseAction->setChecked(G.Paused);
 }
 
-void MainWindow::mnuHint_Click() {
+void MainWindow::OnHint() {
     if (G.GameState == PlayState::Idle || G.GameState == PlayState::Selected)
         KeyboardHint(); // the keyboard cursor goes onto the hinted gem too
     DescribeBoard();    // the cursor is on the hinted gem
@@ -693,7 +687,7 @@ void MainWindow::ShutDown(QuitBy by) {
     SaveHighScoresBeforeQuit(by == QuitBy::Window);
     RequestQuit();
     frameTimer_.stop();
-    ClockTimer->stop();
-    ReleaseAll();
+    clockTimer->stop();
+    wiring::ReleaseDrawingAndSound();
     QCoreApplication::exit(0);
 }

@@ -1,5 +1,5 @@
-// The main window: the picture area boardView, the menu bar with its counters,
-// ClockTimer, the frame timer, and the start-up and shut-down sequences.
+// The main window: the picture area pictureArea, the menu bar with its counters,
+// clockTimer, the frame timer, and the start-up and shut-down sequences.
 #pragma once
 
 #include "Frame.h"
@@ -57,9 +57,9 @@ class MainWindow : public QMainWindow {
     // of a new board (a new board when it has none).
     void Load(bool goOn = false);
 
-    // Told by boardView whenever it has painted the picture.
+    // Told by pictureArea whenever it has painted the picture.
     void PicturePainted();
-    // Told by boardView when it is to paint on a screen of another density:
+    // Told by pictureArea when it is to paint on a screen of another density:
     // the frame is drawn again for that screen (an error stops play).
     void FollowScreenDensity(double screenDensity);
 
@@ -73,15 +73,15 @@ class MainWindow : public QMainWindow {
 
     // The single-shot frame timer's slot: runs a frame when the pacer says it
     // is due on the injected clock, otherwise arms the timer for the rest.
-    void FrameTimer_Timer();
+    void OnFrameTimer();
 
-    // ClockTimer, every 100 ms: the counters, then the clock tick. While
+    // clockTimer, every 100 ms: the counters, then the clock tick. While
     // the player looks away and the clock holds, no frame timer runs: the
     // tick looks after the music instead, and brings the frames back once
     // the hold ends.
-    void ClockTimerTick();
+    void OnClockTick();
 
-    // Gives boardView's accessible name and description the mode, the
+    // Gives pictureArea's accessible name and description the mode, the
     // score, the level and the keyboard cursor's cell as they are now (with
     // the counters, and after each key on the board).
     void DescribeBoard();
@@ -100,28 +100,28 @@ class MainWindow : public QMainWindow {
     void ShutDown(QuitBy by);
 
     // Controls, named as the game names them.
-    PictureBox* boardView = nullptr;
-    QTimer* ClockTimer = nullptr;
-    QMenu* mnuGame = nullptr;
-    QAction* mnuNewGame = nullptr;
-    QAction* mnuPlaySound = nullptr;
-    QAction* mnuPause = nullptr;
-    QAction* sepHint = nullptr;
-    QAction* mnuHint = nullptr;
-    QAction* mnuHighScores = nullptr;
-    QAction* sepExit = nullptr;
-    QAction* mnuQuit = nullptr;
-    QAction* mnuOptions = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuHowToPlay = nullptr;
-    QAction* sepAbout = nullptr;
-    QAction* mnuAbout = nullptr;
-    QLabel* mnuScorelabel = nullptr;
-    QLabel* mnuScore = nullptr;
-    QLabel* mnuCountLabel = nullptr;
-    QLabel* mnuCount = nullptr;
-    QLabel* mnuMatches = nullptr;
-    QLabel* mnuMatchCount = nullptr;
+    PictureBox* pictureArea = nullptr;
+    QTimer* clockTimer = nullptr;
+    QMenu* gameMenu = nullptr;
+    QAction* newGameAction = nullptr;
+    QAction* playSoundAction = nullptr;
+    QAction* pauseAction = nullptr;
+    QAction* hintSeparator = nullptr;
+    QAction* hintAction = nullptr;
+    QAction* highScoresAction = nullptr;
+    QAction* quitSeparator = nullptr;
+    QAction* quitAction = nullptr;
+    QAction* optionsAction = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* howToPlayAction = nullptr;
+    QAction* aboutSeparator = nullptr;
+    QAction* aboutAction = nullptr;
+    QLabel* scoreCaption = nullptr;
+    QLabel* scoreCounter = nullptr;
+    QLabel* levelCaption = nullptr;
+    QLabel* levelCounter = nullptr;
+    QLabel* matchesCaption = nullptr;
+    QLabel* matchesCounter = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -145,14 +145,14 @@ class MainWindow : public QMainWindow {
     void FinishStartUp();
     void Guarded(const std::function<void()>& handler);
 
-    void mnuNewGame_Click();
+    void OnNewGame();
     void BeginNewGame(bool goOn);
     // The kept game of the mode into the game, the Pause item showing its
     // pause; false when the mode has none.
     bool GoOnWithKeptGame();
-    void mnuPlaySound_Click();
-    void mnuPause_Click();
-    void mnuHint_Click();
+    void OnPlaySound();
+    void OnPause();
+    void OnHint();
 
     QTimer frameTimer_;
     FramePacer pacer_;

@@ -3,6 +3,7 @@
 #include "ApplicationTitle.h"
 #include "AudioHooks.h"
 #include "BackBuffer.h"
+#include "BoardSetup.h"
 #include "CoreHooks.h"
 #include "GameKeeping.h"
 #include "GameState.h"
@@ -95,13 +96,19 @@ void InstallGameHooks() {
     CoreUp.MusicPoll = MusicPoll;
     InstallMechanicsHandlers();
     CoreUp.StateHandler[Index(PlayState::LevelEnd)] = ShowLevelEnd;
+    CoreUp.DrawLevelEnd = DrawLevelEndScreen;
     CoreUp.PlayForegroundSound = [](const std::string& fileName) {
         if (Music) Music->PlayForeground(fileName);
     };
     MechanicsUp.CheckHighScore = CheckHighScore;
     ScoresUp.OpenNameEntry = OpenNameEntry;
-    RenderUp.ReleaseSound = ReleaseSoundEffects;
-    AudioUp.ReleaseAll = ReleaseAll;
+    AudioUp.ReleaseAll = ReleaseDrawingAndSound;
+}
+
+void ReleaseDrawingAndSound() {
+    ReleaseDrawing();
+    ReleaseSoundEffects();
+    ClearBoard();
 }
 
 void ShowStartWindowAtProgramStart(std::function<void(bool goOn)> onStart) {

@@ -15,10 +15,13 @@ void UseSystemServices();
 
 // Fills in the hooks of every layer: the frame's drawing, music poll and
 // state handlers, the clock's foreground sounds, the score check of a
-// finished game, the name entry window, and the release of drawing and
-// sound. (The window that shows the picture fills in RenderUp.FrameChanged
-// itself.)
+// finished game and the name entry window. (The window that shows the
+// picture fills in RenderUp.FrameChanged itself.)
 void InstallGameHooks();
+
+// The release at shut-down, in its order: the drawing objects, then the
+// sound objects, then the board's gems.
+void ReleaseDrawingAndSound();
 
 // The start window, its Start remembering the mode it starts with. At the
 // program's start the mode of the last run is chosen in it; for New Game it

@@ -14,13 +14,7 @@ std::unique_ptr<MusicPlayer> Music;
 
 namespace {
 
-// What the end-of-track test last found.
-constexpr int32_t CompletionNone = 0;
-constexpr int32_t CompletionEnded = 1;
-constexpr int32_t CompletionFailed = 3;
-
 constexpr int32_t ForegroundVolume = 0;
-constexpr int32_t SoundFolderForegroundVolume = -300;
 
 // Runs one step of an operation; an error inside it is ignored and the
 // operation goes on with its next step.
@@ -31,17 +25,7 @@ template <class Step> void Ignoring(Step step) {
     }
 }
 
-int32_t CompletionCode(platform::MusicChannel& channel) {
-    switch (channel.Poll()) {
-    case platform::MusicChannel::Completion::Ended:
-        return CompletionEnded;
-    case platform::MusicChannel::Completion::Failed:
-        return CompletionFailed;
-    case platform::MusicChannel::Completion::Playing:
-        break;
-    }
-    return CompletionNone;
-}
+using Completion = platform::MusicChannel::Completion;
 
 // The last four characters of `name` in capitals.
 std::string Ending(const std::string& name) {
@@ -273,8 +257,8 @@ bool MusicPlayer::BackgroundIsStopped() {
     bool stopped = false;
     Ignoring([&] {
         if (!HasBackground()) return;
-        BackgroundCompletion = CompletionCode(*Current);
-        stopped = BackgroundCompletion != CompletionNone ? true : false;
+        BackgroundCompletion = Current->Poll();
+        stopped = BackgroundCompletion != Completion::Playing;
     });
     return stopped;
 }
@@ -304,19 +288,6 @@ void MusicPlayer::PlayForeground(const std::string& AudioFile) {
     });
 }
 
-void MusicPlayer::PlayForegroundFromSoundFolder(const std::string& AudioFile) {
-    Ignoring([&] {
-        const std::string path = SoundPath("sound", AudioFile);
-        if (!FileExists(path)) return;
-        if (!ForegroundEffect.empty() && Effects) Effects->Stop();
-        ForegroundEffect.clear();
-        platform::MusicChannel* channel = ForegroundChannel();
-        if (!channel || !channel->Open(path)) return;
-        channel->SetVolume(SoundFolderForegroundVolume);
-        channel->Run();
-    });
-}
-
 void MusicPlayer::StopForeground() {
     Ignoring([&] {
         if (!ForegroundEffect.empty() && Effects) Effects->Stop();
@@ -338,8 +309,8 @@ bool MusicPlayer::ForegroundIsStopped() {
             return;
         }
         if (!ForegroundMedia || !ForegroundMedia->IsOpen()) return;
-        ForegroundCompletion = CompletionCode(*ForegroundMedia);
-        stopped = ForegroundCompletion != CompletionNone ? true : false;
+        ForegroundCompletion = ForegroundMedia->Poll();
+        stopped = ForegroundCompletion != Completion::Playing;
     });
     return stopped;
 }
@@ -361,15 +332,15 @@ void MusicPlayer::RetryTrack() {
 // marked unplayable only when the file was at fault.
 void MusicPlayer::ReplaceFinishedTrack() {
     if (!HasBackground()) return;
-    BackgroundCompletion = CompletionCode(*Current);
-    if (BackgroundCompletion == CompletionNone) return;
-    if (BackgroundCompletion == CompletionFailed && Current->OutputFailed()) {
+    BackgroundCompletion = Current->Poll();
+    if (BackgroundCompletion == Completion::Playing) return;
+    if (BackgroundCompletion == Completion::Failed && Current->OutputFailed()) {
         const size_t index = BackgroundIndex;
         StopBackground();
         WaitForOutput(index);
         return;
     }
-    if (BackgroundCompletion == CompletionFailed) MarkUnplayable(BackgroundIndex);
+    if (BackgroundCompletion == Completion::Failed) MarkUnplayable(BackgroundIndex);
     StopBackground();
     StartBackground();
 }
@@ -393,11 +364,11 @@ void MusicPlayer::Poll() {
     });
     Ignoring([&] {
         if (ForegroundEffect.empty() && ForegroundMedia && ForegroundMedia->IsOpen())
-            ForegroundCompletion = CompletionCode(*ForegroundMedia);
+            ForegroundCompletion = ForegroundMedia->Poll();
     });
 }
 
-int32_t MusicPlayer::InitMusicPlayer() {
+void MusicPlayer::InitMusicPlayer() {
     Ignoring([&] {
         SetMusicVolume(-900);
         PlayList.assign(1, std::string());
@@ -405,7 +376,6 @@ int32_t MusicPlayer::InitMusicPlayer() {
         BackgroundLevel = 0;
         ForegroundStartPending = false;
     });
-    return 0;
 }
 
 std::optional<MusicPlayer::TrackView> MusicPlayer::Background() const {

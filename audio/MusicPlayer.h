@@ -17,16 +17,13 @@
 #pragma once
 
 #include "GameState.h"
+#include "MusicChannel.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace platform {
-class MusicChannel;
-} // namespace platform
 
 // Plays foreground sounds that the effect mixer already holds.
 class ForegroundEffects {
@@ -61,8 +58,7 @@ class MusicPlayer {
     void StopForeground();
     void PlayBackground(const std::string& File);
     void Poll();
-    int32_t InitMusicPlayer();
-    void PlayForegroundFromSoundFolder(const std::string& AudioFile);
+    void InitMusicPlayer();
     bool ForegroundIsStopped();
     bool BackgroundIsStopped();
 
@@ -106,8 +102,11 @@ class MusicPlayer {
     std::unique_ptr<platform::MusicChannel> MixerTrack;
     platform::MusicChannel* Current = nullptr; // the channel of the background track
     std::unique_ptr<platform::MusicChannel> ForegroundMedia;
-    int32_t BackgroundCompletion = 0;
-    int32_t ForegroundCompletion = 0;
+    // What the end-of-track test last found on each channel.
+    platform::MusicChannel::Completion BackgroundCompletion =
+        platform::MusicChannel::Completion::Playing;
+    platform::MusicChannel::Completion ForegroundCompletion =
+        platform::MusicChannel::Completion::Playing;
     bool BackgroundIsPaused = false;
     int32_t BackgroundLevel = 0;
     std::vector<std::string> PlayList{std::string()};

@@ -42,6 +42,6 @@ class SoundEffectPlayer : public platform::IEffectPlayer {
 platform::EffectMixer& EffectDevice();
 
 // Releases the sixteen effects in identifier order, then the device, and
-// takes the effect player out of Svc. The drawing's ReleaseAll calls it
-// after the drawing objects (RenderUp.ReleaseSound).
+// takes the effect player out of Svc. The program's shut-down calls it after
+// releasing the drawing objects.
 void ReleaseSoundEffects();

@@ -90,7 +90,7 @@ struct Scene {
             target.FrameChanged(x, y, w, h);
         };
         for (int16_t i = 0; i < 64; ++i) {
-            CGem& g = TG.Gems[i];
+            Gem& g = TG.Gems[i];
             g.GemID = i;
             g.GemType = static_cast<int16_t>((i * 5 + i / 8) % 7);
             g.SourceTop = static_cast<int16_t>(64 * g.GemType);
@@ -107,7 +107,7 @@ struct Scene {
     }
     ~Scene() {
         RenderUp.FrameChanged = nullptr;
-        ReleaseAll();
+        ReleaseDrawing();
     }
 };
 
@@ -148,8 +148,8 @@ BENCHMARK(BM_FrameIdle);
 void BM_FrameSwap(benchmark::State& state) {
     Scene scene;
     TG.GameState = PlayState::Swapping;
-    CGem& a = TG.Gems[27];
-    CGem& b = TG.Gems[28];
+    Gem& a = TG.Gems[27];
+    Gem& b = TG.Gems[28];
     int step = 0;
     for (auto _ : state) {
         step = (step + 1) % 16;
@@ -175,7 +175,7 @@ void BM_FrameAllGemsChange(benchmark::State& state) {
     int16_t frame = 0;
     for (auto _ : state) {
         frame = static_cast<int16_t>((frame + 1) % 16);
-        for (CGem& g : TG.Gems) g.RotFrame = frame;
+        for (Gem& g : TG.Gems) g.RotFrame = frame;
         ComposeAndPresent();
     }
 }
@@ -193,7 +193,7 @@ void BM_FrameAllGemsChangeCold(benchmark::State& state) {
         for (size_t i = 0; i < flood.size(); i += 64) flood[i] = static_cast<uint8_t>(i + frame);
         benchmark::DoNotOptimize(flood.data());
         frame = static_cast<int16_t>((frame + 1) % 16);
-        for (CGem& g : TG.Gems) g.RotFrame = frame;
+        for (Gem& g : TG.Gems) g.RotFrame = frame;
         state.ResumeTiming();
         ComposeAndPresent();
     }

@@ -87,7 +87,7 @@ void PlayOneMove() {
     if (TG.GameState != PlayState::Idle) return;
     MenuHintClick();
     if (TG.GameState != PlayState::Selected) return;
-    const CGem& g = TG.Gems[TG.FirstGem];
+    const Gem& g = TG.Gems[TG.FirstGem];
     const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     for (const auto& d : steps) {
         const int x = g.XCoord + d[0], y = g.YCoord + d[1];
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 3 ? argv[3] : "idle";
     MainWindow window;
     FirstPaint firstPaint;
-    window.boardView->installEventFilter(&firstPaint);
+    window.pictureArea->installEventFilter(&firstPaint);
     FirstPaint startWindowPaint(false);
     std::chrono::steady_clock::time_point startChosen{};
     if (mode == "startwindow") {
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
             startChosen = std::chrono::steady_clock::now();
             window.Load();
         });
-        TheStartWindow().Image1->installEventFilter(&startWindowPaint);
+        TheStartWindow().welcomePicture->installEventFilter(&startWindowPaint);
         startWindowPaint.then = [] { TheStartWindow().StartWith(TheStartWindow().SelectedMode()); };
     } else {
         window.Load();

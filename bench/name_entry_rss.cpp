@@ -112,11 +112,11 @@ void EnterAName(int n) {
     ShowNameEntryWindow();
     RunFor(500);
     NameEntryWindow& entry = TheNameEntryWindow();
-    Child<QLineEdit>(entry, "txtUserName")->setText(QString("Player %1").arg(n));
+    Child<QLineEdit>(entry, "nameField")->setText(QString("Player %1").arg(n));
     RunFor(300);
-    Child<QPushButton>(entry, "cmdOK")->click();
+    Child<QPushButton>(entry, "okButton")->click();
     RunFor(1000);
-    Child<QPushButton>(*TopLevel("HighScoresWindow"), "OKButton")->click();
+    Child<QPushButton>(*TopLevel("HighScoresWindow"), "okButton")->click();
     RunFor(2000);
 }
 

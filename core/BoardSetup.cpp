@@ -87,17 +87,17 @@ void PlaceGems() {
     for (int16_t y = 0; y < 8; ++y)
         for (int16_t x = 0; x < 8; ++x) {
             const int16_t i = static_cast<int16_t>(8 * y + x);
-            CGem& g = B().Gems[i];
-            g = CGem{};
+            Gem& g = B().Gems[i];
+            g = Gem{};
             g.GemID = i;
             g.GemType = G.Board[x][y].GemType;
             g.SourceTop = static_cast<int16_t>(g.GemType * 64);
             g.XCoord = x;
             g.YCoord = y;
             g.XPos = static_cast<int16_t>(64 * x);
-            g.YPos = static_cast<int16_t>(64 * y - 512);
+            g.YPos = static_cast<int16_t>(CellSize * y - BoardPixels);
             g.Speed = y;
-            B().Board[x][y].Gem = &g;
+            B().Board[x][y].Record = &g;
         }
 }
 
@@ -132,13 +132,13 @@ void ClearBoard() {
     b.MatchList.Clear();
     b.FallList.Clear();
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) b.Board[x][y].Gem = nullptr;
-    for (CGem& gem : b.Gems) gem = CGem{};
+        for (int x = 0; x < 8; ++x) b.Board[x][y].Record = nullptr;
+    for (Gem& gem : b.Gems) gem = Gem{};
 }
 
 void DropInGems() {
     bool falling = false;
-    for (CGem& g : B().Gems) {
+    for (Gem& g : B().Gems) {
         const int target = g.YCoord * 64;
         if (g.YPos < target) {
             g.YPos = static_cast<int16_t>(g.YPos + g.Speed + 13);
@@ -150,7 +150,7 @@ void DropInGems() {
     AnimationPart& a = MutableAnimation();
     if (++a.DropFrame > 32) {
         a.DropFrame = 0;
-        for (const CGem& g : G.Gems) falling |= g.YPos < g.YCoord * 64;
+        for (const Gem& g : G.Gems) falling |= g.YPos < g.YCoord * 64;
         if (!falling) MutablePlay().GameState = PlayState::Idle;
     }
 }

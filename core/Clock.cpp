@@ -79,12 +79,9 @@ void AddClearTime(int gems, int32_t mode, int16_t level) {
     if (!G.ClockRunning) return;
     ClockPart& c = C();
     c.TimeBonus = static_cast<float>(gems);
-    if (mode == ModeNormal) {
-        c.Clock += c.TimeBonus;
-    } else if (mode == ModeFrantic) {
-        c.Clock += c.TimeBonus;
-        FranticAllowance(level);
-    }
+    if (mode != ModeNormal && mode != ModeFrantic) return;
+    c.Clock += c.TimeBonus;
+    if (mode == ModeFrantic) FranticAllowance(level);
 }
 
 void FranticAllowance(int16_t level) {

@@ -20,6 +20,8 @@ struct CoreHooks {
     std::function<void()> DrawStatus;
     std::function<void()> PresentFrame;
     std::function<void()> StateHandler[PlayStateCount];
+    // The level-end screen's texts (its state handler draws them too).
+    std::function<void()> DrawLevelEnd;
     // Plays a file of the sounds folder on the music player's foreground
     // channel (the clock's beeps and the pause sound do not depend on Play
     // Sound).

@@ -11,9 +11,24 @@ void Call(const std::function<void()>& hook) {
 }
 // The target animation moves on with every target shown, whether or not a
 // drawing layer is plugged in.
-void ShowTarget(int16_t gem) {
-    AdvanceTarget();
+void ShowTarget(int16_t gem, bool advance) {
+    if (advance) AdvanceTarget();
     if (CoreUp.DrawTarget) CoreUp.DrawTarget(gem);
+}
+
+// What a frame draws after its state handler, in this order: the target
+// (two while swapping) of the state the frame began in, then the gems and
+// the status band unless the level-end screen is up (it shows the board
+// picture and its own texts only).
+void DrawOverTheBoard(PlayState state, bool advanceTarget) {
+    if (state == PlayState::Selected || state == PlayState::Swapping) {
+        ShowTarget(G.FirstGem, advanceTarget);
+        if (state == PlayState::Swapping) ShowTarget(G.SecondGem, advanceTarget);
+    }
+    if (G.GameState != PlayState::LevelEnd) {
+        Call(G.GameState == PlayState::Clearing ? CoreUp.DrawBoardShrinking : CoreUp.DrawBoard);
+        Call(CoreUp.DrawStatus);
+    }
 }
 
 } // namespace
@@ -64,15 +79,13 @@ void RunFrame() {
     // A handler that made a new board ends this frame; the next frame is the
     // first of the new board.
     if (G.FrameAborted) return;
-    if (state == PlayState::Selected || state == PlayState::Swapping) {
-        ShowTarget(G.FirstGem);
-        if (state == PlayState::Swapping) ShowTarget(G.SecondGem);
-    }
+    DrawOverTheBoard(state, true);
+    Call(CoreUp.PresentFrame);
+}
 
-    // The level-end screen shows the board picture and its own texts only.
-    if (G.GameState != PlayState::LevelEnd) {
-        Call(G.GameState == PlayState::Clearing ? CoreUp.DrawBoardShrinking : CoreUp.DrawBoard);
-        Call(CoreUp.DrawStatus);
-    }
+void RedrawFrame() {
+    Call(CoreUp.DrawBackground);
+    if (G.GameState == PlayState::LevelEnd) Call(CoreUp.DrawLevelEnd);
+    DrawOverTheBoard(G.GameState, false);
     Call(CoreUp.PresentFrame);
 }

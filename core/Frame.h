@@ -43,11 +43,17 @@ void BeginLoading();
 // The window is closing: no further frame runs.
 void RequestQuit();
 
-// Runs one frame: reads the tick counter, draws the background, polls the
-// music, runs the handler of the play state, advances the target animation,
-// draws the target, the gems and the status band and presents the picture.
-// Pacing and the check of QuitRequested are left to the caller's timer.
+// Runs one frame: draws the background, polls the music, runs the handler of
+// the play state, advances the target animation, draws the target, the gems
+// and the status band and presents the picture. Pacing and the check of
+// QuitRequested are left to the caller's timer.
 void RunFrame();
+
+// The frame on show drawn again in the same order (after the drawing's
+// density changed, say), without its handler and without advancing the
+// target, so that nothing moves; the level-end screen draws its texts
+// through CoreUp.DrawLevelEnd.
+void RedrawFrame();
 
 // One step of the target's six-frame animation: a frame every third call.
 // The frame calls it once for each target it shows.

@@ -13,8 +13,16 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+// The picture's geometry, in picture pixels: eight by eight cells, the
+// square board they fill, the status band of one cell's height below it and
+// the whole picture (512 by 576).
+constexpr int CellSize = 64;
+constexpr int BoardPixels = 8 * CellSize;
+constexpr int PictureWidth = BoardPixels;
+constexpr int PictureHeight = BoardPixels + CellSize;
+
 // One gem. Field order is the record's slot order.
-struct CGem {
+struct Gem {
     int16_t GemID = 0;
     int16_t GemType = 0;
     int16_t XCoord = 0;
@@ -35,7 +43,7 @@ struct CGem {
 };
 
 struct BoardCell {
-    CGem* Gem = nullptr;
+    Gem* Record = nullptr; // the gem standing in the cell
     int16_t GemIndex = 0;
     int16_t GemType = 0;
 };
@@ -115,7 +123,7 @@ enum : int16_t {
 // The board: gem records, cells and the two work lists. Written by the
 // board set-up (core/BoardSetup) and the gem mechanics (mechanics/).
 struct BoardPart {
-    CGem Gems[64];
+    Gem Gems[64];
     BoardCell Board[8][8]; // Board[x][y]
     GemList MatchList;
     GemList FallList;

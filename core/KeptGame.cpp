@@ -301,8 +301,8 @@ void PutBoardAtRest(const KeptGame& k) {
     for (int16_t y = 0; y < 8; ++y)
         for (int16_t x = 0; x < 8; ++x) {
             const int16_t i = k.gems[x][y];
-            CGem& g = b.Gems[i];
-            g = CGem{};
+            Gem& g = b.Gems[i];
+            g = Gem{};
             g.GemID = i;
             g.GemType = k.kinds[x][y];
             g.SourceTop = static_cast<int16_t>(64 * g.GemType);

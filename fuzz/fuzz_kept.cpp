@@ -62,7 +62,7 @@ void CheckBoardAtRest() {
     if (G.GameState == PlayState::DropIn) return; // a next level's new board
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 8; ++y) {
-            const CGem* g = G.Board[x][y].Gem;
+            const Gem* g = G.Board[x][y].Record;
             if (!g || g->XCoord != x || g->YCoord != y || g->GemType != G.Board[x][y].GemType)
                 Fail("a cell not holding its gem at rest");
         }

@@ -14,8 +14,8 @@ int16_t GemAtPoint(float px, float py) {
 }
 
 bool AreNeighbours(int16_t a, int16_t b) {
-    const CGem& p = G.Gems[a];
-    const CGem& q = G.Gems[b];
+    const Gem& p = G.Gems[a];
+    const Gem& q = G.Gems[b];
     if (p.YCoord == q.YCoord && std::abs(p.XCoord - q.XCoord) == 1) return true;
     if (p.XCoord == q.XCoord && std::abs(p.YCoord - q.YCoord) == 1) return true;
     return false;

@@ -28,7 +28,7 @@ int EmptyCells(int x, int from, int to) {
 void GiveNewKinds() {
     int16_t previous = 0;
     for (int p = 1; p <= B().MatchList.Count(); ++p) {
-        CGem& g = B().Gems[B().MatchList.Item(p)];
+        Gem& g = B().Gems[B().MatchList.Item(p)];
         g.ShrinkStep = 0;
         do {
             g.GemType = RandomGemKind();
@@ -40,11 +40,11 @@ void GiveNewKinds() {
 
 void ParkNewGems() {
     for (int p = 1; p <= B().MatchList.Count(); ++p) {
-        CGem& g = B().Gems[B().MatchList.Item(p)];
+        Gem& g = B().Gems[B().MatchList.Item(p)];
         g.YPos = I16(-CellSize * EmptyCells(g.XCoord, 0, g.YCoord));
     }
     for (int p = 1; p <= B().MatchList.Count(); ++p) {
-        CGem& g = B().Gems[B().MatchList.Item(p)];
+        Gem& g = B().Gems[B().MatchList.Item(p)];
         g.YDest = I16(EmptyCells(g.XCoord, g.YCoord + 1, 7));
     }
 }
@@ -53,12 +53,12 @@ void ParkNewGems() {
 void CollectSurvivors() {
     EmptyList(B().FallList);
     for (int p = 1; p <= B().MatchList.Count(); ++p) {
-        const CGem& hole = B().Gems[B().MatchList.Item(p)];
+        const Gem& hole = B().Gems[B().MatchList.Item(p)];
         for (int y = hole.YCoord - 1; y >= 0 && !CellEmpty(hole.XCoord, y); --y)
             B().FallList.Add(B().Board[hole.XCoord][y].GemIndex);
     }
     for (int p = 1; p <= B().FallList.Count(); ++p) {
-        CGem& g = B().Gems[B().FallList.Item(p)];
+        Gem& g = B().Gems[B().FallList.Item(p)];
         g.YDest = I16(g.YCoord + EmptyCells(g.XCoord, g.YCoord + 1, 7));
     }
     for (int p = 1; p <= B().MatchList.Count(); ++p) B().FallList.Add(B().MatchList.Item(p));
@@ -68,7 +68,7 @@ void CollectSurvivors() {
 
 void AnimateClear() {
     for (int p = 1; p <= B().MatchList.Count(); ++p) {
-        CGem& g = B().Gems[B().MatchList.Item(p)];
+        Gem& g = B().Gems[B().MatchList.Item(p)];
         g.ShrinkStep = I16(g.ShrinkStep + ShrinkPerFrame);
     }
     A().ClearFrame = I16(A().ClearFrame + 1);
@@ -78,7 +78,7 @@ void AnimateClear() {
     A().ClearFrame = 0;
     ApplyClearChainBonus();
     for (int p = 1; p <= B().MatchList.Count(); ++p) {
-        const CGem& g = B().Gems[B().MatchList.Item(p)];
+        const Gem& g = B().Gems[B().MatchList.Item(p)];
         B().Board[g.XCoord][g.YCoord].GemType = -1;
     }
     GiveNewKinds();
@@ -94,7 +94,7 @@ void AnimateClear() {
 
 namespace {
 
-bool Landed(const CGem& g) {
+bool Landed(const Gem& g) {
     return g.YCoord == g.YDest && g.YPos == CellSize * g.YDest;
 }
 
@@ -108,7 +108,7 @@ bool AllLanded() {
 
 void AnimateFall() {
     for (int p = 1; p <= B().FallList.Count(); ++p) {
-        CGem& g = B().Gems[B().FallList.Item(p)];
+        Gem& g = B().Gems[B().FallList.Item(p)];
         if (g.YPos < CellSize * g.YDest - 1) {
             g.YPos = I16(g.YPos + FallStep);
         } else {
@@ -123,7 +123,7 @@ void AnimateFall() {
 
     PlayEffect(EffectGemDrop);
     for (int p = 1; p <= B().FallList.Count(); ++p) {
-        CGem& g = B().Gems[B().FallList.Item(p)];
+        Gem& g = B().Gems[B().FallList.Item(p)];
         g.YDest = 0;
         PutOnBoard(g);
     }

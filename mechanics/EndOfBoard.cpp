@@ -26,7 +26,7 @@ int Whole(float r, int n) {
     return static_cast<int>(r * static_cast<float>(n));
 }
 
-void JitterGem(CGem& g) {
+void JitterGem(Gem& g) {
     int dx, dy;
     if (Whole(CosmeticRnd(), 3000) > 1500) {
         dx = Whole(CosmeticRnd(), 3) + 2;
@@ -39,7 +39,7 @@ void JitterGem(CGem& g) {
     g.YPos = I16(CellSize * g.YCoord + dy);
 }
 
-void LaunchGem(CGem& g) {
+void LaunchGem(Gem& g) {
     if (Whole(CosmeticRnd(), 50) >= 25)
         g.Angle = CosmeticRnd() * 25.0f + 45.0f;
     else
@@ -52,12 +52,12 @@ void LaunchGem(CGem& g) {
 } // namespace
 
 void ShakeBoard() {
-    for (CGem& g : B().Gems) JitterGem(g);
+    for (Gem& g : B().Gems) JitterGem(g);
     A().ShakeFrame = I16(A().ShakeFrame + 1);
     if (A().ShakeFrame < ShakeFrames) return;
 
     A().ShakeFrame = 0;
-    for (CGem& g : B().Gems) LaunchGem(g);
+    for (Gem& g : B().Gems) LaunchGem(g);
     PlayEffect(G.LevelUpSound ? EffectGameOverLevel : EffectExplode);
     Enter(PlayState::Flying);
 }
@@ -77,12 +77,12 @@ int16_t RoundHalfEven(float v) {
 
 void AnimateExplosion() {
     const float t = static_cast<float>(A().FlightFrame);
-    for (CGem& g : B().Gems) {
+    for (Gem& g : B().Gems) {
         const float a = g.Angle * std::numbers::pi_v<float> / 180.0f;
         const float dx = FlightX(t, a, g.Velocity);
         const float dy = FlightY(t, a, g.Velocity);
         g.XPos = RoundHalfEven(g.XInitial + dx);
-        g.YPos = RoundHalfEven(PictureHeight - dy - g.YInitial);
+        g.YPos = RoundHalfEven(static_cast<float>(PictureHeight) - dy - g.YInitial);
     }
     A().FlightFrame = I16(A().FlightFrame + 1);
     if (A().FlightFrame < FlightFrames) return;

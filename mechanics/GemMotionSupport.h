@@ -9,7 +9,6 @@
 
 namespace gem_motion {
 
-constexpr int CellSize = 64;
 constexpr int SwapStep = 4;    // pixels per frame
 constexpr int SwapFrames = 16; // 64 / 4
 constexpr int ShrinkPerFrame = 4;
@@ -18,7 +17,6 @@ constexpr int FallStep = 13; // pixels per frame
 constexpr int FallCheckEvery = 4;
 constexpr int ShakeFrames = 51;
 constexpr int FlightFrames = 64;
-constexpr float PictureHeight = 576.0f;
 
 inline int16_t I16(int v) {
     return static_cast<int16_t>(v);
@@ -34,11 +32,11 @@ inline void Enter(PlayState s) {
     MutablePlay().GameState = s;
 }
 
-inline void PutOnBoard(CGem& g) {
+inline void PutOnBoard(Gem& g) {
     BoardCell& cell = B().Board[g.XCoord][g.YCoord];
     cell.GemType = g.GemType;
     cell.GemIndex = g.GemID;
-    cell.Gem = &g;
+    cell.Record = &g;
 }
 
 } // namespace gem_motion

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int CellSize = 64;
 constexpr int LastCell = 7;
 
 InputPart& In() {
@@ -58,7 +57,7 @@ void HideKeyboardCursor() {
 
 void KeyboardDrop() {
     if (G.GameState != PlayState::Selected || G.FirstGem < 0 || G.FirstGem >= 64) return;
-    const CGem& g = G.Gems[G.FirstGem];
+    const Gem& g = G.Gems[G.FirstGem];
     BoardMouseDown(static_cast<float>(g.XCoord * CellSize + CellSize / 2),
                    static_cast<float>(g.YCoord * CellSize + CellSize / 2));
     BoardMouseUp();

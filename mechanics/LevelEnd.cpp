@@ -11,8 +11,8 @@
 std::vector<LevelEndLine> LevelEndLines(const std::string& scoreText, int scoreWidth,
                                         int scoreHeight) {
     // All lines share the score line's x; integer division rounds toward zero.
-    const int32_t x = (512 - scoreWidth) / 2;
-    const int32_t y = (576 - scoreHeight) / 2;
+    const int32_t x = (PictureWidth - scoreWidth) / 2;
+    const int32_t y = (PictureHeight - scoreHeight) / 2;
     std::vector<LevelEndLine> lines;
     lines.push_back({x, y, scoreText});
     lines.push_back({x, y - 50, "Level: " + std::to_string(G.Level - 1)});

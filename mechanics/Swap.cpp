@@ -10,7 +10,7 @@ using namespace gem_motion;
 // The selected gem spins through its 16 frames.
 
 void SpinSelectedGem() {
-    CGem& g = B().Gems[G.FirstGem];
+    Gem& g = B().Gems[G.FirstGem];
     g.RotFrame = I16(g.RotFrame + 1);
     if (g.RotFrame > 15) g.RotFrame = 0;
 }
@@ -23,8 +23,8 @@ void StopSpin(int16_t gem) {
 // The swap and the swap back.
 
 void SetSwapDirections(int16_t first, int16_t second) {
-    CGem& a = B().Gems[first];
-    CGem& b = B().Gems[second];
+    Gem& a = B().Gems[first];
+    Gem& b = B().Gems[second];
     a.XDirection = a.YDirection = 0;
     b.XDirection = b.YDirection = 0;
     if (a.XCoord == b.XCoord) {
@@ -38,12 +38,12 @@ void SetSwapDirections(int16_t first, int16_t second) {
 
 namespace {
 
-void SlideOneStep(CGem& g) {
+void SlideOneStep(Gem& g) {
     g.XPos = I16(g.XPos + SwapStep * g.XDirection);
     g.YPos = I16(g.YPos + SwapStep * g.YDirection);
 }
 
-void CommitSwapped(CGem& g) {
+void CommitSwapped(Gem& g) {
     g.XCoord = I16(g.XCoord + g.XDirection);
     g.YCoord = I16(g.YCoord + g.YDirection);
     PutOnBoard(g);

@@ -85,9 +85,9 @@ class EffectMixer {
     std::unique_ptr<Impl> impl_;
 };
 
-// The music track of the mixer: SDL_mixer's music player, which reads every
-// kind of file it knows (WAV, MP3, MIDI with the system's sound font, OGG,
-// FLAC) from the file as it plays. A paused or silenced track holds its
+// The music track of the mixer: SDL_mixer's music player, which reads the
+// kinds of file the play list takes but WMA (WAV, MP3, MIDI with the
+// system's sound font) from the file as it plays. A paused or silenced track holds its
 // place, also while the device rests. While the device is lost, Open fails
 // as an output failure; a track that was playing when the device went away
 // ends as an output failure. Every call comes from the game's thread.

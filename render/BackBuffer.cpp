@@ -6,7 +6,6 @@
 #include "Density.h"
 #include "Frame.h"
 #include "GameState.h"
-#include "MessageBox.h"
 #include "StatusBand.h"
 #include "TwiceDensityName.h"
 
@@ -28,17 +27,9 @@ platform::Rect BoardRect;
 
 namespace {
 
-constexpr int BackBufferWidth = 512;
-constexpr int BackBufferHeight = 576;
-
-// The drawing objects. The root, the drawing object and the clipper have no
-// data of their own here: drawing is done in memory and the window paints
-// the primary picture, so they only record that their step was done.
+// The drawing objects. Drawing is done in memory and the window paints the
+// back buffer itself.
 struct Objects {
-    bool DrawingStarted = false;
-    bool DisplayChecked = false;
-    bool WindowAttached = false;
-    bool ColorKeysSet = false;
     // The window shows the back buffer itself: composing only the changed
     // parts leaves the rest of the last frame in place, and paints happen
     // between frames, so a second picture to copy into would only hold the
@@ -122,19 +113,16 @@ template <typename Picture> Picture& Require(const std::unique_ptr<Picture>& s, 
     return *s;
 }
 
-void CreateDrawingObject() {
-    D.DrawingStarted = true;
-    // Text and fonts need the window system; without it nothing can draw.
+// Text and fonts need the window system; without it nothing can draw.
+void CheckDisplay() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         throw std::runtime_error("No display is available for drawing");
-    D.DisplayChecked = true;
 }
 
 void CreateSurfaces() {
-    D.BackBuffer =
-        std::make_unique<ListedPicture>(ToDevice(BackBufferWidth), ToDevice(BackBufferHeight));
+    D.BackBuffer = std::make_unique<ListedPicture>(ToDevice(PictureWidth), ToDevice(PictureHeight));
     D.WindowPictureMade = true;
-    BackBufferRect = {0, 0, BackBufferWidth, BackBufferHeight};
+    BackBufferRect = {0, 0, PictureWidth, PictureHeight};
 }
 
 // Pictures read ahead by StartReadingPictures: each path with the picture
@@ -198,7 +186,6 @@ void LoadPictures() {
 }
 
 void SetColorKeys() {
-    D.ColorKeysSet = true;
     D.BoardSurface->SetColorKeyBlack();
     D.GemSheetSurface->SetColorKeyBlack();
     D.TargetSurface->SetColorKeyBlack();
@@ -246,20 +233,18 @@ void StartReadingPictures() {
         }));
 }
 
-void SetUpDrawing() {
+std::string SetUpDrawing() {
     try {
-        CreateDrawingObject();
-        D.WindowAttached = true;
+        CheckDisplay();
         CreateSurfaces();
         LoadPictures();
         SetColorKeys();
         ForgetReadAhead();
     } catch (const std::exception& e) {
         ForgetReadAhead();
-        platform::ShowMessage("This is uncalled-for!-------",
-                              std::string("Unexpected error has occurred.") + "\n" + e.what(),
-                              platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+        return e.what();
     }
+    return {};
 }
 
 void DrawBackground() {
@@ -292,19 +277,13 @@ void PresentFrame() {
         if (RenderUp.FrameChanged) RenderUp.FrameChanged(r.Left, r.Top, r.Width(), r.Height());
 }
 
-void ReleaseAll() {
+void ReleaseDrawing() {
     D.WindowPictureMade = false;
     D.BackBuffer.reset();
     D.BoardSurface.reset();
     D.GemSheetSurface.reset();
     D.TargetSurface.reset();
     D.CursorSurface.reset();
-    D.ColorKeysSet = false;
-    D.DisplayChecked = false;
-    D.WindowAttached = false;
-    D.DrawingStarted = false;
-    if (RenderUp.ReleaseSound) RenderUp.ReleaseSound();
-    ClearBoard();
 }
 
 const ListedPicture* WindowPicture() {
@@ -325,9 +304,8 @@ void InstallDrawingHooks() {
 }
 
 DrawingObjects CurrentDrawingObjects() {
-    return {D.DrawingStarted,     D.DisplayChecked,        D.WindowAttached,
-            D.ColorKeysSet,       WindowPicture(),         D.BackBuffer.get(),
-            D.BoardSurface.get(), D.GemSheetSurface.get(), D.TargetSurface.get()};
+    return {WindowPicture(), D.BackBuffer.get(), D.BoardSurface.get(), D.GemSheetSurface.get(),
+            D.TargetSurface.get()};
 }
 
 ListedPicture& RequireBackBuffer() {

@@ -1,7 +1,7 @@
 // The drawing objects of the game: the back buffer every frame is composed
-// in, which is also the primary picture the window shows, and the pictures
-// loaded at start. Created once by SetUpDrawing, released together by
-// ReleaseAll. The back buffer presents only the parts of a frame whose
+// in, which is also the picture the window shows, and the pictures loaded
+// at start. Created once by SetUpDrawing, released together by
+// ReleaseDrawing. The back buffer presents only the parts of a frame whose
 // drawing steps changed (Presentation.h).
 #pragma once
 
@@ -15,10 +15,11 @@ extern platform::Rect BackBufferRect;
 extern platform::Rect BoardRect;
 
 // Creates the back buffer and loads G.BoardPath, G.GemSheetPath and
-// G.TargetPath (and the cursor beside the target). A failing step shows the
-// drawing error message; the steps after it are skipped and the objects made
-// before it stay.
-void SetUpDrawing();
+// G.TargetPath (and the cursor beside the target). A failing step gives back
+// what went wrong (naming the file where a picture failed); the steps after
+// it are skipped and the objects made before it stay. Empty when all went
+// well.
+std::string SetUpDrawing();
 
 // Starts reading the pictures SetUpDrawing loads (the picture paths as
 // they are now, and the cursor beside the target) on two helper threads, so
@@ -42,9 +43,8 @@ bool SetDrawingDensity(double screenDensity);
 // RenderUp.FrameChanged, which repaints it; nothing changed, no report.
 void PresentFrame();
 
-// Releases the drawing objects, then the sound objects
-// (RenderUp.ReleaseSound), then empties the board (ClearBoard).
-void ReleaseAll();
+// Releases the drawing objects; nothing can be drawn until SetUpDrawing.
+void ReleaseDrawing();
 
 const ListedPicture* WindowPicture();
 ListedPicture* BackBufferSurface();
@@ -54,10 +54,6 @@ void InstallDrawingHooks();
 
 // What exists at the moment, for the window and for checks.
 struct DrawingObjects {
-    bool DrawingStarted = false;
-    bool DisplayChecked = false;
-    bool WindowAttached = false;
-    bool ColorKeysSet = false;
     const ListedPicture* WindowPicture = nullptr;
     const ListedPicture* BackBuffer = nullptr;
     const platform::Surface* BoardSurface = nullptr;

@@ -9,10 +9,8 @@
 
 namespace {
 
-constexpr int32_t GemSize = 64;
-
-const CGem& GemInCell(int x, int y) {
-    const CGem* gem = G.Board[x][y].Gem;
+const Gem& GemInCell(int x, int y) {
+    const Gem* gem = G.Board[x][y].Record;
     if (!gem)
         throw std::runtime_error("No gem in board cell (" + std::to_string(x) + ", " +
                                  std::to_string(y) + ")");
@@ -20,17 +18,17 @@ const CGem& GemInCell(int x, int y) {
 }
 
 // The gem's frame in the sheet, in the sheet's device pixels.
-platform::Rect GemFrame(const CGem& g) {
-    const int32_t left = GemSize * g.RotFrame;
-    return ToDevice(platform::Rect{left, g.SourceTop, left + GemSize, g.SourceTop + GemSize});
+platform::Rect GemFrame(const Gem& g) {
+    const int32_t left = CellSize * g.RotFrame;
+    return ToDevice(platform::Rect{left, g.SourceTop, left + CellSize, g.SourceTop + CellSize});
 }
 
 // One gem at full size. The same-size copy does not clip, so the part of the
 // gem outside the back buffer is cut off first; a gem wholly outside it gets
 // no cut and its copy draws nothing. The cut is made in device pixels, where
 // the gem's square is placed.
-void DrawGemCut(ListedPicture& back, const platform::Surface& sheet, const CGem& g) {
-    const int32_t size = ToDevice(GemSize);
+void DrawGemCut(ListedPicture& back, const platform::Surface& sheet, const Gem& g) {
+    const int32_t size = ToDevice(CellSize);
     const int32_t gx = ToDevice(g.XPos), gy = ToDevice(g.YPos);
     int32_t x = gx, y = gy;
     int32_t cutTop = 0, cutBottom = 0, cutLeft = 0, cutRight = 0;
@@ -56,8 +54,8 @@ void DrawCursorOver(ListedPicture& back) {
     if (!G.CursorShown) return;
     platform::Rect source;
     const platform::Surface& picture = RequireCursorPicture(source);
-    const platform::Rect dst{GemSize * G.CursorX, GemSize * G.CursorY,
-                             GemSize * G.CursorX + GemSize, GemSize * G.CursorY + GemSize};
+    const platform::Rect dst{CellSize * G.CursorX, CellSize * G.CursorY,
+                             CellSize * G.CursorX + CellSize, CellSize * G.CursorY + CellSize};
     back.StretchCopy(ToDevice(dst), picture, source, true);
 }
 
@@ -76,10 +74,10 @@ void DrawBoardShrinking() {
     const platform::Surface& sheet = RequireGemSheet();
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
-            const CGem& g = GemInCell(x, y);
+            const Gem& g = GemInCell(x, y);
             const int32_t s = g.ShrinkStep;
-            const platform::Rect dst{g.XPos + s, g.YPos + s, g.XPos + GemSize - s,
-                                     g.YPos + GemSize - s};
+            const platform::Rect dst{g.XPos + s, g.YPos + s, g.XPos + CellSize - s,
+                                     g.YPos + CellSize - s};
             back.StretchCopy(ToDevice(dst), sheet, GemFrame(g), true);
         }
     DrawCursorOver(back);
@@ -88,9 +86,9 @@ void DrawBoardShrinking() {
 void DrawTarget(int16_t gem) {
     if (gem < 0 || gem > 63)
         throw std::runtime_error("Gem number " + std::to_string(gem) + " is out of range");
-    const CGem& g = G.Gems[gem];
-    const platform::Rect dst{g.XPos, g.YPos, g.XPos + GemSize, g.YPos + GemSize};
+    const Gem& g = G.Gems[gem];
+    const platform::Rect dst{g.XPos, g.YPos, g.XPos + CellSize, g.YPos + CellSize};
     const int32_t frame = G.GameState == PlayState::Selected ? G.TargetFrame : 0;
-    const platform::Rect source{GemSize * frame, 0, GemSize * frame + GemSize, GemSize};
+    const platform::Rect source{CellSize * frame, 0, CellSize * frame + CellSize, CellSize};
     RequireBackBuffer().StretchCopy(ToDevice(dst), RequireTarget(), ToDevice(source), true);
 }

@@ -70,8 +70,8 @@ void DrawStatus() {
     const std::string scoreText = "Score: " + ScoreToText(G.Score);
     const std::string levelText = "Level: " + std::to_string(G.Level);
     const TextExtent size = MeasureText(scoreText);
-    const int32_t x = (512 - size.Width) / 2;
-    const int32_t y = 576 - size.Height - 5;
+    const int32_t x = (PictureWidth - size.Width) / 2;
+    const int32_t y = PictureHeight - size.Height - 5;
     DrawTextAt(x + 50, y + 2, scoreText, ShadowColour);
     DrawTextAt(x + 50, y, scoreText, TextColour);
     DrawTextAt(1, y + 2, levelText, ShadowColour);

@@ -2,23 +2,18 @@
 
 #include "ApplicationTitle.h"
 #include "SideWindowSupport.h"
+#include "Version.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
-#ifndef SPARKFALL_VERSION_MAJOR
-#define SPARKFALL_VERSION_MAJOR 1
-#define SPARKFALL_VERSION_MINOR 0
-#define SPARKFALL_VERSION_PATCH 0
-#endif
-
 namespace {
 
-constexpr int VersionMajor = SPARKFALL_VERSION_MAJOR;
-constexpr int VersionMinor = SPARKFALL_VERSION_MINOR;
-constexpr int VersionRevision = SPARKFALL_VERSION_PATCH;
+constexpr int VersionMajor = ProgramVersionMajor;
+constexpr int VersionMinor = ProgramVersionMinor;
+constexpr int VersionRevision = ProgramVersionPatch;
 
 QPointer<AboutWindow>& OpenAbout() {
     static QPointer<AboutWindow> window;
@@ -36,47 +31,47 @@ AboutWindow::AboutWindow(QWidget* parent)
     SetWindowColours(this, QColor(240, 240, 240)); // a light dialog on any theme
     setAutoFillBackground(true);
 
-    picIcon = new QLabel(this);
-    picIcon->setObjectName("picIcon");
-    picIcon->setGeometry(8, 8, 132, 132);
-    picIcon->setAlignment(Qt::AlignCenter);
-    picIcon->setPixmap(PictureOrPlaceholder("AboutLogo.png", QSize(128, 128), QColor(0, 0, 64),
-                                            Qt::white, ApplicationTitle));
-    picIcon->setAccessibleName(QString(ApplicationTitle) + " logo");
+    logo = new QLabel(this);
+    logo->setObjectName("logo");
+    logo->setGeometry(8, 8, 132, 132);
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setPixmap(PictureOrPlaceholder("AboutLogo.png", QSize(128, 128), QColor(0, 0, 64),
+                                         Qt::white, ApplicationTitle));
+    logo->setAccessibleName(QString(ApplicationTitle) + " logo");
 
-    lblTitle = new QLabel(this);
-    lblTitle->setObjectName("lblTitle");
-    lblTitle->setGeometry(160, 40, 187, 64);
-    lblTitle->setTextFormat(Qt::PlainText);
+    title = new QLabel(this);
+    title->setObjectName("title");
+    title->setGeometry(160, 40, 187, 64);
+    title->setTextFormat(Qt::PlainText);
     QFont titleFont("Arial");
     titleFont.setPointSizeF(14.25);
-    lblTitle->setFont(titleFont);
-    QPalette black = lblTitle->palette();
+    title->setFont(titleFont);
+    QPalette black = title->palette();
     black.setColor(QPalette::WindowText, Qt::black);
-    lblTitle->setPalette(black);
+    title->setPalette(black);
 
-    lblVersion = new QLabel(this);
-    lblVersion->setObjectName("lblVersion");
-    lblVersion->setGeometry(160, 128, 187, 15);
-    lblVersion->setTextFormat(Qt::PlainText);
+    version = new QLabel(this);
+    version->setObjectName("version");
+    version->setGeometry(160, 128, 187, 15);
+    version->setTextFormat(Qt::PlainText);
 
-    lblDisclaimer = new QLabel("Warning: ... this game is addictive.", this);
-    lblDisclaimer->setObjectName("lblDisclaimer");
-    lblDisclaimer->setGeometry(17, 175, 258, 23);
-    lblDisclaimer->setTextFormat(Qt::PlainText);
+    disclaimer = new QLabel("Warning: ... this game is addictive.", this);
+    disclaimer->setObjectName("disclaimer");
+    disclaimer->setGeometry(17, 175, 258, 23);
+    disclaimer->setTextFormat(Qt::PlainText);
 
-    cmdOK = new QPushButton("OK", this);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(283, 175, 84, 23);
-    cmdOK->setDefault(true); // Enter; Escape rejects, which closes too
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    okButton = new QPushButton("OK", this);
+    okButton->setObjectName("okButton");
+    okButton->setGeometry(283, 175, 84, 23);
+    okButton->setDefault(true); // Enter; Escape rejects, which closes too
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     FitCaptionsWhenShown(this);
 
     // Each time it is built:
     setWindowTitle(QString("About ") + ApplicationTitle);
-    lblVersion->setText(
+    version->setText(
         QString("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
-    lblTitle->setText(ApplicationTitle);
+    title->setText(ApplicationTitle);
 }
 
 void AboutWindow::paintEvent(QPaintEvent*) {

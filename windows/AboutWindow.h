@@ -13,11 +13,11 @@ class AboutWindow : public QDialog {
   public:
     explicit AboutWindow(QWidget* parent = nullptr);
 
-    QLabel* picIcon;
-    QLabel* lblTitle;
-    QLabel* lblVersion;
-    QLabel* lblDisclaimer;
-    QPushButton* cmdOK;
+    QLabel* logo;
+    QLabel* title;
+    QLabel* version;
+    QLabel* disclaimer;
+    QPushButton* okButton;
 
   protected:
     // The etched separator Line1.

@@ -16,22 +16,25 @@ namespace {
 
 struct TablePlace {
     const char* heading;
-    const char* headingName;
-    int left, top; // of the heading; entries start 24 pixels lower
+    const char* name; // of the mode, in the names of its labels
+    int left, top;    // of the heading; entries start 24 pixels lower
 };
 
 // By game mode: Normal top left, Frantic top right, Relaxed bottom left,
 // Marathon bottom right.
 constexpr TablePlace Places[4] = {
-    {"Normal:", "Label32", 8, 40},
-    {"Frantic:", "Label33", 240, 40},
-    {"Relaxing:", "Label34", 8, 304},
-    {"Marathon:", "Label31", 240, 304},
+    {"Normal:", "normal", 8, 40},
+    {"Frantic:", "frantic", 240, 40},
+    {"Relaxing:", "relaxed", 8, 304},
+    {"Marathon:", "marathon", 240, 304},
 };
 
+QString HeadingLabelName(int mode) {
+    return QString("%1Heading").arg(Places[mode].name);
+}
+
 QString EntryLabelName(int mode, int rank) {
-    if (mode == ModeMarathon) return QString("m%1").arg(rank);
-    return QString("Label%1").arg(10 * mode + rank);
+    return QString("%1Rank%2").arg(Places[mode].name).arg(rank);
 }
 
 // A label in the window's text colour (white) unless another is given: the
@@ -65,14 +68,14 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
 
     // The title a shade lighter than light green, which would stand just
     // short of a readable contrast on this green.
-    Label99 = MakeLabel(this, "Label99", "High Scores:", QRect(8, 0, 465, 33),
-                        WindowFont("Verdana", 20.25, true, true), QColor(204, 255, 204));
-    Label99->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    title = MakeLabel(this, "title", "High Scores:", QRect(8, 0, 465, 33),
+                      WindowFont("Verdana", 20.25, true, true), QColor(204, 255, 204));
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const QFont bold = WindowFont("Verdana", 9.75, true);
     for (int mode = 0; mode < 4; ++mode) {
         const TablePlace& p = Places[mode];
-        Heading[mode] = MakeLabel(this, p.headingName, p.heading, QRect(p.left, p.top, 225, 17),
-                                  bold, QColor(0, 0, 255));
+        Heading[mode] = MakeLabel(this, HeadingLabelName(mode), p.heading,
+                                  QRect(p.left, p.top, 225, 17), bold, QColor(0, 0, 255));
         // Blue on green cannot be read: each heading stands on a pale band.
         QPalette band = Heading[mode]->palette();
         band.setColor(QPalette::Window, QColor(230, 238, 255));
@@ -83,11 +86,11 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
             Entry[mode][rank] = MakeLabel(this, EntryLabelName(mode, rank), QString(),
                                           QRect(p.left, p.top + 24 * rank, 225, 17), bold);
     }
-    OKButton = new QPushButton("OK", this);
-    OKButton->setObjectName("OKButton");
-    OKButton->setGeometry(208, 568, 81, 25);
-    connect(OKButton, &QPushButton::clicked, this, &HighScoresWindow::OKButtonClick);
-    AnswerEnterAndEscape(this, OKButton);
+    okButton = new QPushButton("OK", this);
+    okButton->setObjectName("okButton");
+    okButton->setGeometry(208, 568, 81, 25);
+    connect(okButton, &QPushButton::clicked, this, &HighScoresWindow::OnOk);
+    AnswerEnterAndEscape(this, okButton);
     FitCaptionsWhenShown(this);
 
     FillHighScoreTable(); // on load
@@ -102,7 +105,7 @@ void HighScoresWindow::ShowTables() {
     show();
     raise();
     activateWindow();
-    OKButton->setFocus();
+    okButton->setFocus();
 }
 
 void HighScoresWindow::FillHighScoreTable() {
@@ -130,7 +133,7 @@ void HighScoresWindow::paintEvent(QPaintEvent*) {
     FillHighScoreTable();
 }
 
-void HighScoresWindow::OKButtonClick() {
+void HighScoresWindow::OnOk() {
     FillHighScoreTable();
     HideSideWindow(this);
 }

@@ -20,17 +20,17 @@ class HighScoresWindow : public QWidget {
     // while one runs is skipped: fills never nest.
     void FillHighScoreTable();
 
-    QLabel* Label99;
-    QLabel* Heading[4];   // Label32, Label33, Label34, Label31 by game mode
+    QLabel* title;
+    QLabel* Heading[4];   // by game mode
     QLabel* Entry[4][11]; // by game mode and rank 1..10
-    QPushButton* OKButton;
+    QPushButton* okButton;
 
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void OKButtonClick();
+    void OnOk();
     bool filling_ = false;
 };
 

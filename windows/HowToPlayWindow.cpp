@@ -51,24 +51,24 @@ HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QWidget(parent, LearnFlags) 
     setObjectName("HowToPlayWindow");
     setFixedSize(512, 512);
 
-    Image4 = new QLabel(this);
-    Image4->setObjectName("Image4");
-    Image4->setGeometry(0, 0, 512, 512);
+    howToPlayPicture = new QLabel(this);
+    howToPlayPicture->setObjectName("howToPlayPicture");
+    howToPlayPicture->setGeometry(0, 0, 512, 512);
     QPixmap picture = LoadPicture("Learn.png");
-    Image4->setPixmap(picture.isNull() ? LearnPlaceholder() : picture);
-    Image4->setAccessibleName(QStringLiteral("How to play"));
-    Image4->setAccessibleDescription(PictureText());
+    howToPlayPicture->setPixmap(picture.isNull() ? LearnPlaceholder() : picture);
+    howToPlayPicture->setAccessibleName(QStringLiteral("How to play"));
+    howToPlayPicture->setAccessibleDescription(PictureText());
     SetWindowColours(this, QColor(0, 20, 0));
 
-    OKButton = new QPushButton("OK", this);
-    OKButton->setObjectName("OKButton");
-    OKButton->setGeometry(400, 480, 81, 25);
-    QPalette palette = OKButton->palette();
+    okButton = new QPushButton("OK", this);
+    okButton->setObjectName("okButton");
+    okButton->setGeometry(400, 480, 81, 25);
+    QPalette palette = okButton->palette();
     palette.setColor(QPalette::Button, QColor(128, 255, 128));
     palette.setColor(QPalette::ButtonText, Qt::black);
-    OKButton->setPalette(palette);
-    connect(OKButton, &QPushButton::clicked, this, [this] { HideSideWindow(this); });
-    AnswerEnterAndEscape(this, OKButton);
+    okButton->setPalette(palette);
+    connect(okButton, &QPushButton::clicked, this, [this] { HideSideWindow(this); });
+    AnswerEnterAndEscape(this, okButton);
     FitCaptionsWhenShown(this);
 }
 
@@ -87,7 +87,7 @@ void HowToPlayWindow::Present(QWidget* owner, Qt::WindowModality modality) {
         setParent(owner, LearnFlags);
         setWindowModality(modality);
     }
-    ShowSideWindow(this, shownBefore_, OKButton);
+    ShowSideWindow(this, shownBefore_, okButton);
 }
 
 HowToPlayWindow& TheHowToPlayWindow() {

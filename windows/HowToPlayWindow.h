@@ -19,8 +19,8 @@ class HowToPlayWindow : public QWidget {
     // Returns at once.
     void ShowModalOver(QWidget* owner);
 
-    QLabel* Image4;
-    QPushButton* OKButton;
+    QLabel* howToPlayPicture;
+    QPushButton* okButton;
 
   private:
     void Present(QWidget* owner, Qt::WindowModality modality);

@@ -35,37 +35,37 @@ NameEntryWindow::NameEntryWindow(QWidget* parent)
     SetWindowColours(this, QColor(128, 0, 0));
     setAutoFillBackground(true);
 
-    Label1 = new QLabel("You got a HIGH SCORE!!!", this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(24, 8, 273, 25);
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setFont(WindowFont("Verdana", 15.75));
-    SetColours(Label1, QPalette::WindowText, QColor(0, 255, 0));
+    headline = new QLabel("You got a HIGH SCORE!!!", this);
+    headline->setObjectName("headline");
+    headline->setGeometry(24, 8, 273, 25);
+    headline->setTextFormat(Qt::PlainText);
+    headline->setFont(WindowFont("Verdana", 15.75));
+    SetColours(headline, QPalette::WindowText, QColor(0, 255, 0));
 
-    lblLabels = new QLabel("Enter Your Name:", this);
-    lblLabels->setObjectName("lblLabels");
-    lblLabels->setGeometry(0, 48, 88, 17);
-    lblLabels->setTextFormat(Qt::PlainText);
-    lblLabels->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetColours(lblLabels, QPalette::WindowText, Qt::white);
+    namePrompt = new QLabel("Enter Your Name:", this);
+    namePrompt->setObjectName("namePrompt");
+    namePrompt->setGeometry(0, 48, 88, 17);
+    namePrompt->setTextFormat(Qt::PlainText);
+    namePrompt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SetColours(namePrompt, QPalette::WindowText, Qt::white);
 
-    txtUserName = new QLineEdit(this);
-    txtUserName->setObjectName("txtUserName");
-    txtUserName->setGeometry(88, 40, 155, 23);
-    txtUserName->setAccessibleName(QStringLiteral("Enter Your Name"));
-    lblLabels->setBuddy(txtUserName);
+    nameField = new QLineEdit(this);
+    nameField->setObjectName("nameField");
+    nameField->setGeometry(88, 40, 155, 23);
+    nameField->setAccessibleName(QStringLiteral("Enter Your Name"));
+    namePrompt->setBuddy(nameField);
     // The box holds no more than is stored, so the player sees the name as
     // it will be kept.
-    connect(txtUserName, &QLineEdit::textChanged, this, &NameEntryWindow::KeepToTheLongestName);
+    connect(nameField, &QLineEdit::textChanged, this, &NameEntryWindow::KeepToTheLongestName);
 
-    cmdOK = new QPushButton("OK", this);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(248, 40, 60, 26);
-    cmdOK->setDefault(true);
-    SetColours(cmdOK, QPalette::Button, QColor(224, 224, 224));
-    connect(cmdOK, &QPushButton::clicked, this, &NameEntryWindow::cmdOKClick);
+    okButton = new QPushButton("OK", this);
+    okButton->setObjectName("okButton");
+    okButton->setGeometry(248, 40, 60, 26);
+    okButton->setDefault(true);
+    SetColours(okButton, QPalette::Button, QColor(224, 224, 224));
+    connect(okButton, &QPushButton::clicked, this, &NameEntryWindow::OnOk);
 
-    setTabOrder(txtUserName, cmdOK);
+    setTabOrder(nameField, okButton);
     retry_.setInterval(RetryPause);
     connect(&retry_, &QTimer::timeout, this, &NameEntryWindow::SavePending);
     FitCaptionsWhenShown(this);
@@ -80,20 +80,20 @@ void NameEntryWindow::ShowForEntry() {
     show();
     raise();
     activateWindow();
-    txtUserName->setFocus();
+    nameField->setFocus();
 }
 
 void NameEntryWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        cmdOK->click();
+        okButton->click();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-void NameEntryWindow::cmdOKClick() {
+void NameEntryWindow::OnOk() {
     if (G.HighScoreRank != NoHighScoreRank) {
-        pending_.push_back({EntryToMake, CutName(txtUserName->text().toStdString())});
+        pending_.push_back({EntryToMake, CutName(nameField->text().toStdString())});
         if (!retry_.isActive()) giveUpAt_ = std::chrono::steady_clock::now() + RetryFor;
         SavePending();
     }
@@ -151,9 +151,9 @@ void NameEntryWindow::SaveBeforeQuit(bool mayShowBox) {
 void NameEntryWindow::KeepToTheLongestName(const QString& text) {
     const QString cut = CutName(text);
     if (cut == text) return;
-    const int cursor = std::min<int>(txtUserName->cursorPosition(), cut.size());
-    txtUserName->setText(cut);
-    txtUserName->setCursorPosition(cursor);
+    const int cursor = std::min<int>(nameField->cursorPosition(), cut.size());
+    nameField->setText(cut);
+    nameField->setCursorPosition(cursor);
 }
 
 QString CutName(const QString& name) {

@@ -35,10 +35,10 @@ class NameEntryWindow : public QWidget {
     // it; unset, messages go to the standard error output.
     std::function<void(const std::string& text, bool mayShowBox)> TellPlayer;
 
-    QLabel* Label1;
-    QLabel* lblLabels;
-    QLineEdit* txtUserName;
-    QPushButton* cmdOK;
+    QLabel* headline;
+    QLabel* namePrompt;
+    QLineEdit* nameField;
+    QPushButton* okButton;
 
   protected:
     // Enter or Return anywhere in the window presses OK.
@@ -54,7 +54,7 @@ class NameEntryWindow : public QWidget {
         std::string name;
     };
 
-    void cmdOKClick();
+    void OnOk();
     void KeepToTheLongestName(const QString& text);
     // Saves what waits, one try each without waiting past a frame; keeps
     // trying on a timer while the lock is held, and gives up with one

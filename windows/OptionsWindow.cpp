@@ -61,35 +61,35 @@ OptionsWindow::OptionsWindow(QWidget* parent)
     SetWindowColours(this, QColor(192, 255, 192)); // black labels on light green
     setAutoFillBackground(true);
 
-    Label2 = MakeLabel(this, "Music Volume", QRect(0, 0, 81, 25));
-    Label1 = MakeLabel(this, "Sound Effects Volume", QRect(80, 0, 81, 25));
-    VolSlider = MakeSlider(this, MusicSliderSilent, 10, QRect(16, 32, 42, 121));
-    fxSlider = MakeSlider(this, 1, 0, QRect(80, 32, 42, 121));
-    Label3 = MakeLabel(this, "On", QRect(128, 40, 17, 17));
-    Label4 = MakeLabel(this, "Off", QRect(128, 128, 25, 17));
-    Command1 = MakeButton(this, "Reset Scores", QRect(152, 48, 81, 25));
-    OKButton = MakeButton(this, "OK", QRect(152, 112, 81, 25));
-    Label1->setWordWrap(true);
-    VolSlider->setAccessibleName(QStringLiteral("Music volume"));
-    VolSlider->setAccessibleDescription(QStringLiteral("Top: full volume; bottom: silent"));
-    fxSlider->setAccessibleName(QStringLiteral("Sound effects"));
-    fxSlider->setAccessibleDescription(QStringLiteral("Top: on; bottom: off"));
+    musicVolumeCaption = MakeLabel(this, "Music Volume", QRect(0, 0, 81, 25));
+    effectsVolumeCaption = MakeLabel(this, "Sound Effects Volume", QRect(80, 0, 81, 25));
+    musicSlider = MakeSlider(this, MusicSliderSilent, 10, QRect(16, 32, 42, 121));
+    effectsSlider = MakeSlider(this, 1, 0, QRect(80, 32, 42, 121));
+    onCaption = MakeLabel(this, "On", QRect(128, 40, 17, 17));
+    offCaption = MakeLabel(this, "Off", QRect(128, 128, 25, 17));
+    resetScoresButton = MakeButton(this, "Reset Scores", QRect(152, 48, 81, 25));
+    okButton = MakeButton(this, "OK", QRect(152, 112, 81, 25));
+    effectsVolumeCaption->setWordWrap(true);
+    musicSlider->setAccessibleName(QStringLiteral("Music volume"));
+    musicSlider->setAccessibleDescription(QStringLiteral("Top: full volume; bottom: silent"));
+    effectsSlider->setAccessibleName(QStringLiteral("Sound effects"));
+    effectsSlider->setAccessibleDescription(QStringLiteral("Top: on; bottom: off"));
 
     // The sliders stand where the last run left them; moving them there is
     // no move of the player's.
     settings_ = saved_ = LoadSettings();
-    VolSlider->setValue(settings_.MusicSlider);
-    fxSlider->setValue(settings_.EffectsOn ? 0 : 1);
+    musicSlider->setValue(settings_.MusicSlider);
+    effectsSlider->setValue(settings_.EffectsOn ? 0 : 1);
 
-    connect(VolSlider, &QSlider::valueChanged, this, &OptionsWindow::VolSliderChanged);
-    connect(fxSlider, &QSlider::valueChanged, this, &OptionsWindow::fxSliderChanged);
-    connect(OKButton, &QPushButton::clicked, this, &OptionsWindow::OKButtonClick);
-    connect(Command1, &QPushButton::clicked, this, &OptionsWindow::Command1Click);
-    AnswerEnterAndEscape(this, OKButton);
+    connect(musicSlider, &QSlider::valueChanged, this, &OptionsWindow::OnMusicSlider);
+    connect(effectsSlider, &QSlider::valueChanged, this, &OptionsWindow::OnEffectsSlider);
+    connect(okButton, &QPushButton::clicked, this, &OptionsWindow::OnOk);
+    connect(resetScoresButton, &QPushButton::clicked, this, &OptionsWindow::OnResetScoresButton);
+    AnswerEnterAndEscape(this, okButton);
     FitCaptionsWhenShown(this);
-    setTabOrder(VolSlider, fxSlider);
-    setTabOrder(fxSlider, Command1);
-    setTabOrder(Command1, OKButton);
+    setTabOrder(musicSlider, effectsSlider);
+    setTabOrder(effectsSlider, resetScoresButton);
+    setTabOrder(resetScoresButton, okButton);
 }
 
 void OptionsWindow::ShowModeless() {
@@ -99,7 +99,7 @@ void OptionsWindow::ShowModeless() {
     show();
     raise();
     activateWindow();
-    if (!wasOpen) OKButton->setFocus();
+    if (!wasOpen) okButton->setFocus();
 }
 
 void OptionsWindow::CentreOnScreen() {
@@ -109,22 +109,22 @@ void OptionsWindow::CentreOnScreen() {
 
 // ---- Handlers -----------------------------------------------------------
 
-void OptionsWindow::VolSliderChanged(int position) {
+void OptionsWindow::OnMusicSlider(int position) {
     SetMusicVolume(MusicVolumeForSlider(position));
     if (Music) Music->BackgroundVolume(G.MusicVolume);
     settings_.MusicSlider = position;
     Remember();
 }
 
-void OptionsWindow::fxSliderChanged(int position) {
+void OptionsWindow::OnEffectsSlider(int position) {
     SetSoundOn(position == 0);
     settings_.EffectsOn = position == 0;
     settings_.PlaySound = G.SoundOn;
     Remember();
 }
 
-void OptionsWindow::OKButtonClick() {
-    SetSoundOn(fxSlider->value() == 0);
+void OptionsWindow::OnOk() {
+    SetSoundOn(effectsSlider->value() == 0);
     settings_.PlaySound = G.SoundOn;
     Remember();
     HideSideWindow(this);
@@ -159,7 +159,7 @@ void OptionsWindow::Remember() {
     if (OnSettingsNotKept) OnSettingsNotKept(problem);
 }
 
-void OptionsWindow::Command1Click() {
+void OptionsWindow::OnResetScoresButton() {
     if (OnResetScores) OnResetScores();
     // The question and its answer were windows of their own: the keys go to
     // this window again, not to the game behind it.

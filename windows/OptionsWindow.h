@@ -41,20 +41,20 @@ class OptionsWindow : public QWidget {
     void RememberPlaySound(bool on);
     void RememberGameMode(int32_t mode);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QSlider* VolSlider = nullptr;
-    QSlider* fxSlider = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* OKButton = nullptr;
+    QLabel* effectsVolumeCaption = nullptr;
+    QLabel* musicVolumeCaption = nullptr;
+    QLabel* onCaption = nullptr;
+    QLabel* offCaption = nullptr;
+    QSlider* musicSlider = nullptr;
+    QSlider* effectsSlider = nullptr;
+    QPushButton* resetScoresButton = nullptr;
+    QPushButton* okButton = nullptr;
 
   private:
-    void VolSliderChanged(int position);
-    void fxSliderChanged(int position);
-    void OKButtonClick();
-    void Command1Click();
+    void OnMusicSlider(int position);
+    void OnEffectsSlider(int position);
+    void OnOk();
+    void OnResetScoresButton();
     void CentreOnScreen();
 
     void Remember();

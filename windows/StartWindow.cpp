@@ -25,12 +25,12 @@ struct OptionPlace {
 
 // In screen order, top to bottom.
 constexpr OptionPlace Options[4] = {
-    {"Option1", ModeNormal, 64, 25, "Match 3 to earn points and time to match more.", "Normal"},
-    {"Option2", ModeFrantic, 96, 25,
+    {"modeNormal", ModeNormal, 64, 25, "Match 3 to earn points and time to match more.", "Normal"},
+    {"modeFrantic", ModeFrantic, 96, 25,
      "Fast matching mode, start with 10 seconds and it goes down from there.", "Frantic"},
-    {"Option3", ModeMarathon, 128, 29, "You will have 3 minutes to score as much as you can.",
+    {"modeMarathon", ModeMarathon, 128, 29, "You will have 3 minutes to score as much as you can.",
      "Marathon"},
-    {"Option4", ModeRelaxed, 168, 25, "No time limit, just matching", "Relaxed"},
+    {"modeRelaxed", ModeRelaxed, 168, 25, "No time limit, just matching", "Relaxed"},
 };
 
 // The artwork, or when it is missing a plain navy stand-in that still names
@@ -66,11 +66,11 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     SetWindowColours(this, QColor(224, 224, 224));
     setAutoFillBackground(true);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(8, 8, 512, 300);
-    Image1->setAccessibleName(QStringLiteral("Sparkfall"));
-    Image1->setAccessibleDescription(
+    welcomePicture = new QLabel(this);
+    welcomePicture->setObjectName("welcomePicture");
+    welcomePicture->setGeometry(8, 8, 512, 300);
+    welcomePicture->setAccessibleName(QStringLiteral("Sparkfall"));
+    welcomePicture->setAccessibleDescription(
         QStringLiteral("Select a game mode: Normal, Frantic, Marathon or Relaxed"));
 
     options_ = new QButtonGroup(this);
@@ -92,12 +92,12 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
         options_->addButton(b, o.mode);
         buttons[i] = b;
     }
-    Option1 = buttons[0];
-    Option2 = buttons[1];
-    Option3 = buttons[2];
-    Option4 = buttons[3];
-    Option1->setChecked(true);
-    Image1->installEventFilter(this);
+    modeNormal = buttons[0];
+    modeFrantic = buttons[1];
+    modeMarathon = buttons[2];
+    modeRelaxed = buttons[3];
+    modeNormal->setChecked(true);
+    welcomePicture->installEventFilter(this);
     FitCaptionsWhenShown(this);
     // A click (or an arrow key) on an option sets the mode at once.
     connect(options_, &QButtonGroup::idToggled, this, [this](int mode, bool on) {
@@ -105,55 +105,56 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
         ShowContinueForMode();
     });
 
-    Command2 =
+    learnToPlayButton =
         new PictureButton(PictureOrPlaceholder("ButtonLearn.png", QSize(120, 30), QColor(0, 160, 0),
                                                Qt::white, "Learn to Play"),
                           this);
-    Command2->setObjectName("Command2");
-    Command2->setText("Learn to Play");
-    Command2->setToolTip("Learn to play, it only takes a minute or two.");
-    Command2->setGeometry(272, 280, 121, 25);
-    connect(Command2, &QAbstractButton::clicked, this, &StartWindow::Command2Click);
+    learnToPlayButton->setObjectName("learnToPlayButton");
+    learnToPlayButton->setText("Learn to Play");
+    learnToPlayButton->setToolTip("Learn to play, it only takes a minute or two.");
+    learnToPlayButton->setGeometry(272, 280, 121, 25);
+    connect(learnToPlayButton, &QAbstractButton::clicked, this, &StartWindow::OnLearnToPlay);
 
-    OKButton = new PictureButton(PictureOrPlaceholder("ButtonStart.png", QSize(120, 30),
-                                                      QColor(0, 160, 0), Qt::white, "Start"),
-                                 this);
-    OKButton->setObjectName("OKButton");
-    OKButton->setText("Start");
-    OKButton->setGeometry(408, 280, 89, 25);
-    connect(OKButton, &QAbstractButton::clicked, this, &StartWindow::OKButtonClick);
+    startButton = new PictureButton(PictureOrPlaceholder("ButtonStart.png", QSize(120, 30),
+                                                         QColor(0, 160, 0), Qt::white, "Start"),
+                                    this);
+    startButton->setObjectName("startButton");
+    startButton->setText("Start");
+    startButton->setGeometry(408, 280, 89, 25);
+    connect(startButton, &QAbstractButton::clicked, this, &StartWindow::OnStart);
 
     // Above Start, shown only while the chosen mode has a kept game; Alt+C.
-    ContinueButton =
+    continueButton =
         new PictureButton(PictureOrPlaceholder("ButtonContinue.png", QSize(120, 30),
                                                QColor(0, 160, 0), Qt::white, "Continue"),
                           this);
-    ContinueButton->setObjectName("ContinueButton");
-    ContinueButton->setText("&Continue");
-    ContinueButton->setAccessibleName("Continue");
-    ContinueButton->setAccessibleDescription("Go on with the kept game of this mode");
-    ContinueButton->setToolTip("Go on with the game you left in this mode.");
-    ContinueButton->setGeometry(408, 248, 89, 25);
-    ContinueButton->hide();
-    connect(ContinueButton, &QAbstractButton::clicked, this, [this] { Begin(true); });
+    continueButton->setObjectName("continueButton");
+    continueButton->setText("&Continue");
+    continueButton->setAccessibleName("Continue");
+    continueButton->setAccessibleDescription("Go on with the kept game of this mode");
+    continueButton->setToolTip("Go on with the game you left in this mode.");
+    continueButton->setGeometry(408, 248, 89, 25);
+    continueButton->hide();
+    connect(continueButton, &QAbstractButton::clicked, this, [this] { Begin(true); });
 
-    setTabOrder(OKButton, ContinueButton);
-    setTabOrder(ContinueButton, Command2);
-    setTabOrder(Command2, Option1);
-    setTabOrder(Option1, Option3);
-    setTabOrder(Option3, Option2);
-    setTabOrder(Option2, Option4);
+    setTabOrder(startButton, continueButton);
+    setTabOrder(continueButton, learnToPlayButton);
+    setTabOrder(learnToPlayButton, modeNormal);
+    setTabOrder(modeNormal, modeMarathon);
+    setTabOrder(modeMarathon, modeFrantic);
+    setTabOrder(modeFrantic, modeRelaxed);
 }
 
 // The names stand in the picture right of their option buttons, as tall as
 // the buttons, out to the picture's right edge.
 bool StartWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != Image1 || event->type() != QEvent::MouseButtonPress)
+    if (watched != welcomePicture || event->type() != QEvent::MouseButtonPress)
         return QWidget::eventFilter(watched, event);
-    const QPoint at = Image1->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint());
+    const QPoint at =
+        welcomePicture->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint());
     for (QAbstractButton* b : options_->buttons()) {
         const QRect name(b->geometry().right() + 1, b->y(),
-                         Image1->geometry().right() - b->geometry().right(), b->height());
+                         welcomePicture->geometry().right() - b->geometry().right(), b->height());
         if (!name.contains(at)) continue;
         b->setFocus(Qt::MouseFocusReason);
         b->click();
@@ -172,7 +173,7 @@ void StartWindow::SetKeptGames(std::function<bool(int32_t mode)> hasKeptGame) {
 }
 
 void StartWindow::ShowContinueForMode() {
-    ContinueButton->setVisible(hasKeptGame_ && hasKeptGame_(SelectedMode()));
+    continueButton->setVisible(hasKeptGame_ && hasKeptGame_(SelectedMode()));
 }
 
 void StartWindow::ShowAtProgramStart() {
@@ -194,10 +195,10 @@ bool StartWindow::IsOpen() const {
 void StartWindow::StartWith(int32_t mode, bool goOn) {
     if (!isVisible()) return;
     if (QAbstractButton* b = options_->button(mode)) b->setChecked(true);
-    if (goOn && !ContinueButton->isHidden()) {
-        ContinueButton->click();
+    if (goOn && !continueButton->isHidden()) {
+        continueButton->click();
     } else {
-        OKButton->click();
+        startButton->click();
     }
 }
 
@@ -211,10 +212,10 @@ void StartWindow::SelectMode(int32_t mode) {
 }
 
 void StartWindow::ShowWithFocus() {
-    ShowSideWindow(this, shownBefore_, OKButton);
+    ShowSideWindow(this, shownBefore_, startButton);
 }
 
-void StartWindow::OKButtonClick() {
+void StartWindow::OnStart() {
     Begin(false);
 }
 
@@ -224,7 +225,7 @@ void StartWindow::Begin(bool goOn) {
     if (onStart_) onStart_(goOn);
 }
 
-void StartWindow::Command2Click() {
+void StartWindow::OnLearnToPlay() {
     ShowHowToPlayWindowOver(this);
 }
 
@@ -232,13 +233,13 @@ void StartWindow::Command2Click() {
 // hidden: the game is played with the window hidden, and a hidden window
 // needs none of its pixels.
 void StartWindow::showEvent(QShowEvent* event) {
-    if (Image1->pixmap().isNull()) Image1->setPixmap(WelcomePicture());
+    if (welcomePicture->pixmap().isNull()) welcomePicture->setPixmap(WelcomePicture());
     ShowContinueForMode();
     QWidget::showEvent(event);
 }
 
 void StartWindow::hideEvent(QHideEvent* event) {
-    Image1->clear();
+    welcomePicture->clear();
     QWidget::hideEvent(event);
 }
 

@@ -39,14 +39,14 @@ class StartWindow : public QWidget {
     // Selects the option button of a mode (and so sets the game's mode).
     void SelectMode(int32_t mode);
 
-    QLabel* Image1;
-    QRadioButton* Option1;         // Normal, 0
-    QRadioButton* Option2;         // Frantic, 1
-    QRadioButton* Option3;         // Marathon, 3
-    QRadioButton* Option4;         // Relaxed, 2
-    PictureButton* Command2;       // Learn to Play
-    PictureButton* OKButton;       // Start
-    PictureButton* ContinueButton; // goes on with the chosen mode's kept game
+    QLabel* welcomePicture;
+    QRadioButton* modeNormal;
+    QRadioButton* modeFrantic;
+    QRadioButton* modeMarathon;
+    QRadioButton* modeRelaxed;
+    PictureButton* learnToPlayButton;
+    PictureButton* startButton;
+    PictureButton* continueButton; // goes on with the chosen mode's kept game
 
   protected:
     // A press on a mode's name in the picture selects that mode.
@@ -56,10 +56,10 @@ class StartWindow : public QWidget {
 
   private:
     void ShowWithFocus();
-    void OKButtonClick();
+    void OnStart();
     void Begin(bool goOn);
     void ShowContinueForMode();
-    void Command2Click();
+    void OnLearnToPlay();
 
     QButtonGroup* options_;
     std::function<void(bool goOn)> onStart_;

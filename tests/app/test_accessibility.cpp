@@ -91,7 +91,7 @@ TEST_F(AccessibleFixture, EveryControlHasANameAndTheBoardReadsTheGame) {
             if (!w->isVisibleTo(top) || w->window() != top) continue;
             const bool control = qobject_cast<QAbstractButton*>(w) ||
                                  qobject_cast<QAbstractSlider*>(w) || qobject_cast<QLineEdit*>(w) ||
-                                 qobject_cast<QLabel*>(w) || w == window->boardView;
+                                 qobject_cast<QLabel*>(w) || w == window->pictureArea;
             if (!control) continue;
             ++controls;
             EXPECT_FALSE(Accessible(w, QAccessible::Name).isEmpty())
@@ -103,7 +103,7 @@ TEST_F(AccessibleFixture, EveryControlHasANameAndTheBoardReadsTheGame) {
 
     // The board: the mode in its name, the game and the cursor's cell in its
     // description, following the keys.
-    QWidget* board = window->boardView;
+    QWidget* board = window->pictureArea;
     EXPECT_EQ(Accessible(board, QAccessible::Name), "Sparkfall board, Normal game");
     const auto cell = [](int x, int y) {
         return "row " + std::to_string(y + 1) + ", column " + std::to_string(x + 1) + ": " +
@@ -121,7 +121,7 @@ TEST_F(AccessibleFixture, EveryControlHasANameAndTheBoardReadsTheGame) {
     EXPECT_NE(description.find("Cursor on " + cell(4, 4)), std::string::npos) << description;
 
     const std::string learn =
-        Accessible(TheHowToPlayWindow().Image4, QAccessible::Description).toStdString();
+        Accessible(TheHowToPlayWindow().howToPlayPicture, QAccessible::Description).toStdString();
     for (const char* words : {"The object is to match 3 of a kind", "up, down, right, left",
                               "drag the pointer", "you score points!"})
         EXPECT_NE(learn.find(words), std::string::npos) << words << " not in: " << learn;
@@ -185,7 +185,7 @@ TEST_F(AccessibleFixture, UnderADarkThemeEveryCaptionOfTheSideWindowsIsReadable)
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(DarkPalette());
     std::vector<QWidget*> windows = OpenSideWindows();
-    TheNameEntryWindow().txtUserName->setText("Player");
+    TheNameEntryWindow().nameField->setText("Player");
     int captions = 0;
     for (QWidget* top : windows) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(top));

@@ -46,7 +46,7 @@ struct LevelEndFixture : ::testing::Test {
     void TearDown() override {
         MechanicsUp.CheckHighScore = nullptr;
         CoreUp = savedHooks;
-        ReleaseAll();
+        ReleaseDrawing();
     }
     // The board has just flown off: the frame enters the screen.
     void EndBoard(bool won) {

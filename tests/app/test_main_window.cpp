@@ -124,9 +124,9 @@ struct WindowFixture : ::testing::Test {
     }
     // New Game, and Start in the start window when it opens.
     bool ChooseNewGame() {
-        window->mnuNewGame->trigger();
+        window->newGameAction->trigger();
         if (!TheStartWindow().IsOpen()) return false;
-        TheStartWindow().OKButton->click();
+        TheStartWindow().startButton->click();
         return true;
     }
     void FramesUntilIdle() {
@@ -160,17 +160,17 @@ TEST_F(WindowFixture, MenuBarInItsOrderWithCountersAtTheRight) {
     EXPECT_EQ(top[1]->text(), "&Options"); // Alt+O opens it from the keyboard
     EXPECT_EQ(top[1]->menu(), nullptr) << "Options acts on its own click";
     EXPECT_EQ(top[2]->text(), "&Help");
-    ExpectItems(window->mnuGame, {{"mnuNewGame", "&New Game", "F2"},
-                                  {"mnuPlaySound", "&Play Sound", "Ctrl+P"},
-                                  {"mnuPause", "Pause", "F4"},
-                                  {"sepHint", "", ""},
-                                  {"mnuHint", "&Hint", "F3"},
-                                  {"mnuHighScores", "High Scores", "Ctrl+S"},
-                                  {"sepExit", "", ""},
-                                  {"mnuQuit", "&Quit", "Ctrl+Q"}});
-    ExpectItems(window->mnuHelp, {{"mnuHowToPlay", "&How to play...", "F1"},
-                                  {"sepAbout", "", ""},
-                                  {"mnuAbout", "&About...", "Ctrl+A"}});
+    ExpectItems(window->gameMenu, {{"newGameAction", "&New Game", "F2"},
+                                   {"playSoundAction", "&Play Sound", "Ctrl+P"},
+                                   {"pauseAction", "Pause", "F4"},
+                                   {"hintSeparator", "", ""},
+                                   {"hintAction", "&Hint", "F3"},
+                                   {"highScoresAction", "High Scores", "Ctrl+S"},
+                                   {"quitSeparator", "", ""},
+                                   {"quitAction", "&Quit", "Ctrl+Q"}});
+    ExpectItems(window->helpMenu, {{"howToPlayAction", "&How to play...", "F1"},
+                                   {"aboutSeparator", "", ""},
+                                   {"aboutAction", "&About...", "Ctrl+A"}});
 
     QWidget* corner = window->menuBar()->cornerWidget(Qt::TopRightCorner);
     ASSERT_NE(corner, nullptr);
@@ -180,22 +180,22 @@ TEST_F(WindowFixture, MenuBarInItsOrderWithCountersAtTheRight) {
     EXPECT_EQ(captions, (std::vector<std::string>{"Score:", "Score", "Level:", "count",
                                                   "Matches Left:", "mnuMatchCount"}));
     Load();
-    EXPECT_TRUE(window->mnuPlaySound->isChecked());
-    EXPECT_FALSE(window->mnuPause->isChecked());
-    EXPECT_TRUE(window->mnuPause->isCheckable());
-    EXPECT_EQ(window->mnuScore->text(), "Score") << "until the first tick";
+    EXPECT_TRUE(window->playSoundAction->isChecked());
+    EXPECT_FALSE(window->pauseAction->isChecked());
+    EXPECT_TRUE(window->pauseAction->isCheckable());
+    EXPECT_EQ(window->scoreCounter->text(), "Score") << "until the first tick";
 
-    window->ClockTimerTick();
-    EXPECT_EQ(window->mnuScore->text(), "0");
-    EXPECT_EQ(window->mnuCount->text(), "1");
-    EXPECT_EQ(window->mnuMatchCount->text(), "17");
+    window->OnClockTick();
+    EXPECT_EQ(window->scoreCounter->text(), "0");
+    EXPECT_EQ(window->levelCounter->text(), "1");
+    EXPECT_EQ(window->matchesCounter->text(), "17");
     TG.GameMode = ModeMarathon;
     TG.MatchesMade = 3;
     TG.Score = 1200000;
-    window->ClockTimerTick();
-    EXPECT_EQ(window->mnuScore->text(), "1200000");
-    EXPECT_EQ(window->mnuCount->text(), "Marathon");
-    EXPECT_EQ(window->mnuMatchCount->text(), "3");
+    window->OnClockTick();
+    EXPECT_EQ(window->scoreCounter->text(), "1200000");
+    EXPECT_EQ(window->levelCounter->text(), "Marathon");
+    EXPECT_EQ(window->matchesCounter->text(), "3");
 }
 
 // The counters change their width as they change; the menus beside them stay
@@ -208,7 +208,7 @@ TEST_F(WindowFixture, MenusStayBesideTheCountersAsTheyChange) {
     Load();
     for (double score : {0.0, 120.0, 9999999.0}) {
         TG.Score = score;
-        window->ClockTimerTick();
+        window->OnClockTick();
         QCoreApplication::processEvents();
         const QWidget* overflow = window->menuBar()->findChild<QWidget*>("qt_menubar_ext_button");
         EXPECT_TRUE(!overflow || !overflow->isVisible()) << "score " << score;
@@ -231,8 +231,8 @@ TEST_F(WindowFixture, PictureAreaIsExactly512By576UnderTheMenuBar) {
     QWidget* bar = window->menuBar();
     const int top = bar->mapTo(window.get(), QPoint(0, bar->height())).y();
     EXPECT_GT(top, 0);
-    EXPECT_EQ(window->boardView->size(), QSize(512, 576));
-    EXPECT_EQ(window->boardView->mapTo(window.get(), QPoint(0, 0)), QPoint(0, top));
+    EXPECT_EQ(window->pictureArea->size(), QSize(512, 576));
+    EXPECT_EQ(window->pictureArea->mapTo(window.get(), QPoint(0, 0)), QPoint(0, top));
     EXPECT_EQ(window->size(), QSize(512, top + 576)) << "the inner area is the picture area";
     EXPECT_TRUE(window->isVisible());
 }
@@ -264,9 +264,9 @@ TEST_F(WindowFixture, OnePaintShowsThePictureInEveryChangedPart) {
                            QRect(8, 300, 8, 200), QRect(496, 560, 16, 16), QRect(300, 104, 24, 8)})
         parts += r;
     ASSERT_GT(parts.rectCount(), 1);
-    QImage shown(window->boardView->size(), QImage::Format_RGB32);
+    QImage shown(window->pictureArea->size(), QImage::Format_RGB32);
     shown.fill(qRgb(1, 2, 3));
-    window->boardView->render(&shown, QPoint(), parts, QWidget::RenderFlags());
+    window->pictureArea->render(&shown, QPoint(), parts, QWidget::RenderFlags());
 
     int wrong = 0;
     for (const QRect& r : parts)
@@ -293,7 +293,7 @@ TEST_F(WindowFixture, OnAScreenOfAnotherDensityTheFrameIsDrawnAgainForIt) {
     window->Load();
     ASSERT_TRUE(messages.empty());
     ASSERT_EQ(WindowPicture()->Pixels().width(), 512);
-    window->mnuPause->trigger();
+    window->pauseAction->trigger();
     ASSERT_TRUE(TG.Paused);
     const int16_t gemY = TG.Gems[0].YPos;
     const PlayState state = TG.GameState;
@@ -348,14 +348,14 @@ TEST_F(WindowFixture, NewGameHoldsTheFramesUntilStartAndUsesTheChosenMode) {
     FramesRun = 0;
     CoreUp.DrawBackground = [] { ++FramesRun; };
     TG.Score = 900;
-    window->mnuNewGame->trigger();
+    window->newGameAction->trigger();
     ASSERT_TRUE(TheStartWindow().IsOpen());
     EXPECT_EQ(TheStartWindow().windowModality(), Qt::ApplicationModal);
     RunEventLoop(200);
     EXPECT_EQ(FramesRun, 0) << "no frame while the start window is open";
     EXPECT_EQ(TG.Score, 900) << "nothing is reset before Start";
-    TheStartWindow().Option3->click(); // Marathon
-    TheStartWindow().OKButton->click();
+    TheStartWindow().modeMarathon->click(); // Marathon
+    TheStartWindow().startButton->click();
     EXPECT_FALSE(TheStartWindow().IsOpen());
     EXPECT_EQ(TG.GameMode, ModeMarathon);
     EXPECT_EQ(TG.Level, 18);
@@ -364,7 +364,7 @@ TEST_F(WindowFixture, NewGameHoldsTheFramesUntilStartAndUsesTheChosenMode) {
     EXPECT_EQ(TG.GameState, PlayState::DropIn);
     EXPECT_TRUE(RunEventLoopUntil([] { return FramesRun >= 5; }, 30000))
         << "the new board drops in";
-    TheStartWindow().Option1->click();
+    TheStartWindow().modeNormal->click();
 }
 
 // A Normal game ends scoring 5000, a score that earns the first place: its
@@ -410,8 +410,8 @@ void PlayGameOver(MainWindow& window, FakeClock& clock) {
 
 // The name then typed and entered; the score table opens with it.
 void EnterTheName(const QString& name) {
-    TheNameEntryWindow().txtUserName->setText(name);
-    TheNameEntryWindow().cmdOK->click();
+    TheNameEntryWindow().nameField->setText(name);
+    TheNameEntryWindow().okButton->click();
 }
 
 // A high score in play opens the name window; the name entered goes into
@@ -449,7 +449,7 @@ TEST_P(QuitWithAWaitingEntry, IsSavedOrToldAbout) {
     const QuitCase& c = GetParam();
     Load();
     FramesUntilIdle();
-    window->mnuHighScores->trigger(); // the first table is written
+    window->highScoresAction->trigger(); // the first table is written
     TheHighScoresWindow().hide();
     const std::string before = LoadText(NameFilePath(ModeNormal, 1));
     ASSERT_EQ(before, "Vintro Games");
@@ -502,7 +502,7 @@ TEST_F(WindowFixture, StartUpWritesTheFirstTableOnlyIntoAFolderWithoutOne) {
         return files;
     };
     Load();
-    window->mnuHighScores->trigger(); // the table is written before any handler runs
+    window->highScoresAction->trigger(); // the table is written before any handler runs
     ASSERT_EQ(scoreFiles(folder.Str()).size(), 80u);
     HighScoresWindow& table = TheHighScoresWindow();
     for (int mode = 0; mode < 4; ++mode)
@@ -515,7 +515,7 @@ TEST_F(WindowFixture, StartUpWritesTheFirstTableOnlyIntoAFolderWithoutOne) {
     TG.Score = 5000;
     CheckHighScore();
     ASSERT_TRUE(TheNameEntryWindow().isVisible());
-    TheNameEntryWindow().cmdOK->click();
+    TheNameEntryWindow().okButton->click();
     const auto files = scoreFiles(folder.Str());
     EXPECT_EQ(files.at("scorenamefr2.qvx"), "Vintro Games\r\n");
     for (const auto& [name, bytes] : files)
@@ -544,18 +544,18 @@ TEST_F(WindowFixture, StartUpRestoresTheRememberedSettings) {
     bool started = false;
     wiring::ShowStartWindowAtProgramStart([&](bool) { started = true; });
     EXPECT_EQ(TheStartWindow().SelectedMode(), ModeFrantic);
-    TheStartWindow().Option3->click(); // Marathon
-    TheStartWindow().OKButton->click();
+    TheStartWindow().modeMarathon->click(); // Marathon
+    TheStartWindow().startButton->click();
     ASSERT_TRUE(started);
     Load();
     window->RunOneFrame(); // sound is set up before the first frame after the load
     EXPECT_EQ(G.GameMode, ModeMarathon);
     EXPECT_EQ(G.MusicVolume, -10000);
     EXPECT_FALSE(G.SoundOn);
-    EXPECT_FALSE(window->mnuPlaySound->isChecked());
-    EXPECT_EQ(TheOptionsWindow().VolSlider->value(), 20);
+    EXPECT_FALSE(window->playSoundAction->isChecked());
+    EXPECT_EQ(TheOptionsWindow().musicSlider->value(), 20);
 
-    window->mnuPlaySound->trigger();
+    window->playSoundAction->trigger();
     EXPECT_TRUE(G.SoundOn);
     std::ifstream in(folder.Str() + "/config/sparkfall/sparkfall.conf");
     const std::string text((std::istreambuf_iterator<char>(in)), {});
@@ -571,10 +571,10 @@ TEST_F(WindowFixture, SideWindowsOpenFromTheMenusWithoutWaiting) {
         QAction* item;
         std::function<QWidget*()> window;
     } cases[] = {
-        {window->mnuHighScores, [] { return &TheHighScoresWindow(); }},
-        {window->mnuOptions, [] { return &TheOptionsWindow(); }},
-        {window->mnuHowToPlay, [] { return &TheHowToPlayWindow(); }},
-        {window->mnuAbout, [] { return static_cast<QWidget*>(TheAboutWindow()); }},
+        {window->highScoresAction, [] { return &TheHighScoresWindow(); }},
+        {window->optionsAction, [] { return &TheOptionsWindow(); }},
+        {window->howToPlayAction, [] { return &TheHowToPlayWindow(); }},
+        {window->aboutAction, [] { return static_cast<QWidget*>(TheAboutWindow()); }},
     };
     for (const Case& c : cases) {
         c.item->trigger();
@@ -594,7 +594,7 @@ TEST_F(WindowFixture, SideWindowsOpenFromTheMenusWithoutWaiting) {
 // one again afterwards, so that keys go on reaching it.
 TEST_F(WindowFixture, ResetScoresAsksThenResetsOrSaysWhew) {
     Load();
-    window->mnuHighScores->trigger(); // the first table is written
+    window->highScoresAction->trigger(); // the first table is written
     TheHighScoresWindow().hide();
     for (const platform::MsgAnswer answer : {platform::MsgAnswer::No, platform::MsgAnswer::Yes}) {
         messages.clear();
@@ -603,9 +603,9 @@ TEST_F(WindowFixture, ResetScoresAsksThenResetsOrSaysWhew) {
             messages.push_back(r);
             return r.buttons == platform::MsgButtons::YesNo ? answer : platform::MsgAnswer::Ok;
         });
-        window->mnuOptions->trigger();
+        window->optionsAction->trigger();
         window->activateWindow(); // as a message box closing leaves it
-        TheOptionsWindow().Command1->click();
+        TheOptionsWindow().resetScoresButton->click();
         const bool yes = answer == platform::MsgAnswer::Yes;
         ASSERT_EQ(messages.size(), yes ? 1u : 2u);
         EXPECT_EQ(messages[0].title, "Reset Scores");
@@ -627,7 +627,7 @@ TEST_F(WindowFixture, ResetScoresAsksThenResetsOrSaysWhew) {
 // No, and the "Whew" box follows; nothing is reset.
 TEST_F(WindowFixture, ResetQuestionAnswersNoToEnterAndEscape) {
     Load();
-    window->mnuHighScores->trigger();
+    window->highScoresAction->trigger();
     TheHighScoresWindow().hide();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         std::ofstream(NameFilePath(ModeFrantic, 3), std::ios::binary) << "Kept\r\n";
@@ -641,8 +641,8 @@ TEST_F(WindowFixture, ResetQuestionAnswersNoToEnterAndEscape) {
             QTest::keyClick(box, seen.size() == 1 ? key : Qt::Key_Return);
         });
         press.start(10);
-        window->mnuOptions->trigger();
-        TheOptionsWindow().Command1->click();
+        window->optionsAction->trigger();
+        TheOptionsWindow().resetScoresButton->click();
         press.stop();
         const std::vector<std::string> expected = {
             "Are you sure you want to reset your high scores?",
@@ -658,16 +658,16 @@ TEST_F(WindowFixture, ResetQuestionAnswersNoToEnterAndEscape) {
 TEST_F(WindowFixture, BoardPressesWorkWhilePaused) {
     Load();
     FramesUntilIdle();
-    window->mnuPause->trigger();
-    window->ClockTimerTick();
+    window->pauseAction->trigger();
+    window->OnClockTick();
     ASSERT_EQ(TG.PauseHeld, true);
-    QTest::mouseClick(window->boardView, Qt::LeftButton, {}, QPoint(300, 40));
+    QTest::mouseClick(window->pictureArea, Qt::LeftButton, {}, QPoint(300, 40));
     EXPECT_EQ(TG.GameState, PlayState::Selected);
     EXPECT_EQ(TG.FirstGem, TG.Board[4][0].GemIndex);
     const int16_t spin = TG.Gems[TG.FirstGem].RotFrame;
     window->RunOneFrame();
     EXPECT_EQ(TG.Gems[TG.FirstGem].RotFrame, spin) << "nothing moves while paused";
-    window->mnuPause->trigger();
+    window->pauseAction->trigger();
     window->RunOneFrame();
     EXPECT_NE(TG.Gems[TG.FirstGem].RotFrame, spin) << "the selected gem spins once play goes on";
 }
@@ -675,31 +675,31 @@ TEST_F(WindowFixture, BoardPressesWorkWhilePaused) {
 TEST_F(WindowFixture, NewGameEndsAPause) {
     Load();
     FramesUntilIdle();
-    window->mnuPause->trigger();
-    window->ClockTimerTick();
+    window->pauseAction->trigger();
+    window->OnClockTick();
     ASSERT_EQ(TG.PauseHeld, true);
-    ASSERT_TRUE(window->mnuPause->isChecked());
+    ASSERT_TRUE(window->pauseAction->isChecked());
     ASSERT_TRUE(ChooseNewGame());
     EXPECT_EQ(TG.Paused, false);
     EXPECT_EQ(TG.PauseHeld, false);
-    EXPECT_FALSE(window->mnuPause->isChecked());
+    EXPECT_FALSE(window->pauseAction->isChecked());
     window->RunOneFrame();
     EXPECT_EQ(TG.DropFrame, 1) << "the new board runs";
 }
 
 TEST_F(WindowFixture, PlaySoundAndPauseKeepFlagAndCheckMarkTogether) {
     Load();
-    window->mnuPlaySound->trigger();
+    window->playSoundAction->trigger();
     EXPECT_EQ(TG.SoundOn, false);
-    EXPECT_FALSE(window->mnuPlaySound->isChecked());
-    window->mnuPlaySound->trigger();
+    EXPECT_FALSE(window->playSoundAction->isChecked());
+    window->playSoundAction->trigger();
     EXPECT_EQ(TG.SoundOn, true);
-    EXPECT_TRUE(window->mnuPlaySound->isChecked());
+    EXPECT_TRUE(window->playSoundAction->isChecked());
 
     for (bool expected : {true, false, true}) {
-        window->mnuPause->trigger();
+        window->pauseAction->trigger();
         EXPECT_EQ(TG.Paused, expected);
-        EXPECT_EQ(window->mnuPause->isChecked(), expected != false);
+        EXPECT_EQ(window->pauseAction->isChecked(), expected != false);
     }
 }
 
@@ -707,16 +707,16 @@ TEST_F(WindowFixture, PressAndClickReachTheBoardInPictureCoordinates) {
     Load();
     FramesUntilIdle();
     TG.BoardClicked = false;
-    QTest::mousePress(window->boardView, Qt::LeftButton, {}, QPoint(100, 200));
+    QTest::mousePress(window->pictureArea, Qt::LeftButton, {}, QPoint(100, 200));
     EXPECT_EQ(TG.GameState, PlayState::Selected);
     EXPECT_EQ(TG.FirstGem, TG.Board[1][3].GemIndex) << "column 1, row 3";
     EXPECT_EQ(TG.MouseIsDown, true);
-    QTest::mouseRelease(window->boardView, Qt::LeftButton, {}, QPoint(100, 200));
+    QTest::mouseRelease(window->pictureArea, Qt::LeftButton, {}, QPoint(100, 200));
     EXPECT_EQ(TG.MouseIsDown, false);
     EXPECT_EQ(TG.BoardClicked, true);
 
     TG.BoardClicked = false;
-    QTest::mouseClick(window->boardView, Qt::RightButton, {}, QPoint(100, 200));
+    QTest::mouseClick(window->pictureArea, Qt::RightButton, {}, QPoint(100, 200));
     EXPECT_EQ(TG.GameState, PlayState::Idle)
         << "any button: a press on the selected gem deselects it";
     EXPECT_EQ(TG.BoardClicked, true);
@@ -730,7 +730,7 @@ TEST_F(WindowFixture, KeysPlayTheBoardLikeClicks) {
     FramesUntilIdle();
     TG.CursorX = TG.CursorY = 3;
     TG.CursorShown = false;
-    QWidget* board = window->boardView;
+    QWidget* board = window->pictureArea;
     EXPECT_EQ(board->focusPolicy(), Qt::StrongFocus);
     QTest::keyClick(board, Qt::Key_Up);
     ASSERT_TRUE(G.CursorShown);
@@ -756,7 +756,7 @@ TEST_F(WindowFixture, KeysPlayTheBoardLikeClicks) {
     QTest::mousePress(board, Qt::LeftButton, {}, QPoint(300, 300));
     EXPECT_FALSE(G.CursorShown) << "a mouse press hides the cursor";
     QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(300, 300));
-    window->mnuHint->trigger(); // a new board always holds a move
+    window->hintAction->trigger(); // a new board always holds a move
     ASSERT_EQ(G.GameState, PlayState::Selected);
     EXPECT_TRUE(G.CursorShown);
     EXPECT_EQ(G.Board[G.CursorX][G.CursorY].GemIndex, G.FirstGem);
@@ -776,7 +776,7 @@ TEST_F(WindowFixture, EveryCaptionOfTheMainWindowShowsWhole) {
         }
         TG.Score = 98765432;
         TG.Level = 99;
-        window->ClockTimerTick();
+        window->OnClockTick();
         QCoreApplication::processEvents();
         const auto faults = CaptionsThatDoNotFit(window.get());
         EXPECT_TRUE(faults.empty()) << points << " pt:\n" << Describe(faults);
@@ -790,7 +790,7 @@ TEST_F(WindowFixture, HintActsOnlyWhenIdleOrSelected) {
     for (PlayState state : AllPlayStates) {
         TG.GameState = state;
         TG.SelectCount = 0;
-        window->mnuHint->trigger();
+        window->hintAction->trigger();
         const bool acts = state == PlayState::Idle || state == PlayState::Selected;
         EXPECT_EQ(TG.GameState, acts ? PlayState::Selected : state) << "state " << state;
         EXPECT_EQ(TG.SelectCount, acts ? 1 : 0) << "state " << state;
@@ -806,7 +806,7 @@ TEST_F(WindowFixture, AnErrorInAMouseHandlerStopsPlayWithoutEndingTheProgram) {
     FramesUntilIdle();
     FailingEffects effects;
     Svc.Effects = &effects;
-    QTest::mousePress(window->boardView, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mousePress(window->pictureArea, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(window->PlayStopped());
     QCoreApplication::processEvents();
     ASSERT_EQ(messages.size(), 1u);
@@ -819,7 +819,7 @@ TEST_F(WindowFixture, AnErrorInAFrameStopsPlayAndIsShown) {
     CoreUp.DrawBoard = [] { throw std::runtime_error("The back buffer was never created."); };
     window->RunOneFrame();
     EXPECT_TRUE(window->PlayStopped());
-    EXPECT_FALSE(window->ClockTimer->isActive());
+    EXPECT_FALSE(window->clockTimer->isActive());
     QCoreApplication::processEvents(); // the message comes once the frame has unwound
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "This is uncalled-for!");
@@ -838,7 +838,11 @@ TEST_F(WindowFixture, AMissingPictureStopsPlayAtTheFirstFrameWithoutACrash) {
     window->Load();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "This is uncalled-for!-------");
+    EXPECT_EQ(messages[0].text.rfind("Unexpected error has occurred.\n", 0), 0u)
+        << messages[0].text;
     EXPECT_NE(messages[0].text.find("gemsheet1024x512.bmp"), std::string::npos);
+    EXPECT_EQ(messages[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(messages[0].buttons, platform::MsgButtons::Ok);
     for (int i = 0; i < 3 && !window->PlayStopped(); ++i) window->RunOneFrame();
     EXPECT_TRUE(window->PlayStopped());
     QCoreApplication::processEvents();
@@ -892,7 +896,7 @@ TEST_F(WindowFixture, FramesBeginNoEarlierThan21MsApartOnTheGameClock) {
     const double after[] = {0.0200, 0.0011, 0.0211, 0.0500, 0.0005, 0.0200};
     for (double a : after) {
         world.clock.seconds += a;
-        window->FrameTimer_Timer();
+        window->OnFrameTimer();
     }
     ASSERT_EQ(FrameStarts.size(), 3u);
     EXPECT_DOUBLE_EQ(FrameStarts[0], start + 0.0211);
@@ -960,7 +964,7 @@ TEST_F(WindowFixture, EverySideWindowGivesBackItsWindowOnceHidden) {
 
 TEST_F(WindowFixture, QuitClosesTheWindowAndEndsTheLoopWithStatus0) {
     Load();
-    QTimer::singleShot(50, window.get(), [this] { window->mnuQuit->trigger(); });
+    QTimer::singleShot(50, window.get(), [this] { window->quitAction->trigger(); });
     EXPECT_EQ(RunEventLoop(30000), 0);
     EXPECT_EQ(TG.QuitRequested, true);
     EXPECT_FALSE(window->isVisible());

@@ -245,20 +245,6 @@ TEST_F(MusicTest, TwoForegroundSoundsInOneFrameOnlyTheSecondPlaysFromTheNextPoll
     EXPECT_TRUE(PollUntil(music, [&] { return music.ForegroundIsStopped() != false; }));
 }
 
-TEST_F(MusicTest, SecondForegroundOperationUsesTheSoundFolderAndStartsAtOnce) {
-    fs::create_directories(folder.Path() / "sound");
-    fixtures::WriteToneWav(folder.Path() / "sound" / "x.wav", 1000, 0.5, 0.3);
-    fixtures::WriteToneWav(folder.Path() / "sounds" / "y.wav", 1000, 0.5, 0.3);
-    music.PlayForegroundFromSoundFolder("y.wav"); // not in "sound"
-    EXPECT_FALSE(music.Foreground());
-    music.PlayForegroundFromSoundFolder("x.wav");
-    const auto fg = music.Foreground();
-    ASSERT_TRUE(fg);
-    EXPECT_TRUE(fg->Running);
-    EXPECT_EQ(fg->Volume, -300);
-    EXPECT_FALSE(music.ForegroundPending());
-}
-
 TEST_F(MusicTest, StopForegroundRestoresTheBackgroundLevel) {
     fixtures::WriteToneWav(MusicFile("t.wav"), 440, 0.5, 3.0);
     fixtures::WriteToneWav(folder.Path() / "sounds" / "timerbeep.wav", 1000, 0.5, 0.3);

@@ -48,7 +48,7 @@ class PictureFolder {
         TG.GemSheetPath = File(Picture::GemSheet).string();
         TG.TargetPath = File(Picture::Target).string();
     }
-    ~PictureFolder() { ReleaseAll(); }
+    ~PictureFolder() { ReleaseDrawing(); }
     fs::path File(Picture p) const { return folder.Path() / "images" / FileName(p); }
 
     ScriptedWorld world;
@@ -145,29 +145,23 @@ void DrawWith(Picture p) {
     }
 }
 
-TEST_P(SpoiledPicture, IsReportedOnceNamingTheFileAndDrawingFailsCleanly) {
+TEST_P(SpoiledPicture, IsReportedNamingTheFileAndDrawingFailsCleanly) {
     const auto& [picture, spoil] = GetParam();
     if (!HaveTool("convert")) GTEST_SKIP() << "ImageMagick's convert is not installed";
     PictureFolder f;
     spoil.apply(f.File(picture));
     MessageLog log;
 
-    SetUpDrawing();
+    const std::string failed = SetUpDrawing();
 
-    ASSERT_EQ(log.shown.size(), 1u);
-    const platform::MessageRequest& m = log.shown[0];
-    EXPECT_EQ(m.title, "This is uncalled-for!-------");
-    EXPECT_EQ(m.icon, platform::MsgIcon::Exclamation);
-    EXPECT_EQ(m.buttons, platform::MsgButtons::Ok);
-    EXPECT_EQ(m.text.rfind("Unexpected error has occurred.\n", 0), 0u) << m.text;
-    EXPECT_NE(m.text.find(f.File(picture).string()), std::string::npos) << m.text;
+    EXPECT_TRUE(log.shown.empty()) << "the program shows it, not the drawing layer";
+    EXPECT_NE(failed.find(f.File(picture).string()), std::string::npos) << failed;
 
     // The pictures before the spoiled one stay; the later steps are skipped.
     const DrawingObjects made = CurrentDrawingObjects();
     EXPECT_EQ(made.BoardSurface != nullptr, picture != Picture::Board);
     EXPECT_EQ(made.GemSheetSurface != nullptr, picture == Picture::Target);
     EXPECT_EQ(made.TargetSurface, nullptr);
-    EXPECT_FALSE(made.ColorKeysSet);
 
     BuildTestBoard();
     EXPECT_THROW(DrawWith(picture), std::runtime_error);

@@ -30,7 +30,7 @@ TEST(NewBoard, HasNoRunAndAMoveAndParksEveryGemAboveItsSquare) {
         ASSERT_FALSE(HasRun()) << "seed " << seed;
         ASSERT_TRUE(MoveIsPossible()) << "seed " << seed;
         for (int i = 0; i < 64; ++i) {
-            const CGem& g = TG.Gems[i];
+            const Gem& g = TG.Gems[i];
             ASSERT_EQ(g.GemID, i);
             ASSERT_EQ(g.XCoord, i % 8);
             ASSERT_EQ(g.YCoord, i / 8);
@@ -39,7 +39,7 @@ TEST(NewBoard, HasNoRunAndAMoveAndParksEveryGemAboveItsSquare) {
             ASSERT_EQ(g.Speed, i / 8);
             ASSERT_EQ(g.SourceTop, 64 * g.GemType);
             const BoardCell& c = TG.Board[i % 8][i / 8];
-            ASSERT_EQ(c.Gem, &TG.Gems[i]);
+            ASSERT_EQ(c.Record, &TG.Gems[i]);
             ASSERT_EQ(c.GemIndex, i);
             ASSERT_EQ(c.GemType, g.GemType);
             ASSERT_GE(g.GemType, 0);
@@ -92,7 +92,7 @@ TEST(NewBoard, GemTypesAndClockFollowLevelAndMode) {
         EXPECT_FLOAT_EQ(TG.ClockMax, c.clockMax);
         EXPECT_EQ(TG.ClockRunning, c.running);
         EXPECT_EQ(TG.Level, c.levelAfter);
-        for (const CGem& g : TG.Gems) ASSERT_LT(g.GemType, c.types);
+        for (const Gem& g : TG.Gems) ASSERT_LT(g.GemType, c.types);
     }
 }
 
@@ -142,7 +142,7 @@ TEST(DropIn, RowsLandOnTheirSquaresAndPlayBeginsAtFrame66) {
         if (TG.GameState == PlayState::Idle) idleAt = frame;
     }
     EXPECT_EQ(idleAt, 66);
-    for (const CGem& g : TG.Gems) {
+    for (const Gem& g : TG.Gems) {
         EXPECT_EQ(g.YPos, g.YCoord * 64);
         EXPECT_EQ(g.Speed, 0);
     }

@@ -5,6 +5,9 @@
 // page says what the code does now. The owners table of
 // docs/architecture.md names every file of the program that writes a part
 // of the game state (each file that calls the part's Mutable... accessor).
+// Where prose can be checked against the tree it is too: a folder written
+// as `name/` exists, a count of the program's modules is their number, and
+// a music format named is one the play list takes.
 #include "FileBytes.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +28,11 @@ namespace {
 // comments and in its build and desktop files.
 struct Tree {
     std::set<std::string> paths;
-    std::set<std::string> fileNames; // "Frame.h", "Frame"
+    std::set<std::string> fileNames;   // "Frame.h", "Frame"
+    std::set<std::string> folderNames; // of every folder, at any depth
     std::set<std::string> identifiers;
+    int modules = 0;                    // shared libraries the program loads
+    std::set<std::string> musicFormats; // "WAV", "MP3": what the play list takes
 };
 
 bool IsIdentifierChar(char c) {
@@ -75,6 +81,36 @@ void AddEntry(Tree& tree, const std::string& relative, const fs::path& path) {
     tree.fileNames.insert(path.stem().string());
 }
 
+// The shared libraries of the program (not of its tests, benchmarks or
+// fuzzers): each add_library(name SHARED|MODULE ...) of its folders.
+int CountModules(const fs::path& root) {
+    int modules = 0;
+    for (const char* folder :
+         {"core", "mechanics", "render", "audio", "scores", "windows", "app", "platform"}) {
+        const std::string text = ReadBytes(root / folder / "CMakeLists.txt");
+        for (size_t at = text.find("add_library("); at != std::string::npos;
+             at = text.find("add_library(", at + 1)) {
+            std::istringstream call(text.substr(at + 12, text.find(')', at) - at - 12));
+            std::string name, kind;
+            call >> name >> kind;
+            modules += kind == "SHARED" || kind == "MODULE";
+        }
+    }
+    return modules;
+}
+
+// The endings the play list takes, from its test `ending == ".WAV"`.
+std::set<std::string> MusicFormats(const std::string& playList) {
+    std::set<std::string> formats;
+    const std::string mark = "ending == \".";
+    for (size_t at = playList.find(mark); at != std::string::npos;
+         at = playList.find(mark, at + 1)) {
+        const size_t start = at + mark.size();
+        formats.insert(playList.substr(start, playList.find('"', start) - start));
+    }
+    return formats;
+}
+
 Tree ReadTree(const fs::path& root) {
     Tree tree;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
@@ -85,9 +121,12 @@ Tree ReadTree(const fs::path& root) {
             continue;
         }
         AddEntry(tree, relative, it->path());
+        if (it->is_directory()) tree.folderNames.insert(it->path().filename().string());
         if (it->is_regular_file() && (IsCode(it->path()) || IsBuildOrDesktopFile(it->path())))
             AddIdentifiers(ReadBytes(it->path()), tree.identifiers);
     }
+    tree.modules = CountModules(root);
+    tree.musicFormats = MusicFormats(ReadBytes(root / "audio/MusicPlayer.cpp"));
     return tree;
 }
 
@@ -152,6 +191,39 @@ std::vector<std::string> CodeNameParts(std::string word) {
     return names;
 }
 
+// One folder's name and nothing else: `synth/`.
+bool IsFolderName(const std::string& word) {
+    return word.size() > 1 && word.back() == '/' && word.find('/') == word.size() - 1 &&
+           word.find_first_of(" ~.") == std::string::npos;
+}
+
+// The folders the build makes beside the program, which the source tree
+// does not hold.
+bool ProgramDataFolder(const std::string& word) {
+    return word == "images/" || word == "sounds/" || word == "music/";
+}
+
+// What a line of prose says that the tree can bear out or not: a count of
+// the program's modules ("two modules") and the music formats it names
+// beyond those the play list takes.
+std::vector<std::string> ProseClaims(const std::string& line, const Tree& tree) {
+    std::vector<std::string> claims;
+    static const char* const numbers[] = {"no", "one", "two", "three", "four", "five"};
+    for (int n = 0; n < 6; ++n)
+        for (const char* noun : {" module ", " modules ", " module,", " modules,"}) {
+            const std::string phrase = std::string(numbers[n]) + noun;
+            size_t at = line.find(phrase);
+            if (at != std::string::npos && (at == 0 || !IsIdentifierChar(line[at - 1])) &&
+                n != tree.modules)
+                claims.push_back(phrase.substr(0, phrase.size() - 1) + " (the program has " +
+                                 std::to_string(tree.modules) + ")");
+        }
+    for (const char* format : {"OGG", "FLAC", "Opus", "AAC"})
+        if (line.find(format) != std::string::npos && !tree.musicFormats.count(format))
+            claims.push_back(std::string(format) + " music (the play list takes no such file)");
+    return claims;
+}
+
 // Every name of a page that the tree does not hold, each with its line.
 std::vector<std::string> MissingNames(const std::string& page, const Tree& tree) {
     std::vector<std::string> missing;
@@ -165,9 +237,14 @@ std::vector<std::string> MissingNames(const std::string& page, const Tree& tree)
     const auto checkPath = [&](const std::string& word) {
         if (StartsInTree(tree, word) && !PathHeld(tree, word))
             report(word, "no such file or folder in the tree");
+        if (IsFolderName(word) && !tree.folderNames.count(word.substr(0, word.size() - 1)) &&
+            !ProgramDataFolder(word))
+            report(word, "no folder of that name in the tree");
     };
     while (std::getline(lines, line)) {
         ++number;
+        for (const std::string& claim : ProseClaims(line, tree))
+            report(claim, "not what the tree holds");
         if (line.rfind("```", 0) == 0) {
             fenced = !fenced;
             continue;
@@ -266,6 +343,9 @@ TEST(DocsNameTheTree, TheCheckerFindsEachKindOfMissingName) {
         AddEntry(tree, p, p);
     AddIdentifiers("struct FramePacer {}; // OldPacer\nvoid RunFrame(); /* Gone */",
                    tree.identifiers);
+    tree.folderNames = {"core", "docs"};
+    tree.modules = 1;
+    tree.musicFormats = MusicFormats("return ending == \".WAV\" || ending == \".MP3\";");
 
     const struct {
         const char* text;
@@ -283,6 +363,12 @@ TEST(DocsNameTheTree, TheCheckerFindsEachKindOfMissingName) {
         {"`QImage`, `Qt::AA_X`, `G`, `images/`, `~/.local/lib`, `--seed N`", false},
         {"```\nRunFrame()   core/Frame.cpp\n```", false},
         {"```\nRunFrame()   core/Gone.cpp\n```", true},
+        {"a stand-in (`synth/`)", true},
+        {"the `core/` and `docs/` folders, the `images/` beside the program", false},
+        {"the program with its one module", false},
+        {"the program with its two modules in", true},
+        {"plays WAV and MP3 music", false},
+        {"plays OGG and FLAC music", true},
     };
     for (const auto& c : cases) EXPECT_EQ(!MissingNames(c.text, tree).empty(), c.missing) << c.text;
     EXPECT_EQ(Joined(MissingNames("x\n`core/Clock.h`", tree)),

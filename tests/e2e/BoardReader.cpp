@@ -5,6 +5,14 @@
 
 namespace e2e {
 
+namespace {
+// The quick look's pixels per frame, and how far (summed over the three
+// channels) each may be off: well beyond what a cell within RestLimit shows
+// at any one pixel of a frame copied exactly.
+constexpr int ProbesPerFrame = 4;
+constexpr int ProbeTolerance = 3 * 3 * static_cast<int>(RestLimit);
+} // namespace
+
 bool GemSheet::Load(const std::string& path) {
     QImage sheet(QString::fromStdString(path));
     if (sheet.isNull() || sheet.width() < CellSize || sheet.height() < 8 * CellSize) return false;
@@ -17,7 +25,27 @@ bool GemSheet::Load(const std::string& path) {
                 if ((p & 0xffffff) == 0) continue; // black is see-through
                 frames_[k].push_back({x, y, qRed(p), qGreen(p), qBlue(p)});
             }
+    probes_.assign(8, {});
+    for (int k = 0; k < 8; ++k)
+        for (int i = 1; i <= ProbesPerFrame && !frames_[k].empty(); ++i)
+            probes_[k].push_back(frames_[k][frames_[k].size() * i / (ProbesPerFrame + 1)]);
     return true;
+}
+
+bool GemSheet::MayRest(const QImage& shot, int left, int top) const {
+    for (const auto& probes : probes_) {
+        bool all = !probes.empty();
+        for (const Pixel& p : probes) {
+            const uchar* s = shot.constScanLine(top + p.y) + 3 * (left + p.x);
+            if (std::abs(s[0] - p.r) + std::abs(s[1] - p.g) + std::abs(s[2] - p.b) >
+                ProbeTolerance) {
+                all = false;
+                break;
+            }
+        }
+        if (all) return true;
+    }
+    return false;
 }
 
 QImage GemSheet::Frame(int kind) const {
@@ -77,15 +105,20 @@ BoardRead ReadBoard(const QImage& shot, QPoint origin, const GemSheet& sheet, in
 namespace {
 
 // Cheap first look at an offset: do most corner cells show a gem at rest?
+// The whole screen is searched offset by offset, so this look decides how
+// long a search takes: each corner gets the few pixels of MayRest first, and
+// the look ends as soon as two corners fail.
 bool CornersRest(const QImage& shot, QPoint origin, const GemSheet& sheet) {
-    int resting = 0;
+    int resting = 0, failed = 0;
     for (const QPoint cell : {QPoint(0, 0), QPoint(7, 0), QPoint(0, 7), QPoint(7, 7)}) {
         const QPoint at = origin + cell * CellSize;
-        for (int k = 0; k < sheet.Kinds(); ++k)
-            if (sheet.Distance(shot, at.x(), at.y(), k, 11) < RestLimit) {
-                ++resting;
-                break;
-            }
+        bool rests = false;
+        if (sheet.MayRest(shot, at.x(), at.y()))
+            for (int k = 0; k < sheet.Kinds() && !rests; ++k)
+                rests = sheet.Distance(shot, at.x(), at.y(), k, 11) < RestLimit;
+        resting += rests;
+        failed += !rests;
+        if (failed > 1) return false;
     }
     return resting >= 3;
 }

@@ -29,6 +29,10 @@ class GemSheet {
     // Mean absolute difference of the cell at (left, top) of shot to kind k,
     // over the frame's non-black pixels, every step-th pixel.
     double Distance(const QImage& shot, int left, int top, int kind, int step = 1) const;
+    // A quick look before Distance: whether a few pixels spread over some
+    // kind's frame match the cell at (left, top). Every cell at rest passes;
+    // most offsets of a screen fail at its first pixel.
+    bool MayRest(const QImage& shot, int left, int top) const;
     QImage Frame(int kind) const;
 
   private:
@@ -37,6 +41,7 @@ class GemSheet {
         int r, g, b;
     };
     std::vector<std::vector<Pixel>> frames_;
+    std::vector<std::vector<Pixel>> probes_; // a few pixels of each frame
     QImage sheet_;
 };
 

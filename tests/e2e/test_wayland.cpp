@@ -24,10 +24,6 @@ namespace {
 // builds and tests can take well over half a minute for a game built with
 // the sanitizers to start, drop its board in and be shot and searched.
 constexpr Millis Patience{120000};
-// How long the board of one attempt is waited for, and how many attempts
-// (each with the compositor made anew) are made.
-constexpr Millis BoardPatience{60000};
-constexpr int BoardAttempts = 3;
 
 std::string ProgramSource() {
     if (const char* dir = std::getenv("SPARKFALL_PROGRAM_DIR")) return dir;
@@ -169,34 +165,25 @@ TEST_F(Wayland, TheGameRunsNativelyAndShowsItsStartWindowAndBoard) {
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
     }
 
-    // Start pressed at once: the board of a Relaxed game at rest. On a busy
-    // machine the private compositor has been seen to show no window of the
-    // game for minutes; its set-up is then made again, the game with it.
+    // Start pressed at once: the board of a Relaxed game at rest, searched
+    // for over the whole screen in each shot.
     GemSheet sheet;
     ASSERT_TRUE(sheet.Load((program / "images" / "gemsheet1024x512.bmp").string()));
     std::optional<QPoint> board;
-    std::string why;
-    for (int attempt = 1; attempt <= BoardAttempts && !board; ++attempt) {
-        if (attempt > 1) {
-            weston.Stop();
-            ASSERT_TRUE(StartWeston()) << "weston did not open its socket again";
-        }
-        Child game = StartGame({"--start", "relaxed"});
-        PollUntil(
-            BoardPatience,
-            [&] {
-                const QImage shot = Screenshot();
-                if (shot.isNull()) return false;
-                board = LocateBoard(shot, shot.rect(), sheet);
-                return board.has_value();
-            },
-            Millis(200));
-        why += "attempt " + std::to_string(attempt) + ": the game " +
-               (game.Running() ? "still runs" : "has ended") + "\n" +
-               ReadBytes(work.Path() / "game.log");
-        game.Stop();
-    }
-    EXPECT_TRUE(board.has_value()) << "no board at rest on the Wayland screen\n" << why;
+    Child game = StartGame({"--start", "relaxed"});
+    PollUntil(
+        Patience,
+        [&] {
+            const QImage shot = Screenshot();
+            if (shot.isNull()) return false;
+            board = LocateBoard(shot, shot.rect(), sheet);
+            return board.has_value();
+        },
+        Millis(200));
+    EXPECT_TRUE(board.has_value()) << "no board at rest on the Wayland screen; the game "
+                                   << (game.Running() ? "still runs" : "has ended") << "\n"
+                                   << ReadBytes(work.Path() / "game.log");
+    game.Stop();
     weston.Stop();
 }
 

@@ -47,7 +47,7 @@ using CellList = std::vector<std::pair<int, int>>; // (x, y)
 inline CellList CellsOf(const GemList& list) {
     CellList cells;
     for (int p = 1; p <= list.Count(); ++p) {
-        const CGem& g = TG.Gems[list.Item(p)];
+        const Gem& g = TG.Gems[list.Item(p)];
         cells.emplace_back(g.XCoord, g.YCoord);
     }
     return cells;
@@ -68,8 +68,8 @@ inline std::string RestingBoardFault() {
             if (c.GemIndex < 0 || c.GemIndex > 63) return "bad index" + at;
             if (seen[c.GemIndex]) return "gem twice" + at;
             seen[c.GemIndex] = true;
-            const CGem& g = TG.Gems[c.GemIndex];
-            if (c.Gem != &g) return "cell reference" + at;
+            const Gem& g = TG.Gems[c.GemIndex];
+            if (c.Record != &g) return "cell reference" + at;
             if (g.XCoord != x || g.YCoord != y) return "coordinates" + at;
             if (g.GemType != c.GemType) return "type" + at;
             if (g.XPos != 64 * x || g.YPos != 64 * y)
@@ -80,14 +80,14 @@ inline std::string RestingBoardFault() {
 }
 
 // Every field of every gem and cell, comparable.
-inline auto GemFields(const CGem& g) {
+inline auto GemFields(const Gem& g) {
     return std::tuple(g.GemID, g.GemType, g.XCoord, g.YCoord, g.XPos, g.YPos, g.XDirection,
                       g.YDirection, g.YDest, g.SourceTop, g.ShrinkStep, g.RotFrame, g.Speed,
                       g.XInitial, g.YInitial, g.Velocity, g.Angle);
 }
 struct BoardSnapshot {
-    std::vector<CGem> gems;
-    std::vector<std::tuple<const CGem*, int16_t, int16_t>> cells;
+    std::vector<Gem> gems;
+    std::vector<std::tuple<const Gem*, int16_t, int16_t>> cells;
     bool operator==(const BoardSnapshot& o) const {
         for (size_t i = 0; i < gems.size(); ++i)
             if (GemFields(gems[i]) != GemFields(o.gems[i])) return false;
@@ -99,7 +99,7 @@ inline BoardSnapshot TakeSnapshot() {
     s.gems.assign(TG.Gems, TG.Gems + 64);
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 8; ++y)
-            s.cells.emplace_back(TG.Board[x][y].Gem, TG.Board[x][y].GemIndex,
+            s.cells.emplace_back(TG.Board[x][y].Record, TG.Board[x][y].GemIndex,
                                  TG.Board[x][y].GemType);
     return s;
 }

@@ -48,8 +48,8 @@ class ScriptedPlayer {
     static float CentreY(int16_t gem) { return 64.0f * TG.Gems[gem].YCoord + 32.0f; }
 
     static void SwapTypes(int16_t a, int16_t b) {
-        const CGem& p = TG.Gems[a];
-        const CGem& q = TG.Gems[b];
+        const Gem& p = TG.Gems[a];
+        const Gem& q = TG.Gems[b];
         std::swap(TG.Board[p.XCoord][p.YCoord].GemType, TG.Board[q.XCoord][q.YCoord].GemType);
     }
 

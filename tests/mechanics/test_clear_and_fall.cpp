@@ -102,7 +102,7 @@ TEST_F(Clear, ParksNewGemsAboveTheirColumnsAndLetsEverythingLandInItsRow) {
         ASSERT_EQ(TG.MatchList.Count(), static_cast<int>(c.parked.size())) << c.name;
         for (size_t i = 0; i < c.parked.size(); ++i) {
             const Parked& p = c.parked[i];
-            const CGem& g = TG.Gems[TG.MatchList.Item(static_cast<int>(i) + 1)];
+            const Gem& g = TG.Gems[TG.MatchList.Item(static_cast<int>(i) + 1)];
             EXPECT_EQ(g.GemID, 8 * p.y + p.x) << c.name << " listed " << i;
             EXPECT_EQ(g.XPos, 64 * p.x) << c.name << " listed " << i;
             EXPECT_EQ(g.YPos, p.yPos) << c.name << " listed " << i;
@@ -113,7 +113,7 @@ TEST_F(Clear, ParksNewGemsAboveTheirColumnsAndLetsEverythingLandInItsRow) {
             << c.name;
         for (size_t i = 0; i < c.survivors.size(); ++i) {
             const Survivor& s = c.survivors[i];
-            const CGem& g = TG.Gems[TG.FallList.Item(static_cast<int>(i) + 1)];
+            const Gem& g = TG.Gems[TG.FallList.Item(static_cast<int>(i) + 1)];
             EXPECT_EQ(g.GemID, 8 * s.y + s.x) << c.name << " survivor " << i;
             EXPECT_EQ(g.YDest, s.yDest) << c.name << " survivor " << i;
         }
@@ -126,7 +126,7 @@ TEST_F(Clear, ParksNewGemsAboveTheirColumnsAndLetsEverythingLandInItsRow) {
         // row, one drop sound when all have landed.
         std::vector<std::pair<int16_t, int>> landing; // gem, row
         for (int p = 1; p <= TG.FallList.Count(); ++p) {
-            const CGem& g = TG.Gems[TG.FallList.Item(p)];
+            const Gem& g = TG.Gems[TG.FallList.Item(p)];
             landing.emplace_back(g.GemID, g.YDest);
         }
         Played().clear();
@@ -140,7 +140,7 @@ TEST_F(Clear, ParksNewGemsAboveTheirColumnsAndLetsEverythingLandInItsRow) {
         EXPECT_EQ(frames, c.fallFrames) << c.name;
         EXPECT_EQ(Played(), std::vector<int16_t>{EffectGemDrop}) << c.name;
         for (auto [gem, row] : landing) {
-            const CGem& g = TG.Gems[gem];
+            const Gem& g = TG.Gems[gem];
             EXPECT_EQ(g.YCoord, row) << c.name << " gem " << gem;
             EXPECT_EQ(g.YPos, 64 * row) << c.name << " gem " << gem;
             EXPECT_EQ(g.YDest, 0) << c.name << " gem " << gem;
@@ -215,7 +215,7 @@ TEST_F(Clear, NewKindsAvoidTheKindBeforeThemStartingFromZero) {
     EXPECT_EQ(world.random.seeds, 0) << "new kinds come from the game stream, never re-seeded";
     const int16_t expected[3] = {2, 3, 0};
     for (int p = 1; p <= 3; ++p) {
-        const CGem& g = TG.Gems[TG.MatchList.Item(p)];
+        const Gem& g = TG.Gems[TG.MatchList.Item(p)];
         EXPECT_EQ(g.GemType, expected[p - 1]) << p;
         EXPECT_EQ(g.SourceTop, 64 * expected[p - 1]) << p;
         EXPECT_EQ(g.ShrinkStep, 0) << p;

@@ -31,7 +31,7 @@ TEST_F(EndSequence, ShakeJittersEveryGemZeroToFourPixelsRightAndBelow) {
                                          {c.branch, c.first, c.second});
         world.cosmetic.next = 0;
         ShakeBoard();
-        for (const CGem& g : TG.Gems) {
+        for (const Gem& g : TG.Gems) {
             ASSERT_EQ(g.XPos, 64 * g.XCoord + c.dx) << c.branch << " gem " << g.GemID;
             ASSERT_EQ(g.YPos, 64 * g.YCoord + c.dy) << c.branch << " gem " << g.GemID;
         }
@@ -42,7 +42,7 @@ TEST_F(EndSequence, ShakeJittersEveryGemZeroToFourPixelsRightAndBelow) {
     for (int frame = 1; frame <= 50; ++frame) {
         ShakeBoard();
         ASSERT_EQ(world.random.calls, gameDraws) << "the shake leaves the game stream alone";
-        for (const CGem& g : TG.Gems) {
+        for (const Gem& g : TG.Gems) {
             const int dx = g.XPos - 64 * g.XCoord;
             const int dy = g.YPos - 64 * g.YCoord;
             ASSERT_TRUE(dx >= 0 && dx <= 4 && dy >= 0 && dy <= 4) << dx << "," << dy;
@@ -77,7 +77,7 @@ TEST_F(EndSequence, LaunchAfterFiftyOneFramesSetsAnglesSpeedsAndStartingPoints) 
     const float angle[4] = {45.0f, 180.0f - (0.99f * 25 + 45), 0.6f * 25 + 45,
                             180.0f - (0.2f * 25 + 45)};
     const float speed[4] = {10.0f, 0.99f * 20 + 10, 0.25f * 20 + 10, 20.0f};
-    for (const CGem& g : TG.Gems) {
+    for (const Gem& g : TG.Gems) {
         EXPECT_FLOAT_EQ(g.Angle, angle[g.GemID % 4]) << g.GemID;
         EXPECT_FLOAT_EQ(g.Velocity, speed[g.GemID % 4]) << g.GemID;
         EXPECT_EQ(g.XInitial, 64.0f * g.XCoord + 3) << g.GemID;
@@ -88,16 +88,16 @@ TEST_F(EndSequence, LaunchAfterFiftyOneFramesSetsAnglesSpeedsAndStartingPoints) 
 TEST_F(EndSequence, FlightStartsUpsideDownFromTheBottomOfThePicture) {
     for (int frame = 0; frame < 51; ++frame) ShakeBoard();
     ASSERT_EQ(TG.GameState, PlayState::Flying);
-    for (CGem& g : TG.Gems) g.YInitial = static_cast<float>(64 * g.YCoord + 3);
+    for (Gem& g : TG.Gems) g.YInitial = static_cast<float>(64 * g.YCoord + 3);
     AnimateExplosion();
-    for (const CGem& g : TG.Gems) {
+    for (const Gem& g : TG.Gems) {
         EXPECT_EQ(g.XPos, static_cast<int>(g.XInitial)) << g.GemID;
         EXPECT_EQ(g.YPos, 573 - 64 * g.YCoord) << g.GemID;
     }
     EXPECT_EQ(TG.Gems[0].YPos, 573);
     EXPECT_EQ(TG.FlightFrame, 1);
     // Every launch angle drifts sideways: 45..70 or 110..135 degrees.
-    for (const CGem& g : TG.Gems)
+    for (const Gem& g : TG.Gems)
         EXPECT_TRUE((g.Angle >= 45 && g.Angle < 70) || (g.Angle > 110 && g.Angle <= 135))
             << g.Angle;
     // After the 64 frames every gem has left the picture downwards.
@@ -116,7 +116,7 @@ TEST(FlightPath, FollowsItsAngleAndSpeedUnderGravity) {
 }
 
 TEST_F(EndSequence, FlightPositionsRoundHalvesToEven) {
-    CGem& g = TG.Gems[0];
+    Gem& g = TG.Gems[0];
     TG.GameState = PlayState::Flying;
     const struct {
         int16_t frame;
@@ -164,7 +164,7 @@ TEST_F(EndSequence, SoundsTellALevelUpFromAGameOver) {
         EXPECT_EQ(TG.LevelUpSound, false) << c.name;
         EXPECT_EQ(TG.LevelComplete, c.levelUp) << c.name;
         EXPECT_EQ(TG.FlightFrame, 0) << c.name;
-        for (const CGem& g : TG.Gems) EXPECT_GT(g.YPos, 576) << c.name << " gem " << g.GemID;
+        for (const Gem& g : TG.Gems) EXPECT_GT(g.YPos, 576) << c.name << " gem " << g.GemID;
     }
 }
 

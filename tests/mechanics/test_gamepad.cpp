@@ -145,7 +145,7 @@ TEST_F(GamepadPlay, PlugInPlayAMoveAskForAHintPauseAndUnplug) {
     // Y asks for the hint: the gem of the one move is selected, the cursor on it.
     ASSERT_TRUE(Press(j, SDL_CONTROLLER_BUTTON_Y));
     ASSERT_EQ(G.GameState, PlayState::Selected);
-    const CGem& hinted = G.Gems[G.FirstGem];
+    const Gem& hinted = G.Gems[G.FirstGem];
     EXPECT_EQ(Cursor(), std::make_pair(int{hinted.XCoord}, int{hinted.YCoord}));
     ASSERT_TRUE(Press(j, SDL_CONTROLLER_BUTTON_B));
 

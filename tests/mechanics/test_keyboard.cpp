@@ -128,7 +128,7 @@ TEST_F(Keyboard, HintPutsTheShownCursorOnTheHintedGem) {
     EXPECT_EQ(Played(), std::vector<int16_t>{EffectSelect});
 
     // The hinted gem and one key on its partner make the move.
-    const CGem& hinted = G.Gems[G.FirstGem];
+    const Gem& hinted = G.Gems[G.FirstGem];
     const int partnerY = hinted.YCoord == 1 ? 0 : 1;
     MoveTo(2, partnerY);
     KeyboardSelect();

@@ -10,7 +10,7 @@
 namespace {
 
 std::string MovingGemFault(PlayState state) {
-    for (const CGem& g : TG.Gems) {
+    for (const Gem& g : TG.Gems) {
         if (g.XPos < 0 || g.XPos > 448) return "XPos " + std::to_string(g.XPos);
         const int below = state == PlayState::DropIn ? 15 : 11;
         if (g.YPos > 448 + below) return "YPos " + std::to_string(g.YPos);

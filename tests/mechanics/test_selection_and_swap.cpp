@@ -223,8 +223,8 @@ TEST_F(Swap, DirectionsPointEachGemAtTheOther) {
         TG.Gems[c.a].XDirection = TG.Gems[c.a].YDirection = 5;
         TG.Gems[c.b].XDirection = TG.Gems[c.b].YDirection = 5;
         SetSwapDirections(static_cast<int16_t>(c.a), static_cast<int16_t>(c.b));
-        const CGem& a = TG.Gems[c.a];
-        const CGem& b = TG.Gems[c.b];
+        const Gem& a = TG.Gems[c.a];
+        const Gem& b = TG.Gems[c.b];
         EXPECT_EQ((std::vector<int>{a.XDirection, a.YDirection, b.XDirection, b.YDirection}),
                   (std::vector<int>{c.ax, c.ay, c.bx, c.by}))
             << c.a << "," << c.b;
@@ -273,7 +273,7 @@ TEST_F(SwapRun, SwapThatMakesARunGoesToClearingAfterSixteenFrames) {
     EXPECT_EQ(TG.Board[3][0].GemIndex, 11);
     EXPECT_EQ(TG.Board[3][1].GemIndex, 3);
     EXPECT_EQ(TG.Board[3][1].GemType, 4);
-    EXPECT_EQ(TG.Board[3][0].Gem, &TG.Gems[11]);
+    EXPECT_EQ(TG.Board[3][0].Record, &TG.Gems[11]);
     EXPECT_EQ(TG.Gems[11].YCoord, 0);
     EXPECT_EQ(TG.Gems[3].YCoord, 1);
     EXPECT_EQ(CellsOf(TG.MatchList), (CellList{{1, 0}, {2, 0}, {3, 0}}));
@@ -353,7 +353,7 @@ TEST_F(SwapRun, SwapWithoutARunSlidesBackAndRestoresTheBoardExactly) {
         EXPECT_EQ(TG.SelectCount, 0) << c.name;
         EXPECT_EQ(Played(), (std::vector<int16_t>{EffectSelect, EffectBadSwap})) << c.name;
         // The direction fields still point back; everything else is as before.
-        for (CGem& g : TG.Gems) {
+        for (Gem& g : TG.Gems) {
             g.XDirection = before.gems[g.GemID].XDirection;
             g.YDirection = before.gems[g.GemID].YDirection;
         }

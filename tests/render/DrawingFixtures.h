@@ -121,8 +121,7 @@ struct DrawingWorld : ::testing::Test {
         WritePictures();
     }
     void TearDown() override {
-        ReleaseAll();
-        RenderUp.ReleaseSound = nullptr;
+        ReleaseDrawing();
         RenderUp.FrameChanged = nullptr;
         platform::SetMessageHandler({});
     }
@@ -140,6 +139,6 @@ struct DrawingWorld : ::testing::Test {
     void ParkAllGems() {
         BuildBoard({"01234567", "12345670", "23456701", "34567012", "45670123", "56701234",
                     "67012345", "70123456"});
-        for (CGem& g : TG.Gems) g.YPos = -1000;
+        for (Gem& g : TG.Gems) g.YPos = -1000;
     }
 };

@@ -31,11 +31,11 @@ struct BoardDrawing : DrawingWorld {
 };
 
 // Colour of gem g's frame at back-buffer pixel (x, y), 0 where transparent.
-uint32_t FramePixel(const CGem& g, int x, int y) {
+uint32_t FramePixel(const Gem& g, int x, int y) {
     return SheetColour(64 * g.RotFrame + x - g.XPos, g.SourceTop + y - g.YPos);
 }
 
-void Place(CGem& g, int x, int y, int rot = 0, int type = 0) {
+void Place(Gem& g, int x, int y, int rot = 0, int type = 0) {
     g.XPos = static_cast<int16_t>(x);
     g.YPos = static_cast<int16_t>(y);
     g.RotFrame = static_cast<int16_t>(rot);
@@ -64,7 +64,7 @@ TEST_F(BoardDrawing, GemsAreCutAtEveryEdge) {
     };
     for (const Case& c : cases) {
         ParkAllGems();
-        CGem& g = TG.Gems[27];
+        Gem& g = TG.Gems[27];
         Place(g, c.x, c.y, c.rot, c.type);
         DrawBackground();
         DrawBoard();
@@ -81,7 +81,7 @@ TEST_F(BoardDrawing, GemsAreCutAtEveryEdge) {
 TEST_F(BoardDrawing, ShrinkingGemsScaleIntoTheirInsetSquare) {
     for (int s : {0, 4, 28, 32, 40}) {
         ParkAllGems();
-        CGem& g = TG.Gems[27];
+        Gem& g = TG.Gems[27];
         Place(g, 128, 128, 3, 2);
         g.ShrinkStep = static_cast<int16_t>(s);
         DrawBackground();
@@ -121,7 +121,7 @@ TEST_F(BoardDrawing, ShrinkingGemsScaleIntoTheirInsetSquare) {
 
 TEST_F(BoardDrawing, EightPixelShrinkShowsOnePixelPerBlock) {
     ParkAllGems();
-    CGem& g = TG.Gems[27];
+    Gem& g = TG.Gems[27];
     Place(g, 128, 128, 3, 2);
     g.ShrinkStep = 28;
     DrawBackground();
@@ -154,12 +154,12 @@ TEST_F(BoardDrawing, LaterCellsAreDrawnOnTop) {
         ParkAllGems();
         for (int i : {c.top, c.bottom})
             Place(TG.Gems[i], 64 * (i % 8), 64 * (i / 8), i % 16, i % 8);
-        CGem& moved = TG.Gems[c.moved];
+        Gem& moved = TG.Gems[c.moved];
         Place(moved, moved.XPos + c.dx, moved.YPos + c.dy, moved.RotFrame, moved.GemType);
         DrawBackground();
         DrawBoard();
-        const CGem& top = TG.Gems[c.top];
-        const CGem& bottom = TG.Gems[c.bottom];
+        const Gem& top = TG.Gems[c.top];
+        const Gem& bottom = TG.Gems[c.bottom];
         int checked = 0;
         for (int y = std::max(top.YPos, bottom.YPos); y < std::min(top.YPos, bottom.YPos) + 64; ++y)
             for (int x = std::max(top.XPos, bottom.XPos); x < std::min(top.XPos, bottom.XPos) + 64;
@@ -233,7 +233,7 @@ TEST_F(BoardDrawing, TargetLiesUnderTheGem) {
                 "70123456"});
     TG.GameState = PlayState::Selected;
     TG.FirstGem = 9;
-    const CGem& g = TG.Gems[9];
+    const Gem& g = TG.Gems[9];
     DrawBackground();
     DrawTarget(TG.FirstGem);
     DrawBoard();

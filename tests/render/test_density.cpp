@@ -36,7 +36,7 @@ struct DensityTest : ::testing::Test {
         SetProgramFolder(ProgramDir());
     }
     void TearDown() override {
-        ReleaseAll();
+        ReleaseDrawing();
         SetDrawingDensity(1.0);
     }
 
@@ -46,7 +46,7 @@ struct DensityTest : ::testing::Test {
         TG.GameMode = ModeNormal;
         NewGameReset();
         NewBoard();
-        for (CGem& g : TG.Gems) {
+        for (Gem& g : TG.Gems) {
             g.XPos = static_cast<int16_t>(64 * g.XCoord);
             g.YPos = static_cast<int16_t>(64 * g.YCoord);
             g.RotFrame = 0;
@@ -124,7 +124,7 @@ TEST_F(DensityTest, TheSameSeedDealsAndDrawsTheSameBoardAtEveryDensity) {
                 kinds.push_back(shown);
             }
         seen.push_back(kinds);
-        ReleaseAll();
+        ReleaseDrawing();
     }
     EXPECT_EQ(seen[0], seen[1]);
     EXPECT_EQ(seen[0], seen[2]);

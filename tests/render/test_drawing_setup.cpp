@@ -25,10 +25,8 @@ bool PrimaryEqualsBackBuffer() {
 }
 
 TEST_F(DrawingSetup, AllPicturesLoadKeyedAndSized) {
-    SetUpDrawing();
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(SetUpDrawing(), "");
     const DrawingObjects d = CurrentDrawingObjects();
-    EXPECT_TRUE(d.DrawingStarted && d.DisplayChecked && d.WindowAttached && d.ColorKeysSet);
     ASSERT_TRUE(d.WindowPicture && d.BackBuffer && d.BoardSurface && d.GemSheetSurface &&
                 d.TargetSurface);
     EXPECT_TRUE(d.BoardSurface->HasColorKey());
@@ -40,8 +38,9 @@ TEST_F(DrawingSetup, AllPicturesLoadKeyedAndSized) {
 }
 
 // The same with the pictures read ahead while the window is shown: the
-// reader's error is the one SetUpDrawing shows.
-TEST_F(DrawingSetup, MissingPictureShowsOneMessageAndSkipsTheRest) {
+// reader's error is the one SetUpDrawing gives back. The drawing layer shows
+// no message itself.
+TEST_F(DrawingSetup, MissingPictureIsReportedAndSkipsTheRest) {
     struct Case {
         std::string* path;
         bool board, sheet;
@@ -51,27 +50,21 @@ TEST_F(DrawingSetup, MissingPictureShowsOneMessageAndSkipsTheRest) {
     for (const bool readAhead : {false, true})
         for (const Case& c : cases) {
             SCOPED_TRACE(readAhead ? "read ahead" : "read by SetUpDrawing");
-            ReleaseAll();
+            ReleaseDrawing();
             messages.clear();
             WritePictures();
             ASSERT_TRUE(QFile::remove(QString::fromStdString(*c.path)));
             if (readAhead) StartReadingPictures();
-            SetUpDrawing();
-            ASSERT_EQ(messages.size(), 1u) << *c.path;
-            const platform::MessageRequest& m = messages[0];
-            EXPECT_EQ(m.title, "This is uncalled-for!-------");
-            EXPECT_EQ(m.text.rfind("Unexpected error has occurred.\n", 0), 0u) << m.text;
-            EXPECT_NE(m.text.find(*c.path), std::string::npos) << m.text;
-            EXPECT_EQ(m.icon, platform::MsgIcon::Exclamation);
-            EXPECT_EQ(m.buttons, platform::MsgButtons::Ok);
+            const std::string failed = SetUpDrawing();
+            EXPECT_NE(failed.find(*c.path), std::string::npos) << failed;
+            EXPECT_TRUE(messages.empty());
 
             const DrawingObjects d = CurrentDrawingObjects();
             EXPECT_TRUE(d.WindowPicture && d.BackBuffer);
             EXPECT_EQ(d.BoardSurface != nullptr, c.board);
             EXPECT_EQ(d.GemSheetSurface != nullptr, c.sheet);
             EXPECT_EQ(d.TargetSurface, nullptr);
-            // The clipper and the colour keys come after the pictures.
-            EXPECT_FALSE(d.ColorKeysSet);
+            // The colour keys come after the pictures.
             EXPECT_FALSE(d.BoardSurface && d.BoardSurface->HasColorKey());
             EXPECT_FALSE(d.GemSheetSurface && d.GemSheetSurface->HasColorKey());
         }
@@ -84,8 +77,7 @@ TEST_F(DrawingSetup, PicturesReadAheadAreTakenForTheirOwnPaths) {
     StartReadingPictures();
     TG.GemSheetPath = platform::JoinPath(Images(), "other-sheet.bmp");
     SaveBmp(MakePicture(256, 128, SheetColour), TG.GemSheetPath);
-    SetUpDrawing();
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(SetUpDrawing(), "");
     const DrawingObjects d = CurrentDrawingObjects();
     ASSERT_TRUE(d.BoardSurface && d.GemSheetSurface && d.TargetSurface);
     EXPECT_EQ(d.BoardSurface->Width(), 512);
@@ -95,7 +87,7 @@ TEST_F(DrawingSetup, PicturesReadAheadAreTakenForTheirOwnPaths) {
 
     // The sheet read ahead and not taken is gone: the next set-up reads the
     // file as it is then.
-    ReleaseAll();
+    ReleaseDrawing();
     TG.GemSheetPath = sheet;
     SaveBmp(MakePicture(512, 256, SheetColour), sheet);
     SetUpDrawing();
@@ -113,7 +105,7 @@ TEST_F(DrawingSetup, DrawingWithAMissingSurfaceThrows) {
     EXPECT_THROW(DrawTarget(0), std::runtime_error);
 
     // After the release nothing can be drawn at all.
-    ReleaseAll();
+    ReleaseDrawing();
     ParkAllGems();
     EXPECT_THROW(DrawBackground(), std::runtime_error);
     EXPECT_THROW(DrawBoard(), std::runtime_error);
@@ -121,33 +113,16 @@ TEST_F(DrawingSetup, DrawingWithAMissingSurfaceThrows) {
     EXPECT_THROW(DrawTarget(0), std::runtime_error);
 }
 
-DrawingObjects SeenBySound;
-int SoundReleases = 0;
-
-TEST_F(DrawingSetup, ReleaseAllAfterAHalfDoneSetUp) {
+TEST_F(DrawingSetup, ReleaseAfterAHalfDoneSetUp) {
     ASSERT_TRUE(QFile::remove(QString::fromStdString(TG.GemSheetPath)));
-    SetUpDrawing();
+    EXPECT_NE(SetUpDrawing(), "");
     ParkAllGems();
-    TG.MatchList.Add(3);
-    TG.FallList.Add(4);
-    SoundReleases = 0;
-    RenderUp.ReleaseSound = [] {
-        SeenBySound = CurrentDrawingObjects();
-        ++SoundReleases;
-    };
-    ReleaseAll();
-    // The sound objects go after every drawing object.
-    EXPECT_EQ(SoundReleases, 1);
-    EXPECT_FALSE(SeenBySound.DrawingStarted || SeenBySound.DisplayChecked);
-    EXPECT_FALSE(SeenBySound.WindowPicture || SeenBySound.BackBuffer || SeenBySound.BoardSurface);
-    EXPECT_EQ(TG.MatchList.Count(), 0);
-    EXPECT_EQ(TG.FallList.Count(), 0);
-    for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y) EXPECT_EQ(TG.Board[x][y].Gem, nullptr);
+    ReleaseDrawing();
+    const DrawingObjects d = CurrentDrawingObjects();
+    EXPECT_FALSE(d.WindowPicture || d.BackBuffer || d.BoardSurface);
     // A frame after the release reports an error instead of crashing.
     EXPECT_THROW(DrawBoard(), std::runtime_error);
-    ReleaseAll();
-    EXPECT_EQ(SoundReleases, 2);
+    ReleaseDrawing(); // twice is harmless
 }
 
 // The reported rectangles cover the changed pixels in tiles of a few pixels,

@@ -2,7 +2,7 @@
 // time: the frame (core), the play-state handlers and board mouse handlers
 // (mechanics), the 100 ms clock tick, pause, level end and New Game (flow),
 // the high score files (records), and the drawing and sound set-up. The
-// clock is scripted: 21 ms per frame, ClockTimer every 100 ms, so an hour of
+// clock is scripted: 21 ms per frame, clockTimer every 100 ms, so an hour of
 // play runs in a few minutes.
 //
 // It plays all four modes in turn with several styles (quick, slow, idle
@@ -388,7 +388,7 @@ class Bot {
         }
         // A hint selected a gem: swap it with a neighbour that makes a run,
         // or click it again to take the selection back.
-        const CGem& first = TG.Gems[TG.FirstGem];
+        const Gem& first = TG.Gems[TG.FirstGem];
         Swaps(good_, bad_);
         for (const Move& m : good_) {
             if (m.x1 == first.XCoord && m.y1 == first.YCoord) return Click(m.x2, m.y2);
@@ -456,10 +456,10 @@ void CheckRules(Watch& w) {
         for (int x = 0; x < 8; ++x)
             for (int y = 0; y < 8; ++y) {
                 const BoardCell& c = TG.Board[x][y];
-                if (!c.Gem || c.GemType < 0 || c.GemType >= TG.NumGemTypes ||
-                    c.Gem->GemType != c.GemType)
+                if (!c.Record || c.GemType < 0 || c.GemType >= TG.NumGemTypes ||
+                    c.Record->GemType != c.GemType)
                     Fail("a board cell without its gem");
-                if (c.Gem->XPos != 64 * x || c.Gem->YPos != 64 * y)
+                if (c.Record->XPos != 64 * x || c.Record->YPos != 64 * y)
                     Fail("a gem off its square at rest");
             }
         if (AnyRun(BoardKinds())) Fail("a settled board with a run on it");
@@ -603,7 +603,7 @@ int main(int argc, char** argv) {
     std::printf("resident memory: %ld kB after the first minute, %ld kB at most, growth %ld kB\n",
                 rssAtOneMinute, rssMax, growth);
 
-    ReleaseAll();
+    ReleaseDrawing();
     Music.reset();
     platform::SetMessageHandler({});
     std::error_code ec;

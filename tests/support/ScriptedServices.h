@@ -79,8 +79,8 @@ inline void BuildBoard(const std::vector<const char*>& rows) {
     for (int16_t y = 0; y < 8; ++y)
         for (int16_t x = 0; x < 8; ++x) {
             const int16_t i = static_cast<int16_t>(8 * y + x);
-            CGem& g = TG.Gems[i];
-            g = CGem{};
+            Gem& g = TG.Gems[i];
+            g = Gem{};
             g.GemID = i;
             g.GemType = static_cast<int16_t>(rows[static_cast<size_t>(y)][x] - '0');
             g.SourceTop = static_cast<int16_t>(64 * g.GemType);

@@ -79,14 +79,14 @@ TEST_F(OptionsTest, WindowLayoutAndCaptions) {
         const char* caption;
     };
     const Control controls[] = {
-        {w.Label2, {0, 0, 81, 25}, "Music Volume"},
-        {w.Label1, {80, 0, 81, 25}, "Sound Effects Volume"},
-        {w.VolSlider, {16, 32, 42, 121}, nullptr},
-        {w.fxSlider, {80, 32, 42, 121}, nullptr},
-        {w.Label3, {128, 40, 17, 17}, "On"},
-        {w.Label4, {128, 128, 25, 17}, "Off"},
-        {w.Command1, {152, 48, 81, 25}, "Reset Scores"},
-        {w.OKButton, {152, 112, 81, 25}, "OK"},
+        {w.musicVolumeCaption, {0, 0, 81, 25}, "Music Volume"},
+        {w.effectsVolumeCaption, {80, 0, 81, 25}, "Sound Effects Volume"},
+        {w.musicSlider, {16, 32, 42, 121}, nullptr},
+        {w.effectsSlider, {80, 32, 42, 121}, nullptr},
+        {w.onCaption, {128, 40, 17, 17}, "On"},
+        {w.offCaption, {128, 128, 25, 17}, "Off"},
+        {w.resetScoresButton, {152, 48, 81, 25}, "Reset Scores"},
+        {w.okButton, {152, 112, 81, 25}, "OK"},
     };
     for (const Control& c : controls) {
         EXPECT_EQ(c.widget->geometry(), c.geometry) << c.widget->metaObject()->className();
@@ -96,14 +96,14 @@ TEST_F(OptionsTest, WindowLayoutAndCaptions) {
         EXPECT_EQ(label ? label->text() : button->text(), c.caption);
     }
     // Both sliders have their minimum at the top.
-    EXPECT_EQ(w.VolSlider->orientation(), Qt::Vertical);
-    EXPECT_EQ(w.VolSlider->minimum(), 0);
-    EXPECT_EQ(w.VolSlider->maximum(), 20);
-    EXPECT_EQ(w.VolSlider->value(), 10);
-    EXPECT_TRUE(w.VolSlider->invertedAppearance());
-    EXPECT_EQ(w.fxSlider->maximum(), 1);
-    EXPECT_EQ(w.fxSlider->value(), 0);
-    EXPECT_TRUE(w.fxSlider->invertedAppearance());
+    EXPECT_EQ(w.musicSlider->orientation(), Qt::Vertical);
+    EXPECT_EQ(w.musicSlider->minimum(), 0);
+    EXPECT_EQ(w.musicSlider->maximum(), 20);
+    EXPECT_EQ(w.musicSlider->value(), 10);
+    EXPECT_TRUE(w.musicSlider->invertedAppearance());
+    EXPECT_EQ(w.effectsSlider->maximum(), 1);
+    EXPECT_EQ(w.effectsSlider->value(), 0);
+    EXPECT_TRUE(w.effectsSlider->invertedAppearance());
 }
 
 TEST_F(OptionsTest, MusicSliderSetsTheVolumeOfThePlayingTrackAndTheNext) {
@@ -112,16 +112,16 @@ TEST_F(OptionsTest, MusicSliderSetsTheVolumeOfThePlayingTrackAndTheNext) {
     const std::pair<int, int32_t> table[] = {{0, 0},      {1, -90},    {5, -450},   {10, -900},
                                              {15, -1350}, {19, -1710}, {20, -10000}};
     for (const auto& [position, volume] : table) {
-        w.VolSlider->setValue(position == 10 ? 9 : position); // make each step a change
-        w.VolSlider->setValue(position);
+        w.musicSlider->setValue(position == 10 ? 9 : position); // make each step a change
+        w.musicSlider->setValue(position);
         EXPECT_EQ(TG.MusicVolume, volume) << position;
         EXPECT_EQ(Music->Background()->Volume, volume) << position;
     }
     // Dragged to the bottom: silence at once; one step up gives -1710.
-    w.VolSlider->triggerAction(QAbstractSlider::SliderToMinimum);
-    w.VolSlider->triggerAction(QAbstractSlider::SliderToMaximum);
+    w.musicSlider->triggerAction(QAbstractSlider::SliderToMinimum);
+    w.musicSlider->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(Music->Background()->OutputGain, 0.0);
-    w.VolSlider->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    w.musicSlider->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(TG.MusicVolume, -1710);
 }
 
@@ -129,7 +129,7 @@ TEST_F(OptionsTest, MusicSliderWithoutMusicOnlyChangesMusicVolume) {
     Music = std::make_unique<MusicPlayer>();
     Music->InitMusicPlayer();
     OptionsWindow w;
-    w.VolSlider->setValue(15);
+    w.musicSlider->setValue(15);
     EXPECT_EQ(TG.MusicVolume, -1350);
     EXPECT_EQ(Music->Level(), 0);
     EXPECT_FALSE(Music->Background());
@@ -139,32 +139,32 @@ TEST_F(OptionsTest, EffectsSwitchAndOk) {
     OptionsWindow w;
     w.ShowModeless();
     ASSERT_TRUE(w.isVisible());
-    w.fxSlider->setValue(1);
+    w.effectsSlider->setValue(1);
     EXPECT_EQ(TG.SoundOn, false);
-    w.fxSlider->setValue(0);
+    w.effectsSlider->setValue(0);
     EXPECT_EQ(TG.SoundOn, true);
 
     // Play Sound switched the effects off; the slider still says "On".
     TG.SoundOn = false;
-    QTest::mouseClick(w.OKButton, Qt::LeftButton);
+    QTest::mouseClick(w.okButton, Qt::LeftButton);
     EXPECT_EQ(TG.SoundOn, true);
     EXPECT_FALSE(w.isVisible());
 
     // Slider at "Off", effects switched on by the menu: OK switches them off.
     w.ShowModeless();
-    w.fxSlider->setValue(1);
+    w.effectsSlider->setValue(1);
     TG.SoundOn = true;
-    QTest::mouseClick(w.OKButton, Qt::LeftButton);
+    QTest::mouseClick(w.okButton, Qt::LeftButton);
     EXPECT_EQ(TG.SoundOn, false);
 }
 
 TEST_F(OptionsTest, ResetScoresRunsTheResetOnce) {
     OptionsWindow w;
     w.ShowModeless();
-    QTest::mouseClick(w.Command1, Qt::LeftButton); // not wired yet: nothing happens
+    QTest::mouseClick(w.resetScoresButton, Qt::LeftButton); // not wired yet: nothing happens
     int resets = 0;
     w.OnResetScores = [&] { ++resets; };
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QTest::mouseClick(w.resetScoresButton, Qt::LeftButton);
     EXPECT_EQ(resets, 1);
     EXPECT_TRUE(w.isVisible());
 }
@@ -174,16 +174,16 @@ TEST_F(OptionsTest, TheOneWindowIsCentredAndKeepsItsStateWhenShownAgain) {
     w.ShowModeless();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((w.frameGeometry().center() - screen.center()).manhattanLength(), 2);
-    w.VolSlider->setValue(17);
-    w.fxSlider->setValue(1);
-    QTest::mouseClick(w.OKButton, Qt::LeftButton);
+    w.musicSlider->setValue(17);
+    w.effectsSlider->setValue(1);
+    QTest::mouseClick(w.okButton, Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
 
     TheOptionsWindow().ShowModeless();
     EXPECT_EQ(&TheOptionsWindow(), &w);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.VolSlider->value(), 17);
-    EXPECT_EQ(w.fxSlider->value(), 1);
+    EXPECT_EQ(w.musicSlider->value(), 17);
+    EXPECT_EQ(w.effectsSlider->value(), 1);
     w.hide();
 }
 
@@ -196,16 +196,16 @@ TEST_F(OptionsTest, ChoicesSurviveARestartOfTheWindow) {
     {
         OptionsWindow first;
         EXPECT_FALSE(std::filesystem::exists(SettingsFile())) << "opening it wrote the file";
-        first.VolSlider->setValue(3);
-        first.fxSlider->setValue(1);
+        first.musicSlider->setValue(3);
+        first.effectsSlider->setValue(1);
         first.RememberPlaySound(true); // switched back on by the menu item
         first.RememberGameMode(ModeMarathon);
     }
     TG.MusicVolume = 0;
     TG.SoundOn = false;
     OptionsWindow again;
-    EXPECT_EQ(again.VolSlider->value(), 3);
-    EXPECT_EQ(again.fxSlider->value(), 1);
+    EXPECT_EQ(again.musicSlider->value(), 3);
+    EXPECT_EQ(again.effectsSlider->value(), 1);
     EXPECT_EQ(again.RememberedGameMode(), ModeMarathon);
     RestoreRememberedSound();
     EXPECT_EQ(TG.MusicVolume, -270);
@@ -247,8 +247,8 @@ TEST_F(OptionsTest, DamagedSettingsGiveTheDefaults) {
         std::ofstream(SettingsFile(), std::ios::binary) << c.bytes;
         EXPECT_EQ(LoadSettings(), c.reads) << c.what;
         OptionsWindow w;
-        EXPECT_EQ(w.VolSlider->value(), c.reads.MusicSlider) << c.what;
-        w.VolSlider->setValue(4);
+        EXPECT_EQ(w.musicSlider->value(), c.reads.MusicSlider) << c.what;
+        w.musicSlider->setValue(4);
         EXPECT_EQ(LoadSettings().MusicSlider, 4) << c.what << ": the change was not kept";
     }
     // A folder where the file should be: defaults, and changes go nowhere.
@@ -256,7 +256,7 @@ TEST_F(OptionsTest, DamagedSettingsGiveTheDefaults) {
     std::filesystem::create_directories(SettingsFile());
     EXPECT_EQ(LoadSettings(), defaults);
     OptionsWindow w;
-    w.VolSlider->setValue(2);
+    w.musicSlider->setValue(2);
     EXPECT_EQ(TG.MusicVolume, -180);
 }
 
@@ -274,7 +274,7 @@ TEST_F(OptionsTest, SettingsThatAreNoFileGiveTheDefaultsAndStayAsTheyAre) {
             std::filesystem::create_symlink("/dev/zero", file);
         EXPECT_EQ(LoadSettings(), defaults) << fifo;
         OptionsWindow w;
-        w.VolSlider->setValue(3);
+        w.musicSlider->setValue(3);
         EXPECT_EQ(std::filesystem::symlink_status(file).type(),
                   fifo ? std::filesystem::file_type::fifo : std::filesystem::file_type::symlink);
     }
@@ -307,7 +307,7 @@ TEST_F(OptionsTest, ALinkInTheSettingsPlaceIsNeverFollowed) {
         std::vector<std::string> told;
         OptionsWindow w;
         w.OnSettingsNotKept = [&](const std::string& text) { told.push_back(text); };
-        w.VolSlider->setValue(7);
+        w.musicSlider->setValue(7);
         w.RememberGameMode(ModeFrantic);
         ASSERT_EQ(told.size(), 1u) << c.what;
         EXPECT_NE(told[0].find(c.told), std::string::npos) << told[0];

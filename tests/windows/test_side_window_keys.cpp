@@ -45,11 +45,11 @@ struct SideWindow {
 std::vector<SideWindow> ClosableWindows() {
     return {
         {"Options", [] { TheOptionsWindow().ShowModeless(); }, [] { return &TheOptionsWindow(); },
-         [] { return TheOptionsWindow().OKButton; }},
+         [] { return TheOptionsWindow().okButton; }},
         {"High Scores", [] { ShowHighScoresWindow(); }, [] { return &TheHighScoresWindow(); },
-         [] { return TheHighScoresWindow().OKButton; }},
+         [] { return TheHighScoresWindow().okButton; }},
         {"How to Play", [] { ShowHowToPlayWindow(); }, [] { return &TheHowToPlayWindow(); },
-         [] { return TheHowToPlayWindow().OKButton; }},
+         [] { return TheHowToPlayWindow().okButton; }},
     };
 }
 
@@ -68,8 +68,8 @@ TEST_F(KeysFixture, EscapeAndEnterCloseTheSideWindowsWhereverTheFocusIs) {
     OptionsWindow& options = TheOptionsWindow();
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
         options.ShowModeless();
-        options.VolSlider->setFocus();
-        QTest::keyClick(options.VolSlider, key);
+        options.musicSlider->setFocus();
+        QTest::keyClick(options.musicSlider, key);
         EXPECT_FALSE(options.isVisible()) << key;
     }
 }
@@ -79,11 +79,11 @@ TEST_F(KeysFixture, EnterOnAnotherFocusedButtonPressesThatButton) {
     int resets = 0;
     options.OnResetScores = [&] { ++resets; };
     options.ShowModeless();
-    options.Command1->setFocus();
-    QTest::keyClick(options.Command1, Qt::Key_Return);
+    options.resetScoresButton->setFocus();
+    QTest::keyClick(options.resetScoresButton, Qt::Key_Return);
     EXPECT_EQ(resets, 1);
     EXPECT_TRUE(options.isVisible());
-    QTest::keyClick(options.Command1, Qt::Key_Space);
+    QTest::keyClick(options.resetScoresButton, Qt::Key_Space);
     EXPECT_EQ(resets, 2);
     options.OnResetScores = {};
 }
@@ -94,8 +94,8 @@ TEST_F(KeysFixture, TabReachesEveryControlAndTheFocusShows) {
     OptionsWindow& options = TheOptionsWindow();
     options.ShowModeless();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
-    const std::vector<QWidget*> controls = {options.OKButton, options.VolSlider, options.fxSlider,
-                                            options.Command1};
+    const std::vector<QWidget*> controls = {options.okButton, options.musicSlider,
+                                            options.effectsSlider, options.resetScoresButton};
     for (size_t i = 0; i < controls.size(); ++i) {
         QWidget* now = controls[i];
         ASSERT_EQ(options.focusWidget(), now) << i;
@@ -106,7 +106,7 @@ TEST_F(KeysFixture, TabReachesEveryControlAndTheFocusShows) {
         now->setFocus(Qt::TabFocusReason);
         QTest::keyClick(now, Qt::Key_Tab);
     }
-    EXPECT_EQ(options.focusWidget(), options.OKButton) << "Tab goes round";
+    EXPECT_EQ(options.focusWidget(), options.okButton) << "Tab goes round";
 
     for (QWidget* window : {static_cast<QWidget*>(&TheHighScoresWindow()),
                             static_cast<QWidget*>(&TheHowToPlayWindow())}) {
@@ -130,24 +130,24 @@ TEST_F(KeysFixture, PressingAModesNameSelectsTheMode) {
     struct Case {
         QRadioButton* button;
         int32_t mode;
-    } cases[] = {{welcome.Option3, ModeMarathon},
-                 {welcome.Option4, ModeRelaxed},
-                 {welcome.Option2, ModeFrantic},
-                 {welcome.Option1, ModeNormal}};
+    } cases[] = {{welcome.modeMarathon, ModeMarathon},
+                 {welcome.modeRelaxed, ModeRelaxed},
+                 {welcome.modeFrantic, ModeFrantic},
+                 {welcome.modeNormal, ModeNormal}};
     for (const Case& c : cases) {
         // On the name, well right of the button, in the picture.
         const QPoint onName = c.button->geometry().center() + QPoint(60, 0);
-        QTest::mouseClick(welcome.Image1, Qt::LeftButton, {},
-                          welcome.Image1->mapFrom(&welcome, onName));
+        QTest::mouseClick(welcome.welcomePicture, Qt::LeftButton, {},
+                          welcome.welcomePicture->mapFrom(&welcome, onName));
         EXPECT_TRUE(c.button->isChecked()) << c.mode;
         EXPECT_EQ(G.GameMode, c.mode);
     }
     // Beside the list nothing changes.
-    QTest::mouseClick(welcome.Image1, Qt::LeftButton, {}, QPoint(100, 100));
-    EXPECT_TRUE(welcome.Option1->isChecked());
+    QTest::mouseClick(welcome.welcomePicture, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_TRUE(welcome.modeNormal->isChecked());
     // The arrows move through the options in screen order.
-    welcome.Option1->setFocus();
-    QTest::keyClick(welcome.Option1, Qt::Key_Down);
+    welcome.modeNormal->setFocus();
+    QTest::keyClick(welcome.modeNormal, Qt::Key_Down);
     EXPECT_EQ(G.GameMode, ModeFrantic);
 }
 

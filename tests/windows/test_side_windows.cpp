@@ -65,17 +65,17 @@ TEST_F(WindowFixture, NameEntryEnterInTheBoxEntersTheCutNameOnce) {
     ASSERT_TRUE(entry.isVisible());
     EXPECT_TRUE(IsFramelessTool(entry));
     EXPECT_EQ(entry.size(), QSize(313, 69));
-    EXPECT_EQ(entry.focusWidget(), entry.txtUserName);
+    EXPECT_EQ(entry.focusWidget(), entry.nameField);
 
-    entry.txtUserName->clear();
-    QTest::keyClicks(entry.txtUserName, "abcdefghijklmnopqrstu");
-    QTest::keyClick(entry.txtUserName, Qt::Key_Return);
+    entry.nameField->clear();
+    QTest::keyClicks(entry.nameField, "abcdefghijklmnopqrstu");
+    QTest::keyClick(entry.nameField, Qt::Key_Return);
 
     EXPECT_EQ(ReadBytes(NameFilePath(ModeNormal, 1)), "abcdefghijklmno\r\n");
     EXPECT_EQ(ReadBytes(NameFilePath(ModeNormal, 2)), "n1\r\n"); // entered once only
     EXPECT_FALSE(entry.isVisible());
     // The box showed no more than is stored, and keeps it for next time.
-    EXPECT_EQ(entry.txtUserName->text(), "abcdefghijklmno");
+    EXPECT_EQ(entry.nameField->text(), "abcdefghijklmno");
     HighScoresWindow& table = TheHighScoresWindow();
     EXPECT_TRUE(table.isVisible());
     EXPECT_EQ(Text(table.Entry[ModeNormal][1]), " 1 -- abcdefghijklmno -- 1500");
@@ -101,12 +101,12 @@ TEST_F(WindowFixture, NameEntryOkKeepsTheNameAsTyped) {
         TG.Score = 500;
         CheckHighScore();
         ASSERT_TRUE(entry.isVisible());
-        entry.txtUserName->setText(c.typed);
+        entry.nameField->setText(c.typed);
         if (c.enterOnButton) {
-            entry.cmdOK->setFocus();
-            QTest::keyClick(entry.cmdOK, Qt::Key_Enter);
+            entry.okButton->setFocus();
+            QTest::keyClick(entry.okButton, Qt::Key_Enter);
         } else {
-            QTest::mouseClick(entry.cmdOK, Qt::LeftButton);
+            QTest::mouseClick(entry.okButton, Qt::LeftButton);
         }
         EXPECT_EQ(ReadBytes(NameFilePath(ModeFrantic, 1)), c.stored + "\r\n");
         EXPECT_EQ(ReadBytes(NameFilePath(ModeFrantic, 2)), "Vintro Games\r\n");
@@ -143,9 +143,9 @@ TEST_F(WindowFixture, NamesInAnyScriptSurviveARestart) {
         TG.Score = 500;
         CheckHighScore();
         ASSERT_TRUE(entry.isVisible());
-        entry.txtUserName->setText(QString::fromUtf8(c.typed));
-        EXPECT_EQ(entry.txtUserName->text().toStdString(), c.kept) << c.typed;
-        QTest::mouseClick(entry.cmdOK, Qt::LeftButton);
+        entry.nameField->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(entry.nameField->text().toStdString(), c.kept) << c.typed;
+        QTest::mouseClick(entry.okButton, Qt::LeftButton);
         EXPECT_EQ(ReadBytes(NameFilePath(ModeRelaxed, 1)), c.bytes + "\r\n") << c.typed;
         HighScoresWindow restarted;
         EXPECT_EQ(Text(restarted.Entry[ModeRelaxed][1]), " 1 -- " + c.kept + " -- 500") << c.typed;
@@ -270,8 +270,8 @@ TEST_F(WindowFixture, HighScoreTableShowsTheFilesAsTheyAre) {
     EXPECT_EQ(table.Entry[ModeFrantic][10]->geometry(), QRect(240, 280, 225, 17));
     EXPECT_EQ(table.Entry[ModeRelaxed][1]->geometry(), QRect(8, 328, 225, 17));
     EXPECT_EQ(table.Entry[ModeMarathon][10]->geometry(), QRect(240, 544, 225, 17));
-    EXPECT_EQ(table.Entry[ModeMarathon][1]->objectName(), "m1");
-    EXPECT_EQ(table.Entry[ModeRelaxed][10]->objectName(), "Label30");
+    EXPECT_EQ(table.Entry[ModeMarathon][1]->objectName(), "marathonRank1");
+    EXPECT_EQ(table.Entry[ModeRelaxed][10]->objectName(), "relaxedRank10");
     EXPECT_EQ(table.Heading[ModeRelaxed]->text(), "Relaxing:");
     EXPECT_EQ(table.Heading[ModeMarathon]->geometry().topLeft(), QPoint(240, 304));
     for (int mode = 0; mode < 4; ++mode)
@@ -284,7 +284,7 @@ TEST_F(WindowFixture, HighScoreTableRefillsOnShowingAndRepaint) {
     ShowHighScoresWindow();
     HighScoresWindow& table = TheHighScoresWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
-    QTest::mouseClick(table.OKButton, Qt::LeftButton);
+    QTest::mouseClick(table.okButton, Qt::LeftButton);
     EXPECT_FALSE(table.isVisible());
 
     // Deleted while hidden: shown at the next opening.
@@ -324,10 +324,10 @@ TEST_F(WindowFixture, StartWindowOptionsGiveTheirModes) {
         int top;
         int32_t mode;
     } cases[] = {
-        {welcome.Option3, 128, 3},
-        {welcome.Option4, 168, 2},
-        {welcome.Option2, 96, 1},
-        {welcome.Option1, 64, 0},
+        {welcome.modeMarathon, 128, 3},
+        {welcome.modeRelaxed, 168, 2},
+        {welcome.modeFrantic, 96, 1},
+        {welcome.modeNormal, 64, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.button->geometry().topLeft(), QPoint(328, c.top));
@@ -336,19 +336,19 @@ TEST_F(WindowFixture, StartWindowOptionsGiveTheirModes) {
         EXPECT_EQ(TG.GameMode, c.mode); // at once, before Start
     }
     // Start without a change: Normal.
-    QTest::mouseClick(welcome.OKButton, Qt::LeftButton);
+    QTest::mouseClick(welcome.startButton, Qt::LeftButton);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(modeAtStart, ModeNormal);
 
     // New Game: modal, returns at once, the last choice still selected.
-    QTest::mouseClick(welcome.Option3, Qt::LeftButton, {}, QPoint(8, 12));
+    QTest::mouseClick(welcome.modeMarathon, Qt::LeftButton, {}, QPoint(8, 12));
     TG.GameMode = ModeNormal; // Start takes the mode from the selected button
     welcome.hide();
     welcome.ShowModalForNewGame();
     EXPECT_TRUE(welcome.IsOpen());
     EXPECT_EQ(QApplication::activeModalWidget(), &welcome);
-    EXPECT_TRUE(welcome.Option3->isChecked());
-    QTest::mouseClick(welcome.OKButton, Qt::LeftButton);
+    EXPECT_TRUE(welcome.modeMarathon->isChecked());
+    QTest::mouseClick(welcome.startButton, Qt::LeftButton);
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(modeAtStart, ModeMarathon);
     EXPECT_FALSE(welcome.IsOpen());
@@ -363,15 +363,15 @@ TEST_F(WindowFixture, StartWindowHoldsItsPictureOnlyWhileOpen) {
     ASSERT_TRUE(red.save(QString::fromStdString(folder.File("images/Welcome.png"))));
     StartWindow& welcome = TheStartWindow();
     const auto shownPicture = [&] {
-        const QPixmap p = welcome.Image1->pixmap();
+        const QPixmap p = welcome.welcomePicture->pixmap();
         return p.size() == QSize(4, 4) && p.toImage().pixelColor(1, 1) == QColor(Qt::red);
     };
     welcome.ShowAtProgramStart();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
     EXPECT_TRUE(shownPicture());
-    QTest::mouseClick(welcome.OKButton, Qt::LeftButton);
+    QTest::mouseClick(welcome.startButton, Qt::LeftButton);
     EXPECT_FALSE(welcome.IsOpen());
-    EXPECT_TRUE(welcome.Image1->pixmap().isNull());
+    EXPECT_TRUE(welcome.welcomePicture->pixmap().isNull());
     welcome.ShowModalForNewGame();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
     EXPECT_TRUE(shownPicture()) << "shown again for New Game";
@@ -397,13 +397,13 @@ TEST_F(WindowFixture, StartWindowShowsThePicturesOfTheScreensDensity) {
     StartWindow& welcome = TheStartWindow();
     welcome.ShowAtProgramStart();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
-    const QPixmap shown = welcome.Image1->pixmap();
+    const QPixmap shown = welcome.welcomePicture->pixmap();
     EXPECT_EQ(shown.size(), dense ? QSize(8, 8) : QSize(4, 4));
     EXPECT_EQ(shown.devicePixelRatio(), dense ? 2.0 : 1.0);
     EXPECT_EQ(shown.deviceIndependentSize().toSize(), QSize(4, 4));
     EXPECT_EQ(shown.toImage().pixelColor(1, 1), QColor(dense ? Qt::blue : Qt::red));
-    EXPECT_EQ(welcome.OKButton->sizeHint(), QSize(12, 3)) << "the button keeps its size";
-    QTest::mouseClick(welcome.OKButton, Qt::LeftButton);
+    EXPECT_EQ(welcome.startButton->sizeHint(), QSize(12, 3)) << "the button keeps its size";
+    QTest::mouseClick(welcome.startButton, Qt::LeftButton);
 }
 
 // Continue shows only while the chosen mode has a kept game, has its own
@@ -416,16 +416,16 @@ TEST_F(WindowFixture, StartWindowOffersContinueForAModeWithAKeptGame) {
     welcome.SelectMode(ModeNormal);
     welcome.ShowAtProgramStart();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
-    EXPECT_FALSE(welcome.ContinueButton->isVisible());
-    QTest::mouseClick(welcome.Option3, Qt::LeftButton); // Marathon
-    EXPECT_TRUE(welcome.ContinueButton->isVisible());
-    EXPECT_EQ(welcome.ContinueButton->accessibleName(), "Continue");
+    EXPECT_FALSE(welcome.continueButton->isVisible());
+    QTest::mouseClick(welcome.modeMarathon, Qt::LeftButton); // Marathon
+    EXPECT_TRUE(welcome.continueButton->isVisible());
+    EXPECT_EQ(welcome.continueButton->accessibleName(), "Continue");
     // From the keyboard (its access key, Alt+C, is pressed in the program
     // runs: the offscreen platform has no mnemonics).
-    welcome.OKButton->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(welcome.OKButton, Qt::Key_Tab);
-    ASSERT_EQ(welcome.focusWidget(), welcome.ContinueButton);
-    QTest::keyClick(welcome.ContinueButton, Qt::Key_Space);
+    welcome.startButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(welcome.startButton, Qt::Key_Tab);
+    ASSERT_EQ(welcome.focusWidget(), welcome.continueButton);
+    QTest::keyClick(welcome.continueButton, Qt::Key_Space);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0], std::make_pair(int32_t{ModeMarathon}, true));
     EXPECT_FALSE(welcome.IsOpen());
@@ -441,31 +441,32 @@ TEST_F(WindowFixture, StartWindowTooltipsAndFocus) {
     StartWindow& welcome = TheStartWindow();
     welcome.ShowAtProgramStart();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
-    EXPECT_EQ(welcome.focusWidget(), welcome.OKButton);
+    EXPECT_EQ(welcome.focusWidget(), welcome.startButton);
 
     // Tab order: Start, Continue (while it shows), Learn to Play, then the
     // options as Normal, Marathon, Frantic, Relaxed (Tab itself stops only
     // at the selected option of the group).
     std::vector<QWidget*> order;
-    QWidget* w = welcome.OKButton;
+    QWidget* w = welcome.startButton;
     do {
         if (w->focusPolicy() != Qt::NoFocus) order.push_back(w);
         w = w->nextInFocusChain();
-    } while (w != welcome.OKButton);
+    } while (w != welcome.startButton);
     const std::vector<QWidget*> expected = {
-        welcome.OKButton, welcome.ContinueButton, welcome.Command2, welcome.Option1,
-        welcome.Option3,  welcome.Option2,        welcome.Option4};
+        welcome.startButton,  welcome.continueButton, welcome.learnToPlayButton, welcome.modeNormal,
+        welcome.modeMarathon, welcome.modeFrantic,    welcome.modeRelaxed};
     EXPECT_EQ(order, expected);
 
     struct Tip {
         QWidget* control;
         const char* text;
     } tips[] = {
-        {welcome.Option1, "Match 3 to earn points and time to match more."},
-        {welcome.Option2, "Fast matching mode, start with 10 seconds and it goes down from there."},
-        {welcome.Option3, "You will have 3 minutes to score as much as you can."},
-        {welcome.Option4, "No time limit, just matching"},
-        {welcome.Command2, "Learn to play, it only takes a minute or two."},
+        {welcome.modeNormal, "Match 3 to earn points and time to match more."},
+        {welcome.modeFrantic,
+         "Fast matching mode, start with 10 seconds and it goes down from there."},
+        {welcome.modeMarathon, "You will have 3 minutes to score as much as you can."},
+        {welcome.modeRelaxed, "No time limit, just matching"},
+        {welcome.learnToPlayButton, "Learn to play, it only takes a minute or two."},
     };
     for (const Tip& t : tips) EXPECT_EQ(t.control->toolTip(), t.text);
 
@@ -475,7 +476,7 @@ TEST_F(WindowFixture, StartWindowTooltipsAndFocus) {
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     ASSERT_FALSE(welcome.isActiveWindow());
-    QTest::mouseMove(welcome.Option2, QPoint(8, 12));
+    QTest::mouseMove(welcome.modeFrantic, QPoint(8, 12));
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
     EXPECT_EQ(QToolTip::text(), tips[1].text);
     QToolTip::hideText();
@@ -489,8 +490,8 @@ TEST_F(WindowFixture, LearnIsModalOverTheStartWindowAndModelessFromTheMenu) {
     StartWindow& welcome = TheStartWindow();
     welcome.ShowAtProgramStart();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
-    QTest::mouseClick(welcome.Option4, Qt::LeftButton, {}, QPoint(8, 12));
-    QTest::mouseClick(welcome.Command2, Qt::LeftButton);
+    QTest::mouseClick(welcome.modeRelaxed, Qt::LeftButton, {}, QPoint(8, 12));
+    QTest::mouseClick(welcome.learnToPlayButton, Qt::LeftButton);
 
     HowToPlayWindow& learn = TheHowToPlayWindow();
     QPointer<HowToPlayWindow> same(&learn);
@@ -500,9 +501,9 @@ TEST_F(WindowFixture, LearnIsModalOverTheStartWindowAndModelessFromTheMenu) {
     EXPECT_EQ(learn.windowModality(), Qt::WindowModal);
     EXPECT_EQ(learn.parentWidget(), &welcome);
     EXPECT_TRUE(welcome.isVisible()); // the start window stays as it was
-    EXPECT_TRUE(welcome.Option4->isChecked());
+    EXPECT_TRUE(welcome.modeRelaxed->isChecked());
 
-    QTest::mouseClick(learn.OKButton, Qt::LeftButton);
+    QTest::mouseClick(learn.okButton, Qt::LeftButton);
     EXPECT_FALSE(learn.isVisible());
     EXPECT_TRUE(welcome.isVisible());
     EXPECT_EQ(TG.GameMode, ModeRelaxed);
@@ -522,8 +523,8 @@ TEST_F(WindowFixture, AboutClosesOnEnterAndEscapeAndIsBuiltAgain) {
         QPointer<AboutWindow> about(TheAboutWindow());
         ASSERT_FALSE(about.isNull());
         EXPECT_EQ(about->windowTitle(), "About Glintwick");
-        EXPECT_EQ(about->lblVersion->text(), "Version 1.0.0");
-        EXPECT_EQ(about->lblTitle->text(), "Glintwick");
+        EXPECT_EQ(about->version->text(), "Version 1.0.0");
+        EXPECT_EQ(about->title->text(), "Glintwick");
         EXPECT_EQ(about->size(), QSize(382, 206));
         QTest::keyClick(about.data(), key);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
