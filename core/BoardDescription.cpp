@@ -27,9 +27,10 @@ std::string Plural(int n, const char* one, const char* many) {
 } // namespace
 
 std::string GemKindName(int kind) {
-    static const char* const names[] = {"red diamond",     "green square",   "blue round",
-                                        "yellow triangle", "purple hexagon", "orange octagon",
-                                        "silver star",     "cyan teardrop"};
+    // The colours of the generated gem sheet, row by row.
+    static const char* const names[] = {"red diamond",    "orange square",  "blue round",
+                                        "green triangle", "purple hexagon", "yellow octagon",
+                                        "white star",     "pink teardrop"};
     if (kind < 0 || kind >= static_cast<int>(std::size(names))) return "empty";
     return names[kind];
 }

@@ -62,12 +62,13 @@ ConvexPiece CutSlab(const std::vector<Point2>& outline, const Cut& c,
 
 GemModel Diamond() {
     // A tall rhombus, cut to a ridge: narrow table, steep facets.
-    const std::vector<Point2> outline = {{0, 29.5}, {22, 0}, {0, -29.5}, {-22, 0}};
-    const std::vector<Point2> mid = {{0, 29.5},  {11, 14.75},   {22, 0},  {11, -14.75},
-                                     {0, -29.5}, {-11, -14.75}, {-22, 0}, {-11, 14.75}};
+    const double w = 26.5, h = 28.8;
+    const std::vector<Point2> outline = {{0, h}, {w, 0}, {0, -h}, {-w, 0}};
+    const std::vector<Point2> mid = {{0, h},  {w / 2, h / 2},   {w, 0},  {w / 2, -h / 2},
+                                     {0, -h}, {-w / 2, -h / 2}, {-w, 0}, {-w / 2, h / 2}};
     GemModel m;
     m.pieces.push_back(CutSlab(outline, {1.5, 0.72, 8.5, 0.34, 12.5}, &mid));
-    m.base = {0.93, 0.10, 0.16};
+    m.base = {0.509, 0.0, 0.031};
     return m;
 }
 
@@ -75,46 +76,48 @@ GemModel Square() {
     const std::vector<Point2> outline = {{-22, 22}, {22, 22}, {22, -22}, {-22, -22}};
     GemModel m;
     m.pieces.push_back(CutSlab(outline, {2.0, 0.86, 8.0, 0.62, 12.0}));
-    m.base = {0.12, 0.78, 0.26};
+    m.base = {0.794, 0.371, 0.094};
     return m;
 }
 
 GemModel Round() {
-    const std::vector<Point2> outline = Regular(16, 27.5, 0);
-    const std::vector<Point2> mid = Regular(16, 27.5, 11.25);
+    const std::vector<Point2> outline = Regular(16, 25.5, 0);
+    const std::vector<Point2> mid = Regular(16, 25.5, 11.25);
     GemModel m;
     m.pieces.push_back(CutSlab(outline, {1.5, 0.80, 8.5, 0.50, 12.5}, &mid));
-    m.base = {0.10, 0.30, 1.0};
+    m.base = {0.017, 0.24, 0.923};
     return m;
 }
 
 GemModel Triangle() {
-    const std::vector<Point2> outline = Regular(3, 33.5, 90, -6.5);
+    // Taller than an equilateral one, so that it covers as much of its
+    // square as the other kinds.
+    const std::vector<Point2> outline = {{0, 28.8}, {28.4, -28.4}, {-28.4, -28.4}};
     GemModel m;
     Cut c{2.0, 0.78, 7.5, 0.45, 11.0};
-    c.cy = -6.5;
+    c.cy = -9.5;
     m.pieces.push_back(CutSlab(outline, c));
-    m.base = {1.0, 0.84, 0.12};
+    m.base = {0.357, 0.843, 0.424};
     return m;
 }
 
 GemModel Hexagon() {
-    const std::vector<Point2> outline = Regular(6, 29.5, 90);
+    const std::vector<Point2> outline = Regular(6, 27.5, 90);
     GemModel m;
     m.pieces.push_back(CutSlab(outline, {2.0, 0.80, 8.0, 0.55, 12.0}));
-    m.base = {0.78, 0.32, 0.98};
+    m.base = {0.256, 0.001, 0.271};
     return m;
 }
 
 GemModel Octagon() {
     // A tall octagon, like a step-cut stone with its corners taken off.
-    const double w = 19, h = 29.5, cut = 9;
+    const double w = 18.5, h = 28.8, cut = 9;
     const std::vector<Point2> outline = {{-w + cut, h},  {w - cut, h},  {w, h - cut},
                                          {w, -h + cut},  {w - cut, -h}, {-w + cut, -h},
                                          {-w, -h + cut}, {-w, h - cut}};
     GemModel m;
     m.pieces.push_back(CutSlab(outline, {2.0, 0.84, 7.5, 0.60, 11.0}));
-    m.base = {1.0, 0.52, 0.08};
+    m.base = {0.988, 0.814, 0.013};
     return m;
 }
 
@@ -122,7 +125,9 @@ GemModel Star() {
     // Five spikes, each a double-sided ridge from the raised centre out to
     // its tip; together they form a solid five-pointed star.
     GemModel m;
-    const double outer = 30.0, inner = 12.5, height = 11.0, rim = 1.5, dy = -1.5;
+    // Broad arms, so that the star covers as much of its square as the
+    // other kinds; its tips stay clear of the frame's edge.
+    const double outer = 30.2, inner = 17.0, height = 11.0, rim = 1.5, dy = -2.9;
     for (int i = 0; i < 5; ++i) {
         const double a = (90.0 + 72.0 * i) * Pi / 180.0;
         const double l = a - 36.0 * Pi / 180.0, r = a + 36.0 * Pi / 180.0;
@@ -134,7 +139,7 @@ GemModel Star() {
         }
         m.pieces.push_back(HullOf(pts));
     }
-    m.base = {0.86, 0.88, 0.95};
+    m.base = {0.903, 1.0, 1.0};
     m.shine = 1.2;
     return m;
 }
@@ -142,17 +147,17 @@ GemModel Star() {
 GemModel Teardrop() {
     // A round body below a point at the top.
     std::vector<Point2> outline;
-    const double r = 21.0, cy = -8.5;
+    const double r = 23.0, cy = -5.8;
     for (int i = 0; i <= 12; ++i) {
         const double a = (-30.0 - 240.0 * i / 12) * Pi / 180.0;
         outline.push_back({r * std::cos(a), cy + r * std::sin(a)});
     }
-    outline.push_back({0, 29.5});
+    outline.push_back({0, 28.8});
     GemModel m;
     Cut c{1.5, 0.80, 7.0, 0.50, 10.0};
     c.cy = cy + 4;
     m.pieces.push_back(CutSlab(outline, c));
-    m.base = {0.10, 0.86, 0.90};
+    m.base = {0.975, 0.067, 0.408};
     return m;
 }
 
@@ -160,6 +165,7 @@ GemModel Teardrop() {
 
 ConvexPiece HullOf(const std::vector<Vec3>& pts) {
     ConvexPiece piece;
+    piece.corners = pts;
     for (const Vec3& p : pts) piece.radius = std::max(piece.radius, std::sqrt(Dot(p, p)));
     const double eps = 1e-7;
     const size_t n = pts.size();

@@ -1,8 +1,13 @@
 #pragma once
 // Ray-casts a gem model, turned about the vertical axis, into a square
-// picture. Each pixel is supersampled; the result keeps the colour of the
-// covered part and the covered fraction separately, so callers can put the
-// gem on the colour key (sprite sheet) or on a transparent ground (windows).
+// picture. A lamp at the upper left in front of the board lights each
+// facet unevenly and puts a glint where a facet mirrors it; the ray bends
+// into the stone and the facet behind returns the lamp's light through it,
+// deeper in colour where the stone is thick. All of it follows the turned
+// model, so highlight and shade move as the gem spins. Each pixel is
+// supersampled; the result keeps the colour of the covered part and the
+// covered fraction separately, so callers can put the gem on the colour
+// key (sprite sheet) or on a transparent ground (windows).
 
 #include "GemModels.h"
 

@@ -198,7 +198,7 @@ TEST_F(Keyboard, TheBoardsDescriptionReadsTheGameAndTheCursorsCell) {
     EXPECT_NE(BoardAccessibleDescription().find("row 6, column 3: red diamond."),
               std::string::npos);
     TG.CursorX = 6, TG.CursorY = 1;
-    EXPECT_NE(BoardAccessibleDescription().find("row 2, column 7: yellow triangle."),
+    EXPECT_NE(BoardAccessibleDescription().find("row 2, column 7: green triangle."),
               std::string::npos);
     EXPECT_EQ(GemKindName(-1), "empty");
 }

@@ -206,27 +206,37 @@ TEST(GemSheet, SixteenFramesMakeOneSmoothTurnAboutTheVerticalAxis) {
     }
 }
 
-TEST(GemSheet, TheHighlightMovesAsTheGemTurns) {
+TEST(GemSheet, TheHighlightAndTheShadeMoveAsTheGemTurns) {
     // The brightest spots of a gem at rest are mostly elsewhere an eighth of
-    // a turn later: the light is not painted on.
+    // a turn later, and of the darkest ones inside its outline well over a
+    // third are: the light comes from the turned model, it is not painted
+    // on. (The shade under a gem's lower facets stays partly where it is.)
     const Bmp sheet = ReadBmp(Image("gemsheet1024x512.bmp"));
-    auto brightest = [&](int kind, int spin) {
+    auto extremes = [&](int kind, int spin, bool brightest) {
         const Frame f = FrameOf(sheet, spin, kind);
-        std::vector<int> order(f.px.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::partial_sort(order.begin(), order.begin() + 40, order.end(), [&](int a, int b) {
-            return f.px[static_cast<size_t>(a)].Grey() > f.px[static_cast<size_t>(b)].Grey();
+        std::vector<int> inside;
+        for (int y = 1; y < 63; ++y)
+            for (int x = 1; x < 63; ++x)
+                if (!f.At(x, y).IsKey() && !f.At(x - 1, y).IsKey() && !f.At(x + 1, y).IsKey() &&
+                    !f.At(x, y - 1).IsKey() && !f.At(x, y + 1).IsKey())
+                    inside.push_back(y * 64 + x);
+        std::partial_sort(inside.begin(), inside.begin() + 40, inside.end(), [&](int a, int b) {
+            const double ga = f.px[static_cast<size_t>(a)].Grey(),
+                         gb = f.px[static_cast<size_t>(b)].Grey();
+            return brightest ? ga > gb : ga < gb;
         });
-        return std::set<int>(order.begin(), order.begin() + 40);
+        return std::set<int>(inside.begin(), inside.begin() + 40);
     };
-    for (int kind = 0; kind < 8; ++kind) {
-        SCOPED_TRACE("kind " + std::to_string(kind));
-        const std::set<int> rest = brightest(kind, 0), turned = brightest(kind, 2);
-        std::vector<int> shared;
-        std::set_intersection(rest.begin(), rest.end(), turned.begin(), turned.end(),
-                              std::back_inserter(shared));
-        EXPECT_LT(shared.size(), 20u);
-    }
+    for (int kind = 0; kind < 8; ++kind)
+        for (bool brightest : {true, false}) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + (brightest ? " highlight" : " shade"));
+            const std::set<int> rest = extremes(kind, 0, brightest),
+                                turned = extremes(kind, 2, brightest);
+            std::vector<int> shared;
+            std::set_intersection(rest.begin(), rest.end(), turned.begin(), turned.end(),
+                                  std::back_inserter(shared));
+            EXPECT_LT(shared.size(), brightest ? 20u : 25u);
+        }
 }
 
 TEST(Board, IsDarkAlternatingTilesWithoutBlackAndAStatusBandTheTextReadsOn) {
