@@ -64,15 +64,18 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
             if (!value || (line.startMode = ReadMode(value)) < 0)
                 return Wrong("--start needs normal, frantic, marathon or relaxed");
             ++i;
+        } else if (option == "--continue") {
+            line.goOn = true;
         } else {
             return Wrong("unknown option " + option);
         }
     }
+    if (line.goOn && line.startMode < 0) return Wrong("--continue needs --start MODE");
     return line;
 }
 
 std::string UsageText() {
-    return "usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed]\n"
+    return "usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]\n"
            "       sparkfall --help | --version\n"
            "\n"
            "Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that\n"
@@ -82,6 +85,8 @@ std::string UsageText() {
            "  --seed N       make the games repeatable: the first game's boards come\n"
            "                 from seed N (a whole number from 0), the next from N + 1\n"
            "  --start MODE   press Start at once with that mode chosen\n"
+           "  --continue     with --start: go on at once with the game kept for that\n"
+           "                 mode (a new game when none is kept)\n"
            "  -h, --help     print this text and end\n"
            "  --version      print the version and end\n"
            "\n"
@@ -102,6 +107,9 @@ std::string UsageText() {
            "Files:\n"
            "  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   the high scores\n"
            "  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  the settings\n"
+           "  kept-MODE.game beside the high scores   the game in progress of each\n"
+           "  mode, kept at every settled move and at quit; the start window's\n"
+           "  Continue (Alt+C) goes on with it, paused\n"
            "  A file named \"portable\" beside the program keeps the high scores\n"
            "  beside the program instead.\n";
 }

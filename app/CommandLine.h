@@ -12,10 +12,12 @@ struct CommandLine {
     Action action = Action::Play;
     std::optional<uint64_t> seed; // --seed N
     int startMode = -1;           // --start MODE, a game mode; -1 when absent
+    bool goOn = false;            // --continue: the mode's kept game, when it has one
     std::string wrong;            // what was wrong, for Action::Wrong
 };
 
-// --help / -h, --version, --seed N, --start normal|frantic|marathon|relaxed.
+// --help / -h, --version, --seed N, --start normal|frantic|marathon|relaxed,
+// --continue (with --start only).
 // Anything else makes it Wrong. The first of --help and --version wins over
 // everything after it.
 CommandLine ReadCommandLine(int argc, const char* const* argv);

@@ -9,6 +9,7 @@
 #include "Counters.h"
 #include "Density.h"
 #include "Frame.h"
+#include "GameKeeping.h"
 #include "GameState.h"
 #include "Gamepad.h"
 #include "HighScoreTable.h"
@@ -335,7 +336,7 @@ void MainWindow::BuildCounters() {
     menuBar()->setCornerWidget(counters, Qt::TopRightCorner);
 }
 
-void MainWindow::Load() {
+void MainWindow::Load(bool goOn) {
     wiring::UseSystemServices();
     wiring::InstallGameHooks();
     RenderUp.FrameChanged = [this](int x, int y, int w, int h) {
@@ -382,11 +383,12 @@ void MainWindow::Load() {
                                   "Unexpected error has occurred.\n" + failed,
                                   platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     });
-    StartUpStep([] { NewBoard(); });
-    StartUpStep([this] {
+    StartUpStep([this, goOn] {
+        if (goOn && GoOnWithKeptGame()) return;
+        NewBoard();
         RestartFrameLoop();
-        RunFirstFrame();
     });
+    StartUpStep([this] { RunFirstFrame(); });
     // Opening the sound device and the music takes longer than everything
     // above, and so does writing a first score table (80 files, on a first
     // run); they wait until the first board frame is on the screen, or until
@@ -572,9 +574,16 @@ void MainWindow::RunHandler(const std::function<void()>& handler) {
     Guarded(handler);
 }
 
+bool MainWindow::GoOnWithKeptGame() {
+    if (!keeping::GoOn(G.GameMode)) return false;
+    pauseAction->setChecked(G.Paused);
+    return true;
+}
+
 void MainWindow::Guarded(const std::function<void()>& handler) {
     try {
         handler();
+        if (!closing_) keeping::AfterPlay();
     } catch (const std::exception& e) {
         StopPlay(e.what());
     } catch (...) {
@@ -599,15 +608,17 @@ void MainWindow::OnNewGame() {
     if (state != PlayState::Idle && state != PlayState::Selected && state != PlayState::LevelEnd)
         return;
     // The start window, modal over the game; its Start begins the new game.
-    wiring::ShowStartWindowForNewGame([this] { BeginNewGame(); });
+    // The game left behind stays its mode's kept game.
+    keeping::KeepAsItStands();
+    wiring::ShowStartWindowForNewGame([this](bool goOn) { BeginNewGame(goOn); });
 }
 
 // A new game ends a pause, so that it never starts with its clock held.
-void MainWindow::BeginNewGame() {
+void MainWindow::BeginNewGame(bool goOn) {
     EndPause();
     pauseAction->setChecked(false);
     NewGameReset();
-    StartNewBoard();
+    if (!goOn || !GoOnWithKeptGame()) StartNewBoard();
     StartFrames();
     activateWindow(); // the start window has gone: play goes on here
 }
@@ -671,6 +682,8 @@ void MainWindow::ShutDown(QuitBy by) {
         return;
     }
     closing_ = true;
+    keeping::KeepAsItStands();
+    keeping::FinishWriting();
     // A quit signal never waits on a message box.
     SaveHighScoresBeforeQuit(by == QuitBy::Window);
     RequestQuit();

@@ -53,8 +53,9 @@ class MainWindow : public QMainWindow {
     // area, the font, showing the window, drawing, the first board and its
     // first frame; then, once that frame is painted, sound and the start of
     // the frames. An error in a step is shown and the sequence goes on with
-    // the next step.
-    void Load();
+    // the next step. With goOn the mode's kept game is gone on with instead
+    // of a new board (a new board when it has none).
+    void Load(bool goOn = false);
 
     // Told by pictureArea whenever it has painted the picture.
     void PicturePainted();
@@ -145,7 +146,10 @@ class MainWindow : public QMainWindow {
     void Guarded(const std::function<void()>& handler);
 
     void OnNewGame();
-    void BeginNewGame();
+    void BeginNewGame(bool goOn);
+    // The kept game of the mode into the game, the Pause item showing its
+    // pause; false when the mode has none.
+    bool GoOnWithKeptGame();
     void OnPlaySound();
     void OnPause();
     void OnHint();

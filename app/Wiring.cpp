@@ -4,6 +4,7 @@
 #include "BackBuffer.h"
 #include "BoardSetup.h"
 #include "CoreHooks.h"
+#include "GameKeeping.h"
 #include "GameState.h"
 #include "GemMotion.h"
 #include "HighScoreTable.h"
@@ -27,10 +28,10 @@ namespace {
 OptionsWindow& Options();
 
 // Start remembers the mode it starts with.
-std::function<void()> RememberingTheMode(std::function<void()> onStart) {
-    return [onStart = std::move(onStart)] {
+std::function<void(bool)> RememberingTheMode(std::function<void(bool)> onStart) {
+    return [onStart = std::move(onStart)](bool goOn) {
         Options().RememberGameMode(G.GameMode);
-        if (onStart) onStart();
+        if (onStart) onStart(goOn);
     };
 }
 
@@ -108,14 +109,16 @@ void ReleaseDrawingAndSound() {
     ClearBoard();
 }
 
-void ShowStartWindowAtProgramStart(std::function<void()> onStart) {
+void ShowStartWindowAtProgramStart(std::function<void(bool goOn)> onStart) {
     // Read from the file; the options window is made when first needed.
     TheStartWindow().SelectMode(LoadSettings().GameMode);
+    TheStartWindow().SetKeptGames(keeping::HasKeptGame);
     TheStartWindow().SetOnStart(RememberingTheMode(std::move(onStart)));
     TheStartWindow().ShowAtProgramStart();
 }
 
-void ShowStartWindowForNewGame(std::function<void()> onStart) {
+void ShowStartWindowForNewGame(std::function<void(bool goOn)> onStart) {
+    TheStartWindow().SetKeptGames(keeping::HasKeptGame);
     TheStartWindow().SetOnStart(RememberingTheMode(std::move(onStart)));
     TheStartWindow().ShowModalForNewGame();
 }

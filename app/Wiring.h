@@ -26,9 +26,9 @@ void ReleaseDrawingAndSound();
 // The start window, its Start remembering the mode it starts with. At the
 // program's start the mode of the last run is chosen in it; for New Game it
 // is shown application-modal without a nested loop. onStart runs when Start
-// is pressed.
-void ShowStartWindowAtProgramStart(std::function<void()> onStart);
-void ShowStartWindowForNewGame(std::function<void()> onStart);
+// (goOn false) or Continue (goOn true, the mode has a kept game) is pressed.
+void ShowStartWindowAtProgramStart(std::function<void(bool goOn)> onStart);
+void ShowStartWindowForNewGame(std::function<void(bool goOn)> onStart);
 
 // The options window, its Reset Scores asking and running the high-score
 // reset, and what it cannot keep of the settings told to the player.

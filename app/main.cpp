@@ -1,6 +1,7 @@
 // Sparkfall: opens the start window, whose Start button loads the main
 // window. Without a display the program says so and ends with status 1.
 #include "CommandLine.h"
+#include "GameKeeping.h"
 #include "HiddenWindows.h"
 #include "MainWindow.h"
 #include "QuitSignals.h"
@@ -10,8 +11,10 @@
 #include "Display.h"
 #include "EffectMixer.h"
 #include "GameState.h"
+#include "MessageBox.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
     }
     if (line.seed) SetGameSeed(*line.seed);
     const int startMode = line.startMode;
+    const bool goOn = line.goOn;
     // Environment variables are set before any thread starts.
     platform::NameSoundStreams();
     quitsignals::Install();
@@ -49,8 +53,19 @@ int main(int argc, char** argv) {
     MainWindow main;
     ReleaseHiddenWindowStores(&main);
     quitsignals::ListenInEventLoop([&main] { main.ShutDown(MainWindow::QuitBy::Signal); });
-    wiring::ShowStartWindowAtProgramStart([&main] { main.Load(); });
+    // The desktop session ending keeps the game as Quit would.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &main,
+                     [](QSessionManager&) { keeping::KeepAsItStands(); });
+    const std::string refused = keeping::ReadKeptGames();
+    wiring::ShowStartWindowAtProgramStart([&main](bool goOnChosen) { main.Load(goOnChosen); });
+    // A kept game that could not be trusted is said once: it was set aside
+    // and is not offered.
+    if (!refused.empty())
+        platform::ShowMessage("Sparkfall",
+                              "A kept game could not be used, so it is not offered:\n" + refused,
+                              platform::MsgIcon::Exclamation);
     if (startMode >= 0)
-        QTimer::singleShot(0, &main, [startMode] { TheStartWindow().StartWith(startMode); });
+        QTimer::singleShot(0, &main,
+                           [startMode, goOn] { TheStartWindow().StartWith(startMode, goOn); });
     return app.exec();
 }

@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
     FirstPaint startWindowPaint(false);
     std::chrono::steady_clock::time_point startChosen{};
     if (mode == "startwindow") {
-        wiring::ShowStartWindowAtProgramStart([&window, &startChosen] {
+        wiring::ShowStartWindowAtProgramStart([&window, &startChosen](bool) {
             startChosen = std::chrono::steady_clock::now();
             window.Load();
         });

@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     UseProgramFolderCopy(folder);
     MainWindow main;
     ReleaseHiddenWindowStores(&main);
-    wiring::ShowStartWindowAtProgramStart([&main] { main.Load(); });
+    wiring::ShowStartWindowAtProgramStart([&main](bool) { main.Load(); });
     TheStartWindow().StartWith(0);
     RunFor(5000);
     for (int n = 1; n <= entries; ++n) {

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Makes the seed inputs of the fuzz harnesses into <folder>/{picture,wav,records}:
+# Makes the seed inputs of the fuzz harnesses into <folder>/{picture,wav,records,kept}:
 # small pictures of every BMP kind ImageMagick writes (and a top-down one),
-# short sounds of many WAV formats made with sox, and a few score folders.
+# short sounds of many WAV formats made with sox, a few score folders and kept games.
 set -euo pipefail
 out=${1:?usage: make-seeds.sh <folder>}
-mkdir -p "$out/picture" "$out/wav" "$out/records"
+mkdir -p "$out/picture" "$out/wav" "$out/records" "$out/kept"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -82,4 +82,23 @@ values = [900, 500, 500, 300, float("nan"), float("inf"), -1.0, 1e308, 0.0, 100]
 blob = b"".join(b"\x00" + struct.pack("<d", v) + b"\x00Vintro Games\r\n" for v in values)
 open(sys.argv[1], "wb").write(blob + struct.pack("<d", 501.0))
 PY
+# --- kept games ----------------------------------------------------------------
+# A first byte (the mode, and 4: the harness puts the checksum right), then
+# the file: a Normal game at rest, a Relaxed level won, a Marathon game.
+k="$out/kept"
+mkdir -p "$k"
+body() {
+    printf 'sparkfall kept game\nversion 1\nmode %s\nstage %s\n' "$1" "$2"
+    if [[ $2 == settled ]]; then
+        printf 'kinds 0013012323012301012301232301230101230123230123010123012323012301\n'
+        printf 'gems '; printf '%02x' $(seq 0 63); printf '\n'
+    fi
+    printf 'score %s\nlevel %s\nmatches %s\nclock %s\ncap %s\nrunning %s\nbonus 3\n' "${@:3:6}"
+    printf 'since-step 0.040000000000000001\nsince-beep 60\npaused 0\n'
+    printf 'game-stream 81985529216486895 1234\ncosmetic-stream 42 99\ncheck 00000000\n'
+}
+{ printf '\x04'; body 0 settled 4250 3 7 31.3999996 50 1; } >"$k/normal"
+{ printf '\x06'; body 2 next-board 900 2 0 0 50 0; } >"$k/relaxed-won"
+{ printf '\x07'; body 3 settled 12000 18 40 90.5 180 1; } >"$k/marathon"
+printf '\x00sparkfall kept game\nversion 1\n' >"$k/cut"
 touch "$out/stamp"

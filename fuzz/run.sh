@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs one fuzz harness for a while on a working corpus that starts from the
-# seeds: run.sh <fuzz build folder> <picture|wav|records> <seconds> [work folder]
+# seeds: run.sh <fuzz build folder> <picture|wav|records|kept> <seconds> [work folder]
 # With FUZZ_RUNS=<n> in the environment it also stops after n inputs; with
 # FUZZ_JOBS=<n> it runs n fuzzing processes side by side (libFuzzer's fork
 # mode: they share the corpus, and the inputs of all of them count).
@@ -26,6 +26,7 @@ case $harness in
 picture) max_len=65536 ;;
 wav) max_len=32768 malloc_limit=8192 asan_extra=:max_allocation_size_mb=64:allocator_may_return_null=1 ;;
 records) max_len=4096 ;;
+kept) max_len=8192 ;;
 *) echo "unknown harness: $harness" >&2; exit 2 ;;
 esac
 

@@ -26,6 +26,17 @@ double SystemClock::TimeOfDay() {
 void SystemRandom::Seed(uint64_t seed) {
     std::seed_seq seq{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32)};
     engine_.seed(seq);
+    position_ = {seed, 0};
+}
+
+StreamPosition SystemRandom::Position() const {
+    return position_;
+}
+
+void SystemRandom::MoveTo(const StreamPosition& at) {
+    Seed(at.seed);
+    engine_.discard(at.drawn);
+    position_.drawn = at.drawn;
 }
 
 uint64_t SeedFromTimeOfDay(IClock& clock) {
@@ -37,6 +48,7 @@ uint64_t SeedFromTimeOfDay(IClock& clock) {
 
 float SystemRandom::Rnd() {
     // 24 random bits give a float in [0, 1) that can never round up to 1.
+    ++position_.drawn;
     return static_cast<float>(engine_() >> 40) * (1.0f / 16777216.0f);
 }
 

@@ -19,9 +19,13 @@ class SystemRandom : public IRandom {
   public:
     void Seed(uint64_t seed) override;
     float Rnd() override;
+    StreamPosition Position() const override;
+    // Seeds the stream again and skips the numbers drawn.
+    void MoveTo(const StreamPosition& at) override;
 
   private:
     std::mt19937_64 engine_{0x5eed5eedULL};
+    StreamPosition position_{};
 };
 
 // A seed from the time of day, for a stream that no one asked to repeat.

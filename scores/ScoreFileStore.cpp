@@ -396,6 +396,7 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string*
         ::unlinkat(folder.Fd(), temp.c_str(), 0);
         return false;
     }
+    folder.Sync(); // the rename itself survives a power cut
     return true;
 }
 

@@ -100,8 +100,9 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     welcomePicture->installEventFilter(this);
     FitCaptionsWhenShown(this);
     // A click (or an arrow key) on an option sets the mode at once.
-    connect(options_, &QButtonGroup::idToggled, this, [](int mode, bool on) {
+    connect(options_, &QButtonGroup::idToggled, this, [this](int mode, bool on) {
         if (on) SetGameMode(mode);
+        ShowContinueForMode();
     });
 
     learnToPlayButton =
@@ -122,7 +123,22 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     startButton->setGeometry(408, 280, 89, 25);
     connect(startButton, &QAbstractButton::clicked, this, &StartWindow::OnStart);
 
-    setTabOrder(startButton, learnToPlayButton);
+    // Above Start, shown only while the chosen mode has a kept game; Alt+C.
+    continueButton =
+        new PictureButton(PictureOrPlaceholder("ButtonContinue.png", QSize(120, 30),
+                                               QColor(0, 160, 0), Qt::white, "Continue"),
+                          this);
+    continueButton->setObjectName("continueButton");
+    continueButton->setText("&Continue");
+    continueButton->setAccessibleName("Continue");
+    continueButton->setAccessibleDescription("Go on with the kept game of this mode");
+    continueButton->setToolTip("Go on with the game you left in this mode.");
+    continueButton->setGeometry(408, 248, 89, 25);
+    continueButton->hide();
+    connect(continueButton, &QAbstractButton::clicked, this, [this] { Begin(true); });
+
+    setTabOrder(startButton, continueButton);
+    setTabOrder(continueButton, learnToPlayButton);
     setTabOrder(learnToPlayButton, modeNormal);
     setTabOrder(modeNormal, modeMarathon);
     setTabOrder(modeMarathon, modeFrantic);
@@ -147,8 +163,17 @@ bool StartWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void StartWindow::SetOnStart(std::function<void()> onStart) {
+void StartWindow::SetOnStart(std::function<void(bool goOn)> onStart) {
     onStart_ = std::move(onStart);
+}
+
+void StartWindow::SetKeptGames(std::function<bool(int32_t mode)> hasKeptGame) {
+    hasKeptGame_ = std::move(hasKeptGame);
+    ShowContinueForMode();
+}
+
+void StartWindow::ShowContinueForMode() {
+    continueButton->setVisible(hasKeptGame_ && hasKeptGame_(SelectedMode()));
 }
 
 void StartWindow::ShowAtProgramStart() {
@@ -167,10 +192,14 @@ bool StartWindow::IsOpen() const {
     return isVisible();
 }
 
-void StartWindow::StartWith(int32_t mode) {
+void StartWindow::StartWith(int32_t mode, bool goOn) {
     if (!isVisible()) return;
     if (QAbstractButton* b = options_->button(mode)) b->setChecked(true);
-    startButton->click();
+    if (goOn && !continueButton->isHidden()) {
+        continueButton->click();
+    } else {
+        startButton->click();
+    }
 }
 
 int32_t StartWindow::SelectedMode() const {
@@ -187,9 +216,13 @@ void StartWindow::ShowWithFocus() {
 }
 
 void StartWindow::OnStart() {
+    Begin(false);
+}
+
+void StartWindow::Begin(bool goOn) {
     hide();
     SetGameMode(SelectedMode());
-    if (onStart_) onStart_();
+    if (onStart_) onStart_(goOn);
 }
 
 void StartWindow::OnLearnToPlay() {
@@ -201,6 +234,7 @@ void StartWindow::OnLearnToPlay() {
 // needs none of its pixels.
 void StartWindow::showEvent(QShowEvent* event) {
     if (welcomePicture->pixmap().isNull()) welcomePicture->setPixmap(WelcomePicture());
+    ShowContinueForMode();
     QWidget::showEvent(event);
 }
 

@@ -17,8 +17,12 @@ class StartWindow : public QWidget {
   public:
     explicit StartWindow(QWidget* parent = nullptr);
 
-    // Called after Start has hidden the window and set GameMode.
-    void SetOnStart(std::function<void()> onStart);
+    // Called after Start (goOn false) or Continue (goOn true) has hidden the
+    // window and set GameMode.
+    void SetOnStart(std::function<void(bool goOn)> onStart);
+    // Tells the window which modes have a kept game: Continue shows while the
+    // chosen one has.
+    void SetKeptGames(std::function<bool(int32_t mode)> hasKeptGame);
     // Shows it as the program's first window.
     void ShowAtProgramStart();
     // Shows it modal over every other window of the program. Returns at
@@ -26,8 +30,9 @@ class StartWindow : public QWidget {
     void ShowModalForNewGame();
     bool IsOpen() const;
 
-    // Selects the option of the mode and presses Start, when the window is open.
-    void StartWith(int32_t mode);
+    // Selects the option of the mode and presses Start (or, with goOn, Continue
+    // when the mode has a kept game), when the window is open.
+    void StartWith(int32_t mode, bool goOn = false);
 
     // The mode of the selected option button.
     int32_t SelectedMode() const;
@@ -41,6 +46,7 @@ class StartWindow : public QWidget {
     QRadioButton* modeRelaxed;
     PictureButton* learnToPlayButton;
     PictureButton* startButton;
+    PictureButton* continueButton; // goes on with the chosen mode's kept game
 
   protected:
     // A press on a mode's name in the picture selects that mode.
@@ -51,10 +57,13 @@ class StartWindow : public QWidget {
   private:
     void ShowWithFocus();
     void OnStart();
+    void Begin(bool goOn);
+    void ShowContinueForMode();
     void OnLearnToPlay();
 
     QButtonGroup* options_;
-    std::function<void()> onStart_;
+    std::function<void(bool goOn)> onStart_;
+    std::function<bool(int32_t mode)> hasKeptGame_;
     bool shownBefore_ = false;
 };
 

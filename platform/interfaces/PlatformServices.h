@@ -17,6 +17,15 @@ class IClock {
     virtual double TimeOfDay() = 0;
 };
 
+// Where a random stream stands, in two numbers of the stream's own: for the
+// system's stream the seed it was last given and the count of numbers drawn
+// since. A kept game carries it, so that going on draws what the game would
+// have drawn had it never stopped.
+struct StreamPosition {
+    uint64_t seed = 0;
+    uint64_t drawn = 0;
+};
+
 // A stream of uniform random numbers in [0, 1). The same seed gives the
 // same numbers.
 class IRandom {
@@ -24,6 +33,9 @@ class IRandom {
     virtual ~IRandom() = default;
     virtual void Seed(uint64_t seed) = 0;
     virtual float Rnd() = 0;
+    virtual StreamPosition Position() const = 0;
+    // Puts the stream where Position() once said it stood.
+    virtual void MoveTo(const StreamPosition& at) = 0;
 };
 
 // Plays one of the sixteen sound effects by identifier.

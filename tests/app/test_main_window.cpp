@@ -542,7 +542,7 @@ TEST_F(WindowFixture, StartUpRestoresTheRememberedSettings) {
     std::ofstream(folder.Str() + "/config/sparkfall/sparkfall.conf")
         << "[sound]\nmusicSlider=20\neffects=true\nplaySound=false\n[game]\nmode=Frantic\n";
     bool started = false;
-    wiring::ShowStartWindowAtProgramStart([&] { started = true; });
+    wiring::ShowStartWindowAtProgramStart([&](bool) { started = true; });
     EXPECT_EQ(TheStartWindow().SelectedMode(), ModeFrantic);
     TheStartWindow().modeMarathon->click(); // Marathon
     TheStartWindow().startButton->click();

@@ -97,7 +97,7 @@ void GameSession::SeedScores(double score, const std::string& name) const {
         }
 }
 
-void GameSession::Start() {
+void GameSession::Start(const std::vector<std::string>& arguments) {
     SpawnOptions options;
     options.env = server_->Env();
     options.env.Set("QT_QPA_PLATFORM", "xcb");
@@ -113,7 +113,9 @@ void GameSession::Start() {
     options.stdoutPath = (temp_.Path() / "game.log").string();
     options.stderrPath = options.stdoutPath;
     options.workingDir = temp_.Path().string();
-    game_ = Child({(program_ / "sparkfall").string()}, options);
+    std::vector<std::string> argv = {(program_ / "sparkfall").string()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    game_ = Child(argv, options);
 }
 
 std::string GameSession::GameLog() const {
@@ -136,6 +138,10 @@ void GameSession::ChooseMode(const Window& welcome, Mode mode) {
 void GameSession::StartGame(Mode mode) {
     const Window welcome = WaitForWelcome();
     ChooseMode(welcome, mode);
+    WaitForBoard();
+}
+
+void GameSession::WaitForBoard() {
     auto main = desktop_.WaitForWindowNamed("^Sparkfall$", Millis(20000));
     if (!main) throw std::runtime_error("the main window did not appear");
     main_ = *main;

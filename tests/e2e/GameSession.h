@@ -34,7 +34,9 @@ class GameSession {
     void SetEnvironment(const std::string& name, const std::string& value) {
         environment_.emplace_back(name, value);
     }
-    void Start();
+    // Starts the game with these arguments; again after it ended, a new run
+    // in the same folders.
+    void Start(const std::vector<std::string>& arguments = {});
     Child& Game() { return game_; }
     const Desktop& Screen() const { return desktop_; }
     Environment DisplayEnv() const { return server_->Env(); } // for other X clients
@@ -44,6 +46,7 @@ class GameSession {
     Window WaitForWelcome(Millis timeout = Millis(30000));
     void ChooseMode(const Window& welcome, Mode mode);
     void StartGame(Mode mode); // waits for the welcome, chooses, waits for the board
+    void WaitForBoard();       // the main window and its board's place on the screen
 
     const Window& Main() const { return main_; }
     QPoint Origin() const { return origin_; } // board picture's top-left on the screen

@@ -1,5 +1,6 @@
 // The quit signals end the real program like Quit, with status 0, within a
-// second, whatever it is showing, and leave its files as they were.
+// second, whatever it is showing, and leave its files as they were but for
+// the kept game of the mode in play.
 #include "FileBytes.h"
 #include "GameSession.h"
 
@@ -14,11 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every file of the program folder with its contents.
+// Every file of the program folder with its contents, but for the kept game
+// and the lock its writing takes.
 std::map<std::string, std::string> FolderContents(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
+        const fs::path name = entry.path().filename();
+        if (!entry.is_regular_file() || name == "kept-normal.game" || name == "scores.lock")
+            continue;
         files[fs::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
     }
     return files;
@@ -93,6 +97,12 @@ TEST_P(QuitSignal, EndsLikeQuitWithinASecond) {
     EXPECT_TRUE(WIFEXITED(*status)) << "wait status " << *status;
     EXPECT_EQ(WEXITSTATUS(*status), 0);
     EXPECT_EQ(FolderContents(s.ProgramFolder()), before) << "a file changed";
+    // A board at rest is kept as it stands, and the start window has no game
+    // to keep. (A swap may or may not have settled before the signal.)
+    if (c.showing != Showing::Swap) {
+        EXPECT_EQ(fs::exists(s.ProgramFolder() / "kept-normal.game"),
+                  c.showing != Showing::StartWindow);
+    }
 }
 
 std::vector<SignalCase> AllCases() {

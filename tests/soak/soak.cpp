@@ -121,10 +121,22 @@ class SoakClock : public platform::IClock {
 
 class SoakRandom : public platform::IRandom {
   public:
-    explicit SoakRandom(uint32_t seed) : engine(seed) {}
-    void Seed(uint64_t seed) override { engine.seed(static_cast<uint32_t>(seed)); }
-    float Rnd() override { return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine); }
+    explicit SoakRandom(uint32_t seed) : engine(seed), position{seed, 0} {}
+    void Seed(uint64_t seed) override {
+        engine.seed(static_cast<uint32_t>(seed));
+        position = {seed, 0};
+    }
+    float Rnd() override {
+        ++position.drawn;
+        return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine);
+    }
+    platform::StreamPosition Position() const override { return position; }
+    void MoveTo(const platform::StreamPosition& at) override {
+        Seed(at.seed);
+        while (position.drawn < at.drawn) Rnd();
+    }
     std::mt19937 engine;
+    platform::StreamPosition position;
 };
 
 class CountingEffects : public platform::IEffectPlayer {

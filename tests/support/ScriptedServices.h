@@ -42,6 +42,12 @@ class ScriptedRandom : public platform::IRandom {
         state = state * 1664525u + 1013904223u;
         return static_cast<float>(state >> 8) * (1.0f / 16777216.0f);
     }
+    // The place in the script and the fallback pattern's state.
+    platform::StreamPosition Position() const override { return {state, next}; }
+    void MoveTo(const platform::StreamPosition& at) override {
+        state = static_cast<uint32_t>(at.seed);
+        next = static_cast<size_t>(at.drawn);
+    }
 };
 
 class RecordingEffects : public platform::IEffectPlayer {

@@ -308,7 +308,7 @@ TEST_F(WindowFixture, StartWindowOptionsGiveTheirModes) {
     StartWindow& welcome = TheStartWindow();
     int starts = 0;
     int32_t modeAtStart = -1;
-    welcome.SetOnStart([&] {
+    welcome.SetOnStart([&](bool) {
         ++starts;
         modeAtStart = TG.GameMode;
         EXPECT_FALSE(welcome.IsOpen());
@@ -406,24 +406,55 @@ TEST_F(WindowFixture, StartWindowShowsThePicturesOfTheScreensDensity) {
     QTest::mouseClick(welcome.startButton, Qt::LeftButton);
 }
 
+// Continue shows only while the chosen mode has a kept game, has its own
+// name for screen readers, and the keyboard reaches and presses it.
+TEST_F(WindowFixture, StartWindowOffersContinueForAModeWithAKeptGame) {
+    StartWindow& welcome = TheStartWindow();
+    welcome.SetKeptGames([](int32_t mode) { return mode == ModeMarathon; });
+    std::vector<std::pair<int32_t, bool>> starts;
+    welcome.SetOnStart([&](bool goOn) { starts.emplace_back(TG.GameMode, goOn); });
+    welcome.SelectMode(ModeNormal);
+    welcome.ShowAtProgramStart();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
+    EXPECT_FALSE(welcome.continueButton->isVisible());
+    QTest::mouseClick(welcome.modeMarathon, Qt::LeftButton); // Marathon
+    EXPECT_TRUE(welcome.continueButton->isVisible());
+    EXPECT_EQ(welcome.continueButton->accessibleName(), "Continue");
+    // From the keyboard (its access key, Alt+C, is pressed in the program
+    // runs: the offscreen platform has no mnemonics).
+    welcome.startButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(welcome.startButton, Qt::Key_Tab);
+    ASSERT_EQ(welcome.focusWidget(), welcome.continueButton);
+    QTest::keyClick(welcome.continueButton, Qt::Key_Space);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0], std::make_pair(int32_t{ModeMarathon}, true));
+    EXPECT_FALSE(welcome.IsOpen());
+    // A mode without one: asked to go on, Start begins a new game.
+    welcome.ShowAtProgramStart();
+    welcome.StartWith(ModeFrantic, true);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[1], std::make_pair(int32_t{ModeFrantic}, false));
+    welcome.SetKeptGames({});
+}
+
 TEST_F(WindowFixture, StartWindowTooltipsAndFocus) {
     StartWindow& welcome = TheStartWindow();
     welcome.ShowAtProgramStart();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
     EXPECT_EQ(welcome.focusWidget(), welcome.startButton);
 
-    // Tab order: Start, Learn to Play, then the options as Normal,
-    // Marathon, Frantic, Relaxed (Tab itself stops only at the selected
-    // option of the group).
+    // Tab order: Start, Continue (while it shows), Learn to Play, then the
+    // options as Normal, Marathon, Frantic, Relaxed (Tab itself stops only
+    // at the selected option of the group).
     std::vector<QWidget*> order;
     QWidget* w = welcome.startButton;
     do {
         if (w->focusPolicy() != Qt::NoFocus) order.push_back(w);
         w = w->nextInFocusChain();
     } while (w != welcome.startButton);
-    const std::vector<QWidget*> expected = {welcome.startButton, welcome.learnToPlayButton,
-                                            welcome.modeNormal,  welcome.modeMarathon,
-                                            welcome.modeFrantic, welcome.modeRelaxed};
+    const std::vector<QWidget*> expected = {
+        welcome.startButton,  welcome.continueButton, welcome.learnToPlayButton, welcome.modeNormal,
+        welcome.modeMarathon, welcome.modeFrantic,    welcome.modeRelaxed};
     EXPECT_EQ(order, expected);
 
     struct Tip {
