@@ -11,6 +11,16 @@ namespace {
 // at any one pixel of a frame copied exactly.
 constexpr int ProbesPerFrame = 4;
 constexpr int ProbeTolerance = 3 * 3 * static_cast<int>(RestLimit);
+// The keyboard cursor is drawn over the outer 5 pixels of its cell, where a
+// gem may reach (gems keep 3 pixels clear of the edge): a gem is recognised
+// by what lies inside that band, so that the cell under the cursor still
+// reads as the gem at rest there.
+constexpr int CursorBand = 5;
+
+bool InsideCursorBand(int x, int y) {
+    return x >= CursorBand && y >= CursorBand && x < CellSize - CursorBand &&
+           y < CellSize - CursorBand;
+}
 } // namespace
 
 bool GemSheet::Load(const std::string& path) {
@@ -23,6 +33,7 @@ bool GemSheet::Load(const std::string& path) {
             for (int x = 0; x < CellSize; ++x) {
                 const QRgb p = sheet_.pixel(x, k * CellSize + y);
                 if ((p & 0xffffff) == 0) continue; // black is see-through
+                if (!InsideCursorBand(x, y)) continue;
                 frames_[k].push_back({x, y, qRed(p), qGreen(p), qBlue(p)});
             }
     probes_.assign(8, {});
