@@ -25,11 +25,17 @@ fail() {
     echo "PulseAudio cannot be unpacked: $*" >&2
     exit 1
 }
-status() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true; }
+# The machine's own architecture's package: with another architecture added
+# (scripts/cross-build-arm64) a library can be installed twice, and dpkg-query
+# on the bare name prints both. A package for all architectures has no
+# qualified name.
+native=$(dpkg --print-architecture)
+query() { dpkg-query -W -f="$2" "$1:$native" 2>/dev/null || dpkg-query -W -f="$2" "$1" 2>/dev/null; }
+status() { query "$1" '${Status}' || true; }
 installed() { [[ $(status "$1") == "install ok installed" ]]; }
 
 installed libpulse0 || fail "libpulse0 (the client library the server shares) is not installed"
-version=$(dpkg-query -W -f='${Version}' libpulse0)
+version=$(query libpulse0 '${Version}')
 if [[ -f $paths ]] && grep -qxF "version=$version" "$paths" &&
     [[ -x $(sed -n 's/^binary=//p' "$paths") ]]; then
     exit 0 # unpacked already, for this libpulse0

@@ -4,6 +4,12 @@ include(CheckLinkerFlag)
 include(CheckPIESupported)
 
 set(compile_flags "")
+# Control-flow protection (-fcf-protection) is an x86 feature: on other
+# processors it is neither asked for nor tried.
+set(SPARKFALL_X86 FALSE)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
+  set(SPARKFALL_X86 TRUE)
+endif()
 set(link_flags "")
 find_program(SPARKFALL_DPKG_BUILDFLAGS dpkg-buildflags)
 if(SPARKFALL_DPKG_BUILDFLAGS)
@@ -18,7 +24,9 @@ if(SPARKFALL_DPKG_BUILDFLAGS)
     # Only the hardening: optimisation, debug information, warnings and
     # prefix maps are the build type's own business.
     foreach(flag IN LISTS flags)
-      if(flag MATCHES "^-(fstack-|fcf-|D_FORTIFY_SOURCE|fPIE|fPIC)")
+      if(flag MATCHES "^-fcf-protection" AND NOT SPARKFALL_X86)
+        continue()
+      elseif(flag MATCHES "^-(fstack-|fcf-|D_FORTIFY_SOURCE|fPIE|fPIC)")
         list(APPEND compile_flags ${flag})
       elseif(flag MATCHES "^-(Wl,-z,|pie)")
         list(APPEND link_flags ${flag})
@@ -28,7 +36,11 @@ if(SPARKFALL_DPKG_BUILDFLAGS)
 endif()
 
 # What every hardened build has, whatever dpkg-buildflags gave.
-foreach(flag -fstack-protector-strong -fstack-clash-protection -fcf-protection)
+set(wanted -fstack-protector-strong -fstack-clash-protection)
+if(SPARKFALL_X86)
+  list(APPEND wanted -fcf-protection)
+endif()
+foreach(flag IN LISTS wanted)
   string(REGEX REPLACE "[^A-Za-z0-9]" "_" var "SPARKFALL_CXX_HAS${flag}")
   list(FIND compile_flags ${flag} found)
   if(found EQUAL -1)

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -73,8 +74,33 @@ std::vector<uint8_t> EncodeBmp24(const QImage& image) {
     return out;
 }
 
+namespace {
+
+// A premultiplied picture with straight alpha, as PNG keeps it. Converted
+// here, with the same rounding on every processor: Qt's own conversion
+// rounds some faint pixels differently with different vector instructions.
+QImage StraightAlpha(const QImage& image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) return image;
+    QImage out(image.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = qAlpha(from[x]);
+            auto straight = [a](int v) {
+                return a == 0 ? 0 : std::min(255, (v * 255 + a / 2) / a);
+            };
+            to[x] = qRgba(straight(qRed(from[x])), straight(qGreen(from[x])),
+                          straight(qBlue(from[x])), a);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 std::vector<uint8_t> EncodePng(const QImage& image, int effort) {
-    QImage copy = image;
+    QImage copy = StraightAlpha(image);
     copy.setDotsPerMeterX(2835);
     copy.setDotsPerMeterY(2835);
     QByteArray bytes;

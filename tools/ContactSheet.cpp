@@ -1,8 +1,8 @@
 #include "ContactSheet.h"
 
+#include "Fonts.h"
 #include "StatusBandLayout.h"
 
-#include <QFont>
 #include <QPainter>
 #include <algorithm>
 
@@ -32,7 +32,7 @@ QImage MakeContactSheet(const std::vector<NamedPicture>& pictures) {
     QImage sheet(width, height, QImage::Format_RGB32);
     sheet.fill(qRgb(96, 96, 104));
     QPainter painter(&sheet);
-    QFont font("Liberation Sans");
+    QFont font = InstalledFont("Liberation Sans");
     font.setPixelSize(12);
     painter.setFont(font);
     painter.setPen(Qt::white);
@@ -71,7 +71,7 @@ QImage MakePlayPreview(const QImage& board, const QImage& gemSheet, const QImage
             KeyedCopy(frame, 64 * x, 64 * y, gemSheet, 64 * spin, 64 * kind);
         }
     QPainter p(&frame);
-    QFont font("Arial");
+    QFont font = InstalledFont("Liberation Sans");
     font.setPointSizeF(26);
     p.setFont(font);
     const QString score = "Score: 4350", level = "Level: 3";

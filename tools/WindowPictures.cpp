@@ -1,13 +1,16 @@
 #include "WindowPictures.h"
 
+#include "Fonts.h"
 #include "GemRenderer.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
+#include <QPainterPathStroker>
+#include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -57,14 +60,137 @@ QImage Picture(int width, int height, int scale, QImage::Format format) {
     return img;
 }
 
+// One colour of a radial glow, `at` from 0 at its centre to 1 at its rim.
+struct GlowStop {
+    double at;
+    QColor colour;
+};
+
+// The stops' colour at `t` (0 to 1), blended between its two neighbours in
+// premultiplied components.
+QRgb GlowColour(std::initializer_list<GlowStop> stops, double t) {
+    const GlowStop* below = stops.begin();
+    for (const GlowStop* s = stops.begin(); s != stops.end(); ++s)
+        if (s->at <= t) below = s;
+    const GlowStop* above = below + 1 == stops.end() ? below : below + 1;
+    const double span = above->at - below->at;
+    const double f = span > 0 ? std::clamp((t - below->at) / span, 0.0, 1.0) : 0.0;
+    auto mix = [f](double a, double b) { return static_cast<int>(std::lround(a + (b - a) * f)); };
+    const QColor& a = below->colour;
+    const QColor& b = above->colour;
+    const double aa = a.alphaF(), ba = b.alphaF();
+    return qRgba(mix(a.red() * aa, b.red() * ba), mix(a.green() * aa, b.green() * ba),
+                 mix(a.blue() * aa, b.blue() * ba), mix(a.alpha(), b.alpha()));
+}
+
+// How much of each pixel of a picture `width` x `height` pixels, placed at
+// (`left`, `top`) in the painter's device pixels, `shape` covers (0 to
+// 255), as Qt rasterises it in one solid colour.
+QImage Coverage(const QPainterPath& shape, int scale, int left, int top, int width, int height) {
+    QImage mask(width, height, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-left, -top);
+    p.scale(scale, scale);
+    p.fillPath(shape, Qt::white);
+    return mask;
+}
+
+// `part` (0 to 255) of a premultiplied colour.
+QRgb PartOf(QRgb c, int part) {
+    auto of = [part](int v) { return (v * part + 127) / 255; };
+    return qRgba(of(qRed(c)), of(qGreen(c)), of(qBlue(c)), of(qAlpha(c)));
+}
+
+// Fills `shape` with a radial gradient about `centre`, out to `radius`,
+// and strokes its edge `outlineWidth` wide in `outline` if that is given.
+// The colours, and the blends of the soft edges, are worked out here pixel
+// by pixel instead of by Qt, whose radial gradients and blends of partly
+// covered pixels come out a little differently from one processor's vector
+// instructions to another's. Qt only rasterises the shapes in solid white,
+// and draws the finished layer over the picture pixel for pixel.
+void FillWithGlow(QPainter& p, const QPainterPath& shape, QPointF centre, double radius,
+                  std::initializer_list<GlowStop> stops, QColor outline = Qt::transparent,
+                  double outlineWidth = 0) {
+    const int scale = ScaleOf(p);
+    const QRectF box =
+        shape.boundingRect().adjusted(-outlineWidth, -outlineWidth, outlineWidth, outlineWidth);
+    const int left = static_cast<int>(std::floor(box.left() * scale)) - 1;
+    const int top = static_cast<int>(std::floor(box.top() * scale)) - 1;
+    const int width = static_cast<int>(std::ceil(box.right() * scale)) + 1 - left;
+    const int height = static_cast<int>(std::ceil(box.bottom() * scale)) + 1 - top;
+    QImage layer = Coverage(shape, scale, left, top, width, height);
+    QPainterPathStroker stroker;
+    stroker.setWidth(outlineWidth);
+    const QImage edge = Coverage(outlineWidth > 0 ? stroker.createStroke(shape) : QPainterPath(),
+                                 scale, left, top, width, height);
+    const QRgb edgeColour = qPremultiply(outline.rgba());
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        const auto* edgeLine = reinterpret_cast<const QRgb*>(edge.constScanLine(y));
+        const double dy = (top + y + 0.5) / scale - centre.y();
+        for (int x = 0; x < width; ++x) {
+            QRgb fill = 0;
+            if (const int cover = qAlpha(line[x])) {
+                const double dx = (left + x + 0.5) / scale - centre.x();
+                const double t = std::min(1.0, std::sqrt(dx * dx + dy * dy) / radius);
+                fill = PartOf(GlowColour(stops, t), cover);
+            }
+            const QRgb over = PartOf(edgeColour, qAlpha(edgeLine[x]));
+            const QRgb under = PartOf(fill, 255 - qAlpha(over));
+            line[x] = qRgba(qRed(over) + qRed(under), qGreen(over) + qGreen(under),
+                            qBlue(over) + qBlue(under), qAlpha(over) + qAlpha(under));
+        }
+    }
+    layer.setDevicePixelRatio(scale);
+    p.drawImage(QPointF(static_cast<double>(left) / scale, static_cast<double>(top) / scale),
+                layer);
+}
+
 QFont Font(int pixels, bool bold, bool italic = false) {
-    QFont f("Liberation Sans");
+    QFont f = InstalledFont("Liberation Sans");
     f.setPixelSize(pixels);
     f.setBold(bold);
     f.setItalic(italic);
     f.setStyleStrategy(QFont::PreferAntialias);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
+}
+
+// Words in the pen's colour and the painter's font within `box`, placed as
+// drawText places them (its alignment flags and Qt::TextWordWrap), but
+// filled as the font's outlines: glyphs drawn by the font engine follow the
+// build machine's font settings (anti-aliasing, sub-pixel order, hinting),
+// which would make the pictures differ from one machine to the next.
+void Words(QPainter& p, const QRectF& box, int flags, const QString& text) {
+    QTextLayout layout(text, p.font());
+    QTextOption option(Qt::Alignment(flags & Qt::AlignHorizontal_Mask));
+    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    double top = box.top();
+    if (flags & Qt::AlignVCenter) top += (box.height() - height) / 2;
+    if (flags & Qt::AlignBottom) top += box.height() - height;
+    QPainterPath path;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        path.addText(box.left() + line.naturalTextRect().left(), top + line.y() + line.ascent(),
+                     p.font(), text.mid(line.textStart(), line.textLength()));
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(p.pen().color());
+    p.setPen(Qt::NoPen);
+    p.drawPath(path);
+    p.restore();
 }
 
 // A four-pointed glint: a thin bright cross fading out from its centre.
@@ -76,13 +202,10 @@ void Sparkle(QPainter& p, QPointF at, double radius, double alpha = 1.0) {
     star.quadTo(at.x() + w, at.y() + w, at.x(), at.y() + radius);
     star.quadTo(at.x() - w, at.y() + w, at.x() - radius, at.y());
     star.quadTo(at.x() - w, at.y() - w, at.x(), at.y() - radius);
-    QRadialGradient glow(at, radius);
-    glow.setColorAt(0.0, QColor(255, 255, 255, static_cast<int>(255 * alpha)));
-    glow.setColorAt(0.5, QColor(255, 250, 210, static_cast<int>(170 * alpha)));
-    glow.setColorAt(1.0, QColor(255, 240, 180, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawPath(star);
+    FillWithGlow(p, star, at, radius,
+                 {{0.0, QColor(255, 255, 255, static_cast<int>(255 * alpha))},
+                  {0.5, QColor(255, 250, 210, static_cast<int>(170 * alpha))},
+                  {1.0, QColor(255, 240, 180, 0)}});
 }
 
 // Text with a soft dark halo and a vertical colour ramp.
@@ -117,10 +240,10 @@ QImage MakeWelcome(int scale) {
     p.setRenderHint(QPainter::Antialiasing);
 
     // A soft lighter pool behind the title, kept clear of the option buttons.
-    QRadialGradient pool(QPointF(140, 130), 150);
-    pool.setColorAt(0, QColor(30, 40, 130));
-    pool.setColorAt(1, QColor(0, 0, 64));
-    p.fillRect(QRect(0, 0, 300, 300), pool);
+    QPainterPath poolArea;
+    poolArea.addRect(0, 0, 300, 300);
+    FillWithGlow(p, poolArea, QPointF(140, 130), 150,
+                 {{0, QColor(30, 40, 130)}, {1, QColor(0, 0, 64)}});
 
     // Gems tumbling down the left side, each a little further turned.
     struct Fall {
@@ -150,7 +273,7 @@ QImage MakeWelcome(int scale) {
     // The mode list: heading, then each name level with its option button.
     p.setPen(QColor(210, 225, 255));
     p.setFont(Font(19, true));
-    p.drawText(QRect(300, 14, 206, 30), Qt::AlignLeft | Qt::AlignVCenter, "Select a game mode");
+    Words(p, QRect(300, 14, 206, 30), Qt::AlignLeft | Qt::AlignVCenter, "Select a game mode");
     p.setPen(QColor(236, 40, 40));
     p.setFont(Font(20, true));
     const struct {
@@ -159,7 +282,7 @@ QImage MakeWelcome(int scale) {
     } modes[] = {
         {"Normal", 56, 25}, {"Frantic", 88, 25}, {"Marathon", 120, 29}, {"Relaxed", 160, 25}};
     for (const auto& m : modes)
-        p.drawText(QRect(343, m.top, 160, m.height), Qt::AlignLeft | Qt::AlignVCenter, m.name);
+        Words(p, QRect(343, m.top, 160, m.height), Qt::AlignLeft | Qt::AlignVCenter, m.name);
     return img;
 }
 
@@ -184,9 +307,9 @@ QImage MakeButton(const QString& caption, int scale) {
     p.drawRoundedRect(QRectF(3, 1.5, 114, 13), 6, 6);
     p.setFont(Font(14, true));
     p.setPen(QColor(200, 255, 200));
-    p.drawText(QRect(0, 1, 120, 30), Qt::AlignCenter, caption);
+    Words(p, QRect(0, 1, 120, 30), Qt::AlignCenter, caption);
     p.setPen(QColor(0, 50, 10));
-    p.drawText(QRect(0, 0, 120, 30), Qt::AlignCenter, caption);
+    Words(p, QRect(0, 0, 120, 30), Qt::AlignCenter, caption);
     return img;
 }
 
@@ -232,7 +355,7 @@ void DoubleArrow(QPainter& p, QPointF a, QPointF b) {
 void Caption(QPainter& p, QRect box, const QString& text) {
     p.setPen(QColor(110, 235, 120));
     p.setFont(Font(15, false));
-    p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+    Words(p, box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
 }
 
 } // namespace
@@ -248,7 +371,7 @@ QImage MakeLearn(int scale) {
 
     p.setPen(QColor(90, 240, 100));
     p.setFont(Font(24, true));
-    p.drawText(QRect(0, 12, 512, 34), Qt::AlignCenter, "The object is to match 3 of a kind");
+    Words(p, QRect(0, 12, 512, 34), Qt::AlignCenter, "The object is to match 3 of a kind");
     for (int i = 0; i < 3; ++i) DrawGem(p, QPoint(256 - 84 + 56 * i, 54), 2, 52);
     Sparkle(p, QPointF(256 + 84 + 12, 60), 9);
 
@@ -289,14 +412,13 @@ namespace {
 
 // A rounded dark-blue badge with a soft light in its upper part.
 void Badge(QPainter& p, double size) {
-    QRadialGradient light(QPointF(size * 0.45, size * 0.35), size * 0.75);
-    light.setColorAt(0, QColor(40, 60, 170));
-    light.setColorAt(1, QColor(6, 8, 48));
-    p.setPen(QPen(QColor(120, 150, 255), std::max(1.0, size / 48.0)));
-    p.setBrush(light);
     const double inset = std::max(0.5, size / 64.0);
-    p.drawRoundedRect(QRectF(inset, inset, size - 2 * inset, size - 2 * inset), size * 0.2,
-                      size * 0.2);
+    QPainterPath badge;
+    badge.addRoundedRect(QRectF(inset, inset, size - 2 * inset, size - 2 * inset), size * 0.2,
+                         size * 0.2);
+    FillWithGlow(p, badge, QPointF(size * 0.45, size * 0.35), size * 0.75,
+                 {{0, QColor(40, 60, 170)}, {1, QColor(6, 8, 48)}}, QColor(120, 150, 255),
+                 std::max(1.0, size / 48.0));
 }
 
 } // namespace

@@ -14,17 +14,23 @@
 namespace {
 bool Counting = false;
 long Allocations = 0;
+// Where the counter's own test allocation is kept: a store the compiler
+// must make, so that it cannot drop the new and delete around it as an
+// optimising build may drop a pair whose memory nothing reads.
+int* volatile Kept = nullptr;
 } // namespace
 
-void* operator new(std::size_t size) {
+// Never inlined: an optimising build that inlines them sees memory from
+// the built-in new released with free, and warns of a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     if (Counting) ++Allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
     std::free(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 
@@ -40,8 +46,9 @@ class CountingEffects : public platform::IEffectPlayer {
 TEST_F(MechanicsTest, PlayAllocatesNothingPerFrame) {
     // The counter sees allocations at all.
     Counting = true;
-    delete new int(3);
+    Kept = new int(3);
     Counting = false;
+    delete Kept;
     ASSERT_EQ(Allocations, 1);
     Allocations = 0;
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/wait.h>
@@ -15,10 +16,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int RunGenerator(const std::string& args) {
-    const std::string command =
-        std::string("QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 '") +
-        SPARKFALL_GEN_ASSETS + "' " + args + " >/dev/null 2>&1";
+// Runs the generator with `args`, and `env` (NAME=value ...) added to its
+// environment; what it says on its error output goes to the file `errors`.
+int RunGenerator(const std::string& args, const std::string& env = "",
+                 const std::string& errors = "/dev/null") {
+    const std::string command = env + " QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 '" +
+                                SPARKFALL_GEN_ASSETS + "' " + args + " >/dev/null 2>'" + errors +
+                                "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -77,4 +81,25 @@ TEST(Generator, ReportsFailureWhenItCannotWriteOrIsMisused) {
     std::ofstream(blocker) << "x";
     EXPECT_EQ(RunGenerator("'" + blocker + "/program'"), 1);
     EXPECT_EQ(RunGenerator(""), 2);
+}
+
+// Built where the font of its words is missing, the generator stops and
+// names the font instead of drawing the words with another one.
+TEST(Generator, FailsNamingTheFontWhenItIsMissing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string root = dir.path().toStdString();
+    // A font set-up that knows no font at all.
+    fs::create_directory(root + "/no-fonts");
+    std::ofstream(root + "/fonts.conf")
+        << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << root << "/no-fonts</dir><cachedir>"
+        << root << "/cache</cachedir></fontconfig>\n";
+    const std::string errors = root + "/errors";
+    EXPECT_EQ(
+        RunGenerator("'" + root + "/program'", "FONTCONFIG_FILE='" + root + "/fonts.conf'", errors),
+        1);
+    const std::vector<uint8_t> said = ReadBytes(errors);
+    EXPECT_NE(std::string(said.begin(), said.end()).find("\"Liberation Sans\" is not installed"),
+              std::string::npos)
+        << std::string(said.begin(), said.end());
 }
