@@ -52,7 +52,9 @@ void OpenNameEntry() {
 
 // Reset Scores: the question (No is the default, Escape answers No), the
 // answer to anything but Yes, or the reset and what went wrong in it. A
-// quit while the question is open asks nothing more.
+// quit while the question is open asks nothing more. The reset is written
+// by the score saver; what went wrong is told when it has finished, and the
+// keys then go to the options window again.
 void AskToResetHighScores() {
     using platform::MsgButtons;
     const platform::MsgAnswer answer = platform::ShowMessage(
@@ -63,7 +65,16 @@ void AskToResetHighScores() {
                               MsgButtons::Ok);
         return;
     }
-    for (const std::string& text : ResetHighScores()) TellPlayer(text, true);
+    ScoreSaver::Job reset;
+    reset.kind = ScoreSaver::Job::Reset;
+    TheScoreSaver().Post(reset, [](const SaveResult& result, bool mayShowBox) {
+        for (const std::string& text : result.messages) TellPlayer(text, mayShowBox);
+        OptionsWindow& options = TheOptionsWindow();
+        if (!result.messages.empty() && options.isVisible() && !G.QuitRequested) {
+            options.raise();
+            options.activateWindow();
+        }
+    });
 }
 
 // The options window with the play flow's answers in it.

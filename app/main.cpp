@@ -4,6 +4,7 @@
 #include "GameKeeping.h"
 #include "HiddenWindows.h"
 #include "MainWindow.h"
+#include "NameEntryWindow.h"
 #include "QuitSignals.h"
 #include "StartWindow.h"
 #include "Wiring.h"
@@ -16,7 +17,9 @@
 #include <QApplication>
 #include <QSessionManager>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     const CommandLine line = ReadCommandLine(argc, argv);
@@ -67,5 +70,14 @@ int main(int argc, char** argv) {
     if (startMode >= 0)
         QTimer::singleShot(0, &main,
                            [startMode, goOn] { TheStartWindow().StartWith(startMode, goOn); });
-    return app.exec();
+    const int status = app.exec();
+    // A save of the score files still under way after the quit's wait is
+    // left to the end of the process: the store's journal makes it count
+    // wholly or not at all, and waiting on the worker could hold the
+    // program past its bound on a stuck disk.
+    if (!TheScoreSaver().WaitUntilIdle(std::chrono::steady_clock::now())) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -1,18 +1,24 @@
-// What a save costs on the window's thread: an entry at rank 1 (ten names
-// and ten scores, a journal, every file flushed to disk), the same beside a
-// 100 GB sparse score file, and a reset of all 80 files. And what keeping a
-// game costs: on the window's thread taking it from the game and finding its
-// folder; its text, and on the writing thread the whole file write (lock,
-// temporary, fsync, rename, the folder's fsync), reading it back, and going
-// on with it, whose streams skip the numbers drawn (a real game's few
-// thousand, and the most a file may hold). The folder is under /tmp, or
-// under SPARKFALL_BENCH_FOLDER when set (to measure a real disk).
+// What a save costs: an entry at rank 1 (ten names and ten scores, a
+// journal, every file flushed to disk), the same beside a 100 GB sparse
+// score file, and a reset of all 80 files, each run where it is called; then
+// the same entry and reset handed to the score saver's thread, with the
+// longest time the calling (window's) thread spent in handing over and in
+// taking the result back; and the reading of all four tables the high-score
+// window does. And what keeping a game costs: on the window's thread taking
+// it from the game and finding its folder; its text, and on the writing
+// thread the whole file write (lock, temporary, fsync, rename, the folder's
+// fsync), reading it back, and going on with it, whose streams skip the
+// numbers drawn (a real game's few thousand, and the most a file may hold).
+// The folder is under /tmp, or under SPARKFALL_BENCH_FOLDER when set (to
+// measure a real disk).
 #include "BoardSetup.h"
 #include "GameState.h"
 #include "HighScoreTable.h"
 #include "KeptGame.h"
 #include "KeptGameFile.h"
+#include "ScoreFileStore.h"
 #include "ScoreFolder.h"
+#include "ScoreSaver.h"
 #include "ScoreTableFixtures.h"
 #include "ScoresHooks.h"
 #include "ScriptedServices.h"
@@ -21,6 +27,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
@@ -75,6 +84,58 @@ void BM_ResetAllTables(benchmark::State& state) {
         if (!ResetHighScores().empty()) state.SkipWithError("a message");
 }
 BENCHMARK(BM_ResetAllTables)->Unit(benchmark::kMillisecond);
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// Arg 0: an entry at rank 1; arg 1: a reset. The time is the whole save;
+// window_ms_max is the longest the calling thread was held by one call
+// (Post, or Deliver with the result taken into the game's state).
+void BM_SaveOnTheSaverThread(benchmark::State& state) {
+    BenchFolder folder;
+    ScoreSaver saver;
+    const bool reset = state.range(0) != 0;
+    double score = 1000, longest = 0;
+    for (auto _ : state) {
+        ScoreSaver::Job job;
+        if (reset) {
+            job.kind = ScoreSaver::Job::Reset;
+        } else {
+            state.PauseTiming();
+            TG.GameMode = ModeNormal;
+            TG.Score = score += 1;
+            CheckHighScore(); // the game over's own reading, before any save
+            state.ResumeTiming();
+            job = {ScoreSaver::Job::Entry, EntryToMake, "Bench", scorestore::FrameLockWait};
+        }
+        auto start = std::chrono::steady_clock::now();
+        const HighScoreEntry entry = job.entry;
+        saver.Post(std::move(job), [&state, reset, entry](const SaveResult& result, bool) {
+            if (!result.messages.empty()) state.SkipWithError("a message");
+            if (!reset) TakeSavedEntry(entry, result);
+        });
+        longest = std::max(longest, MillisecondsSince(start));
+        saver.WaitUntilIdle(std::chrono::steady_clock::now() + std::chrono::seconds(30));
+        start = std::chrono::steady_clock::now();
+        saver.Deliver(true);
+        longest = std::max(longest, MillisecondsSince(start));
+    }
+    state.counters["window_ms_max"] = longest;
+}
+BENCHMARK(BM_SaveOnTheSaverThread)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What the high-score window reads each time it is shown: four tables of
+// ten scores and ten names, each under the reading lock.
+void BM_ReadAllTables(benchmark::State& state) {
+    BenchFolder folder;
+    std::array<std::string, 11> names;
+    for (auto _ : state)
+        for (int32_t mode = ModeNormal; mode <= ModeMarathon; ++mode)
+            ReadHighScoreTable(mode, names);
+}
+BENCHMARK(BM_ReadAllTables)->Unit(benchmark::kMillisecond);
 
 // A Normal game on a new board, at rest.
 KeptGame AGame() {

@@ -55,12 +55,11 @@ std::string Unreadable(const std::string& path, const platform::FileRead& read) 
 }
 
 // Reads the mode's ten score files in the folder (their first 8 bytes) into
-// the mode's table; one that cannot be read counts as 0 there. Returns the
+// the table given; one that cannot be read counts as 0 there. Returns the
 // first file that exists but cannot be read ("" when none). A missing file
 // reads as empty and is not created.
-std::string ReadScoreFiles(const std::string& folder, int32_t mode) {
+std::string ReadScoreFiles(const std::string& folder, int32_t mode, double* table) {
     std::string unreadable;
-    double* table = ScoreTable(mode);
     for (int r = 1; r <= 10; ++r) {
         const std::string path = platform::JoinPath(folder, ScoreFileName(mode, r));
         const platform::FileRead read = platform::ReadRegularPrefix(path, ScoreBytes);
@@ -194,21 +193,22 @@ std::string NameToMove(const std::string& folder, int32_t mode, int rank, std::s
 
 // The files an insertion of the entry rewrites, built exactly as the table's
 // steps move scores and names; empty when it earns no place, or when a file
-// it would read exists but cannot be read (named in *unreadable).
+// it would read exists but cannot be read (named in *unreadable). The rank
+// found and the table with the entry go to *result.
 std::vector<scorestore::FileChange> InsertionChanges(const std::string& folder,
                                                      const HighScoreEntry& entry,
                                                      const std::string& name,
-                                                     std::string* unreadable) {
+                                                     std::string* unreadable, SaveResult* result) {
     const int32_t mode = entry.GameMode;
-    *unreadable = ReadScoreFiles(folder, mode);
-    double* table = ScoreTable(mode);
+    double* table = result->table.data();
+    *unreadable = ReadScoreFiles(folder, mode, table);
     double old[11];
     std::memcpy(old, table, sizeof old);
 
     // The table may have changed since the check (another copy of the game,
     // a reset): the rank is found again by the same rule, under the lock.
     const int16_t rank = FirstLowerRank(entry.Score, table);
-    MutableRecords().HighScoreRank = rank;
+    result->rank = rank;
     if (rank == NoHighScoreRank) return {};
 
     for (int r = rank; r <= 10; ++r) {
@@ -435,13 +435,13 @@ std::string LoadText(const std::string& path) {
 void ReadScoreTable(int32_t mode) {
     if (!IsGameMode(mode)) return;
     SettledFolder settled;
-    ReadScoreFiles(settled.folder, mode);
+    ReadScoreFiles(settled.folder, mode, ScoreTable(mode));
 }
 
 void ReadHighScoreTable(int32_t mode, std::array<std::string, 11>& names) {
     if (!IsGameMode(mode)) return;
     SettledFolder settled;
-    ReadScoreFiles(settled.folder, mode);
+    ReadScoreFiles(settled.folder, mode, ScoreTable(mode));
     for (int r = 1; r <= 10; ++r)
         names[r] = LoadText(platform::JoinPath(settled.folder, NameFileName(mode, r)));
 }
@@ -474,19 +474,38 @@ void CheckHighScore() {
     if (ScoresUp.OpenNameEntry) ScoresUp.OpenNameEntry();
 }
 
-SaveResult TryInsertHighScore(const HighScoreEntry& entry, const std::string& name,
+SaveResult SaveHighScoreEntry(const HighScoreEntry& entry, const std::string& name,
                               std::chrono::milliseconds wait) {
-    if (!IsGameMode(entry.GameMode)) return {SaveOutcome::NotSaved, {}};
+    SaveResult result;
+    if (!IsGameMode(entry.GameMode)) {
+        result.outcome = SaveOutcome::NotSaved;
+        return result;
+    }
     const SaveProblem problem = CommitUnderLock(
         [&](const std::string& folder, std::string* unreadable) {
-            return InsertionChanges(folder, entry, name, unreadable);
+            return InsertionChanges(folder, entry, name, unreadable, &result);
         },
         wait);
-    SaveResult result{SaveOutcome::Saved, MessagesOf(problem, HighScoreNotSaved)};
+    result.messages = MessagesOf(problem, HighScoreNotSaved);
     if (problem.kind == SaveProblem::None) return result;
-    ReadScoreTable(entry.GameMode); // the table in memory shows the files again
+    // The table in memory is to show the files again.
+    SettledFolder settled;
+    ReadScoreFiles(settled.folder, entry.GameMode, result.table.data());
     result.outcome =
         problem.kind == SaveProblem::LockBusy ? SaveOutcome::LockBusy : SaveOutcome::NotSaved;
+    return result;
+}
+
+void TakeSavedEntry(const HighScoreEntry& entry, const SaveResult& result) {
+    if (!IsGameMode(entry.GameMode)) return;
+    if (result.rank) MutableRecords().HighScoreRank = *result.rank;
+    std::memcpy(ScoreTable(entry.GameMode), result.table.data(), sizeof(double) * 11);
+}
+
+SaveResult TryInsertHighScore(const HighScoreEntry& entry, const std::string& name,
+                              std::chrono::milliseconds wait) {
+    SaveResult result = SaveHighScoreEntry(entry, name, wait);
+    TakeSavedEntry(entry, result);
     return result;
 }
 

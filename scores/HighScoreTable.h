@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,15 +108,34 @@ enum class SaveOutcome { Saved, NotSaved, LockBusy };
 struct SaveResult {
     SaveOutcome outcome = SaveOutcome::Saved;
     std::vector<std::string> messages;
+    // The rank found again under the lock (none when the lock or the folder
+    // was never reached) and the mode's ten scores as the files now hold
+    // them (index 1..10; left zero when neither was read).
+    std::optional<int16_t> rank;
+    std::array<double, 11> table{};
 };
 SaveResult TryInsertHighScore(const HighScoreEntry& entry, const std::string& name,
                               std::chrono::milliseconds wait);
+// The same try in two halves, so that the files can be written on a thread
+// of their own: SaveHighScoreEntry touches nothing in memory (any thread may
+// run it, one at a time), and TakeSavedEntry then puts its rank and table
+// into the game's state on the window's thread.
+SaveResult SaveHighScoreEntry(const HighScoreEntry& entry, const std::string& name,
+                              std::chrono::milliseconds wait);
+void TakeSavedEntry(const HighScoreEntry& entry, const SaveResult& result);
 // Enters the kept entry with this name into its mode's table, waiting a few
 // seconds at most for another copy of the game to let the lock go (then
 // HighScoreLockKept comes back).
 std::vector<std::string> InsertHighScore(const std::string& name);
 // Writes the default entry into all 80 files (the caller has asked first).
+// Touches nothing in memory: any thread may run it.
 std::vector<std::string> ResetHighScores();
+// Told once when the game ends while a save is still being written: the
+// program does not wait for a slow disk past its quit's bound, and the save
+// then counts wholly or not at all.
+constexpr const char* HighScoresStillBeingWritten =
+    "The high scores may not have been saved: the game ended while they were still being "
+    "written.";
 
 // A score as a whole number: rounded half to even, every digit, a minus
 // sign when negative; "NaN", "Infinity" and "-Infinity" for the rest.

@@ -5,12 +5,15 @@
 #include "ScoreFileStore.h"
 #include "SideWindowSupport.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -92,26 +95,59 @@ void NameEntryWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void NameEntryWindow::OnOk() {
-    if (G.HighScoreRank != NoHighScoreRank) {
-        pending_.push_back({EntryToMake, CutName(nameField->text().toStdString())});
-        if (!retry_.isActive()) giveUpAt_ = std::chrono::steady_clock::now() + RetryFor;
-        SavePending();
-    }
     hide();
-    ShowHighScoresWindow();
+    if (G.HighScoreRank == NoHighScoreRank) {
+        ShowHighScoresWindow();
+        return;
+    }
+    pending_.push_back({EntryToMake, CutName(nameField->text().toStdString())});
+    if (!retry_.isActive()) giveUpAt_ = std::chrono::steady_clock::now() + RetryFor;
+    showTable_ = true;
+    SavePending();
 }
 
-bool NameEntryWindow::SaveInOrder(std::chrono::milliseconds wait, bool mayShowBox) {
-    bool saved = false;
-    while (!pending_.empty()) {
-        const Pending next = pending_.front();
-        const SaveResult result = TryInsertHighScore(next.entry, next.name, wait);
-        if (result.outcome == SaveOutcome::LockBusy) break;
+void NameEntryWindow::SavePending() {
+    if (!quitting_) SaveFirst(scorestore::FrameLockWait);
+}
+
+void NameEntryWindow::SaveFirst(std::chrono::milliseconds wait) {
+    if (saving_ || pending_.empty()) return;
+    saving_ = true;
+    const Pending& next = pending_.front();
+    TheScoreSaver().Post(
+        {ScoreSaver::Job::Entry, next.entry, next.name, wait},
+        [window = QPointer<NameEntryWindow>(this)](const SaveResult& result, bool mayShowBox) {
+            if (window) window->Saved(result, mayShowBox);
+        });
+}
+
+void NameEntryWindow::Saved(const SaveResult& result, bool mayShowBox) {
+    saving_ = false;
+    if (pending_.empty()) return;
+    TakeSavedEntry(pending_.front().entry, result);
+    const bool showTable = std::exchange(showTable_, false) && !quitting_;
+    if (result.outcome == SaveOutcome::LockBusy) {
+        lockHeldAtQuit_ = quitting_;
+        if (quitting_) {
+        } else if (std::chrono::steady_clock::now() >= giveUpAt_) {
+            GiveUp(mayShowBox);
+        } else if (!retry_.isActive()) {
+            retry_.start();
+        }
+    } else {
         pending_.pop_front();
-        saved = saved || result.outcome == SaveOutcome::Saved;
         Tell(result.messages, mayShowBox);
+        if (pending_.empty()) retry_.stop();
     }
-    return saved;
+    if (showTable) {
+        ShowHighScoresWindow();
+    } else if (result.outcome == SaveOutcome::Saved && !quitting_ &&
+               TheHighScoresWindow().isVisible()) {
+        // A table shown meanwhile shows the entry as soon as it is in.
+        TheHighScoresWindow().FillHighScoreTable();
+    }
+    // The next entry goes at once; a held lock waits for the timer.
+    if (result.outcome != SaveOutcome::LockBusy) SavePending();
 }
 
 void NameEntryWindow::Tell(const std::vector<std::string>& messages, bool mayShowBox) {
@@ -129,22 +165,24 @@ void NameEntryWindow::GiveUp(bool mayShowBox) {
     Tell({HighScoreLockKept}, mayShowBox);
 }
 
-void NameEntryWindow::SavePending() {
-    const bool saved = SaveInOrder(scorestore::FrameLockWait, true);
-    if (pending_.empty()) {
-        retry_.stop();
-    } else if (std::chrono::steady_clock::now() >= giveUpAt_) {
-        GiveUp(true);
-    } else if (!retry_.isActive()) {
-        retry_.start();
-    }
-    // A table shown meanwhile shows the entry as soon as it is in.
-    if (saved && TheHighScoresWindow().isVisible()) TheHighScoresWindow().FillHighScoreTable();
-}
-
-void NameEntryWindow::SaveBeforeQuit(bool mayShowBox) {
+void NameEntryWindow::SaveBeforeQuit(bool mayShowBox,
+                                     std::chrono::steady_clock::time_point deadline) {
+    quitting_ = true;
     retry_.stop();
-    SaveInOrder(QuitLockWait, mayShowBox);
+    ScoreSaver& saver = TheScoreSaver();
+    // The save under way first, then one last try of each entry left, in
+    // order, stopping at a lock still held.
+    lockHeldAtQuit_ = false;
+    for (;;) {
+        if (!saver.WaitUntilIdle(deadline)) {
+            pending_.clear();
+            Tell({HighScoresStillBeingWritten}, mayShowBox);
+            return;
+        }
+        saver.Deliver(mayShowBox);
+        if (pending_.empty() || lockHeldAtQuit_) break;
+        SaveFirst(QuitLockWait);
+    }
     if (!pending_.empty()) GiveUp(mayShowBox);
 }
 
@@ -175,6 +213,30 @@ void ShowNameEntryWindow() {
     TheNameEntryWindow().ShowForEntry();
 }
 
+ScoreSaver& TheScoreSaver() {
+    static ScoreSaver saver;
+    static const bool notifying = [] {
+        // Queued to the application object: its thread, the window's, runs
+        // the delivery from its event loop.
+        saver.SetNotifier([] {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] { TheScoreSaver().Deliver(true); },
+                Qt::QueuedConnection);
+        });
+        return true;
+    }();
+    (void)notifying;
+    return saver;
+}
+
 void SaveHighScoresBeforeQuit(bool mayShowBox) {
-    if (NameEntryWindow* window = WindowMade<NameEntryWindow>()) window->SaveBeforeQuit(mayShowBox);
+    const auto deadline = std::chrono::steady_clock::now() +
+                          (mayShowBox ? QuitSaveWaitForWindow : QuitSaveWaitForSignal);
+    ScoreSaver& saver = TheScoreSaver();
+    if (NameEntryWindow* window = WindowMade<NameEntryWindow>()) {
+        window->SaveBeforeQuit(mayShowBox, deadline);
+    } else if (!saver.WaitUntilIdle(deadline)) {
+        std::fprintf(stderr, "%s\n", HighScoresStillBeingWritten);
+    }
+    saver.Deliver(mayShowBox); // a reset's result
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "HighScoreTable.h"
+#include "ScoreSaver.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -24,11 +25,13 @@ class NameEntryWindow : public QWidget {
 
     // Shows the window (centred the first time) with the focus in the name.
     void ShowForEntry();
-    // The game is quitting: entries still waiting for the lock get one last
-    // short try, and any still left are told about, in a message box when
-    // `mayShowBox`, else (a quit signal, which no box may hold up) on the
-    // standard error output.
-    void SaveBeforeQuit(bool mayShowBox);
+    // The game is quitting: the save under way is waited for until the
+    // deadline, entries still waiting for the lock get one last short try,
+    // and any still left are told about, in a message box when `mayShowBox`,
+    // else (a quit signal, which no box may hold up) on the standard error
+    // output. A save still under way at the deadline is left to the end of
+    // the program (it then counts wholly or not at all), told once.
+    void SaveBeforeQuit(bool mayShowBox, std::chrono::steady_clock::time_point deadline);
 
     // Tells the player one message of the score files, in a box when
     // mayShowBox, else on the standard error output. The play flow sets
@@ -56,20 +59,27 @@ class NameEntryWindow : public QWidget {
 
     void OnOk();
     void KeepToTheLongestName(const QString& text);
-    // Saves what waits, one try each without waiting past a frame; keeps
-    // trying on a timer while the lock is held, and gives up with one
-    // message after half a minute.
+    // Hands the first entry that waits to the score saver, unless one is
+    // under way there; each is tried without waiting for the lock past a
+    // frame. While the lock is held it is tried again on a timer, and given
+    // up with one message after half a minute.
     void SavePending();
-    // Saves what waits, in order, each waiting for the lock no longer than
-    // `wait`; stops at the first held lock. An entry leaves the queue before
-    // its messages are told, so a quit while one is on the screen never
-    // tries it again. True when any was saved.
-    bool SaveInOrder(std::chrono::milliseconds wait, bool mayShowBox);
+    void SaveFirst(std::chrono::milliseconds wait);
+    // The saver's result for the first entry, on the window's thread. An
+    // entry leaves the queue before its messages are told, so a quit while
+    // one is on the screen never tries it again. The first result after OK
+    // opens the high score window (after its messages, as the save did when
+    // it ran on this thread).
+    void Saved(const SaveResult& result, bool mayShowBox);
     void Tell(const std::vector<std::string>& messages, bool mayShowBox);
     // Drops what still waits and tells the player once.
     void GiveUp(bool mayShowBox);
 
     std::deque<Pending> pending_;
+    bool saving_ = false;    // the first entry is with the saver
+    bool showTable_ = false; // OK waits for its first result to show the table
+    bool quitting_ = false;  // no more windows, no more tries on the timer
+    bool lockHeldAtQuit_ = false;
     QTimer retry_;
     std::chrono::steady_clock::time_point giveUpAt_;
 };
@@ -84,5 +94,14 @@ std::string CutName(const std::string& name);
 NameEntryWindow& TheNameEntryWindow();
 // Opens it without waiting (CheckHighScore calls this).
 void ShowNameEntryWindow();
-// SaveBeforeQuit on the name entry window, if one was ever made.
+// The one score saver (ScoreSaver.h): its results are delivered on the
+// window's thread through the event loop.
+ScoreSaver& TheScoreSaver();
+// How long a quit waits for the score files: a quit signal ends the program
+// well within a second; Quit and the close box wait longer for a slow disk.
+constexpr auto QuitSaveWaitForSignal = std::chrono::milliseconds(600);
+constexpr auto QuitSaveWaitForWindow = std::chrono::milliseconds(2000);
+// At quit: waits for the score saves under way (bounded as above), tells
+// their results, and gives entries still waiting for the lock their last try
+// (SaveBeforeQuit on the name entry window, if one was ever made).
 void SaveHighScoresBeforeQuit(bool mayShowBox);

@@ -39,9 +39,11 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -49,6 +51,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -408,10 +411,18 @@ void PlayGameOver(MainWindow& window, FakeClock& clock) {
     window.RunOneFrame();
 }
 
-// The name then typed and entered; the score table opens with it.
+// The score saver's thread has written what was handed to it and the
+// window's thread has taken the results.
+bool SavesDone() {
+    return QTest::qWaitFor([] { return !TheScoreSaver().Busy(); }, 20000);
+}
+
+// The name then typed and entered; the score table opens with it once the
+// save has finished.
 void EnterTheName(const QString& name) {
     TheNameEntryWindow().nameField->setText(name);
     TheNameEntryWindow().okButton->click();
+    EXPECT_TRUE(SavesDone());
 }
 
 // A high score in play opens the name window; the name entered goes into
@@ -486,6 +497,151 @@ INSTANTIATE_TEST_SUITE_P(Quit, QuitWithAWaitingEntry,
                              return std::string(info.param.what);
                          });
 
+// A slow disk: every fsync of the process waits this long first. The score
+// store flushes each file it writes, so a save then takes many frames.
+std::atomic<int> FsyncDelayMs{0};
+
+} // namespace
+
+extern "C" int fsync(int fd) {
+    using Real = int (*)(int);
+    static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "fsync"));
+    if (const int ms = FsyncDelayMs.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return real(fd);
+}
+
+namespace {
+
+// Ticks of a timer of the window's thread counted while the score saver's
+// thread writes: the window answers during the save.
+struct TicksDuringSave {
+    QTimer timer;
+    int ticks = 0;
+    TicksDuringSave() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (!TheScoreSaver().WaitUntilIdle(std::chrono::steady_clock::now())) ++ticks;
+        });
+        timer.start(5);
+    }
+};
+
+struct SlowDisk : WindowFixture {
+    void SetUp() override {
+        WindowFixture::SetUp();
+        Load();
+        FramesUntilIdle();
+        window->highScoresAction->trigger(); // the first table is written
+        TheHighScoresWindow().hide();
+        FsyncDelayMs = 20;
+    }
+    void TearDown() override {
+        FsyncDelayMs = 0;
+        EXPECT_TRUE(SavesDone());
+        WindowFixture::TearDown();
+    }
+};
+
+// An entry and a reset on a slow disk: the window's thread goes on
+// answering while the files are written, and afterwards the same table and
+// messages come as when the save ran on that thread.
+TEST_F(SlowDisk, AnEntryKeepsTheWindowAnsweringAndThenShowsTheTable) {
+    PlayGameOver(*window, world.clock);
+    ASSERT_TRUE(TheNameEntryWindow().isVisible());
+    TicksDuringSave answering;
+    TheNameEntryWindow().nameField->setText("Slow");
+    TheNameEntryWindow().okButton->click();
+    EXPECT_TRUE(TheScoreSaver().Busy()) << "the save ran on the window's thread";
+    EXPECT_FALSE(TheHighScoresWindow().isVisible()) << "the table opened before the save";
+    ASSERT_TRUE(SavesDone());
+    EXPECT_GT(answering.ticks, 0);
+    EXPECT_TRUE(messages.empty());
+    ASSERT_TRUE(TheHighScoresWindow().isVisible());
+    EXPECT_TRUE(TheHighScoresWindow().Entry[ModeNormal][1]->text().contains("Slow"));
+    EXPECT_EQ(LoadText(NameFilePath(ModeNormal, 1)), "Slow");
+    EXPECT_EQ(TG.HighScoreRank, 1);
+}
+
+TEST_F(SlowDisk, AResetKeepsTheWindowAnsweringAndTellsTheSameMessages) {
+    std::ofstream(NameFilePath(ModeFrantic, 3), std::ios::binary) << "Kept\r\n";
+    // The reset's one failure: a score file that is a folder.
+    std::filesystem::remove(ScoreFilePath(ModeRelaxed, 5));
+    std::filesystem::create_directory(ScoreFilePath(ModeRelaxed, 5));
+    for (const bool fails : {true, false}) {
+        if (!fails) std::filesystem::remove(ScoreFilePath(ModeRelaxed, 5));
+        messages.clear();
+        platform::SetMessageHandler([this](const platform::MessageRequest& r) {
+            messages.push_back(r);
+            return platform::MsgAnswer::Yes;
+        });
+        window->optionsAction->trigger();
+        TicksDuringSave answering;
+        TheOptionsWindow().resetScoresButton->click();
+        EXPECT_TRUE(TheScoreSaver().Busy()) << "the reset ran on the window's thread";
+        ASSERT_TRUE(SavesDone());
+        if (!fails) { // a refused reset writes nothing
+            EXPECT_GT(answering.ticks, 0);
+        }
+        ASSERT_EQ(messages.size(), fails ? 2u : 1u);
+        EXPECT_EQ(messages[0].text, "Are you sure you want to reset your high scores?");
+        if (fails) {
+            EXPECT_NE(messages[1].text.find("could not be reset"), std::string::npos)
+                << messages[1].text;
+        }
+        EXPECT_EQ(LoadText(NameFilePath(ModeFrantic, 3)), fails ? "Kept" : "Vintro Games");
+        TheOptionsWindow().hide();
+    }
+}
+
+// A quit while an entry is being written waits for it, bounded: Quit (the
+// close box) waits long enough for a slow disk and the entry is saved; a
+// quit signal does not wait for a stuck one past its bound, says once on
+// the standard error output that the scores may not have been saved, and
+// opens nothing. The save left running counts wholly or not at all.
+struct QuitDuringASave : SlowDisk, testing::WithParamInterface<bool> {};
+
+TEST_P(QuitDuringASave, WaitsForItWithinItsBound) {
+    const bool bySignal = GetParam();
+    // A stuck disk for the signal: the save takes many times its bound.
+    FsyncDelayMs = bySignal ? 400 : 20;
+    PlayGameOver(*window, world.clock);
+    ASSERT_TRUE(TheNameEntryWindow().isVisible());
+    TheNameEntryWindow().nameField->setText("Quitting");
+    TheNameEntryWindow().okButton->click();
+    ASSERT_TRUE(TheScoreSaver().Busy());
+    testing::internal::CaptureStderr();
+    SaveHighScoresBeforeQuit(!bySignal);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(TheScoreSaver().WaitUntilIdle(std::chrono::steady_clock::now()), !bySignal)
+        << "the quit did not wait, or waited past its bound";
+    EXPECT_TRUE(messages.empty());
+    const size_t told = said.find("may not have been saved");
+    EXPECT_EQ(told != std::string::npos, bySignal) << said;
+    if (told != std::string::npos) {
+        EXPECT_EQ(said.find("may not have been saved", told + 1), std::string::npos) << said;
+    }
+
+    FsyncDelayMs = 0;
+    ASSERT_TRUE(SavesDone());
+    EXPECT_FALSE(TheHighScoresWindow().isVisible()) << "a window opened during the quit";
+    EXPECT_TRUE(messages.empty()) << "told again after the quit";
+    // The table is old or new as a whole: name and score go together.
+    ReadScoreTable(ModeNormal);
+    const std::string name = LoadText(NameFilePath(ModeNormal, 1));
+    if (bySignal) {
+        EXPECT_TRUE((name == "Quitting" && NormalScores[1] == 5000) ||
+                    (name == "Vintro Games" && NormalScores[1] == 100))
+            << name << " " << NormalScores[1];
+    } else {
+        EXPECT_EQ(name, "Quitting");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Quit, QuitDuringASave, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "BySignal" : "ByTheWindow");
+                         });
+
 // Start-up in a program folder without score files writes the default
 // table, which the high score window shows in all 40 rows, and a first high
 // score moves those entries down: no file ever holds the text shown for a
@@ -516,6 +672,7 @@ TEST_F(WindowFixture, StartUpWritesTheFirstTableOnlyIntoAFolderWithoutOne) {
     CheckHighScore();
     ASSERT_TRUE(TheNameEntryWindow().isVisible());
     TheNameEntryWindow().okButton->click();
+    ASSERT_TRUE(SavesDone());
     const auto files = scoreFiles(folder.Str());
     EXPECT_EQ(files.at("scorenamefr2.qvx"), "Vintro Games\r\n");
     for (const auto& [name, bytes] : files)
@@ -606,6 +763,7 @@ TEST_F(WindowFixture, ResetScoresAsksThenResetsOrSaysWhew) {
         window->optionsAction->trigger();
         window->activateWindow(); // as a message box closing leaves it
         TheOptionsWindow().resetScoresButton->click();
+        ASSERT_TRUE(SavesDone());
         const bool yes = answer == platform::MsgAnswer::Yes;
         ASSERT_EQ(messages.size(), yes ? 1u : 2u);
         EXPECT_EQ(messages[0].title, "Reset Scores");

@@ -52,6 +52,12 @@ std::string Text(QLabel* label) {
     return (label->toolTip().isEmpty() ? label->text() : label->toolTip()).toStdString();
 }
 
+// The score saver's thread has written what was handed to it and the
+// window's thread has taken the results.
+bool SavesDone() {
+    return QTest::qWaitFor([] { return !TheScoreSaver().Busy(); }, 20000);
+}
+
 // ---------------------------------------------------------------------------
 // Name entry
 // ---------------------------------------------------------------------------
@@ -70,6 +76,7 @@ TEST_F(WindowFixture, NameEntryEnterInTheBoxEntersTheCutNameOnce) {
     entry.nameField->clear();
     QTest::keyClicks(entry.nameField, "abcdefghijklmnopqrstu");
     QTest::keyClick(entry.nameField, Qt::Key_Return);
+    ASSERT_TRUE(SavesDone());
 
     EXPECT_EQ(ReadBytes(NameFilePath(ModeNormal, 1)), "abcdefghijklmno\r\n");
     EXPECT_EQ(ReadBytes(NameFilePath(ModeNormal, 2)), "n1\r\n"); // entered once only
@@ -108,6 +115,7 @@ TEST_F(WindowFixture, NameEntryOkKeepsTheNameAsTyped) {
         } else {
             QTest::mouseClick(entry.okButton, Qt::LeftButton);
         }
+        ASSERT_TRUE(SavesDone());
         EXPECT_EQ(ReadBytes(NameFilePath(ModeFrantic, 1)), c.stored + "\r\n");
         EXPECT_EQ(ReadBytes(NameFilePath(ModeFrantic, 2)), "Vintro Games\r\n");
         EXPECT_FALSE(entry.isVisible());
@@ -146,6 +154,7 @@ TEST_F(WindowFixture, NamesInAnyScriptSurviveARestart) {
         entry.nameField->setText(QString::fromUtf8(c.typed));
         EXPECT_EQ(entry.nameField->text().toStdString(), c.kept) << c.typed;
         QTest::mouseClick(entry.okButton, Qt::LeftButton);
+        ASSERT_TRUE(SavesDone());
         EXPECT_EQ(ReadBytes(NameFilePath(ModeRelaxed, 1)), c.bytes + "\r\n") << c.typed;
         HighScoresWindow restarted;
         EXPECT_EQ(Text(restarted.Entry[ModeRelaxed][1]), " 1 -- " + c.kept + " -- 500") << c.typed;
