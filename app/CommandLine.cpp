@@ -1,7 +1,7 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "GameState.h"
-#include "Version.h"
+#include "core/GameState.h"
+#include "generated/Version.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,9 +1,9 @@
-#include "GameKeeping.h"
+#include "app/GameKeeping.h"
 
-#include "GameState.h"
-#include "KeptGame.h"
-#include "KeptGameFile.h"
-#include "ScoreFolder.h"
+#include "core/GameState.h"
+#include "core/KeptGame.h"
+#include "scores/KeptGameFile.h"
+#include "scores/ScoreFolder.h"
 
 #include <chrono>
 #include <condition_variable>

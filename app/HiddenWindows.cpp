@@ -1,4 +1,4 @@
-#include "HiddenWindows.h"
+#include "app/HiddenWindows.h"
 
 #include <QApplication>
 #include <QEvent>

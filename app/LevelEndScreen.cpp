@@ -1,7 +1,7 @@
-#include "LevelEndScreen.h"
+#include "app/LevelEndScreen.h"
 
-#include "GameState.h"
-#include "StatusBand.h"
+#include "core/GameState.h"
+#include "render/StatusBand.h"
 
 void DrawLevelEndScreen() {
     const std::string scoreText = "Score: " + ScoreToText(G.Score);

@@ -2,7 +2,7 @@
 // then the screen's rules (mechanics/LevelEnd).
 #pragma once
 
-#include "LevelEnd.h"
+#include "mechanics/LevelEnd.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // clockTimer, the frame timer, and the start-up and shut-down sequences.
 #pragma once
 
-#include "Frame.h"
+#include "core/Frame.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "PadAction.h"
+#include "platform/interfaces/PadAction.h"
 
 class QAction;
 class QLabel;

@@ -1,11 +1,11 @@
-#include "SoundStart.h"
+#include "app/SoundStart.h"
 
-#include "ApplicationTitle.h"
-#include "BackBuffer.h"
-#include "GameState.h"
-#include "MessageBox.h"
-#include "SoundEffects.h"
-#include "Wiring.h"
+#include "app/Wiring.h"
+#include "audio/SoundEffects.h"
+#include "core/GameState.h"
+#include "platform/MessageBox.h"
+#include "platform/interfaces/ApplicationTitle.h"
+#include "render/BackBuffer.h"
 
 #include <cstdlib>
 

@@ -1,18 +1,18 @@
 // Sparkfall: opens the start window, whose Start button loads the main
 // window. Without a display the program says so and ends with status 1.
-#include "CommandLine.h"
-#include "GameKeeping.h"
-#include "HiddenWindows.h"
-#include "MainWindow.h"
-#include "NameEntryWindow.h"
-#include "QuitSignals.h"
-#include "StartWindow.h"
-#include "Wiring.h"
+#include "app/CommandLine.h"
+#include "app/GameKeeping.h"
+#include "app/HiddenWindows.h"
+#include "app/MainWindow.h"
+#include "app/QuitSignals.h"
+#include "app/Wiring.h"
+#include "windows/NameEntryWindow.h"
+#include "windows/StartWindow.h"
 
-#include "Display.h"
-#include "EffectMixer.h"
-#include "GameState.h"
-#include "MessageBox.h"
+#include "core/GameState.h"
+#include "platform/Display.h"
+#include "platform/EffectMixer.h"
+#include "platform/MessageBox.h"
 
 #include <QApplication>
 #include <QSessionManager>

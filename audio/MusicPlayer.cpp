@@ -1,9 +1,9 @@
-#include "MusicPlayer.h"
+#include "audio/MusicPlayer.h"
 
-#include "MediaModule.h"
-#include "MusicChannel.h"
-#include "ProgramFolder.h"
-#include "SoundLevels.h"
+#include "platform/MediaModule.h"
+#include "platform/MusicChannel.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SoundLevels.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -16,8 +16,8 @@
 // the effect mixer (ForegroundEffects).
 #pragma once
 
-#include "GameState.h"
-#include "MusicChannel.h"
+#include "core/GameState.h"
+#include "platform/MusicChannel.h"
 
 #include <cstdint>
 #include <memory>

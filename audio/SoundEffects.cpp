@@ -1,7 +1,7 @@
-#include "SoundEffects.h"
+#include "audio/SoundEffects.h"
 
-#include "MusicPlayer.h"
-#include "ProgramFolder.h"
+#include "audio/MusicPlayer.h"
+#include "platform/ProgramFolder.h"
 
 #include <exception>
 #include <string>

@@ -5,10 +5,10 @@
 // are effects as well and play like them.
 #pragma once
 
-#include "ApplicationTitle.h"
-#include "EffectMixer.h"
-#include "GameState.h"
-#include "PlatformServices.h"
+#include "core/GameState.h"
+#include "platform/EffectMixer.h"
+#include "platform/interfaces/ApplicationTitle.h"
+#include "platform/interfaces/PlatformServices.h"
 
 #include <cstdint>
 #include <string>

@@ -8,9 +8,9 @@
 // they can be asked for (48 kHz mono, the effects' block size) and fills it
 // with silence: the floor of a window that plays effects without delay.
 // Usage: bare_window <seconds> <warm-up seconds> [transparent] [sound]
-#include "EffectMixer.h"
-#include "FrameLog.h"
-#include "LaunchTime.h"
+#include "bench/FrameLog.h"
+#include "bench/LaunchTime.h"
+#include "platform/EffectMixer.h"
 
 #include <SDL.h>
 

@@ -20,13 +20,13 @@
 //  - EffectDeviceOpen: the sound set-up of the start (device and effects);
 //  - EffectChunkMemory: the heap the sixteen generated effects take once
 //    loaded, against the size of their files.
-#include "MediaPlayer.h"
-#include "MusicPlayer.h"
-#include "PrivateSoundServer.h"
-#include "ScriptedServices.h"
-#include "SoundEffects.h"
-#include "SoundFixtures.h"
-#include "WritableGame.h"
+#include "audio/MusicPlayer.h"
+#include "audio/SoundEffects.h"
+#include "core/WritableGame.h"
+#include "platform/MediaPlayer.h"
+#include "tests/audio/SoundFixtures.h"
+#include "tests/support/PrivateSoundServer.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <benchmark/benchmark.h>
 #include <pulse/error.h>

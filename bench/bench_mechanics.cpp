@@ -1,11 +1,11 @@
 // Cost of the board searches and of one clear-and-fall cycle.
-#include "BoardSetup.h"
-#include "GameState.h"
-#include "GemMotion.h"
-#include "Hint.h"
-#include "MatchingAndScoring.h"
-#include "ScriptedServices.h"
-#include "WritableGame.h"
+#include "core/BoardSetup.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "mechanics/GemMotion.h"
+#include "mechanics/Hint.h"
+#include "mechanics/MatchingAndScoring.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,14 +4,14 @@
 //   cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DSPARKFALL_BENCH=ON
 //   cmake --build build/bench -j8 --target bench_render &&
 //   build/bench/bench/bench_render
-#include "BackBuffer.h"
-#include "BoardDrawing.h"
-#include "GameState.h"
-#include "MessageBox.h"
-#include "ProgramFolder.h"
-#include "StatusBand.h"
-#include "Surface.h"
-#include "WritableGame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Surface.h"
+#include "render/BackBuffer.h"
+#include "render/BoardDrawing.h"
+#include "render/StatusBand.h"
 
 #include <QDir>
 #include <QGuiApplication>

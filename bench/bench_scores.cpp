@@ -11,19 +11,19 @@
 // numbers drawn (a real game's few thousand, and the most a file may hold).
 // The folder is under /tmp, or under SPARKFALL_BENCH_FOLDER when set (to
 // measure a real disk).
-#include "BoardSetup.h"
-#include "GameState.h"
-#include "HighScoreTable.h"
-#include "KeptGame.h"
-#include "KeptGameFile.h"
-#include "ScoreFileStore.h"
-#include "ScoreFolder.h"
-#include "ScoreSaver.h"
-#include "ScoreTableFixtures.h"
-#include "ScoresHooks.h"
-#include "ScriptedServices.h"
-#include "SystemServices.h"
-#include "WritableGame.h"
+#include "core/BoardSetup.h"
+#include "core/GameState.h"
+#include "core/KeptGame.h"
+#include "core/WritableGame.h"
+#include "platform/SystemServices.h"
+#include "scores/HighScoreTable.h"
+#include "scores/KeptGameFile.h"
+#include "scores/ScoreFileStore.h"
+#include "scores/ScoreFolder.h"
+#include "scores/ScoreSaver.h"
+#include "scores/ScoresHooks.h"
+#include "tests/support/ScoreTableFixtures.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <benchmark/benchmark.h>
 

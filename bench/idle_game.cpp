@@ -9,20 +9,20 @@
 // hinted gem and the neighbour that completes its run), continues after a
 // won level and starts a new game after a lost one, so the measurement
 // covers swaps, clears, falls, cascades and the end-of-board animation.
-#include "BackBuffer.h"
-#include "BoardSetup.h"
-#include "Frame.h"
-#include "FrameLog.h"
-#include "GameState.h"
-#include "LaunchTime.h"
-#include "MainWindow.h"
-#include "MatchingAndScoring.h"
-#include "MusicPlayer.h"
-#include "PointerInput.h"
-#include "SoundLevels.h"
-#include "StartWindow.h"
-#include "Wiring.h"
-#include "WritableGame.h"
+#include "app/MainWindow.h"
+#include "app/Wiring.h"
+#include "audio/MusicPlayer.h"
+#include "bench/FrameLog.h"
+#include "bench/LaunchTime.h"
+#include "core/BoardSetup.h"
+#include "core/Frame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "mechanics/MatchingAndScoring.h"
+#include "mechanics/PointerInput.h"
+#include "platform/SoundLevels.h"
+#include "render/BackBuffer.h"
+#include "windows/StartWindow.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -8,12 +8,12 @@
 // Usage: name_entry_rss [entries]     (default 2; the program folder's
 // pictures, sounds and music are used from a temporary copy, so the score
 // files of the build are left alone)
-#include "GameState.h"
-#include "HiddenWindows.h"
-#include "MainWindow.h"
-#include "NameEntryWindow.h"
-#include "StartWindow.h"
-#include "Wiring.h"
+#include "app/HiddenWindows.h"
+#include "app/MainWindow.h"
+#include "app/Wiring.h"
+#include "core/GameState.h"
+#include "windows/NameEntryWindow.h"
+#include "windows/StartWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 // (NAME=value, a line each), and stops it when its input closes or it is
 // told to end.
 //   sound_server pipewire|pulseaudio [--keep-alive]
-#include "PrivateSoundServer.h"
+#include "tests/support/PrivateSoundServer.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "BoardDescription.h"
+#include "core/BoardDescription.h"
 
-#include "Counters.h"
-#include "GameState.h"
+#include "core/Counters.h"
+#include "core/GameState.h"
 
 #include <iterator>
 

@@ -1,8 +1,8 @@
-#include "BoardSetup.h"
+#include "core/BoardSetup.h"
 
-#include "Clock.h"
-#include "GameState.h"
-#include "MovePatterns.h"
+#include "core/Clock.h"
+#include "core/GameState.h"
+#include "core/MovePatterns.h"
 
 namespace {
 BoardPart& B() {

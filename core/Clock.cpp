@@ -1,7 +1,7 @@
-#include "Clock.h"
+#include "core/Clock.h"
 
-#include "CoreHooks.h"
-#include "GameState.h"
+#include "core/CoreHooks.h"
+#include "core/GameState.h"
 
 #include <string>
 

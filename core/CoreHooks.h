@@ -5,7 +5,7 @@
 // fill in their own. A hook left empty does nothing.
 #pragma once
 
-#include "GameState.h"
+#include "core/GameState.h"
 
 #include <cstdint>
 #include <functional>

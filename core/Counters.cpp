@@ -1,6 +1,6 @@
-#include "Counters.h"
+#include "core/Counters.h"
 
-#include "GameState.h"
+#include "core/GameState.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "Frame.h"
+#include "core/Frame.h"
 
-#include "BoardSetup.h"
-#include "GameState.h"
+#include "core/BoardSetup.h"
+#include "core/GameState.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 // the core's hooks (CoreHooks.h), so that the core needs no GUI library.
 #pragma once
 
-#include "CoreHooks.h"
-#include "GameState.h"
+#include "core/CoreHooks.h"
+#include "core/GameState.h"
 
 #include <cstdint>
 

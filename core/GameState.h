@@ -6,8 +6,8 @@
 // drawing and sound change the game only by calling the owners' functions.
 #pragma once
 
-#include "JoinPath.h"
-#include "PlatformServices.h"
+#include "platform/interfaces/JoinPath.h"
+#include "platform/interfaces/PlatformServices.h"
 
 #include <cstddef>
 #include <cstdint>

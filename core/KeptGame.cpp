@@ -1,8 +1,8 @@
-#include "KeptGame.h"
+#include "core/KeptGame.h"
 
-#include "BoardSetup.h"
-#include "Frame.h"
-#include "GameState.h"
+#include "core/BoardSetup.h"
+#include "core/Frame.h"
+#include "core/GameState.h"
 
 #include <algorithm>
 #include <array>

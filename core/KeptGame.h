@@ -7,7 +7,7 @@
 // been had the program never stopped. No Qt and no files here.
 #pragma once
 
-#include "PlatformServices.h"
+#include "platform/interfaces/PlatformServices.h"
 
 #include <cstdint>
 #include <optional>

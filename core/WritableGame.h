@@ -3,7 +3,7 @@
 // the program each part is written only by its owners (see GameState.h).
 #pragma once
 
-#include "GameState.h"
+#include "core/GameState.h"
 
 inline GameVars& TG = game_storage::Game;
 

@@ -8,12 +8,12 @@
 // with it must leave a board at rest without a run and with a move, and a
 // refused file must have been set aside as "<name>.refused" with nothing else
 // in the folder.
-#include "BoardSetup.h"
-#include "FuzzSupport.h"
-#include "GameState.h"
-#include "KeptGame.h"
-#include "KeptGameFile.h"
-#include "SystemServices.h"
+#include "core/BoardSetup.h"
+#include "core/GameState.h"
+#include "core/KeptGame.h"
+#include "fuzz/FuzzSupport.h"
+#include "platform/SystemServices.h"
+#include "scores/KeptGameFile.h"
 
 #include <cstdio>
 #include <cstdlib>

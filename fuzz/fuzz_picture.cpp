@@ -3,8 +3,8 @@
 // and copied the way the frame uses them. A file that is not a picture must
 // end in a std::runtime_error naming the file; anything else (a crash, a
 // sanitizer report, another exception) is a finding.
-#include "FuzzSupport.h"
-#include "Surface.h"
+#include "fuzz/FuzzSupport.h"
+#include "platform/Surface.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -12,14 +12,14 @@
 // journal's cap. What the input holds past the folder is the settings file:
 // it is read as the game reads it, every value must be within its range,
 // and what is written must read back unchanged.
-#include "FuzzSupport.h"
-#include "GameState.h"
-#include "HighScoreTable.h"
-#include "MessageBox.h"
-#include "ProgramFolder.h"
-#include "RememberedSettings.h"
-#include "ScoresHooks.h"
-#include "WritableGame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "fuzz/FuzzSupport.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
+#include "scores/HighScoreTable.h"
+#include "scores/ScoresHooks.h"
+#include "windows/RememberedSettings.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

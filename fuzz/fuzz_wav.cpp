@@ -9,8 +9,8 @@
 // the other inputs make the same checks and SDL_mixer calls as
 // EffectMixer::Load (only a WAV file, read from memory by SDL_mixer) and
 // free the sound.
-#include "EffectMixer.h"
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
+#include "platform/EffectMixer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

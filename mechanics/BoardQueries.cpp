@@ -1,6 +1,6 @@
-#include "BoardQueries.h"
+#include "mechanics/BoardQueries.h"
 
-#include "GameState.h"
+#include "core/GameState.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // picture, and whether two gems stand side by side.
 #pragma once
 
-#include "BoardSetup.h" // GemTypeAt
+#include "core/BoardSetup.h" // GemTypeAt
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
-#include "GemMotion.h"
+#include "mechanics/GemMotion.h"
 
-#include "BoardSetup.h"
-#include "Clock.h"
-#include "GameState.h"
-#include "GemMotionSupport.h"
-#include "MatchingAndScoring.h"
+#include "core/BoardSetup.h"
+#include "core/Clock.h"
+#include "core/GameState.h"
+#include "mechanics/GemMotionSupport.h"
+#include "mechanics/MatchingAndScoring.h"
 
 using namespace gem_motion;
 

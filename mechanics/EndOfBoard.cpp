@@ -1,8 +1,8 @@
-#include "EndOfBoard.h"
+#include "mechanics/EndOfBoard.h"
 
-#include "GameState.h"
-#include "GemMotion.h"
-#include "GemMotionSupport.h"
+#include "core/GameState.h"
+#include "mechanics/GemMotion.h"
+#include "mechanics/GemMotionSupport.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,7 +1,7 @@
-#include "GemMotion.h"
+#include "mechanics/GemMotion.h"
 
-#include "Frame.h"
-#include "GameState.h"
+#include "core/Frame.h"
+#include "core/GameState.h"
 
 void InstallMechanicsHandlers() {
     CoreUp.StateHandler[Index(PlayState::Selected)] = SpinSelectedGem;

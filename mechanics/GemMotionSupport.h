@@ -3,7 +3,7 @@
 // Included only by the handler files of mechanics/.
 #pragma once
 
-#include "GameState.h"
+#include "core/GameState.h"
 
 #include <cstdint>
 

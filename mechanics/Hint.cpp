@@ -1,7 +1,7 @@
-#include "Hint.h"
+#include "mechanics/Hint.h"
 
-#include "GameState.h"
-#include "MovePatterns.h"
+#include "core/GameState.h"
+#include "core/MovePatterns.h"
 
 int16_t FindHint() {
     const std::optional<BoardCellAt> shown = FirstMove();

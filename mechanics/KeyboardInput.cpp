@@ -1,8 +1,8 @@
-#include "KeyboardInput.h"
+#include "mechanics/KeyboardInput.h"
 
-#include "Clock.h"
-#include "GameState.h"
-#include "PointerInput.h"
+#include "core/Clock.h"
+#include "core/GameState.h"
+#include "mechanics/PointerInput.h"
 
 #include <algorithm>
 

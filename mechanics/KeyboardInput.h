@@ -6,7 +6,7 @@
 // and Enter act on it either way.
 #pragma once
 
-#include "PadAction.h"
+#include "platform/interfaces/PadAction.h"
 
 // An arrow key: dx, dy are -1, 0 or +1. A hidden cursor is shown where it
 // stands (on the selected gem, when one is selected) without moving; a shown

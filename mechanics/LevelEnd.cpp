@@ -1,10 +1,10 @@
-#include "LevelEnd.h"
+#include "mechanics/LevelEnd.h"
 
-#include "BoardSetup.h"
-#include "Frame.h"
-#include "GameState.h"
-#include "MechanicsHooks.h"
-#include "PointerInput.h"
+#include "core/BoardSetup.h"
+#include "core/Frame.h"
+#include "core/GameState.h"
+#include "mechanics/MechanicsHooks.h"
+#include "mechanics/PointerInput.h"
 
 #include <algorithm>
 

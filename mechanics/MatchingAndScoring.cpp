@@ -1,6 +1,6 @@
-#include "MatchingAndScoring.h"
+#include "mechanics/MatchingAndScoring.h"
 
-#include "Clock.h"
+#include "core/Clock.h"
 
 void EmptyList(GemList& list) {
     list.Clear();

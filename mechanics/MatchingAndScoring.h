@@ -2,7 +2,7 @@
 // score, the chain, the level, the match counter and the clock.
 #pragma once
 
-#include "GameState.h"
+#include "core/GameState.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
-#include "PointerInput.h"
+#include "mechanics/PointerInput.h"
 
-#include "BoardQueries.h"
-#include "GameState.h"
-#include "GemMotion.h"
-#include "Hint.h"
-#include "MatchingAndScoring.h"
+#include "core/GameState.h"
+#include "mechanics/BoardQueries.h"
+#include "mechanics/GemMotion.h"
+#include "mechanics/Hint.h"
+#include "mechanics/MatchingAndScoring.h"
 
 namespace {
 

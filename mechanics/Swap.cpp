@@ -1,8 +1,8 @@
-#include "GemMotion.h"
+#include "mechanics/GemMotion.h"
 
-#include "GameState.h"
-#include "GemMotionSupport.h"
-#include "MatchingAndScoring.h"
+#include "core/GameState.h"
+#include "mechanics/GemMotionSupport.h"
+#include "mechanics/MatchingAndScoring.h"
 
 using namespace gem_motion;
 

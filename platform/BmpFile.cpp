@@ -1,6 +1,6 @@
-#include "BmpFile.h"
+#include "platform/BmpFile.h"
 
-#include "RegularFile.h"
+#include "platform/RegularFile.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,6 +1,6 @@
-#include "DrawingSteps.h"
+#include "platform/DrawingSteps.h"
 
-#include "TextMasks.h"
+#include "platform/TextMasks.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // compared with the list of another frame.
 #pragma once
 
-#include "Surface.h"
+#include "platform/Surface.h"
 
 #include <cstddef>
 #include <cstdint>

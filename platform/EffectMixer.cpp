@@ -1,11 +1,11 @@
-#include "EffectMixer.h"
+#include "platform/EffectMixer.h"
 
-#include "RegularFile.h"
-#include "SoundLevels.h"
-#include "SoundStreamNames.h"
-#include "ThreadSafety.h"
+#include "platform/RegularFile.h"
+#include "platform/SoundLevels.h"
+#include "platform/SoundStreamNames.h"
+#include "platform/ThreadSafety.h"
 
-#include "SoundLibrary.h"
+#include "platform/SoundLibrary.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>

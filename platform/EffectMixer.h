@@ -17,7 +17,7 @@
 // device removed).
 #pragma once
 
-#include "MusicChannel.h"
+#include "platform/MusicChannel.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "Gamepad.h"
+#include "platform/Gamepad.h"
 
-#include "SoundLibrary.h"
+#include "platform/SoundLibrary.h"
 
 #include <QDir>
 

@@ -12,7 +12,7 @@
 // last one is unplugged the timer stops.
 #pragma once
 
-#include "PadAction.h"
+#include "platform/interfaces/PadAction.h"
 
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>

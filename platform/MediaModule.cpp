@@ -1,6 +1,6 @@
-#include "MediaModule.h"
+#include "platform/MediaModule.h"
 
-#include "ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <dlfcn.h>
 

@@ -9,7 +9,7 @@
 // copy, so the music player and the program share one media service.
 #pragma once
 
-#include "MusicChannel.h"
+#include "platform/MusicChannel.h"
 
 #include <memory>
 #include <string>

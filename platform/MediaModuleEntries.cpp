@@ -1,6 +1,6 @@
 // The one name the media module exports for the program that loads it.
-#include "MediaModule.h"
-#include "MediaPlayer.h"
+#include "platform/MediaModule.h"
+#include "platform/MediaPlayer.h"
 
 namespace {
 

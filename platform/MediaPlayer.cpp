@@ -1,7 +1,7 @@
-#include "MediaPlayer.h"
+#include "platform/MediaPlayer.h"
 
-#include "SoundLevels.h"
-#include "SoundStreamNames.h"
+#include "platform/SoundLevels.h"
+#include "platform/SoundStreamNames.h"
 
 #include <gst/gst.h>
 

@@ -6,7 +6,7 @@
 // playback.
 #pragma once
 
-#include "MusicChannel.h"
+#include "platform/MusicChannel.h"
 
 #include <cstdint>
 #include <memory>

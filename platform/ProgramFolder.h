@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JoinPath.h"
+#include "platform/interfaces/JoinPath.h"
 
 #include <string>
 

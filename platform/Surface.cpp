@@ -1,6 +1,6 @@
-#include "Surface.h"
+#include "platform/Surface.h"
 
-#include "BmpFile.h"
+#include "platform/BmpFile.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -11,7 +11,7 @@
 // keyed copy skips exactly the black pixels, at any scale.
 #pragma once
 
-#include "TextMasks.h"
+#include "platform/TextMasks.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 // The real clock and random source.
 #pragma once
 
-#include "PlatformServices.h"
+#include "platform/interfaces/PlatformServices.h"
 
 #include <cstdint>
 #include <random>

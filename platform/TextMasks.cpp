@@ -1,4 +1,4 @@
-#include "TextMasks.h"
+#include "platform/TextMasks.h"
 
 #include <QFont>
 #include <QFontInfo>

@@ -1,13 +1,13 @@
-#include "BackBuffer.h"
+#include "render/BackBuffer.h"
 
-#include "BmpFile.h"
-#include "BoardDrawing.h"
-#include "BoardSetup.h"
-#include "Density.h"
-#include "Frame.h"
-#include "GameState.h"
-#include "StatusBand.h"
-#include "TwiceDensityName.h"
+#include "core/BoardSetup.h"
+#include "core/Frame.h"
+#include "core/GameState.h"
+#include "platform/BmpFile.h"
+#include "render/BoardDrawing.h"
+#include "render/Density.h"
+#include "render/StatusBand.h"
+#include "render/layout/TwiceDensityName.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -5,9 +5,9 @@
 // drawing steps changed (Presentation.h).
 #pragma once
 
-#include "Presentation.h"
-#include "RenderHooks.h"
-#include "Surface.h"
+#include "platform/Surface.h"
+#include "render/Presentation.h"
+#include "render/RenderHooks.h"
 
 // Whole back buffer, (0, 0, 512, 576) once created, and the board picture's
 // own size as loaded, both in picture pixels whatever the density.

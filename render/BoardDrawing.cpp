@@ -1,8 +1,8 @@
-#include "BoardDrawing.h"
+#include "render/BoardDrawing.h"
 
-#include "BackBuffer.h"
-#include "Density.h"
-#include "GameState.h"
+#include "core/GameState.h"
+#include "render/BackBuffer.h"
+#include "render/Density.h"
 
 #include <stdexcept>
 #include <string>

@@ -4,7 +4,7 @@
 // screen at 150 % or 200 % gets a picture drawn at its own sharpness.
 #pragma once
 
-#include "Surface.h"
+#include "platform/Surface.h"
 
 #include <cmath>
 #include <cstdint>

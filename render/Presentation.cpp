@@ -1,4 +1,4 @@
-#include "Presentation.h"
+#include "render/Presentation.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -9,8 +9,8 @@
 // composed and presented; an exact repeat composes nothing.
 #pragma once
 
-#include "DrawingSteps.h"
-#include "Surface.h"
+#include "platform/DrawingSteps.h"
+#include "platform/Surface.h"
 
 #include <QImage>
 

@@ -1,9 +1,9 @@
-#include "StatusBand.h"
+#include "render/StatusBand.h"
 
-#include "BackBuffer.h"
-#include "Density.h"
-#include "GameState.h"
-#include "StatusBandLayout.h"
+#include "core/GameState.h"
+#include "render/BackBuffer.h"
+#include "render/Density.h"
+#include "render/layout/StatusBandLayout.h"
 
 #include <algorithm>
 #include <cmath>

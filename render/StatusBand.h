@@ -2,7 +2,7 @@
 // text drawing the level-end screen uses too.
 #pragma once
 
-#include "Counters.h" // ScoreToText
+#include "core/Counters.h" // ScoreToText
 
 #include <cstdint>
 #include <string>

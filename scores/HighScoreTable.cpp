@@ -1,12 +1,12 @@
-#include "HighScoreTable.h"
+#include "scores/HighScoreTable.h"
 
-#include "ScoresHooks.h"
+#include "scores/ScoresHooks.h"
 
-#include "GameState.h"
-#include "ProgramFolder.h"
-#include "RegularFile.h"
-#include "ScoreFileStore.h"
-#include "ScoreFolder.h"
+#include "core/GameState.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RegularFile.h"
+#include "scores/ScoreFileStore.h"
+#include "scores/ScoreFolder.h"
 
 #include <bit>
 #include <cmath>

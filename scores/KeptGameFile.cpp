@@ -1,9 +1,9 @@
-#include "KeptGameFile.h"
+#include "scores/KeptGameFile.h"
 
-#include "GameState.h"
-#include "JoinPath.h"
-#include "RegularFile.h"
-#include "ScoreFileStore.h"
+#include "core/GameState.h"
+#include "platform/RegularFile.h"
+#include "platform/interfaces/JoinPath.h"
+#include "scores/ScoreFileStore.h"
 
 #include <cerrno>
 #include <cstdio>

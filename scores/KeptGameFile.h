@@ -10,7 +10,7 @@
 // and nothing else in the folder changes.
 #pragma once
 
-#include "KeptGame.h"
+#include "core/KeptGame.h"
 
 #include <cstdint>
 #include <optional>

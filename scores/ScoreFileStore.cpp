@@ -1,7 +1,7 @@
-#include "ScoreFileStore.h"
+#include "scores/ScoreFileStore.h"
 
-#include "JoinPath.h"
-#include "RegularFile.h"
+#include "platform/RegularFile.h"
+#include "platform/interfaces/JoinPath.h"
 
 #include <cerrno>
 #include <cstdio>

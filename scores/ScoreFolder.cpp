@@ -1,10 +1,10 @@
-#include "ScoreFolder.h"
+#include "scores/ScoreFolder.h"
 
-#include "GameState.h"
-#include "HighScoreTable.h"
-#include "ProgramFolder.h"
-#include "RegularFile.h"
-#include "ScoreFileStore.h"
+#include "core/GameState.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RegularFile.h"
+#include "scores/HighScoreTable.h"
+#include "scores/ScoreFileStore.h"
 
 #include <cerrno>
 #include <cstdlib>

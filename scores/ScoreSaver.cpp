@@ -1,4 +1,4 @@
-#include "ScoreSaver.h"
+#include "scores/ScoreSaver.h"
 
 #include <utility>
 

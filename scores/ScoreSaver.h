@@ -10,7 +10,7 @@
 // ready (the notifier, called on the worker's thread).
 #pragma once
 
-#include "HighScoreTable.h"
+#include "scores/HighScoreTable.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -1,4 +1,4 @@
-#include "AssetFiles.h"
+#include "tools/AssetFiles.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,12 +1,12 @@
-#include "AssetSet.h"
+#include "tools/AssetSet.h"
 
-#include "AssetFiles.h"
-#include "BoardPictures.h"
-#include "ContactSheet.h"
-#include "EffectSounds.h"
-#include "MusicTracks.h"
-#include "TwiceDensityName.h"
-#include "WindowPictures.h"
+#include "render/layout/TwiceDensityName.h"
+#include "tools/AssetFiles.h"
+#include "tools/BoardPictures.h"
+#include "tools/ContactSheet.h"
+#include "tools/EffectSounds.h"
+#include "tools/MusicTracks.h"
+#include "tools/WindowPictures.h"
 
 #include <cstdio>
 #include <future>

@@ -1,6 +1,6 @@
-#include "BoardPictures.h"
+#include "tools/BoardPictures.h"
 
-#include "GemRenderer.h"
+#include "tools/GemRenderer.h"
 
 #include <QPainter>
 #include <algorithm>

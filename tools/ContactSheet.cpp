@@ -1,7 +1,7 @@
-#include "ContactSheet.h"
+#include "tools/ContactSheet.h"
 
-#include "Fonts.h"
-#include "StatusBandLayout.h"
+#include "render/layout/StatusBandLayout.h"
+#include "tools/Fonts.h"
 
 #include <QPainter>
 #include <algorithm>

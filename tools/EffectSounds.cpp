@@ -1,7 +1,7 @@
-#include "EffectSounds.h"
+#include "tools/EffectSounds.h"
 
-#include "Loudness.h"
-#include "Synth.h"
+#include "tools/Loudness.h"
+#include "tools/Synth.h"
 
 #include <algorithm>
 

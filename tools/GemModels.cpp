@@ -1,4 +1,4 @@
-#include "GemModels.h"
+#include "tools/GemModels.h"
 
 #include <algorithm>
 #include <cmath>

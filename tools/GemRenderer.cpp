@@ -1,4 +1,4 @@
-#include "GemRenderer.h"
+#include "tools/GemRenderer.h"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,7 @@
 // covered fraction separately, so callers can put the gem on the colour
 // key (sprite sheet) or on a transparent ground (windows).
 
-#include "GemModels.h"
+#include "tools/GemModels.h"
 
 #include <QImage>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "MusicInstruments.h"
+#include "tools/MusicInstruments.h"
 
 #include <algorithm>
 #include <cmath>

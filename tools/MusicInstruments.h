@@ -2,7 +2,7 @@
 // The instruments of the background music. Each renders one mono note at
 // 48 kHz, its release included; the arranger places, pans and mixes them.
 
-#include "Synth.h"
+#include "tools/Synth.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "MusicTracks.h"
+#include "tools/MusicTracks.h"
 
-#include "Loudness.h"
-#include "MusicInstruments.h"
-#include "OggVorbis.h"
+#include "tools/Loudness.h"
+#include "tools/MusicInstruments.h"
+#include "tools/OggVorbis.h"
 
 #include <algorithm>
 #include <cmath>

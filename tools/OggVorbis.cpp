@@ -1,4 +1,4 @@
-#include "OggVorbis.h"
+#include "tools/OggVorbis.h"
 
 #include <vorbis/vorbisenc.h>
 

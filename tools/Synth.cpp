@@ -1,4 +1,4 @@
-#include "Synth.h"
+#include "tools/Synth.h"
 
 #include <algorithm>
 #include <array>

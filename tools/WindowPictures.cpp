@@ -1,7 +1,7 @@
-#include "WindowPictures.h"
+#include "tools/WindowPictures.h"
 
-#include "Fonts.h"
-#include "GemRenderer.h"
+#include "tools/Fonts.h"
+#include "tools/GemRenderer.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // Draws and synthesises every picture, sound and music track of the game
 // into the images/, sounds/ and music/ folders of the program folder.
 
-#include "AssetSet.h"
+#include "tools/AssetSet.h"
 
 #include <QGuiApplication>
 #include <cstdio>

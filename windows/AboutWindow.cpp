@@ -1,8 +1,8 @@
-#include "AboutWindow.h"
+#include "windows/AboutWindow.h"
 
-#include "ApplicationTitle.h"
-#include "SideWindowSupport.h"
-#include "Version.h"
+#include "generated/Version.h"
+#include "platform/interfaces/ApplicationTitle.h"
+#include "windows/SideWindowSupport.h"
 
 #include <QLabel>
 #include <QPainter>

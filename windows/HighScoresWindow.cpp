@@ -1,8 +1,8 @@
-#include "HighScoresWindow.h"
+#include "windows/HighScoresWindow.h"
 
-#include "GameState.h"
-#include "HighScoreTable.h"
-#include "SideWindowSupport.h"
+#include "core/GameState.h"
+#include "scores/HighScoreTable.h"
+#include "windows/SideWindowSupport.h"
 
 #include <QEvent>
 #include <QFontMetrics>

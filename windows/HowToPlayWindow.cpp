@@ -1,6 +1,6 @@
-#include "HowToPlayWindow.h"
+#include "windows/HowToPlayWindow.h"
 
-#include "SideWindowSupport.h"
+#include "windows/SideWindowSupport.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "NameEntryWindow.h"
+#include "windows/NameEntryWindow.h"
 
-#include "GameState.h"
-#include "HighScoresWindow.h"
-#include "ScoreFileStore.h"
-#include "SideWindowSupport.h"
+#include "core/GameState.h"
+#include "scores/ScoreFileStore.h"
+#include "windows/HighScoresWindow.h"
+#include "windows/SideWindowSupport.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

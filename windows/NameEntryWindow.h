@@ -3,8 +3,8 @@
 // Modeless; hidden, not destroyed, so it keeps the name typed last.
 #pragma once
 
-#include "HighScoreTable.h"
-#include "ScoreSaver.h"
+#include "scores/HighScoreTable.h"
+#include "scores/ScoreSaver.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "OptionsWindow.h"
+#include "windows/OptionsWindow.h"
 
-#include "GameState.h"
-#include "MusicPlayer.h"
-#include "SideWindowSupport.h"
+#include "audio/MusicPlayer.h"
+#include "core/GameState.h"
+#include "windows/SideWindowSupport.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -6,7 +6,7 @@
 // its sliders, for Play Sound and for the mode chosen at Start.
 #pragma once
 
-#include "RememberedSettings.h"
+#include "windows/RememberedSettings.h"
 
 #include <QWidget>
 

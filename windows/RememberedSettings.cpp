@@ -1,6 +1,6 @@
-#include "RememberedSettings.h"
+#include "windows/RememberedSettings.h"
 
-#include "RegularFile.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -13,7 +13,7 @@
 // only writer (OptionsWindow.h).
 #pragma once
 
-#include "GameState.h"
+#include "core/GameState.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
-#include "SideWindowSupport.h"
+#include "windows/SideWindowSupport.h"
 
-#include "ProgramFolder.h"
-#include "RegularFile.h"
-#include "ScoreFolder.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RegularFile.h"
+#include "scores/ScoreFolder.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,8 +1,8 @@
-#include "StartWindow.h"
+#include "windows/StartWindow.h"
 
-#include "GameState.h"
-#include "HowToPlayWindow.h"
-#include "SideWindowSupport.h"
+#include "core/GameState.h"
+#include "windows/HowToPlayWindow.h"
+#include "windows/SideWindowSupport.h"
 
 #include <QButtonGroup>
 #include <QLabel>

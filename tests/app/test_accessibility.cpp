@@ -3,20 +3,20 @@
 // the mode and reads the score, the level and the keyboard cursor's cell,
 // How to Play's picture carries its words, and under a dark palette every
 // caption of the side windows stands out from its background.
-#include "AboutWindow.h"
-#include "BoardDescription.h"
-#include "GameState.h"
-#include "HighScoresWindow.h"
-#include "HowToPlayWindow.h"
-#include "MainWindow.h"
-#include "MessageBox.h"
-#include "NameEntryWindow.h"
-#include "OptionsWindow.h"
-#include "ProgramFolder.h"
-#include "ScriptedServices.h"
-#include "StartWindow.h"
-#include "Wiring.h"
-#include "WritableGame.h"
+#include "app/MainWindow.h"
+#include "app/Wiring.h"
+#include "core/BoardDescription.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "platform/MessageBox.h"
+#include "tests/app/ProgramFolder.h"
+#include "tests/support/ScriptedServices.h"
+#include "windows/AboutWindow.h"
+#include "windows/HighScoresWindow.h"
+#include "windows/HowToPlayWindow.h"
+#include "windows/NameEntryWindow.h"
+#include "windows/OptionsWindow.h"
+#include "windows/StartWindow.h"
 
 #include <QAbstractSlider>
 #include <QAccessible>

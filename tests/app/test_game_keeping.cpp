@@ -1,14 +1,14 @@
 // The game in progress is kept as its moves settle and when a level is won,
 // not when a new board has only dropped in, and forgotten when the game
 // ends; the next run reads it back, says once what it refused, and goes on.
-#include "BoardSetup.h"
-#include "Frame.h"
-#include "GameKeeping.h"
-#include "GameState.h"
-#include "KeptGameFile.h"
-#include "ScriptedServices.h"
-#include "TempFolder.h"
-#include "WritableGame.h"
+#include "app/GameKeeping.h"
+#include "core/BoardSetup.h"
+#include "core/Frame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "scores/KeptGameFile.h"
+#include "tests/support/ScriptedServices.h"
+#include "tests/support/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

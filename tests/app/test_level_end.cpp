@@ -1,18 +1,18 @@
 // The level-won and game-over screen: its lines, the half second in which
 // clicks do not count, the score check once per game over, and the click.
-#include "BackBuffer.h"
-#include "BoardSetup.h"
-#include "Clock.h"
-#include "Frame.h"
-#include "GameState.h"
-#include "LevelEnd.h"
-#include "LevelEndScreen.h"
-#include "MechanicsHooks.h"
-#include "ProgramFolder.h"
-#include "ScriptedServices.h"
-#include "StatusBand.h"
-#include "Surface.h"
-#include "WritableGame.h"
+#include "app/LevelEndScreen.h"
+#include "core/BoardSetup.h"
+#include "core/Clock.h"
+#include "core/Frame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "mechanics/LevelEnd.h"
+#include "mechanics/MechanicsHooks.h"
+#include "platform/Surface.h"
+#include "render/BackBuffer.h"
+#include "render/StatusBand.h"
+#include "tests/app/ProgramFolder.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <QImage>
 #include <climits>

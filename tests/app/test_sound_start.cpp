@@ -5,14 +5,14 @@
 // the same way. Each case runs in a child process, whose message handler
 // writes what the message box would show, and whether the sound device was
 // still open at that moment, to stderr.
-#include "EffectMixer.h"
-#include "MessageBox.h"
-#include "ScriptedServices.h"
-#include "SoundEffects.h"
-#include "SoundFixtures.h"
-#include "SoundStart.h"
-#include "Wiring.h"
-#include "WritableGame.h"
+#include "app/SoundStart.h"
+#include "app/Wiring.h"
+#include "audio/SoundEffects.h"
+#include "core/WritableGame.h"
+#include "platform/EffectMixer.h"
+#include "platform/MessageBox.h"
+#include "tests/audio/SoundFixtures.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 

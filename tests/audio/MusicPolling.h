@@ -2,7 +2,7 @@
 // time is up; true when `done` came.
 #pragma once
 
-#include "MusicPlayer.h"
+#include "audio/MusicPlayer.h"
 
 #include <chrono>
 #include <functional>

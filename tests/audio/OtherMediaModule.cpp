@@ -1,6 +1,6 @@
 // Stand-ins for a media module that is not this game's: built once without
 // the module's entry name, once with it but of another version.
-#include "MediaModule.h"
+#include "platform/MediaModule.h"
 
 #ifdef WITH_OLD_ENTRY
 namespace {

@@ -1,6 +1,6 @@
-#include "SoundFixtures.h"
+#include "tests/audio/SoundFixtures.h"
 
-#include "SoundEffects.h"
+#include "audio/SoundEffects.h"
 
 #include <gst/gst.h>
 

@@ -3,7 +3,7 @@
 // the media service; plus a temporary program folder holding them.
 #pragma once
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdint>
 #include <filesystem>

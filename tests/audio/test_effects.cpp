@@ -3,15 +3,15 @@
 // mixing of different effects, the fixed attenuation, effects heard from the
 // centre of the stereo device, what a failing start-up reports, and the game
 // that goes on without a sound device.
-#include "EffectMixer.h"
-#include "MediaPlayer.h"
-#include "MessageBox.h"
-#include "MusicPlayer.h"
-#include "ScriptedServices.h"
-#include "SoundEffects.h"
-#include "SoundFixtures.h"
-#include "SoundLibrary.h"
-#include "WritableGame.h"
+#include "audio/MusicPlayer.h"
+#include "audio/SoundEffects.h"
+#include "core/WritableGame.h"
+#include "platform/EffectMixer.h"
+#include "platform/MediaPlayer.h"
+#include "platform/MessageBox.h"
+#include "platform/SoundLibrary.h"
+#include "tests/audio/SoundFixtures.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 

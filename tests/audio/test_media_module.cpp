@@ -2,13 +2,13 @@
 // play list holds a file SDL_mixer does not read (WMA). This program does not link the
 // module, so it sees what an installed game sees. Each case runs in a
 // process of its own (ctest), as a module is loaded once per process.
-#include "EffectMixer.h"
-#include "MediaModule.h"
-#include "MusicPlayer.h"
-#include "MusicPolling.h"
-#include "ScriptedServices.h"
-#include "SoundFixtures.h"
-#include "WritableGame.h"
+#include "audio/MusicPlayer.h"
+#include "core/WritableGame.h"
+#include "platform/EffectMixer.h"
+#include "platform/MediaModule.h"
+#include "tests/audio/MusicPolling.h"
+#include "tests/audio/SoundFixtures.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 

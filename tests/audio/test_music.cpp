@@ -5,16 +5,16 @@
 // hear: under SDL's silent driver, which has a single device, the tracks play
 // on the effects' device; under a private PipeWire server they have a device
 // of their own.
-#include "EffectMixer.h"
-#include "EnvironmentOverride.h"
-#include "MediaPlayer.h"
-#include "MusicPlayer.h"
-#include "MusicPolling.h"
-#include "PrivateSoundServer.h"
-#include "ScriptedServices.h"
-#include "SoundFixtures.h"
-#include "SoundLevels.h"
-#include "WritableGame.h"
+#include "audio/MusicPlayer.h"
+#include "core/WritableGame.h"
+#include "platform/EffectMixer.h"
+#include "platform/MediaPlayer.h"
+#include "platform/SoundLevels.h"
+#include "tests/audio/MusicPolling.h"
+#include "tests/audio/SoundFixtures.h"
+#include "tests/support/EnvironmentOverride.h"
+#include "tests/support/PrivateSoundServer.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 

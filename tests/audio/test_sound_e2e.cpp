@@ -8,15 +8,15 @@
 // time; over a long idle stretch the game's stream is made once and the
 // music heard in every second; and after the server dies and comes back,
 // effects and music are heard again without any help from the game.
-#include "EnvironmentOverride.h"
-#include "MediaPlayer.h"
-#include "MonitorRecording.h"
-#include "MusicPlayer.h"
-#include "PrivateSoundServer.h"
-#include "ScriptedServices.h"
-#include "SoundEffects.h"
-#include "SoundFixtures.h"
-#include "WritableGame.h"
+#include "audio/MusicPlayer.h"
+#include "audio/SoundEffects.h"
+#include "core/WritableGame.h"
+#include "platform/MediaPlayer.h"
+#include "tests/audio/SoundFixtures.h"
+#include "tests/support/EnvironmentOverride.h"
+#include "tests/support/MonitorRecording.h"
+#include "tests/support/PrivateSoundServer.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "BadFileSupport.h"
+#include "tests/badfiles/BadFileSupport.h"
 
 #include <QColor>
 #include <QImage>

@@ -3,10 +3,10 @@
 // convert, sox), and a message handler that records what the game shows.
 #pragma once
 
-#include "FileBytes.h"
-#include "TempFolder.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 
-#include "MessageBox.h"
+#include "platform/MessageBox.h"
 
 #include <cstdint>
 #include <filesystem>

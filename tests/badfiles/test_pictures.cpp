@@ -3,12 +3,12 @@
 // that needs the picture fails with an error instead of crashing. A picture
 // of another BMP kind that the loader reads is a good picture: it must load
 // and draw exactly like the 24-bit original.
-#include "BackBuffer.h"
-#include "BadFileSupport.h"
-#include "BoardDrawing.h"
-#include "GameState.h"
-#include "ScriptedServices.h"
-#include "WritableGame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "render/BackBuffer.h"
+#include "render/BoardDrawing.h"
+#include "tests/badfiles/BadFileSupport.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 

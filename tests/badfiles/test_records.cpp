@@ -1,12 +1,12 @@
 // Spoiled score and name files: whatever a file holds, reading the table,
 // the game-over check, the entry of a new score and the high score window
 // go on without a crash, and a qualifying score is never lost.
-#include "BadFileSupport.h"
-#include "GameState.h"
-#include "HighScoreTable.h"
-#include "HighScoresWindow.h"
-#include "ScoresHooks.h"
-#include "WritableGame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "scores/HighScoreTable.h"
+#include "scores/ScoresHooks.h"
+#include "tests/badfiles/BadFileSupport.h"
+#include "windows/HighScoresWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 // WAV's name counts as spoiled. WAV files of other formats are good sounds: they load
 // and play. Music files that are garbage under a music ending
 // leave the game running, silent or playing whatever track is good.
-#include "BadFileSupport.h"
-#include "MediaPlayer.h"
-#include "MusicPlayer.h"
-#include "ScriptedServices.h"
-#include "SoundEffects.h"
-#include "WritableGame.h"
+#include "audio/MusicPlayer.h"
+#include "audio/SoundEffects.h"
+#include "core/WritableGame.h"
+#include "platform/MediaPlayer.h"
+#include "tests/badfiles/BadFileSupport.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "BoardSetup.h"
-#include "GameState.h"
-#include "ScriptedServices.h"
-#include "WritableGame.h"
+#include "core/BoardSetup.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 

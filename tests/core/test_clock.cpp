@@ -1,13 +1,13 @@
 // The clock tick, the pause, the warning beeps and the menu-bar counters,
 // driven by the scripted clock.
-#include "BoardSetup.h"
-#include "Clock.h"
-#include "Counters.h"
-#include "Frame.h"
-#include "GameState.h"
-#include "MatchingAndScoring.h"
-#include "ScriptedServices.h"
-#include "WritableGame.h"
+#include "core/BoardSetup.h"
+#include "core/Clock.h"
+#include "core/Counters.h"
+#include "core/Frame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "mechanics/MatchingAndScoring.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
-#include "BoardSetup.h"
-#include "Frame.h"
-#include "GameState.h"
-#include "ScriptedServices.h"
-#include "WritableGame.h"
+#include "core/BoardSetup.h"
+#include "core/Frame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 #include <string>

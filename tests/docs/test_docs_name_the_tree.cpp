@@ -8,7 +8,7 @@
 // Where prose can be checked against the tree it is too: a folder written
 // as `name/` exists, a count of the program's modules is their number, and
 // a music format named is one the play list takes.
-#include "FileBytes.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 

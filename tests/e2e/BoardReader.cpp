@@ -1,4 +1,4 @@
-#include "BoardReader.h"
+#include "tests/e2e/BoardReader.h"
 
 #include <cstdlib>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "E2eDisplay.h"
+#include "tests/e2e/E2eDisplay.h"
 
 #include <X11/Xlib.h>
 #include <cerrno>

@@ -2,7 +2,7 @@
 // driven with xdotool, pictures of the screen taken with ImageMagick's import.
 #pragma once
 
-#include "E2eProcess.h"
+#include "tests/e2e/E2eProcess.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "E2eProcess.h"
+#include "tests/e2e/E2eProcess.h"
 
 #include <cerrno>
 #include <csignal>

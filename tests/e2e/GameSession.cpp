@@ -1,6 +1,6 @@
-#include "GameSession.h"
+#include "tests/e2e/GameSession.h"
 
-#include "FileBytes.h"
+#include "tests/support/FileBytes.h"
 
 #include <cstdlib>
 #include <cstring>

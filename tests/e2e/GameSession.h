@@ -3,10 +3,10 @@
 // makes, all from outside the program. Everything it starts it stops again.
 #pragma once
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
-#include "BoardReader.h"
-#include "E2eDisplay.h"
+#include "tests/e2e/BoardReader.h"
+#include "tests/e2e/E2eDisplay.h"
 
 #include <filesystem>
 #include <memory>

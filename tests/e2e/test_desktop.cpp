@@ -2,7 +2,7 @@
 // clock that holds while the window is minimised under a real window
 // manager, and side windows that stay in front of the board when the board
 // is clicked.
-#include "GameSession.h"
+#include "tests/e2e/GameSession.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The real game in a real (virtual) X session, played from outside: clicks,
 // drags and keys through xdotool, the board read back from screenshots.
-#include "FileBytes.h"
-#include "GameSession.h"
+#include "tests/e2e/GameSession.h"
+#include "tests/support/FileBytes.h"
 
 #include <QPainter>
 #include <cstring>

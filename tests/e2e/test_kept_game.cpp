@@ -2,8 +2,8 @@
 // with SIGKILL after a move has settled, it goes on with that board at the
 // next start, paused, by --start normal --continue or by the start window's
 // Continue from the keyboard.
-#include "FileBytes.h"
-#include "GameSession.h"
+#include "tests/e2e/GameSession.h"
+#include "tests/support/FileBytes.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The quit signals end the real program like Quit, with status 0, within a
 // second, whatever it is showing, and leave its files as they were but for
 // the kept game of the mode in play.
-#include "FileBytes.h"
-#include "GameSession.h"
+#include "tests/e2e/GameSession.h"
+#include "tests/support/FileBytes.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // a 440 Hz one: the server is killed in the middle of a game and started
 // again; the gauge keeps moving while it is away, and an effect and the music
 // are heard again within 3 s of its return.
-#include "GameSession.h"
-#include "MonitorRecording.h"
+#include "tests/e2e/GameSession.h"
+#include "tests/support/MonitorRecording.h"
 
 #include <gtest/gtest.h>
 

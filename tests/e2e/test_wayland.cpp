@@ -3,10 +3,10 @@
 // platform, and Weston's screenshooter shows the start window's artwork and,
 // with Start pressed, the board at rest. Weston and the game are stopped by
 // their PIDs.
-#include "BoardReader.h"
-#include "E2eDisplay.h"
-#include "FileBytes.h"
-#include "TempFolder.h"
+#include "tests/e2e/BoardReader.h"
+#include "tests/e2e/E2eDisplay.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 
 #include <QImage>
 #include <csignal>

@@ -2,10 +2,10 @@
 // runs or moves, cell lists, what must hold of a board at rest.
 #pragma once
 
-#include "Frame.h"
-#include "GameState.h"
-#include "ScriptedServices.h"
-#include "WritableGame.h"
+#include "core/Frame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 // is refused or slides back first. It never allocates.
 #pragma once
 
-#include "BoardSetup.h"
-#include "Frame.h"
-#include "GameState.h"
-#include "GemMotion.h"
-#include "Hint.h"
-#include "MatchingAndScoring.h"
-#include "PointerInput.h"
-#include "ScriptedServices.h"
-#include "WritableGame.h"
+#include "core/BoardSetup.h"
+#include "core/Frame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "mechanics/GemMotion.h"
+#include "mechanics/Hint.h"
+#include "mechanics/MatchingAndScoring.h"
+#include "mechanics/PointerInput.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <cstdint>
 #include <utility>

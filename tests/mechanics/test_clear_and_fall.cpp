@@ -1,7 +1,7 @@
-#include "GemMotion.h"
-#include "MatchingAndScoring.h"
-#include "MechanicsTestSupport.h"
-#include "WritableGame.h"
+#include "core/WritableGame.h"
+#include "mechanics/GemMotion.h"
+#include "mechanics/MatchingAndScoring.h"
+#include "tests/mechanics/MechanicsTestSupport.h"
 
 namespace {
 

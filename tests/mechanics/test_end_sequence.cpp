@@ -1,7 +1,7 @@
-#include "EndOfBoard.h"
-#include "GemMotion.h"
-#include "MechanicsTestSupport.h"
-#include "WritableGame.h"
+#include "core/WritableGame.h"
+#include "mechanics/EndOfBoard.h"
+#include "mechanics/GemMotion.h"
+#include "tests/mechanics/MechanicsTestSupport.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Playing with a gamepad: SDL's virtual pad, plugged in and out while the
 // game runs, drives the keyboard cursor, picks, drops, asks for a hint,
 // pauses and plays a move that scores; without a pad nothing polls.
-#include "Gamepad.h"
-#include "GemMotion.h"
-#include "KeyboardInput.h"
-#include "MechanicsTestSupport.h"
+#include "mechanics/GemMotion.h"
+#include "mechanics/KeyboardInput.h"
+#include "platform/Gamepad.h"
+#include "tests/mechanics/MechanicsTestSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
-#include "BoardSetup.h"
-#include "GemMotion.h"
-#include "Hint.h"
-#include "MatchingAndScoring.h"
-#include "MechanicsTestSupport.h"
-#include "PointerInput.h"
-#include "WritableGame.h"
+#include "core/BoardSetup.h"
+#include "core/WritableGame.h"
+#include "mechanics/GemMotion.h"
+#include "mechanics/Hint.h"
+#include "mechanics/MatchingAndScoring.h"
+#include "mechanics/PointerInput.h"
+#include "tests/mechanics/MechanicsTestSupport.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 // A kept game gone on with plays on exactly as the game would have without
 // stopping, in every mode; and a kept game's text is refused whenever it is
 // not one the game wrote for a possible game.
-#include "BoardSetup.h"
-#include "Clock.h"
-#include "KeptGame.h"
-#include "MechanicsTestSupport.h"
-#include "ScriptedPlayer.h"
+#include "core/BoardSetup.h"
+#include "core/Clock.h"
+#include "core/KeptGame.h"
+#include "tests/mechanics/MechanicsTestSupport.h"
+#include "tests/mechanics/ScriptedPlayer.h"
 
 #include <cstdio>
 #include <string>

@@ -1,10 +1,10 @@
 // Keyboard play: the cursor's moves and edges, and keys that do exactly what
 // clicks on the same cells do.
-#include "BoardDescription.h"
-#include "GemMotion.h"
-#include "KeyboardInput.h"
-#include "MechanicsTestSupport.h"
-#include "PointerInput.h"
+#include "core/BoardDescription.h"
+#include "mechanics/GemMotion.h"
+#include "mechanics/KeyboardInput.h"
+#include "mechanics/PointerInput.h"
+#include "tests/mechanics/MechanicsTestSupport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "Clock.h"
-#include "MatchingAndScoring.h"
-#include "MechanicsTestSupport.h"
-#include "WritableGame.h"
+#include "core/Clock.h"
+#include "core/WritableGame.h"
+#include "mechanics/MatchingAndScoring.h"
+#include "tests/mechanics/MechanicsTestSupport.h"
 
 namespace {
 

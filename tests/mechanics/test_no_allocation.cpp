@@ -1,11 +1,11 @@
 // Whole games played frame by frame must not allocate: the gem lists keep
 // their capacity and nothing else is created per frame. Counted with a
 // replacement of the global allocation functions, in its own test program.
-#include "BoardSetup.h"
-#include "GemMotion.h"
-#include "MechanicsTestSupport.h"
-#include "ScriptedPlayer.h"
-#include "WritableGame.h"
+#include "core/BoardSetup.h"
+#include "core/WritableGame.h"
+#include "mechanics/GemMotion.h"
+#include "tests/mechanics/MechanicsTestSupport.h"
+#include "tests/mechanics/ScriptedPlayer.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "BoardSetup.h"
-#include "GemMotion.h"
-#include "MechanicsTestSupport.h"
-#include "ScriptedPlayer.h"
-#include "WritableGame.h"
+#include "core/BoardSetup.h"
+#include "core/WritableGame.h"
+#include "mechanics/GemMotion.h"
+#include "tests/mechanics/MechanicsTestSupport.h"
+#include "tests/mechanics/ScriptedPlayer.h"
 
 #include <cstdio>
 #include <string>

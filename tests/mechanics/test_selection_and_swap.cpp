@@ -1,8 +1,8 @@
-#include "BoardQueries.h"
-#include "GemMotion.h"
-#include "MechanicsTestSupport.h"
-#include "PointerInput.h"
-#include "WritableGame.h"
+#include "core/WritableGame.h"
+#include "mechanics/BoardQueries.h"
+#include "mechanics/GemMotion.h"
+#include "mechanics/PointerInput.h"
+#include "tests/mechanics/MechanicsTestSupport.h"
 
 namespace {
 

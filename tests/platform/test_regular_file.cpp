@@ -1,7 +1,7 @@
 // The bounded reader meets every kind of file a folder can hold: only a
 // regular file within its cap is read, and nothing waits or reads past it.
-#include "RegularFile.h"
-#include "TempFolder.h"
+#include "platform/RegularFile.h"
+#include "tests/support/TempFolder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

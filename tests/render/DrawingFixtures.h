@@ -3,13 +3,13 @@
 // pixel of the back buffer can be traced back to its source.
 #pragma once
 
-#include "BackBuffer.h"
-#include "GameState.h"
-#include "MessageBox.h"
-#include "ProgramFolder.h"
-#include "ScriptedServices.h"
-#include "Surface.h"
-#include "WritableGame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Surface.h"
+#include "render/BackBuffer.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <QDir>
 #include <QImage>

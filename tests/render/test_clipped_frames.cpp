@@ -2,14 +2,14 @@
 // what composing everything shows: a scripted game is played frame by frame
 // through the game's own drawing, and after every frame the presented
 // picture is compared with the same frame composed in full.
-#include "BoardDrawing.h"
-#include "BoardSetup.h"
-#include "DrawingFixtures.h"
-#include "Frame.h"
-#include "GemMotion.h"
-#include "ScriptedPlayer.h"
-#include "StatusBand.h"
-#include "WritableGame.h"
+#include "core/BoardSetup.h"
+#include "core/Frame.h"
+#include "core/WritableGame.h"
+#include "mechanics/GemMotion.h"
+#include "render/BoardDrawing.h"
+#include "render/StatusBand.h"
+#include "tests/mechanics/ScriptedPlayer.h"
+#include "tests/render/DrawingFixtures.h"
 
 #include <QImage>
 

@@ -2,15 +2,15 @@
 // the same board at every density, the twice-density pictures copied pixel
 // for pixel at 2, and scaled down from them (not up from the ordinary ones)
 // in between.
-#include "BackBuffer.h"
-#include "BoardDrawing.h"
-#include "BoardSetup.h"
-#include "Density.h"
-#include "GameState.h"
-#include "ProgramFolder.h"
-#include "ScriptedServices.h"
-#include "StatusBand.h"
-#include "WritableGame.h"
+#include "core/BoardSetup.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "platform/ProgramFolder.h"
+#include "render/BackBuffer.h"
+#include "render/BoardDrawing.h"
+#include "render/Density.h"
+#include "render/StatusBand.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <QImage>
 #include <cstdlib>

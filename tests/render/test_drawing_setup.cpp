@@ -1,7 +1,7 @@
-#include "BoardDrawing.h"
-#include "DrawingFixtures.h"
-#include "Frame.h"
-#include "WritableGame.h"
+#include "core/Frame.h"
+#include "core/WritableGame.h"
+#include "render/BoardDrawing.h"
+#include "tests/render/DrawingFixtures.h"
 
 #include <QFile>
 

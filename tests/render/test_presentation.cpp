@@ -1,8 +1,8 @@
 // The back buffer's presentation: every result must equal drawing at once,
 // and only the parts whose drawing steps changed may be composed and copied.
-#include "DrawingFixtures.h"
-#include "Presentation.h"
-#include "Surface.h"
+#include "platform/Surface.h"
+#include "render/Presentation.h"
+#include "tests/render/DrawingFixtures.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "DrawingFixtures.h"
-#include "StatusBand.h"
-#include "WritableGame.h"
+#include "core/WritableGame.h"
+#include "render/StatusBand.h"
+#include "tests/render/DrawingFixtures.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "DrawingFixtures.h"
-#include "Surface.h"
+#include "platform/Surface.h"
+#include "tests/render/DrawingFixtures.h"
 
 #include <QFile>
 #include <QFont>

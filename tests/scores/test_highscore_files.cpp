@@ -1,11 +1,11 @@
 // The high score files: formats, the first-lower rule, the insertion's moves
 // of scores and names, the reset.
-#include "GameState.h"
-#include "HighScoreTable.h"
-#include "MessageBox.h"
-#include "ScoreTableFixtures.h"
-#include "ScoresHooks.h"
-#include "WritableGame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "platform/MessageBox.h"
+#include "scores/HighScoreTable.h"
+#include "scores/ScoresHooks.h"
+#include "tests/support/ScoreTableFixtures.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

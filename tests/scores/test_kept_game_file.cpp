@@ -2,11 +2,11 @@
 // short, a bit flipped, another version, impossible values, not a regular
 // file, a link, far too large) is refused, set aside under a name that says
 // so, and nothing else in the folder changes.
-#include "FileBytes.h"
-#include "GameState.h"
-#include "KeptGame.h"
-#include "KeptGameFile.h"
-#include "TempFolder.h"
+#include "core/GameState.h"
+#include "core/KeptGame.h"
+#include "scores/KeptGameFile.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 
 #include <array>
 #include <cmath>

@@ -4,15 +4,15 @@
 // both get their entries in; an unwritable program folder sends the scores
 // to the player's own folder, carrying its table over once; when neither
 // can be written, one clear message names both and no file changes.
-#include "GameState.h"
-#include "HighScoreTable.h"
-#include "MessageBox.h"
-#include "ScoreFileStore.h"
-#include "ScoreFolder.h"
-#include "ScoreTableFixtures.h"
-#include "ScoresHooks.h"
-#include "TempFolder.h"
-#include "WritableGame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "platform/MessageBox.h"
+#include "scores/HighScoreTable.h"
+#include "scores/ScoreFileStore.h"
+#include "scores/ScoreFolder.h"
+#include "scores/ScoresHooks.h"
+#include "tests/support/ScoreTableFixtures.h"
+#include "tests/support/TempFolder.h"
 
 #include <algorithm>
 #include <chrono>

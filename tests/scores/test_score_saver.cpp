@@ -2,11 +2,11 @@
 // over, their results come back only through Deliver on the caller's
 // thread, and the worker leaves the game's state alone while the caller
 // goes on using it (the ThreadSanitizer build runs this too).
-#include "GameState.h"
-#include "HighScoreTable.h"
-#include "ScoreSaver.h"
-#include "ScoreTableFixtures.h"
-#include "WritableGame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "scores/HighScoreTable.h"
+#include "scores/ScoreSaver.h"
+#include "tests/support/ScoreTableFixtures.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 // failure after an entry counts never says the score was lost, a journal or
 // temporary of the wrong kind is moved aside (told once) and the entry goes
 // on, and a huge or sparse score file costs no more than its largest size.
-#include "FileBytes.h"
-#include "GameState.h"
-#include "HighScoreTable.h"
-#include "ScoreFileStore.h"
-#include "ScoreTableFixtures.h"
-#include "ScoresHooks.h"
-#include "WritableGame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "scores/HighScoreTable.h"
+#include "scores/ScoreFileStore.h"
+#include "scores/ScoresHooks.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ScoreTableFixtures.h"
 
 #include <cerrno>
 #include <cstring>

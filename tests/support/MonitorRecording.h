@@ -4,7 +4,7 @@
 // frequencies can be told apart while they play together.
 #pragma once
 
-#include "PrivateSoundServer.h"
+#include "tests/support/PrivateSoundServer.h"
 
 #include <algorithm>
 #include <cmath>

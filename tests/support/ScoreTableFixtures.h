@@ -2,10 +2,10 @@
 // lay out and inspect the score and name files in it.
 #pragma once
 
-#include "FileBytes.h"
-#include "GameState.h"
-#include "HighScoreTable.h"
-#include "WritableGame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "scores/HighScoreTable.h"
+#include "tests/support/FileBytes.h"
 
 #include <cstdlib>
 #include <filesystem>

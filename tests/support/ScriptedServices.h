@@ -2,9 +2,9 @@
 // so tests can drive the game frame by frame.
 #pragma once
 
-#include "GameState.h"
-#include "PlatformServices.h"
-#include "WritableGame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "platform/interfaces/PlatformServices.h"
 
 #include <cstdint>
 #include <vector>

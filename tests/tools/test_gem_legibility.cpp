@@ -4,8 +4,8 @@
 // cell's edge, and spin frames that never turn into slivers. The colour
 // measures are written out here, independently of the generator.
 
-#include "AssetReading.h"
-#include "BoardDescription.h"
+#include "core/BoardDescription.h"
+#include "tests/tools/AssetReading.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,7 +1,7 @@
 // The generator itself: the same bytes on every run, a set that stays
 // small, and failures that are reported as failures.
 
-#include "AssetReading.h"
+#include "tests/tools/AssetReading.h"
 
 #include <QTemporaryDir>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // used only outside the gems, gems that stay apart in grey scale, a spin
 // that turns once, and the window pictures' layouts.
 
-#include "AssetReading.h"
+#include "tests/tools/AssetReading.h"
 
 #include <QImage>
 #include <algorithm>

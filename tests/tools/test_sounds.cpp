@@ -3,9 +3,9 @@
 // the clears from the combos, and music levelled, with room between its
 // quiet and full parts, that starts and ends at silence.
 
-#include "AssetReading.h"
-#include "Loudness.h"
-#include "MeasuredByFfmpeg.h"
+#include "tests/tools/AssetReading.h"
+#include "tests/tools/MeasuredByFfmpeg.h"
+#include "tools/Loudness.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

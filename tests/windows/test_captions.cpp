@@ -2,17 +2,17 @@
 // each label and text button in its own font against the room it has, at
 // the platform's default font and at a larger desktop font (and, run again
 // with QT_SCALE_FACTOR=2, at twice the scale).
-#include "AboutWindow.h"
-#include "CaptionFit.h"
-#include "GameState.h"
-#include "HighScoreTable.h"
-#include "HighScoresWindow.h"
-#include "HowToPlayWindow.h"
-#include "NameEntryWindow.h"
-#include "OptionsWindow.h"
-#include "ScoreTableFixtures.h"
-#include "StartWindow.h"
-#include "WritableGame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "scores/HighScoreTable.h"
+#include "tests/support/CaptionFit.h"
+#include "tests/support/ScoreTableFixtures.h"
+#include "windows/AboutWindow.h"
+#include "windows/HighScoresWindow.h"
+#include "windows/HowToPlayWindow.h"
+#include "windows/NameEntryWindow.h"
+#include "windows/OptionsWindow.h"
+#include "windows/StartWindow.h"
 
 #include <QApplication>
 #include <QFont>

@@ -2,14 +2,14 @@
 // slider's volume table, the effects switch and OK, Reset Scores, that the
 // one window keeps its state when hidden and shown again, and the settings
 // it remembers from one run to the next.
-#include "FileBytes.h"
-#include "MediaPlayer.h"
-#include "MusicPlayer.h"
-#include "OptionsWindow.h"
-#include "RememberedSettings.h"
-#include "ScriptedServices.h"
-#include "SoundFixtures.h"
-#include "WritableGame.h"
+#include "audio/MusicPlayer.h"
+#include "core/WritableGame.h"
+#include "platform/MediaPlayer.h"
+#include "tests/audio/SoundFixtures.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ScriptedServices.h"
+#include "windows/OptionsWindow.h"
+#include "windows/RememberedSettings.h"
 
 #include <QApplication>
 #include <QLabel>

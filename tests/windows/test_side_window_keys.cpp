@@ -1,15 +1,15 @@
 // The side windows from the keyboard and where they open: Escape and Enter,
 // Tab through the controls with a visible focus mark, the start window's
 // mode names, and the high score table over the main window.
-#include "GameState.h"
-#include "HighScoresWindow.h"
-#include "HowToPlayWindow.h"
-#include "NameEntryWindow.h"
-#include "OptionsWindow.h"
-#include "ScoreTableFixtures.h"
-#include "SideWindowSupport.h"
-#include "StartWindow.h"
-#include "WritableGame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "tests/support/ScoreTableFixtures.h"
+#include "windows/HighScoresWindow.h"
+#include "windows/HowToPlayWindow.h"
+#include "windows/NameEntryWindow.h"
+#include "windows/OptionsWindow.h"
+#include "windows/SideWindowSupport.h"
+#include "windows/StartWindow.h"
 
 #include <QApplication>
 #include <QLabel>

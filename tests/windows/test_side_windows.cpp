@@ -1,16 +1,16 @@
 // The side windows: name entry, high score table, start window, about and
 // how-to-play, driven through their controls.
-#include "AboutWindow.h"
-#include "GameState.h"
-#include "HighScoreTable.h"
-#include "HighScoresWindow.h"
-#include "HowToPlayWindow.h"
-#include "NameEntryWindow.h"
-#include "ScoreTableFixtures.h"
-#include "ScoresHooks.h"
-#include "SideWindowSupport.h"
-#include "StartWindow.h"
-#include "WritableGame.h"
+#include "core/GameState.h"
+#include "core/WritableGame.h"
+#include "scores/HighScoreTable.h"
+#include "scores/ScoresHooks.h"
+#include "tests/support/ScoreTableFixtures.h"
+#include "windows/AboutWindow.h"
+#include "windows/HighScoresWindow.h"
+#include "windows/HowToPlayWindow.h"
+#include "windows/NameEntryWindow.h"
+#include "windows/SideWindowSupport.h"
+#include "windows/StartWindow.h"
 
 #include <QApplication>
 #include <QFontDatabase>
