@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's command line: what it asks for (play, the usage, the
 // version) and the options of play. Read before any window or thread
 // exists, so that --help and --version need no display.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Keeping the game in progress of each mode between runs: after every move
 // once the board has settled and at every won level, at Quit, the close box,
 // the quit signals, New Game and the end of the desktop session. A finished

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Side windows are hidden rather than closed and keep their state, but a
 // hidden window needs no picture of itself: its window-system window, and
 // with it the backing store that holds its painted pixels, is released once

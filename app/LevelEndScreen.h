@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The level-won and game-over screen as drawn: its texts on the back buffer,
 // then the screen's rules (mechanics/LevelEnd).
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window: the picture area pictureArea, the menu bar with its counters,
 // clockTimer, the frame timer, and the start-up and shut-down sequences.
 #pragma once

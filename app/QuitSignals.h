@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // SIGTERM, SIGINT and SIGHUP end the program the way Quit does. The signal
 // handler only writes the signal's number into a pipe; the event loop reads
 // the pipe and runs the shut-down sequence on the window's thread, so nothing

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The sound's set-up as the application sees it through: the sound layer
 // says what went wrong, and this shows it and decides what follows. An
 // effect that cannot be read releases everything, shows why and ends the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Where the parts of the game are connected: the services the game reads
 // (clock and random streams), and the hooks through which each lower layer
 // calls the layers above it (CoreUp, MechanicsUp, RenderUp,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The music player: background music from a play list in random order, and
 // one foreground sound at a time (the clock's warning beep, the pause sound),
 // whatever the music's volume. Every operation swallows its own errors, so a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The sixteen sound effects: loaded whole at start, played on demand at a
 // fixed 10 dB below their recorded level while SoundOn is true. InitSound
 // also creates the music player and starts the background music; the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Time since the program was launched, loading of its libraries included.
 // The launcher puts its wall-clock time into SPARKFALL_LAUNCHED_AT
 // (seconds with a fraction, as bash's EPOCHREALTIME gives it) right before

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The floor for the idle game's CPU: a bare Qt window of 512 x 576 pixels that
 // changes its whole picture and repaints it on a 21 ms precise timer, the
 // game's frame rate. The picture is made in the screen's device pixels

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Sound figures, measured against private sound servers with a null sink
 // (see tests/support/PrivateSoundServer.h), PipeWire and PulseAudio side by
 // side where both are installed, and PipeWire through its PulseAudio service

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Cost of the board searches and of one clear-and-fall cycle.
 #include "core/BoardSetup.h"
 #include "core/GameState.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Cost of composing and presenting one frame, beside a plain memcpy of the
 // 512 x 576 x 4-byte picture as the floor.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a save costs: an entry at rank 1 (ten names and ten scores, a
 // journal, every file flushed to disk), the same beside a 100 GB sparse
 // score file, and a reset of all 80 files, each run where it is called; then

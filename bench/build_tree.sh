@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # Configures and builds the Release tree of the benchmarks, quietly: the
 # build's output is shown only when it fails.
 #   bench/build_tree.sh <build folder> [target...]     (no target: everything)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # CPU of the game on an idle board against a bare Qt window that repaints a
 # changing 512 x 576 picture at the same frame rate, against the same window
 # repainting without Qt::WA_OpaquePaintEvent, and against the bare window

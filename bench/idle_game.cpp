@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The game on an idle board for the CPU benchmark: the real main window,
 // loaded as the Start button loads it (Normal mode), with the frame's steps
 // wrapped to note when each frame begins and how long each step takes.

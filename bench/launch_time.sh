@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # Launch to the first painted frame with each program started alone into an
 # X server that is already up: the game (idle_game, loaded as Start loads
 # it) and the bare window, launched one after the other, interleaved, each

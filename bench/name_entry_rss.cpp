@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the high-score name entry costs in resident memory: the real program's
 // start (the start window, Start for Normal), a few seconds of the board, then
 // the name entry as a player goes through it (the name window, a name typed,

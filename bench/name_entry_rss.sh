@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # Resident memory of the high-score name entry: the real main window under
 # Xvfb, a name entered twice as a player enters it, the mappings whose
 # resident memory changed with each entry (bench/name_entry_rss.cpp).

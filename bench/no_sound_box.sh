@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # The Play Without Sound path, tried again and again as a player meets it on
 # a machine whose sound driver cannot open: the real program under Xvfb and
 # openbox with accessibility on, an AT-SPI bus, and a client walking the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # Resident memory of the real program in real play: the program of a Release
 # build is played from outside under Xvfb for some minutes of real time by
 # tests/soak/program-soak.sh (clicks on neighbouring gems, Hint, Pause, New

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # How long the game takes to go once the player quits: the real program
 # under Xvfb and openbox, its sound on a private server of the given kind
 # (started as a desktop starts it; "dummy" for SDL's silent driver), a

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # The performance report: every figure of the game beside a bare Qt window
 # measured in the same run, with its goal, as one table. Builds a Release
 # build with the benchmarks in build/bench.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // A private sound server for scripts that measure the real program under it
 // (bench/idle_cpu.sh): starts one, prints the environment its clients need
 // (NAME=value, a line each), and stops it when its input closes or it is

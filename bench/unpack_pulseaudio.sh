@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # Makes a PulseAudio server runnable without installing it: downloads
 # Debian's pulseaudio package (the version of the installed libpulse0, which
 # it must match) and whatever it depends on that this machine lacks into

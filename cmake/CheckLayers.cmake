@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # Fails the build when a layer includes a folder above it. Each layer may
 # include its own folder and those listed for it here; tests, benchmarks and
 # fuzz harnesses may include anything; "generated/" is the build folder's

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # The hardening flags of a Release build (see CMakeLists.txt).
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)

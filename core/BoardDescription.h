@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The board in words, for screen readers: a name that gives the mode and a
 // description that reads the score, the level and the keyboard cursor's
 // cell.

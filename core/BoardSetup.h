@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Making a new board, the drop-in of its gems, and the possible-move test.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The clock of the four modes: its time for a new board, the time a clear
 // gives, the 100 ms clock tick with its warning beeps and time-up, and the
 // pause. The only writer of the clock; free of any GUI library, so that it is

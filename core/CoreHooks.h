@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the game core calls in the layers above it: the drawing and the music
 // poll of each frame, the handlers of the play states that the mechanics and
 // the level-end screen own, and the music player's foreground sounds that

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // One frame of the game. The frame is run by a precise timer (see MainWindow);
 // this module only knows the order of the steps and the dispatch on the play
 // state. Drawing, music and the handlers of later states are reached through

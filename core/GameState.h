@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The game's variables: gem records, board, work lists and every counter and
 // flag of play, as plain data split into parts by owner. Everyone reads the
 // whole state through the const view G; each part is written only by the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The unfinished game of a mode, kept between runs: everything that decides
 // how play goes on (the board, score, level, matches, the clock, the pause and
 // where the two random streams stand), as plain data, and its small text form

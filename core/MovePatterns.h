@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The patterns of a possible move: one table, read both by the test for a
 // possible move (a board without one is over) and by the hint, so that the
 // two can never disagree.

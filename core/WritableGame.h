@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Write access to the whole game state at once, for tests, benchmarks and
 // fuzzers that set up a position by hand. The program never includes it: in
 // the program each part is written only by its owners (see GameState.h).

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # Run by the install (desktop/CMakeLists.txt): puts the launcher on the
 # PATH and the desktop entry beside the other menus' entries. Under a
 # prefix named usr the launcher goes to games and the entry starts

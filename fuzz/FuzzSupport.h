@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Helpers shared by the fuzz harnesses: the game reads its files by path, so
 // each input is written to a scratch file in memory-backed storage first.
 #pragma once

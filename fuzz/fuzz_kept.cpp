@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Fuzzes the reading of a kept game: the input's first byte picks the mode
 // whose file it becomes and whether the harness first gives its last line
 // the right checksum (without that, nearly every input stops at the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Fuzzes the picture loading path: bytes as a BMP file, loaded into a
 // Surface exactly as the drawing set-up loads the three pictures, then keyed
 // and copied the way the frame uses them. A file that is not a picture must

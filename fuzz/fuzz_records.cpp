@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Fuzzes the score and name reading paths: the input fills a program folder
 // with ten score files, ten name files and, at times, the journal and
 // temporaries of an interrupted change; then the game reads the table (as the

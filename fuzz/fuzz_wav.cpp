@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Fuzzes the sound loading path: bytes as a sound file, loaded on the sound
 // device the game's own EffectMixer opens (48 kHz mono, so most sounds are
 // converted to that format) and played once.

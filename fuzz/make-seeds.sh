@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # Makes the seed inputs of the fuzz harnesses into <folder>/{picture,wav,records,kept}:
 # small pictures of every BMP kind ImageMagick writes (and a top-down one),
 # short sounds of many WAV formats made with sox, a few score folders and kept games.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs one fuzz harness for a while on a working corpus that starts from the
 # seeds: run.sh <fuzz build folder> <picture|wav|records|kept> <seconds> [work folder]
 # With FUZZ_RUNS=<n> in the environment it also stops after n inputs; with

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "mechanics/BoardQueries.h"
 
 #include "core/GameState.h"

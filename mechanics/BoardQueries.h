@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Board queries: the type at a cell, the gem under a pixel of the board
 // picture, and whether two gems stand side by side.
 #pragma once

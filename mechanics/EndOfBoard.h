@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The end of a board: the shake and the flight of the gems (their handlers
 // are in GemMotion.h), and the path a gem flies.
 #pragma once

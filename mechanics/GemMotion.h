@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The play-state handlers of the gem mechanics, one call per frame each:
 // the spin of the selected gem and the swap (Swap.cpp), the clearing and the
 // fall (ClearAndFall.cpp), the shake and the flight of the gems at the end

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the gem-motion handlers share: their step sizes and frame counts,
 // and the writes of the board, the animation counters and the play state.
 // Included only by the handler files of mechanics/.

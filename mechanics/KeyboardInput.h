@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Playing from the keyboard: a cursor over the board's cells that the arrow
 // keys move, Space or Enter acting on the gem under it exactly as a click
 // there does, and the hint putting the cursor on the hinted gem. The cursor

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The rules of the level-won and game-over screen. The frame runs the
 // screen's handler every frame while it is up; its waits are checks of the
 // time and of the board click, never loops of their own. The screen itself

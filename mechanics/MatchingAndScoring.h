@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Runs of three or more: finding them and everything a run does to the
 // score, the chain, the level, the match counter and the clock.
 #pragma once

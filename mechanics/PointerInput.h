@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The mouse handlers of the board picture and the Hint menu command. The
 // handlers only change game variables and the play state; the frame does the
 // moving. Positions are pixels of the 512 x 576 picture. Every mouse button

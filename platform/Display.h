@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Whether there is a display to show the game on, checked before the window
 // toolkit starts (which would end the program without a word).
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Drawing steps: a copy, a text, a box or a line with the state it was given
 // in, kept in a list so that a picture can be drawn later, in parts, and
 // compared with the list of another frame.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The game's one sound device, owned by SDL_mixer, which mixes the effects
 // and the music on it. Effects are short WAV files held whole in memory;
 // each loaded sound has a channel of its own, so playing a sound that is

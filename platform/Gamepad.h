@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Gamepads through SDL's game-controller layer, which knows the button
 // layout of most pads. The d-pad and the left stick move (a held direction
 // repeats), A picks, B drops the selection, Y asks for a hint and Start

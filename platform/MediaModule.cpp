@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "platform/MediaModule.h"
 
 #include "platform/ProgramFolder.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The media service lives in a module of its own, sparkfall-media.so,
 // installed beside the program. The game's own music is WAV and plays on
 // the effect mixer, so GStreamer and its libraries are loaded only when a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The one name the media module exports for the program that loads it.
 #include "platform/MediaModule.h"
 #include "platform/MediaPlayer.h"

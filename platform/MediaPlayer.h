@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Playback of media files (WAV, MP3, MIDI or WMA) through the desktop's
 // media service. A player is like one playback graph: open a file, run,
 // pause, stop, set the volume, ask without waiting whether it has finished.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Message boxes: a title, a text, an icon and OK, Yes/No (No the default
 // and Escape's answer), or the choice of playing on without sound or
 // quitting. Tests replace the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // One channel of music: a track at a time, opened, run, paused, stopped,
 // set to a volume and asked without waiting whether it has finished. Two
 // services provide it: the effect mixer plays WAV tracks on the sound device

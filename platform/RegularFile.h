@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Bounded reading of the files the game keeps and ships: only a regular file
 // is ever read, and never more of it than its kind can need. A FIFO, a
 // device, a socket or a folder (also behind a symlink) opens without waiting

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Volumes are attenuations in hundredths of a decibel: 0 is the recorded
 // level, -10000 silence. Both sound services turn them into linear gains.
 #pragma once

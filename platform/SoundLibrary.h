@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // SDL and SDL_mixer, opened when they are first needed rather than with the
 // program: SDL_mixer is linked with every decoder it supports and SDL with
 // its video libraries, about seventy libraries that take some 20 ms to load,

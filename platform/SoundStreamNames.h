@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // How the game's sound stream introduces itself to the desktop's sound
 // server, so that its volume mixer lists it under the game's name and
 // icon, with the role of a game.

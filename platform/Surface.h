@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Off-screen pictures and the copies, texts and shapes the game draws on
 // them. A surface is a 32-bit picture in memory, a QImage in the format it
 // is drawn in.

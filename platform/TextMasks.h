@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Fonts and the pixels a line of text covers. Texts are drawn smoothed: a
 // text in one font covers one set of pixels, each by a part of 0..255,
 // wherever it is placed; that set is found once and kept for the texts

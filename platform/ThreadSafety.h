@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Clang's thread-safety attributes, so that its -Wthread-safety can check
 // which lock guards which field; they expand to nothing for other compilers.
 // A check of the build (tests/platform) compiles the files that use them with

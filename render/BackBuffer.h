@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The drawing objects of the game: the back buffer every frame is composed
 // in, which is also the picture the window shows, and the pictures loaded
 // at start. Created once by SetUpDrawing, released together by

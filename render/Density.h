@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The density the frame is composed at: device pixels to one pixel of the
 // 512 x 576 picture. The game places everything in picture pixels; drawing
 // maps each place to the device pixels of the back buffer here, so that a

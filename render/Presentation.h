@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The picture frames are composed in, presented by the parts that changed.
 //
 // Drawing on it lists the steps (platform/DrawingSteps.h) and carries them

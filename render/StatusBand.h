@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The status band below the board: level, score and the time gauge, and the
 // text drawing the level-end screen uses too.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "scores/HighScoreTable.h"
 
 #include "scores/ScoresHooks.h"

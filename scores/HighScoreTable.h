@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The high score files: one top-ten table per game mode, every entry kept in
 // a score file (8-byte little-endian double at offset 0) and a name file (one
 // line of text ended by CR LF), named by the mode's prefix, the rank

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The file of each mode's kept game, in the folder of the score files:
 // "kept-normal.game", "kept-frantic.game", "kept-relaxed.game" and
 // "kept-marathon.game". Written as the score store writes a file (under the

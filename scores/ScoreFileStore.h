@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Safe storage of the high score files. A change to the tables (an entry
 // made, a reset) touches many small files; it is made all at once or not at
 // all, even when the program is killed half way, and two running copies of

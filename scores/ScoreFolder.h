@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Where the high score files live. A portable copy keeps them beside
 // itself: the program folder holds a file named "portable" (the build's
 // folder has one) and the player can write it. Every other copy, an

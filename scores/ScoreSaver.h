@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Writes the high score files on a thread of its own. A save flushes some
 // twenty files to disk (eighty for a reset), which on a busy disk takes
 // longer than the window may stop answering; the window's thread only hands

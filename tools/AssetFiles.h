@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Writers for the files the game reads: 24-bit BMP pictures, PNG pictures
 // and 16-bit PCM WAV sounds. Every writer produces the same bytes for the

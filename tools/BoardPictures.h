@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The pictures the drawing layer loads: the board, the gem sheet, the
 // selection target and the keyboard cursor. Each is drawn at a density:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The sixteen sound effects, synthesised at 48 kHz (the rate the game's
 // sound device runs at, so they are played without conversion), 16-bit, mono.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The eight gem kinds as faceted solids. Each gem is a union of convex
 // pieces, each piece the intersection of half-spaces n·p <= d. Units are

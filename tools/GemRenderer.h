@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Ray-casts a gem model, turned about the vertical axis, into a square
 // picture. A lamp at the upper left in front of the board lights each

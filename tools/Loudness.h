@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // A loudness meter after ITU-R BS.1770 and EBU R128: K-weighted power,
 // gated integrated loudness, momentary loudness (400 ms), short-term

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The instruments of the background music. Each renders one mono note at
 // 48 kHz, its release included; the arranger places, pans and mixes them.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The background music: five tracks of two to four minutes in stereo at
 // 48 kHz, each arranged in sections (an intro, a theme, a second theme with

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Ogg Vorbis encoding of a stereo track, with libvorbisenc. The same
 // samples give the same bytes: the stream's serial number is fixed by the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Small building blocks for the sound effects and the music: a table sine,
 // a fixed-seed noise source, envelopes, one- and two-pole filters, and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The pictures of the side windows: the start window's artwork and its two
 // buttons, the how-to-play picture, the about logo and the window icon.

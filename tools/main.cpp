@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // gen_assets <program folder> [contact sheet file]
 // Draws and synthesises every picture, sound and music track of the game
 // into the images/, sounds/ and music/ folders of the program folder.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The about window: the program's title, its version, the logo and a
 // warning. Modeless; OK (Enter or Escape) closes and destroys it, the next
 // opening builds it again.

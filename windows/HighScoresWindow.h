@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The high score window: the four top-ten tables side by side, read from the
 // score and name files every time it is filled (on load, on activation, on
 // every repaint and on OK). Modeless; hidden, not destroyed.

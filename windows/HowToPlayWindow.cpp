@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "windows/HowToPlayWindow.h"
 
 #include "windows/SideWindowSupport.h"

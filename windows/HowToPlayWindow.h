@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The how-to-play window: one picture and OK. Modal over the start window
 // when opened from it, modeless when opened from the game's menu. Hidden,
 // not destroyed.

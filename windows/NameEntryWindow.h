@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The name entry window: after a game whose score earns a place, the player
 // types a name; OK enters it into the table and shows the high scores.
 // Modeless; hidden, not destroyed, so it keeps the name typed last.

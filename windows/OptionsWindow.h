@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The options window: the music volume slider, the sound effects switch,
 // Reset Scores and OK. Shown modeless by the Options menu item, hidden by
 // OK, never destroyed, so the sliders keep their positions for the run.

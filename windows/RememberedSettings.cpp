@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "windows/RememberedSettings.h"
 
 #include "platform/RegularFile.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The player's choices kept from one run to the next: the music slider, the
 // sound effects switch, Play Sound and the last game mode. They live in
 // $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config/sparkfall when the

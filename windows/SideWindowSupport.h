@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Small pieces the side windows share: centring on the screen, the pictures
 // from the images folder (with a plain stand-in when one is missing) and a
 // push button that shows only a picture.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The start window: the first window of the program, where the player picks
 // one of the four game modes and starts; New Game shows it again, modal over
 // the game. Hidden, never destroyed, so the last choice stays selected.

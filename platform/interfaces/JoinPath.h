@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Joining a folder and a file name: plain string work, shared by every layer.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Small interfaces through which the game core and mechanics reach the
 // outside world. Header-only and free of any GUI or media library, so that
 // core/ and mechanics/ can be compiled and tested without them.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Where the status band puts the time gauge, in back-buffer pixels. The
 // drawing and the asset generator's contact sheet both read it from here.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The name of the picture drawn for twice the pixel density, which stands
 // beside the ordinary one, named the way Qt names such pictures:
 // "images/Board.bmp" -> "images/Board@2x.bmp", a name without an extension

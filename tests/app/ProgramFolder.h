@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // A temporary program folder for the window tests: the three pictures in
 // plain colours, the sixteen sound effects as short silences and an empty
 // music folder, marked portable so that it keeps its own score tables.

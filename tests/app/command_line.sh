@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # The command line of the real program, with no display at all: --help and
 # --version answer and end with status 0 without opening a window; a wrong
 # option prints the usage on the error output and ends with status 2.

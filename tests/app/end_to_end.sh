@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # The real program under Xvfb, driven from outside: it opens with the start
 # window; Start (Enter) opens the game window, centred, whose inner area is
 # the 512 x 576 picture under the menu bar, and its time gauge runs down;

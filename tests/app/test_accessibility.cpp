@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a screen reader and a dark desktop theme meet: every control of the
 // main window and the side windows has an accessible name, the board names
 // the mode and reads the score, the level and the keyboard cursor's cell,

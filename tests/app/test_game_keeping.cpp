@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The game in progress is kept as its moves settle and when a level is won,
 // not when a new board has only dropped in, and forgotten when the game
 // ends; the next run reads it back, says once what it refused, and goes on.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The level-won and game-over screen: its lines, the half second in which
 // clicks do not count, the score check once per game over, and the click.
 #include "app/LevelEndScreen.h"

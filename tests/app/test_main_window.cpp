@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window under the offscreen platform: menus and counters, the
 // picture area's place, the state-dependent menu items, the frame timer,
 // errors in a frame, closing, and the absence of a display.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the program does when its sound cannot be set up: an effect file
 // that cannot be read releases everything, shows one message naming it and
 // ends the program; without a sound device one message offers Play Without

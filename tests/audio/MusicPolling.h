@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Runs the music player's frames (a Poll every 5 ms) until `done` or the
 // time is up; true when `done` came.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Stand-ins for a media module that is not this game's: built once without
 // the module's entry name, once with it but of another version.
 #include "platform/MediaModule.h"

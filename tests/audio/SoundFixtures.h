@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Small sound files made by the tests themselves: WAV files of a constant
 // level or a sine tone, a one-note MIDI file, and MP3/WMA files encoded with
 // the media service; plus a temporary program folder holding them.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The sixteen effects on the real mixer (SDL's dummy driver, which consumes
 // the output in real time): gating on SoundOn, restart of a playing effect,
 // mixing of different effects, the fixed attenuation, effects heard from the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The media module as the program uses it: loaded from a folder only when a
 // play list holds a file SDL_mixer does not read (WMA). This program does not link the
 // module, so it sees what an installed game sees. Each case runs in a

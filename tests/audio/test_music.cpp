@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The music player on the real media service, with its output sent to a
 // fakesink: the play list, the random track choice and its replay, the
 // skipping of unplayable files, the volume, and the foreground channel. Then

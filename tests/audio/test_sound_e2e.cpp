@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // End to end: the real effect mixer and music player play into a private
 // sound server's null sink (PipeWire and PulseAudio, each started as a
 // desktop starts it), and the sink's monitor is recorded. Each sound is a tone of its own

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Fixtures of the bad-file tests: a temporary program folder with good
 // pictures and sounds, the tools that spoil or convert them (ImageMagick's
 // convert, sox), and a message handler that records what the game shows.

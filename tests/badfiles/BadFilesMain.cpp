@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The bad-file tests draw, so they need the window system's application
 // object (offscreen); no event loop is run.
 #include <QApplication>

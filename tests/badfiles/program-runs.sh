@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # The real program, under Xvfb, in a temporary copy of its program folder
 # with one file spoiled (or the folder made read-only), driven from outside
 # with xdotool:

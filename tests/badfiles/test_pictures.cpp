@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The three pictures spoiled one at a time: the drawing set-up reports a file
 // it cannot use in its own message, naming the file, and the first drawing
 // that needs the picture fails with an error instead of crashing. A picture

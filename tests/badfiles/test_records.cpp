@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Spoiled score and name files: whatever a file holds, reading the table,
 // the game-over check, the entry of a new score and the high score window
 // go on without a crash, and a qualifying score is never lost.

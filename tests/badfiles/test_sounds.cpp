@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The sixteen effect files spoiled one at a time: the sound set-up must stop
 // with a problem naming the file (the real program's runs, program-runs.sh,
 // see it end the program with one message); a sound of another kind under a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The clock tick, the pause, the warning beeps and the menu-bar counters,
 // driven by the scripted clock.
 #include "core/BoardSetup.h"

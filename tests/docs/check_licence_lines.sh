@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # Every file of the sources at $1 says under which licence it is and whose
 # it is: an SPDX-License-Identifier line and an SPDX-FileCopyrightText line
 # in the file, or in <file>.license beside it where the file cannot hold a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // README.md and docs/architecture.md name only what the tree holds: every
 // file or folder path, and every name of a file or a type written between
 // backticks, must be found in the source tree. A change that renames or

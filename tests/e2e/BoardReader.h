@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Reading the board from a picture of the screen: where the 512 x 576 board
 // picture stands, which gem kind each 64 x 64 cell shows (nearest frame 0 of
 // the gem sheet), and which swaps make a run.

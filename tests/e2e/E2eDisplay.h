@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // A private X server (Xvfb) and the outside view of it: windows found and
 // driven with xdotool, pictures of the screen taken with ImageMagick's import.
 #pragma once

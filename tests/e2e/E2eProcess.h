@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Child processes for the end-to-end tests: the X server, the game and the
 // short-lived tools (xdotool, import). Every child is owned by a Child
 // object, which stops it by its PID (SIGTERM, then SIGKILL) and reaps it with

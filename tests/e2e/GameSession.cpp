@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "tests/e2e/GameSession.h"
 
 #include "tests/support/FileBytes.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // One run of the real game for one test: a private X server, a temporary copy
 // of the program folder, the game started from it, and the moves a player
 // makes, all from outside the program. Everything it starts it stops again.

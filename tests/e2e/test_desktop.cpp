@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The game among other programs: a move played with the keyboard alone, a
 // clock that holds while the window is minimised under a real window
 // manager, and side windows that stay in front of the board when the board

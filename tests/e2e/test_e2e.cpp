@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real game in a real (virtual) X session, played from outside: clicks,
 // drags and keys through xdotool, the board read back from screenshots.
 #include "tests/e2e/GameSession.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real program keeps the game in progress: ended by SIGTERM or killed
 // with SIGKILL after a move has settled, it goes on with that board at the
 // next start, paused, by --start normal --continue or by the start window's

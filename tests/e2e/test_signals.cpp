@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The quit signals end the real program like Quit, with status 0, within a
 // second, whatever it is showing, and leave its files as they were but for
 // the kept game of the mode in play.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real program with its sound on a private sound server (PipeWire, and
 // PulseAudio where it is installed), every effect a 1 kHz tone and the music
 // a 440 Hz one: the server is killed in the middle of a game and started

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The game as a native Wayland client: Weston runs headless with its pixman
 // renderer in a private runtime folder, the game runs on it with Qt's Wayland
 // platform, and Weston's screenshooter shows the start window's artwork and,

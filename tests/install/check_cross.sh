@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the libraries without Qt for aarch64 with Debian's cross compiler
 # (tests/install/cross) into the folder given as $2, from the sources at $1,
 # and checks that what came out is AArch64 code.

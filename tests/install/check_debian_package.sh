@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian source package and the binary packages from a copy of
 # the sources at $1, in the folder given as $2, as a distribution's builder
 # would (dpkg-buildpackage -us -uc, with nocheck: the build's own tests are

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # The package groups of scripts/install-deps on this machine: what ./play
 # installs holds no test tool and no sound server, and installing it (and
 # the test group with it, as ./test does) removes nothing the machine has.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the program and its modules as a Release build (hardened by
 # default, cmake/Hardening.cmake) from the sources at $1 into the folder
 # given as $2, then checks them:

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the build given as $1 into a temporary prefix, then checks the
 # program folder, the data folder, the launcher, the desktop entry (whose
 # Exec names the launcher by its full path, this prefix not being /usr), the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # An installed copy as the desktop meets it, under Xvfb: the build given as
 # $1 is installed into a temporary prefix, with the table an older install
 # kept in its program folder, and started through its launcher. Its main

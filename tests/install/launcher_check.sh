@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # Sourced by the packaging checks: how a check fails, and whether a launcher
 # reaches the program it came with.
 

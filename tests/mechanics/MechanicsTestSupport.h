@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Helpers for the mechanics tests: boards written over a background without
 // runs or moves, cell lists, what must hold of a board at rest.
 #pragma once

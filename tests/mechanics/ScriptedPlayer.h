@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // A simple scripted player for whole games: after each frame it looks at the
 // play state and, when idle, plays the hinted move by mouse (two presses, a
 // drag, or the Hint command and one press), now and then trying a move that

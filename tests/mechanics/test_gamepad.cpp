@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Playing with a gamepad: SDL's virtual pad, plugged in and out while the
 // game runs, drives the keyboard cursor, picks, drops, asks for a hint,
 // pauses and plays a move that scores; without a pad nothing polls.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // A kept game gone on with plays on exactly as the game would have without
 // stopping, in every mode; and a kept game's text is refused whenever it is
 // not one the game wrote for a possible game.

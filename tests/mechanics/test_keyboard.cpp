@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Keyboard play: the cursor's moves and edges, and keys that do exactly what
 // clicks on the same cells do.
 #include "core/BoardDescription.h"

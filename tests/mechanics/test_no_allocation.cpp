@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Whole games played frame by frame must not allocate: the gem lists keep
 // their capacity and nothing else is created per frame. Counted with a
 // replacement of the global allocation functions, in its own test program.

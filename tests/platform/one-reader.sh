@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # Every file the program reads is opened in one place, platform/RegularFile:
 # no other source of the program opens a file by its path, for Qt (QFile,
 # QSettings, QImageReader, a QIcon, QPixmap or QImage made or loaded from a

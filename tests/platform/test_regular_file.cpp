@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The bounded reader meets every kind of file a folder can hold: only a
 // regular file within its cap is read, and nothing waits or reads past it.
 #include "platform/RegularFile.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Small pictures for the drawing tests, written as BMP files into a
 // temporary folder. Every pixel's colour encodes where it came from, so a
 // pixel of the back buffer can be traced back to its source.

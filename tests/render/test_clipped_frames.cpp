@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Frames composed only where their drawing steps changed must show exactly
 // what composing everything shows: a scripted game is played frame by frame
 // through the game's own drawing, and after every frame the presented

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Frames composed at the screen's density, from the game's own pictures:
 // the same board at every density, the twice-density pictures copied pixel
 // for pixel at 2, and scaled down from them (not up from the ordinary ones)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "core/Frame.h"
 #include "core/WritableGame.h"
 #include "render/BoardDrawing.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Text and fonts need one GUI application object for the whole run; the
 // tests draw off screen.
 #include <QGuiApplication>

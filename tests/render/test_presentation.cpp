@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The back buffer's presentation: every result must equal drawing at once,
 // and only the parts whose drawing steps changed may be composed and copied.
 #include "platform/Surface.h"

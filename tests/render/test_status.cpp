@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "core/WritableGame.h"
 #include "render/StatusBand.h"
 #include "tests/render/DrawingFixtures.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The high score files: formats, the first-lower rule, the insertion's moves
 // of scores and names, the reset.
 #include "core/GameState.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // A kept game's file: written and read back whole; every spoiled file (cut
 // short, a bit flipped, another version, impossible values, not a regular
 // file, a link, far too large) is refused, set aside under a name that says

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Nothing lost, nothing mixed: an insertion or a reset killed at any moment
 // leaves every table wholly old or wholly new, in the program folder and in
 // the player's own folder alike; two copies of the game inserting at once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The score saver's thread: saves run one at a time in the order handed
 // over, their results come back only through Deliver on the caller's
 // thread, and the worker leaves the game's state alone while the caller

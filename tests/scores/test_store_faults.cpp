@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The score store meeting faults of the disk and things in its way: a
 // failure after an entry counts never says the score was lost, a journal or
 // temporary of the wrong kind is moved aside (told once) and the entry goes

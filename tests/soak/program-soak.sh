@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # The real program under Xvfb, played from outside for a while of real time:
 # clicks on random neighbouring gems (swaps good and bad, clicks that go on
 # after a won level), Hint (F3) and Pause (F4) now and then, New Game (F2)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # The same seed and the same bot give the same games: two soaks with one seed
 # (and different cosmetic streams, which must not change play) report the
 # same replay digest; another seed reports another.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // A bot plays the game through its engine for a long stretch of simulated
 // time: the frame (core), the play-state handlers and board mouse handlers
 // (mechanics), the 100 ms clock tick, pause, level end and New Game (flow),

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Walks every label and text button of a window and reports each caption
 // whose text, in the control's own font, does not fit the room the control
 // gives it: a label's contents rectangle (wrapped when the label wraps), a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Sets an environment variable (or removes it, for a null value) while it
 // lives, and puts back what was there before.
 #pragma once

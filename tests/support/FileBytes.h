@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // A whole file read in a test: its bytes as they are, empty when it cannot
 // be opened.
 #pragma once

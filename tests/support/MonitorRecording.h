@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Listening to a private sound server's null sink: its monitor recorded to a
 // file by parec, read back in 50 ms blocks, and the amplitude of one tone in
 // each block measured (Goertzel), so that sounds made of tones of their own

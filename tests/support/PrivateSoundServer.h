@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // A private sound server with one null sink ("nul", its monitor
 // "nul.monitor"), started from the binaries the machine has, in a private
 // 0700 runtime folder, for end-to-end tests and measurements:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // A temporary program folder for the high score tests, and small helpers to
 // lay out and inspect the score and name files in it.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Scripted stand-ins for the clock, the random source and the effect player,
 // so tests can drive the game frame by frame.
 #pragma once

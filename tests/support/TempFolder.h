@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // A fresh folder under the system's temporary folder, removed with everything
 // in it at the end of its scope.
 #pragma once

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Sparkfall developers
+#
+# SPDX-License-Identifier: MIT
+
 # Sourced by the scripts that run the real program (or the benchmarks' idle
 # game) under Xvfb.
 #

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Plain readers for the generated files, written independently of the
 // generator so the tests check the bytes the game will actually read.

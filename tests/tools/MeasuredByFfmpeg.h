@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // Measures of the shipped sound files taken by ffmpeg, not by the
 // generator's own meter: its decoder and its EBU R128 filter (K-weighting,

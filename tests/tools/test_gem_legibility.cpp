@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The gem kinds as a player sees them on the generated sheets: colours that
 // stay apart for normal eyes, for the three kinds of colour blindness and in
 // grey scale, names that say those colours, sizes that match, clear of the

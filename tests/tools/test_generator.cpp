@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The generator itself: the same bytes on every run, a set that stays
 // small, and failures that are reported as failures.
 

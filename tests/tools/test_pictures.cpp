@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The generated pictures: formats and sizes the game reads, the colour key
 // used only outside the gems, gems that stay apart in grey scale, a spin
 // that turns once, and the window pictures' layouts.

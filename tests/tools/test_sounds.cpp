@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The generated effects and music: the formats the game loads, clean
 // ends, levels that hold on a laptop's small speakers, timbres that tell
 // the clears from the combos, and music levelled, with room between its

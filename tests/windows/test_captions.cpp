@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // Every caption of every side window shows its whole text: the walk measures
 // each label and text button in its own font against the room it has, at
 // the platform's default font and at a larger desktop font (and, run again

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The options window under the offscreen platform: its layout, the music
 // slider's volume table, the effects switch and OK, Reset Scores, that the
 // one window keeps its state when hidden and shown again, and the settings

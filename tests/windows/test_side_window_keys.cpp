@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The side windows from the keyboard and where they open: Escape and Enter,
 // Tab through the controls with a visible focus mark, the start window's
 // mode names, and the high score table over the main window.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The side windows: name entry, high score table, start window, about and
 // how-to-play, driven through their controls.
 #include "core/GameState.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Sparkfall developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window tests need one application object for the whole run; they run
 // off screen (also when the test list is read without the test settings).
 #include <QApplication>
