@@ -96,6 +96,19 @@ FileRead ReadRegularPrefix(const std::string& path, size_t count) {
     return r;
 }
 
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
 std::string ProblemText(FileProblem problem, int error, size_t cap) {
     switch (problem) {
     case FileProblem::None:

@@ -83,4 +83,8 @@ int OpenOwnFolder(const std::string& path, int own, bool create, std::string* er
 // what is wrong, to follow the file's name in a message.
 std::string ProblemText(FileProblem problem, int error, size_t cap = 0);
 
+// Writes all of bytes to fd, going on after a short write or an
+// interrupted call; false on any other failure (errno tells which).
+bool WriteAll(int fd, const std::string& bytes);
+
 } // namespace platform

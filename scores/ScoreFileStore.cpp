@@ -71,19 +71,6 @@ bool Entry(const Folder& folder, const std::string& name, struct stat* st) {
     return ::fstatat(folder.Fd(), name.c_str(), st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Renames an entry that is not a plain file out of the way, to
 // "<name>.aside" (or ".aside.2" and on, never over another), and notes it.
 bool SetAside(const Folder& folder, const std::string& name, SetAsideNotes* notes) {
@@ -127,7 +114,7 @@ int CreateAndWrite(const Folder& folder, const std::string& name, const FileChan
         *error = ErrorText("cannot create " + folder.PathOf(name), errno);
         return -1;
     }
-    if (!WriteAll(fd, change.bytes)) {
+    if (!platform::WriteAll(fd, change.bytes)) {
         *error = ErrorText("cannot write " + folder.PathOf(name), errno);
         ::close(fd);
         return -1;

@@ -81,19 +81,6 @@ int32_t ModeNamed(const std::string& name, int32_t fallback) {
     return fallback;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Puts the text in place as the file in folder fd: written in full beside
 // it (a leftover temporary removed first, never followed), then renamed
 // over it. Failures are silent.
@@ -102,7 +89,7 @@ void ReplaceInFolder(int folder, const std::string& text) {
     const int fd =
         ::openat(folder, TempName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return;
-    const bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const bool ok = platform::WriteAll(fd, text) && ::fsync(fd) == 0;
     if (::close(fd) == 0 && ok && ::renameat(folder, TempName, folder, FileName) == 0) return;
     ::unlinkat(folder, TempName, 0);
 }
