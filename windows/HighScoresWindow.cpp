@@ -6,6 +6,7 @@
 
 #include "core/GameState.h"
 #include "scores/HighScoreTable.h"
+#include "windows/NameEntryWindow.h"
 #include "windows/SideWindowSupport.h"
 
 #include <QEvent>
@@ -114,6 +115,8 @@ void HighScoresWindow::ShowTables() {
 
 void HighScoresWindow::FillHighScoreTable() {
     if (filling_) return;
+    putOff_ = TheScoreSaver().Busy();
+    if (putOff_) return;
     filling_ = true;
     for (int32_t mode = 0; mode < 4; ++mode) {
         std::array<std::string, 11> names;
@@ -124,6 +127,10 @@ void HighScoresWindow::FillHighScoreTable() {
                               HighScoreEntryText(rank, names[rank], table[rank]));
     }
     filling_ = false;
+}
+
+void HighScoresWindow::FillIfPutOff() {
+    if (putOff_) FillHighScoreTable();
 }
 
 bool HighScoresWindow::event(QEvent* e) {

@@ -21,8 +21,13 @@ class HighScoresWindow : public QWidget {
     // Shows the window (centred the first time) without waiting.
     void ShowTables();
     // Reads the 80 files and sets the 40 entry labels. A fill asked for
-    // while one runs is skipped: fills never nest.
+    // while one runs is skipped: fills never nest. While the score saver
+    // has a save in hand the fill is put off: reading takes the folder's
+    // lock, and a read on a busy machine holding it past the saver's wait
+    // would turn the game's own save away as if another copy were writing.
     void FillHighScoreTable();
+    // Does the fill put off during a save, once the saver has none.
+    void FillIfPutOff();
 
     QLabel* title;
     QLabel* Heading[4];   // by game mode
@@ -36,6 +41,7 @@ class HighScoresWindow : public QWidget {
   private:
     void OnOk();
     bool filling_ = false;
+    bool putOff_ = false;
 };
 
 // The one high score window, created on first use.

@@ -221,10 +221,16 @@ ScoreSaver& TheScoreSaver() {
     static ScoreSaver saver;
     static const bool notifying = [] {
         // Queued to the application object: its thread, the window's, runs
-        // the delivery from its event loop.
+        // the delivery from its event loop. A high score table that put off
+        // reading the files while they were being written reads them now.
         saver.SetNotifier([] {
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] { TheScoreSaver().Deliver(true); },
+                QCoreApplication::instance(),
+                [] {
+                    TheScoreSaver().Deliver(true);
+                    HighScoresWindow* table = WindowMade<HighScoresWindow>();
+                    if (table && !TheScoreSaver().Busy()) table->FillIfPutOff();
+                },
                 Qt::QueuedConnection);
         });
         return true;

@@ -7,6 +7,7 @@
 #include "core/GameState.h"
 #include "core/WritableGame.h"
 #include "scores/HighScoreTable.h"
+#include "scores/ScoreFileStore.h"
 #include "scores/ScoresHooks.h"
 #include "tests/support/ScoreTableFixtures.h"
 #include "windows/AboutWindow.h"
@@ -163,6 +164,38 @@ TEST_F(WindowFixture, NamesInAnyScriptSurviveARestart) {
         HighScoresWindow restarted;
         EXPECT_EQ(Text(restarted.Entry[ModeRelaxed][1]), " 1 -- " + c.kept + " -- 500") << c.typed;
     }
+}
+
+// The table on the screen does not read the files while the game's own save
+// is writing them: a read takes the folder's lock, and one slow enough (a
+// busy machine) turned the save away as if another copy held the lock. The
+// table reads them as soon as the save has landed.
+TEST_F(WindowFixture, HighScoreTableWaitsForTheSaveUnderWay) {
+    WriteTable(ModeRelaxed, std::vector<double>(10, 100),
+               std::vector<std::string>(10, "Vintro Games"));
+    ShowHighScoresWindow();
+    HighScoresWindow& table = TheHighScoresWindow();
+    ASSERT_EQ(Text(table.Entry[ModeRelaxed][1]), " 1 -- Vintro Games -- 100");
+    {
+        // Another copy holds the lock, so the save stays in the saver's
+        // hands, waiting, for as long as this block runs.
+        scorestore::FolderLock otherCopy(HighScoreFolder());
+        ASSERT_TRUE(otherCopy.Held());
+        TheScoreSaver().Post({ScoreSaver::Job::Entry, HighScoreEntry{500, ModeRelaxed}, "Ann Lee",
+                              std::chrono::milliseconds(60000)},
+                             nullptr);
+        ASSERT_TRUE(TheScoreSaver().Busy());
+        WriteBytes(NameFilePath(ModeRelaxed, 1), "Changed\r\n");
+        table.FillHighScoreTable();
+        table.repaint();
+        EXPECT_EQ(Text(table.Entry[ModeRelaxed][1]), " 1 -- Vintro Games -- 100")
+            << "the table read the files while they were being written";
+    }
+    ASSERT_TRUE(SavesDone());
+    EXPECT_EQ(ReadBytes(NameFilePath(ModeRelaxed, 1)), "Ann Lee\r\n");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Text(table.Entry[ModeRelaxed][1]) == " 1 -- Ann Lee -- 500"; }, 20000))
+        << Text(table.Entry[ModeRelaxed][1]);
 }
 
 // ---------------------------------------------------------------------------
