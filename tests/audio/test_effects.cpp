@@ -47,6 +47,7 @@ class OutputTap {
     explicit OutputTap(platform::EffectMixer& mixer) : mixer_(mixer) {
         mixer_.SetOutputMonitor([this](const int16_t* s, int frames) {
             std::lock_guard<std::mutex> lock(m_);
+            largestBlock_ = std::max(largestBlock_, frames);
             for (int i = 0; i < frames; ++i) {
                 left_.push_back(s[2 * i]);
                 offCentre_ += s[2 * i] != s[2 * i + 1];
@@ -62,12 +63,17 @@ class OutputTap {
         std::lock_guard<std::mutex> lock(m_);
         return offCentre_;
     }
+    int LargestBlock() {
+        std::lock_guard<std::mutex> lock(m_);
+        return largestBlock_;
+    }
 
   private:
     platform::EffectMixer& mixer_;
     std::mutex m_;
     std::vector<int16_t> left_;
     int offCentre_ = 0;
+    int largestBlock_ = 0;
 };
 
 struct Heard {
@@ -162,19 +168,28 @@ TEST_F(EffectsTest, MonoEffectIsHeardFromTheCentre) {
     EXPECT_EQ(tap.OffCentre(), 0) << "the right side differs from the left";
 }
 
+// Replayed while it plays, an effect starts again from its beginning: never
+// two copies at once, and what was heard of the first copy comes before the
+// whole second one. Measured in the device's own time (the samples it was
+// given), which a busy machine may hold back against the wall clock.
 TEST_F(EffectsTest, ReplayingAPlayingEffectRestartsItWithoutOverlap) {
     OutputTap tap(EffectDevice());
-    const auto first = Clock::now();
+    auto heardSoFar = [&] { return Analyse(tap.Samples()).seconds; };
     PlayEffect(EffectGemDrop);
-    std::this_thread::sleep_for(150ms);
-    const double gap = std::chrono::duration<double>(Clock::now() - first).count();
+    const auto deadline = Clock::now() + 20s;
+    while (heardSoFar() < 0.15 && Clock::now() < deadline) std::this_thread::sleep_for(2ms);
+    const double before = heardSoFar();
     PlayEffect(EffectGemDrop);
+    const double after = heardSoFar();
+    ASSERT_GE(before, 0.15) << "the first copy was never heard";
+    ASSERT_LT(after, EffectSeconds) << "the first copy ended before it was replayed";
     WaitForSilence();
     const Heard h = Analyse(tap.Samples());
     EXPECT_EQ(h.levels, std::vector<int16_t>{3000}); // never two copies at once
-    // Cut after `gap`, then heard whole again.
-    EXPECT_GT(h.seconds, EffectSeconds + 0.1);
-    EXPECT_LT(h.seconds, EffectSeconds + gap + 0.05);
+    // The restart lands at the first block the device asks for after it.
+    const double block = double(tap.LargestBlock()) / fixtures::Rate;
+    EXPECT_GE(h.seconds, before + EffectSeconds - 0.001);
+    EXPECT_LE(h.seconds, after + block + EffectSeconds + 0.001);
 }
 
 TEST_F(EffectsTest, DifferentEffectsSoundTogether) {
