@@ -9,7 +9,6 @@
 #include "core/GameState.h"
 #include "platform/MessageBox.h"
 #include "platform/interfaces/ApplicationTitle.h"
-#include "render/BackBuffer.h"
 
 #include <cstdlib>
 

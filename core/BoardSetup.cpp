@@ -95,10 +95,10 @@ void PlaceGems() {
             g = Gem{};
             g.GemID = i;
             g.GemType = G.Board[x][y].GemType;
-            g.SourceTop = static_cast<int16_t>(g.GemType * 64);
+            g.SourceTop = static_cast<int16_t>(g.GemType * CellSize);
             g.XCoord = x;
             g.YCoord = y;
-            g.XPos = static_cast<int16_t>(64 * x);
+            g.XPos = static_cast<int16_t>(CellSize * x);
             g.YPos = static_cast<int16_t>(CellSize * y - BoardPixels);
             g.Speed = y;
             B().Board[x][y].Record = &g;
@@ -143,7 +143,7 @@ void ClearBoard() {
 void DropInGems() {
     bool falling = false;
     for (Gem& g : B().Gems) {
-        const int target = g.YCoord * 64;
+        const int target = g.YCoord * CellSize;
         if (g.YPos < target) {
             g.YPos = static_cast<int16_t>(g.YPos + g.Speed + 13);
         } else {
@@ -154,7 +154,7 @@ void DropInGems() {
     AnimationPart& a = MutableAnimation();
     if (++a.DropFrame > 32) {
         a.DropFrame = 0;
-        for (const Gem& g : G.Gems) falling |= g.YPos < g.YCoord * 64;
+        for (const Gem& g : G.Gems) falling |= g.YPos < g.YCoord * CellSize;
         if (!falling) MutablePlay().GameState = PlayState::Idle;
     }
 }

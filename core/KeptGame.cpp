@@ -309,11 +309,11 @@ void PutBoardAtRest(const KeptGame& k) {
             g = Gem{};
             g.GemID = i;
             g.GemType = k.kinds[x][y];
-            g.SourceTop = static_cast<int16_t>(64 * g.GemType);
+            g.SourceTop = static_cast<int16_t>(CellSize * g.GemType);
             g.XCoord = x;
             g.YCoord = y;
-            g.XPos = static_cast<int16_t>(64 * x);
-            g.YPos = static_cast<int16_t>(64 * y);
+            g.XPos = static_cast<int16_t>(CellSize * x);
+            g.YPos = static_cast<int16_t>(CellSize * y);
             b.Board[x][y] = BoardCell{&g, i, g.GemType};
         }
 }

@@ -10,10 +10,10 @@
 
 int16_t GemAtPoint(float px, float py) {
     // Written as "inside" so that a position that is not a number is off too.
-    const bool inside = px > 0.0f && px < 511.0f && py > 0.0f && py < 511.0f;
+    const bool inside = px > 0.0f && px < BoardPixels - 1 && py > 0.0f && py < BoardPixels - 1;
     if (!inside) return -1;
-    const int x = static_cast<int>(std::floor(px / 64.0f));
-    const int y = static_cast<int>(std::floor(py / 64.0f));
+    const int x = static_cast<int>(std::floor(px / CellSize));
+    const int y = static_cast<int>(std::floor(py / CellSize));
     return G.Board[x][y].GemIndex;
 }
 

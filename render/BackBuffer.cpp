@@ -325,7 +325,7 @@ const platform::Surface& RequireCursorPicture(platform::Rect& source) {
         source = {0, 0, D.CursorSurface->Width(), D.CursorSurface->Height()};
         return *D.CursorSurface;
     }
-    source = ToDevice(platform::Rect{0, 0, 64, 64}); // the target's first frame
+    source = ToDevice(platform::Rect{0, 0, CellSize, CellSize}); // the target's first frame
     return RequireTarget();
 }
 

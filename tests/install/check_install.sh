@@ -7,7 +7,8 @@
 # Installs the build given as $1 into a temporary prefix, then checks the
 # program folder, the data folder, the launcher, the desktop entry (whose
 # Exec names the launcher by its full path, this prefix not being /usr), the
-# icons and the metainfo.
+# icons and the metainfo; the entry and the metainfo in every shipped
+# language.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -51,6 +52,9 @@ said=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "meta
 notes=$(grep -E '^[EWIP]: ' <<<"$said" | grep -v 'cid-contains-uppercase-letter' || true)
 [[ -z $notes ]] || fail "appstreamcli has more to say: $notes"
 appstream-util validate-relax --nonet "$metainfo" || fail "appstream-util validate-relax"
+# Every shipped language in both: the name kept, the rest translated.
+said=$(python3 -B "$(dirname "$0")/desktop_languages.py" "$desktop" "$metainfo") ||
+    fail "languages of the desktop entry or the metainfo: $said"
 for tag in '<provides>' '<binary>sparkfall</binary>' '<launchable type="desktop-id">' \
            '<keyword>' '<content_attribute id=' '<release version=' '<description>'; do
     grep -qF "$tag" "$metainfo" || fail "metainfo lacks $tag"
