@@ -25,7 +25,7 @@ std::map<std::string, std::string> FolderContents(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const fs::path name = entry.path().filename();
-        if (!entry.is_regular_file() || name == "kept-normal.game" || name == "scores.lock")
+        if (!entry.is_regular_file() || name == "kept-relaxed.game" || name == "scores.lock")
             continue;
         files[fs::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
     }
@@ -59,7 +59,11 @@ class QuitSignal : public ::testing::TestWithParam<SignalCase> {
             s.WaitForWelcome();
             return;
         }
-        s.StartGame(Mode::Normal);
+        // Relaxed has no clock. A Normal board left alone is over after
+        // 50 seconds, and a game that is over keeps nothing; on a busy
+        // machine the screen reading can take that long to see a board at
+        // rest.
+        s.StartGame(Mode::Relaxed);
         const BoardRead board = s.Settled();
         if (showing == Showing::Swap) {
             const auto moves = WinningMoves(board);
@@ -104,7 +108,7 @@ TEST_P(QuitSignal, EndsLikeQuitWithinASecond) {
     // A board at rest is kept as it stands, and the start window has no game
     // to keep. (A swap may or may not have settled before the signal.)
     if (c.showing != Showing::Swap) {
-        EXPECT_EQ(fs::exists(s.ProgramFolder() / "kept-normal.game"),
+        EXPECT_EQ(fs::exists(s.ProgramFolder() / "kept-relaxed.game"),
                   c.showing != Showing::StartWindow);
     }
 }
