@@ -7,12 +7,19 @@
 #include "core/GameState.h"
 #include "render/StatusBand.h"
 
-void DrawLevelEndScreen() {
+std::vector<PlacedText> LevelEndScreenTexts() {
     const std::string scoreText = "Score: " + ScoreToText(G.Score);
     const TextExtent size = MeasureText(scoreText);
-    for (const LevelEndLine& line : LevelEndLines(scoreText, size.Width, size.Height)) {
-        DrawTextAt(line.X + 2, line.Y + 2, line.Text, LevelEndShadowColour);
-        DrawTextAt(line.X, line.Y, line.Text, LevelEndTextColour);
+    std::vector<PlacedText> texts;
+    for (const LevelEndLine& line : LevelEndLines(scoreText, size.Width, size.Height))
+        texts.push_back({line.X, line.Y, MeasureText(line.Text), line.Text});
+    return texts;
+}
+
+void DrawLevelEndScreen() {
+    for (const PlacedText& text : LevelEndScreenTexts()) {
+        DrawTextAt(text.X + 2, text.Y + 2, text.Text, LevelEndShadowColour);
+        DrawTextAt(text.X, text.Y, text.Text, LevelEndTextColour);
     }
 }
 

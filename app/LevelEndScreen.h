@@ -7,12 +7,18 @@
 #pragma once
 
 #include "mechanics/LevelEnd.h"
+#include "render/StatusBand.h"
 
 #include <cstdint>
+#include <vector>
 
 // Colours of the screen's texts and their shadows (0xRRGGBB).
 constexpr uint32_t LevelEndTextColour = 0x00F000;
 constexpr uint32_t LevelEndShadowColour = 0xC80000;
+
+// The screen's texts where they are drawn, each with its measured size (the
+// shadows lie 2 px right and below).
+std::vector<PlacedText> LevelEndScreenTexts();
 
 // The screen's texts, drawn on the back buffer.
 void DrawLevelEndScreen();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cinttypes>
 #include <cmath>
 #include <cstdarg>
@@ -62,6 +63,16 @@ std::string Format(const char* format, ...) {
     return buffer;
 }
 
+// A number as "%.<digits>g" writes it in the C locale, whatever the
+// player's locale (printf would write a decimal comma under many).
+std::string RealText(double value, int digits) {
+    char buffer[64];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits)
+            .ptr;
+    return std::string(buffer, end);
+}
+
 const char* StageName(KeptGame::Stage stage) {
     return stage == KeptGame::Stage::Settled ? "settled" : "next-board";
 }
@@ -82,15 +93,15 @@ std::string Body(const KeptGame& k) {
     t += Format("mode %d\n", k.mode);
     t += Format("stage %s\n", StageName(k.stage));
     if (k.stage == KeptGame::Stage::Settled) t += BoardLines(k);
-    t += Format("score %.17g\n", k.score);
+    t += "score " + RealText(k.score, 17) + "\n";
     t += Format("level %d\n", k.level);
     t += Format("matches %d\n", k.matchesMade);
-    t += Format("clock %.9g\n", static_cast<double>(k.clock));
-    t += Format("cap %.9g\n", static_cast<double>(k.clockMax));
+    t += "clock " + RealText(static_cast<double>(k.clock), 9) + "\n";
+    t += "cap " + RealText(static_cast<double>(k.clockMax), 9) + "\n";
     t += Format("running %d\n", k.clockRunning ? 1 : 0);
-    t += Format("bonus %.9g\n", static_cast<double>(k.timeBonus));
-    t += Format("since-step %.17g\n", k.sinceClockStep);
-    t += Format("since-beep %.17g\n", k.sinceBeep);
+    t += "bonus " + RealText(static_cast<double>(k.timeBonus), 9) + "\n";
+    t += "since-step " + RealText(k.sinceClockStep, 17) + "\n";
+    t += "since-beep " + RealText(k.sinceBeep, 17) + "\n";
     t += Format("paused %d\n", k.paused ? 1 : 0);
     t += Format("game-stream %" PRIu64 " %" PRIu64 "\n", k.gameStream.seed, k.gameStream.drawn);
     t += Format("cosmetic-stream %" PRIu64 " %" PRIu64 "\n", k.cosmeticStream.seed,
@@ -135,7 +146,10 @@ class ValueReader {
     bool Real(const char* key, double* value) {
         const std::string* v = Next(key);
         if (!v || v->empty() || v->size() > 40) return false;
-        *value = std::strtod(v->c_str(), nullptr);
+        // The C locale's form, whatever the player's (strtod would stop at
+        // the point under a locale with a decimal comma).
+        *value = 0;
+        std::from_chars(v->data(), v->data() + v->size(), *value);
         return true;
     }
     bool Stream(const char* key, platform::StreamPosition* at) {

@@ -70,16 +70,21 @@ void DrawTextAt(int32_t x, int32_t y, const std::string& text, uint32_t rgb) {
     back.DrawText(ToDevice(x), ToDevice(y), text);
 }
 
-void DrawStatus() {
+std::vector<PlacedText> StatusTexts() {
     const std::string scoreText = "Score: " + ScoreToText(G.Score);
     const std::string levelText = "Level: " + std::to_string(G.Level);
     const TextExtent size = MeasureText(scoreText);
     const int32_t x = (PictureWidth - size.Width) / 2;
     const int32_t y = PictureHeight - size.Height - 5;
-    DrawTextAt(x + 50, y + 2, scoreText, ShadowColour);
-    DrawTextAt(x + 50, y, scoreText, TextColour);
-    DrawTextAt(1, y + 2, levelText, ShadowColour);
-    DrawTextAt(1, y, levelText, TextColour);
+    // Both on the score's line; the score centred, then 50 px to the right.
+    return {{x + 50, y, size, scoreText}, {1, y, MeasureText(levelText), levelText}};
+}
+
+void DrawStatus() {
+    for (const PlacedText& text : StatusTexts()) {
+        DrawTextAt(text.X, text.Y + 2, text.Text, ShadowColour);
+        DrawTextAt(text.X, text.Y, text.Text, TextColour);
+    }
     DrawTimeBar();
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The main window's font; every text is drawn and measured in it.
 void SetMainFont(const std::string& family, double pointSize);
@@ -27,6 +28,16 @@ TextExtent MeasureText(const std::string& text);
 // 0xRRGGBB, background untouched. The colour stays the back buffer's fore
 // colour afterwards.
 void DrawTextAt(int32_t x, int32_t y, const std::string& text, uint32_t rgb);
+
+// A text of the band where it is drawn: its top-left corner and its size
+// measured in the main window's font (its shadow lies 2 px lower).
+struct PlacedText {
+    int32_t X, Y;
+    TextExtent Size;
+    std::string Text;
+};
+// The band's two texts as the game stands: the score, then the level.
+std::vector<PlacedText> StatusTexts();
 
 // Level at the left, score right of the middle (each with its shadow), then
 // the time gauge.

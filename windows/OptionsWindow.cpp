@@ -74,6 +74,13 @@ OptionsWindow::OptionsWindow(QWidget* parent)
     resetScoresButton = MakeButton(this, "Reset Scores", QRect(152, 48, 81, 25));
     okButton = MakeButton(this, "OK", QRect(152, 112, 81, 25));
     effectsVolumeCaption->setWordWrap(true);
+    // Named as the members are, so that a check of the window can say which.
+    musicVolumeCaption->setObjectName("musicVolumeCaption");
+    effectsVolumeCaption->setObjectName("effectsVolumeCaption");
+    onCaption->setObjectName("onCaption");
+    offCaption->setObjectName("offCaption");
+    resetScoresButton->setObjectName("resetScoresButton");
+    okButton->setObjectName("okButton");
     musicSlider->setAccessibleName(QStringLiteral("Music volume"));
     musicSlider->setAccessibleDescription(QStringLiteral("Top: full volume; bottom: silent"));
     effectsSlider->setAccessibleName(QStringLiteral("Sound effects"));
