@@ -5,6 +5,7 @@
 #include "scores/ScoreFileStore.h"
 
 #include "platform/RegularFile.h"
+#include "platform/Translate.h"
 #include "platform/interfaces/JoinPath.h"
 
 #include <cerrno>
@@ -81,8 +82,10 @@ bool SetAside(const Folder& folder, const std::string& name, SetAsideNotes* note
             0) {
             folder.Sync();
             if (notes)
-                notes->push_back(folder.PathOf(name) +
-                                 " was not a plain file; it has been renamed " + aside + ".");
+                notes->push_back(platform::Fill(
+                    platform::Translate("HighScores",
+                                        "%1 was not a plain file; it has been renamed %2."),
+                    {folder.PathOf(name), aside}));
             return true;
         }
         if (errno != EEXIST) return false;

@@ -5,6 +5,7 @@
 #include "windows/RememberedSettings.h"
 
 #include "platform/RegularFile.h"
+#include "platform/Translate.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -95,7 +96,10 @@ void ReplaceInFolder(int folder, const std::string& text) {
 }
 
 std::string NotKept(const std::string& reason) {
-    return "Your settings could not be kept: " + reason + ". They last for this run only.";
+    //: %1 says why ("the file ... is a symbolic link").
+    return platform::Fill(platform::Translate("Settings", "Your settings could not be kept: %1. "
+                                                          "They last for this run only."),
+                          {reason});
 }
 
 } // namespace
