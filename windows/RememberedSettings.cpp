@@ -150,6 +150,8 @@ std::string SaveSettings(const RememberedSettings& s) {
     if (!taken) ReplaceInFolder(folder, SettingsText(s));
     ::close(folder);
     if (!taken) return {};
-    return NotKept(SettingsFilePath() +
-                   (S_ISLNK(st.st_mode) ? " is a symbolic link" : " is not a regular file"));
+    return NotKept(platform::Fill(S_ISLNK(st.st_mode)
+                                      ? platform::Translate("Files", "%1 is a symbolic link")
+                                      : platform::Translate("Files", "%1 is not a regular file"),
+                                  {SettingsFilePath()}));
 }
