@@ -84,19 +84,20 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
     return line;
 }
 
-// In blocks, so that a change to one leaves the others translated. The
-// options, keys and file names in them are typed as they stand.
+// In blocks, so that a change to one leaves the others translated; each
+// block's last line break is the program's, so that no translation can lose
+// it. The options, keys and file names in them are typed as they stand.
 std::string UsageText() {
     //: The synopsis of --help: translate "usage" only.
     return platform::Translate("CommandLine", "usage: sparkfall [--seed N] [--start "
                                               "normal|frantic|marathon|relaxed [--continue]]\n"
-                                              "       sparkfall --help | --version\n") +
-           "\n" +
+                                              "       sparkfall --help | --version") +
+           "\n\n" +
            platform::Translate(
                "CommandLine",
                "Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that\n"
-               "three or more equal gems stand in a row.\n") +
-           "\n" +
+               "three or more equal gems stand in a row.") +
+           "\n\n" +
            //: --help: the options stay as they are; keep the columns lined up.
            platform::Translate(
                "CommandLine",
@@ -107,8 +108,8 @@ std::string UsageText() {
                "  --continue     with --start: go on at once with the game kept for that\n"
                "                 mode (a new game when none is kept)\n"
                "  -h, --help     print this text and end\n"
-               "  --version      print the version and end\n") +
-           "\n" +
+               "  --version      print the version and end") +
+           "\n\n" +
            //: --help: the keys as the keyboard names them; keep the columns lined up.
            platform::Translate(
                "CommandLine",
@@ -124,8 +125,8 @@ std::string UsageText() {
                "  Alt+O          options\n"
                "  Ctrl+A         about\n"
                "  Ctrl+Q         quit\n"
-               "  Tab, Space, Enter, Escape   move, press, confirm and close in side windows\n") +
-           "\n" +
+               "  Tab, Space, Enter, Escape   move, press, confirm and close in side windows") +
+           "\n\n" +
            //: --help: file and folder names stay as they are.
            platform::Translate(
                "CommandLine",
@@ -136,7 +137,8 @@ std::string UsageText() {
                "  mode, kept at every settled move and at quit; the start window's\n"
                "  Continue (Alt+C) goes on with it, paused\n"
                "  A file named \"portable\" beside the program keeps the high scores\n"
-               "  beside the program instead.\n");
+               "  beside the program instead.") +
+           "\n";
 }
 
 std::string VersionText() {

@@ -66,12 +66,12 @@ int main(int argc, char** argv) {
     if (!platform::DisplayAvailable()) {
         const QCoreApplication words(argc, argv);
         languages::Load();
-        std::fputs(platform::Translate("Display",
-                                       "Sparkfall needs a graphical display, and none could be "
-                                       "opened (DISPLAY and WAYLAND_DISPLAY name none that "
-                                       "answers).\n")
-                       .c_str(),
-                   stderr);
+        std::fprintf(stderr, "%s\n",
+                     platform::Translate("Display",
+                                         "Sparkfall needs a graphical display, and none could be "
+                                         "opened (DISPLAY and WAYLAND_DISPLAY name none that "
+                                         "answers).")
+                         .c_str());
         return 1;
     }
     QApplication app(argc, argv);

@@ -100,15 +100,13 @@
     </message>
     <message>
         <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
-       sparkfall --help | --version
-</source>
+       sparkfall --help | --version</source>
         <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
-three or more equal gems stand in a row.
-</source>
+three or more equal gems stand in a row.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -119,8 +117,7 @@ three or more equal gems stand in a row.
   --continue     with --start: go on at once with the game kept for that
                  mode (a new game when none is kept)
   -h, --help     print this text and end
-  --version      print the version and end
-</source>
+  --version      print the version and end</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -136,8 +133,7 @@ three or more equal gems stand in a row.
   Alt+O          options
   Ctrl+A         about
   Ctrl+Q         quit
-  Tab, Space, Enter, Escape   move, press, confirm and close in side windows
-</source>
+  Tab, Space, Enter, Escape   move, press, confirm and close in side windows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -148,16 +144,14 @@ three or more equal gems stand in a row.
   mode, kept at every settled move and at quit; the start window&apos;s
   Continue (Alt+C) goes on with it, paused
   A file named &quot;portable&quot; beside the program keeps the high scores
-  beside the program instead.
-</source>
+  beside the program instead.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
-        <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).
-</source>
+        <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
