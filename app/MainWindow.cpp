@@ -249,9 +249,9 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     InstallAccessibleRoles();
     setObjectName("MainWindow");
+    // Its title is also its name for screen readers: the game's name, which
+    // no language translates.
     setWindowTitle("Sparkfall");
-    //: The main window, for screen readers.
-    setAccessibleName(tr("Sparkfall, the game"));
     // Fixed single border: minimise, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
