@@ -6,6 +6,7 @@
 
 #include "core/GameState.h"
 #include "core/KeptGame.h"
+#include "platform/Translate.h"
 #include "scores/KeptGameFile.h"
 #include "scores/ScoreFolder.h"
 
@@ -19,6 +20,12 @@
 namespace keeping {
 
 namespace {
+
+// Said on the error output after "sparkfall: ".
+std::string NotKept(const std::string& error) {
+    return platform::Fill(platform::Translate("GameKeeping", "the game could not be kept: %1"),
+                          {error});
+}
 
 // The files are written on a thread of their own: the fsync of a write takes
 // milliseconds, on a busy disk more than a frame. The window's thread only
@@ -87,9 +94,13 @@ class KeptFileWriter {
         const auto start = std::chrono::steady_clock::now();
         std::string error;
         if (job.game && !keptfile::Keep(job.folder, *job.game, &error))
-            std::fprintf(stderr, "sparkfall: the game could not be kept: %s\n", error.c_str());
+            std::fprintf(stderr, "sparkfall: %s\n", NotKept(error).c_str());
         if (!job.game && !keptfile::Forget(job.folder, mode, &error))
-            std::fprintf(stderr, "sparkfall: a finished game's file stays: %s\n", error.c_str());
+            std::fprintf(
+                stderr, "sparkfall: %s\n",
+                platform::Fill(
+                    platform::Translate("GameKeeping", "a finished game's file stays: %1"), {error})
+                    .c_str());
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
@@ -120,7 +131,7 @@ void Keep(KeptGame::Stage stage) {
     if (const auto folder = scorefolder::WritingFolder(&error)) {
         Writer.Post(G.GameMode, *folder, Kept[G.GameMode]);
     } else {
-        std::fprintf(stderr, "sparkfall: the game could not be kept: %s\n", error.c_str());
+        std::fprintf(stderr, "sparkfall: %s\n", NotKept(error).c_str());
     }
     HandOverSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

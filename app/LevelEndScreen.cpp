@@ -5,10 +5,13 @@
 #include "app/LevelEndScreen.h"
 
 #include "core/GameState.h"
+#include "platform/Translate.h"
 #include "render/StatusBand.h"
 
 std::vector<PlacedText> LevelEndScreenTexts() {
-    const std::string scoreText = "Score: " + ScoreToText(G.Score);
+    //: The score on the drawn level-end screen; %1 is the score.
+    const std::string scoreText =
+        platform::Fill(platform::Translate("StatusBand", "Score: %1"), {ScoreToText(G.Score)});
     const TextExtent size = MeasureText(scoreText);
     std::vector<PlacedText> texts;
     for (const LevelEndLine& line : LevelEndLines(scoreText, size.Width, size.Height))

@@ -4,12 +4,13 @@
 
 #include "app/MainWindow.h"
 
+#include "app/AccessibleRoles.h"
+#include "app/BoardWords.h"
 #include "app/GameKeeping.h"
 #include "app/LevelEndScreen.h"
 #include "app/SoundStart.h"
 #include "app/Wiring.h"
 #include "audio/SoundEffects.h"
-#include "core/BoardDescription.h"
 #include "core/BoardSetup.h"
 #include "core/Clock.h"
 #include "core/Counters.h"
@@ -22,6 +23,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegularFile.h"
+#include "platform/Translate.h"
 #include "render/BackBuffer.h"
 #include "render/BoardDrawing.h"
 #include "render/Density.h"
@@ -78,7 +80,10 @@ void DrawFrameAgainAt(double screenDensity) {
 }
 
 void ShowError(const std::string& description) {
-    platform::ShowMessage("This is uncalled-for!", "Some error has occurred!\n" + description,
+    //: The title of the box of an error in the program itself.
+    platform::ShowMessage(platform::Translate("MainWindow", "This is uncalled-for!"),
+                          platform::Translate("MainWindow", "Some error has occurred!") + "\n" +
+                              description,
                           platform::MsgIcon::Exclamation);
 }
 
@@ -90,12 +95,12 @@ template <typename Step> void StartUpStep(Step step) {
     } catch (const std::exception& e) {
         ShowError(e.what());
     } catch (...) {
-        ShowError("Unknown error");
+        ShowError(platform::Translate("MainWindow", "Unknown error"));
     }
 }
 
-QAction* AddItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& keys) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys) {
+    QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromUtf8(name));
     action->setShortcut(keys);
     return action;
@@ -107,8 +112,8 @@ QAction* AddSeparator(QMenu* menu, const char* name) {
     return action;
 }
 
-QLabel* AddCounter(QHBoxLayout* row, const char* name, const char* caption) {
-    auto* label = new QLabel(QString::fromUtf8(caption));
+QLabel* AddCounter(QHBoxLayout* row, const char* name, const QString& caption) {
+    auto* label = new QLabel(caption);
     label->setObjectName(QString::fromUtf8(name));
     row->addWidget(label);
     return label;
@@ -242,7 +247,10 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
 // MainWindow
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    InstallAccessibleRoles();
     setObjectName("MainWindow");
+    // Its title is also its name for screen readers: the game's name, which
+    // no language translates.
     setWindowTitle("Sparkfall");
     // Fixed single border: minimise, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -283,31 +291,35 @@ void MainWindow::BuildMenus() {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QMenuBar* bar = menuBar();
 
-    gameMenu = bar->addMenu("&Game");
+    gameMenu = bar->addMenu(tr("&Game"));
     gameMenu->setObjectName("gameMenu");
-    newGameAction = AddItem(gameMenu, "newGameAction", "&New Game", Qt::Key_F2);
-    playSoundAction = AddItem(gameMenu, "playSoundAction", "&Play Sound", Qt::CTRL | Qt::Key_P);
+    newGameAction = AddItem(gameMenu, "newGameAction", tr("&New Game"), Qt::Key_F2);
+    playSoundAction = AddItem(gameMenu, "playSoundAction", tr("&Play Sound"), Qt::CTRL | Qt::Key_P);
     playSoundAction->setCheckable(true);
-    pauseAction = AddItem(gameMenu, "pauseAction", "Pause", Qt::Key_F4);
+    //: A menu item with a check mark: the game is paused while it is checked.
+    pauseAction = AddItem(gameMenu, "pauseAction", tr("Pause"), Qt::Key_F4);
     pauseAction->setCheckable(true);
     hintSeparator = AddSeparator(gameMenu, "hintSeparator");
-    hintAction = AddItem(gameMenu, "hintAction", "&Hint", Qt::Key_F3);
-    highScoresAction = AddItem(gameMenu, "highScoresAction", "High Scores", Qt::CTRL | Qt::Key_S);
+    //: Shows a gem that can be moved to make a match.
+    hintAction = AddItem(gameMenu, "hintAction", tr("&Hint"), Qt::Key_F3);
+    highScoresAction =
+        AddItem(gameMenu, "highScoresAction", tr("High Scores"), Qt::CTRL | Qt::Key_S);
     quitSeparator = AddSeparator(gameMenu, "quitSeparator");
-    quitAction = AddItem(gameMenu, "quitAction", "&Quit", Qt::CTRL | Qt::Key_Q);
+    quitAction = AddItem(gameMenu, "quitAction", tr("&Quit"), Qt::CTRL | Qt::Key_Q);
 
     // A top-level item without a submenu that acts on its own click.
-    optionsAction = bar->addAction("&Options");
+    optionsAction = bar->addAction(tr("&Options"));
     optionsAction->setObjectName("optionsAction");
 
-    helpMenu = bar->addMenu("&Help");
+    helpMenu = bar->addMenu(tr("&Help"));
     helpMenu->setObjectName("helpMenu");
-    howToPlayAction = AddItem(helpMenu, "howToPlayAction", "&How to play...", Qt::Key_F1);
+    howToPlayAction = AddItem(helpMenu, "howToPlayAction", tr("&How to play..."), Qt::Key_F1);
     aboutSeparator = AddSeparator(helpMenu, "aboutSeparator");
-    aboutAction = AddItem(helpMenu, "aboutAction", "&About...", Qt::CTRL | Qt::Key_A);
+    aboutAction = AddItem(helpMenu, "aboutAction", tr("&About..."), Qt::CTRL | Qt::Key_A);
     // The bar's button for menus that do not fit, named for screen readers.
     if (auto* more = bar->findChild<QWidget*>("qt_menubar_ext_button"))
-        more->setAccessibleName("More menus");
+        //: The menu bar's button that opens the menus that do not fit.
+        more->setAccessibleName(tr("More menus"));
 
     const auto on = [this](QAction* item, std::function<void()> handler) {
         connect(item, &QAction::triggered, this, [this, handler] { RunHandler(handler); });
@@ -331,12 +343,12 @@ void MainWindow::BuildCounters() {
     row->setContentsMargins(0, 0, 8, 0);
     row->setSpacing(6);
     row->addStretch(1); // packed at the right
-    scoreCaption = AddCounter(row, "scoreCaption", "Score:");
-    scoreCounter = AddCounter(row, "scoreCounter", "Score");
-    levelCaption = AddCounter(row, "levelCaption", "Level:");
-    levelCounter = AddCounter(row, "levelCounter", "count");
-    matchesCaption = AddCounter(row, "matchesCaption", "Matches Left:");
-    matchesCounter = AddCounter(row, "matchesCounter", "mnuMatchCount");
+    scoreCaption = AddCounter(row, "scoreCaption", tr("Score:"));
+    scoreCounter = AddCounter(row, "scoreCounter", QStringLiteral("Score"));
+    levelCaption = AddCounter(row, "levelCaption", tr("Level:"));
+    levelCounter = AddCounter(row, "levelCounter", QStringLiteral("count"));
+    matchesCaption = AddCounter(row, "matchesCaption", tr("Matches Left:"));
+    matchesCounter = AddCounter(row, "matchesCounter", QStringLiteral("mnuMatchCount"));
     menuBar()->setCornerWidget(counters, Qt::TopRightCorner);
 }
 
@@ -383,9 +395,11 @@ void MainWindow::Load(bool goOn) {
     StartUpStep([] {
         const std::string failed = SetUpDrawing();
         if (!failed.empty())
-            platform::ShowMessage("This is uncalled-for!-------",
-                                  "Unexpected error has occurred.\n" + failed,
-                                  platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+            //: The title of the box of a failed start of the drawing.
+            platform::ShowMessage(
+                platform::Translate("MainWindow", "This is uncalled-for!-------"),
+                platform::Translate("MainWindow", "Unexpected error has occurred.") + "\n" + failed,
+                platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
     });
     StartUpStep([this, goOn] {
         if (goOn && GoOnWithKeptGame()) return;
@@ -472,6 +486,7 @@ void MainWindow::GamepadAction(PadAction action) {
     if (closing_ || G.LookingAway) return;
     RunHandler([action] { PadPress(action); });
     pauseAction->setChecked(G.Paused);
+    DescribeBoard();
 }
 
 // ---------------------------------------------------------------------------
@@ -505,8 +520,8 @@ void MainWindow::TendHeldFrames() {
 
 // Set only when it changed: each change is an event a screen reader hears.
 void MainWindow::DescribeBoard() {
-    const QString name = QString::fromStdString(BoardAccessibleName());
-    const QString description = QString::fromStdString(BoardAccessibleDescription());
+    const QString name = TranslatedBoardName();
+    const QString description = TranslatedBoardDescription();
     if (pictureArea->accessibleName() != name) pictureArea->setAccessibleName(name);
     if (pictureArea->accessibleDescription() != description)
         pictureArea->setAccessibleDescription(description);
@@ -591,7 +606,7 @@ void MainWindow::Guarded(const std::function<void()>& handler) {
     } catch (const std::exception& e) {
         StopPlay(e.what());
     } catch (...) {
-        StopPlay("Unknown error");
+        StopPlay(platform::Translate("MainWindow", "Unknown error"));
     }
 }
 
@@ -638,6 +653,7 @@ void MainWindow::OnPlaySound() {
 void MainWindow::OnPause() {
     PauseMenu();
     pauseAction->setChecked(G.Paused);
+    DescribeBoard(); // the description says the pause
 }
 
 void MainWindow::OnHint() {

@@ -15,6 +15,7 @@
 #include "mechanics/MechanicsHooks.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemServices.h"
+#include "platform/Translate.h"
 #include "platform/interfaces/ApplicationTitle.h"
 #include "render/BackBuffer.h"
 #include "render/RenderHooks.h"
@@ -61,12 +62,15 @@ void OpenNameEntry() {
 // keys then go to the options window again.
 void AskToResetHighScores() {
     using platform::MsgButtons;
-    const platform::MsgAnswer answer = platform::ShowMessage(
-        ResetScoresTitle, ResetScoresQuestion, platform::MsgIcon::None, MsgButtons::YesNo);
+    const platform::MsgAnswer answer =
+        platform::ShowMessage(platform::Translate("HighScores", ResetScoresTitle),
+                              platform::Translate("HighScores", ResetScoresQuestion),
+                              platform::MsgIcon::None, MsgButtons::YesNo);
     if (G.QuitRequested) return;
     if (answer != platform::MsgAnswer::Yes) {
-        platform::ShowMessage(ApplicationTitle, ResetScoresNotDone, platform::MsgIcon::None,
-                              MsgButtons::Ok);
+        platform::ShowMessage(ApplicationTitle,
+                              platform::Translate("HighScores", ResetScoresNotDone),
+                              platform::MsgIcon::None, MsgButtons::Ok);
         return;
     }
     ScoreSaver::Job reset;

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/GameKeeping.h"
 #include "app/HiddenWindows.h"
+#include "app/Languages.h"
 #include "app/MainWindow.h"
 #include "app/QuitSignals.h"
 #include "app/Wiring.h"
@@ -17,15 +18,23 @@
 #include "platform/Display.h"
 #include "platform/EffectMixer.h"
 #include "platform/MessageBox.h"
+#include "platform/Translate.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QSessionManager>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
-int main(int argc, char** argv) {
+namespace {
+
+// --help, --version and a wrong command line are answered in the player's
+// language without a display: a core application holds the catalogs.
+int AnswerCommandLine(int argc, char** argv) {
+    const QCoreApplication words(argc, argv);
+    languages::Load();
     const CommandLine line = ReadCommandLine(argc, argv);
     switch (line.action) {
     case CommandLine::Action::Help:
@@ -40,6 +49,14 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Play:
         break;
     }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine line = ReadCommandLine(argc, argv);
+    if (line.action != CommandLine::Action::Play) return AnswerCommandLine(argc, argv);
     if (line.seed) SetGameSeed(*line.seed);
     const int startMode = line.startMode;
     const bool goOn = line.goOn;
@@ -47,11 +64,18 @@ int main(int argc, char** argv) {
     platform::NameSoundStreams();
     quitsignals::Install();
     if (!platform::DisplayAvailable()) {
-        std::fprintf(stderr, "Sparkfall needs a graphical display, and none could be opened "
-                             "(DISPLAY and WAYLAND_DISPLAY name none that answers).\n");
+        const QCoreApplication words(argc, argv);
+        languages::Load();
+        std::fprintf(stderr, "%s\n",
+                     platform::Translate("Display",
+                                         "Sparkfall needs a graphical display, and none could be "
+                                         "opened (DISPLAY and WAYLAND_DISPLAY name none that "
+                                         "answers).")
+                         .c_str());
         return 1;
     }
     QApplication app(argc, argv);
+    languages::Load();
     // Who the program is to the desktop: the name its menus and screen
     // readers show, the class of its X11 windows (the desktop entry's
     // StartupWMClass) and, on Wayland, its app id, the desktop entry's name.
@@ -69,7 +93,9 @@ int main(int argc, char** argv) {
     // and is not offered.
     if (!refused.empty())
         platform::ShowMessage("Sparkfall",
-                              "A kept game could not be used, so it is not offered:\n" + refused,
+                              platform::Translate("GameKeeping", "A kept game could not be used, "
+                                                                 "so it is not offered:") +
+                                  "\n" + refused,
                               platform::MsgIcon::Exclamation);
     if (startMode >= 0)
         QTimer::singleShot(0, &main,

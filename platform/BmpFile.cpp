@@ -5,6 +5,7 @@
 #include "platform/BmpFile.h"
 
 #include "platform/RegularFile.h"
+#include "platform/Translate.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -75,10 +76,11 @@ QImage ReadBmpFile(const std::string& path) {
     // cap: a FIFO or device in its place would hold up the start for good.
     const FileRead file = ReadRegularFile(path, PictureCap);
     if (file.problem == FileProblem::Missing || file.problem == FileProblem::NotRegular)
-        throw std::runtime_error("File not found: \"" + path + "\"");
+        throw std::runtime_error(Fill(Translate("Pictures", "File not found: \"%1\""), {path}));
     if (!file.Ok())
-        throw std::runtime_error("Cannot read \"" + path + "\": it " +
-                                 ProblemText(file.problem, file.error, PictureCap));
+        //: %1 is the picture's file, %2 what is wrong with it ("is not a regular file").
+        throw std::runtime_error(Fill(Translate("Pictures", "Cannot read \"%1\": it %2"),
+                                      {path, ProblemText(file.problem, file.error, PictureCap)}));
     QByteArray bytes =
         QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
     QBuffer buffer(&bytes);
@@ -87,11 +89,14 @@ QImage ReadBmpFile(const std::string& path) {
     reader.setDecideFormatFromContent(false);
     QImage loaded = reader.read();
     if (loaded.isNull())
-        throw std::runtime_error("Cannot read \"" + path +
-                                 "\" as a BMP picture: " + reader.errorString().toStdString());
+        throw std::runtime_error(
+            Fill(Translate("Pictures", "Cannot read \"%1\" as a BMP picture: %2"),
+                 {path, reader.errorString().toStdString()}));
     if (const uint64_t missing = MissingPixelBytes(file.bytes))
-        throw std::runtime_error("The BMP picture \"" + path + "\" is cut short: " +
-                                 std::to_string(missing) + " bytes of its pixels are missing");
+        throw std::runtime_error(Fill(
+            Translate("Pictures",
+                      "The BMP picture \"%1\" is cut short: %2 bytes of its pixels are missing"),
+            {path, std::to_string(missing)}));
     return loaded;
 }
 

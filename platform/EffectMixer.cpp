@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "platform/EffectMixer.h"
+#include "platform/Translate.h"
 
 #include "platform/RegularFile.h"
 #include "platform/SoundLevels.h"
@@ -24,6 +25,15 @@
 #include <vector>
 
 namespace platform {
+
+namespace {
+
+// The start of the message the player gets when no sound can be had.
+std::string NoDevice(const std::string& why) {
+    return Fill(Translate("Sound", "No sound device is available: %1"), {why});
+}
+
+} // namespace
 
 namespace {
 
@@ -233,7 +243,7 @@ struct EffectMixer::Impl {
     bool OpenDevice(std::string& why) {
         Sdl().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, PreferredDrivers, SDL_HINT_DEFAULT);
         if (Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            why = "No sound device is available: " + SdlError();
+            why = NoDevice(SdlError());
             return false;
         }
         if (!OpenMixerDevice(why)) {
@@ -249,7 +259,8 @@ struct EffectMixer::Impl {
         removed = false;
         if (Sdl().Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, DeviceChannels, ChunkFrames,
                                       nullptr, 0) != 0) {
-            why = "The sound device could not be opened: " + SdlError();
+            why =
+                Fill(Translate("Sound", "The sound device could not be opened: %1"), {SdlError()});
             return false;
         }
         Sdl().Mix_AllocateChannels(static_cast<int>(sounds.size()) + 1);
@@ -380,8 +391,7 @@ EffectMixer::~EffectMixer() {
 void EffectMixer::Open() {
     if (IsOpen()) return;
     if (OpenMixer) throw std::runtime_error("The sound device is already in use by this program.");
-    if (std::string why; !LoadSoundLibrary(why))
-        throw std::runtime_error("No sound device is available: " + why);
+    if (std::string why; !LoadSoundLibrary(why)) throw std::runtime_error(NoDevice(why));
     Sdl().SDL_SetHint(SDL_HINT_APP_NAME, StreamApplicationName);
     Sdl().SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, StreamApplicationName);
     Sdl().SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, StreamMediaRole);
@@ -446,15 +456,18 @@ int EffectMixer::Load(const std::string& path) {
     // or device in its place would hold up the start for good.
     const FileRead bytes = ReadRegularFile(path, SoundFileCap);
     if (!bytes.Ok())
-        throw std::runtime_error("Could not open the sound file \"" + path + "\": it " +
-                                 ProblemText(bytes.problem, bytes.error, SoundFileCap));
+        throw std::runtime_error(
+            Fill(Translate("Sound", "Could not open the sound file \"%1\": it %2"),
+                 {path, ProblemText(bytes.problem, bytes.error, SoundFileCap)}));
     if (!IsWavFile(bytes.bytes))
-        throw std::runtime_error("Could not read the sound file \"" + path +
-                                 "\": it is not a WAV file.");
+        throw std::runtime_error(
+            Fill(Translate("Sound", "Could not read the sound file \"%1\": it is not a WAV file."),
+                 {path}));
     SDL_RWops* file =
         Sdl().SDL_RWFromConstMem(bytes.bytes.data(), static_cast<int>(bytes.bytes.size()));
     if (!file)
-        throw std::runtime_error("Could not open the sound file \"" + path + "\": " + SdlError());
+        throw std::runtime_error(Fill(
+            Translate("Sound", "Could not open the sound file \"%1\": %2"), {path, SdlError()}));
     // The file is closed here rather than by SDL_mixer, which forgets to
     // close it (and leaks it) when the file is shorter than 12 bytes.
     Sound sound = ReadInDeviceFormat(file);
@@ -465,7 +478,8 @@ int EffectMixer::Load(const std::string& path) {
     }
     Sdl().SDL_RWclose(file);
     if (!sound.chunk)
-        throw std::runtime_error("Could not read the sound file \"" + path + "\": " + SdlError());
+        throw std::runtime_error(Fill(
+            Translate("Sound", "Could not read the sound file \"%1\": %2"), {path, SdlError()}));
     impl_->sounds.push_back(sound);
     if (impl_->state == Impl::State::Playing)
         Sdl().Mix_AllocateChannels(static_cast<int>(impl_->sounds.size()) + 1);

@@ -5,6 +5,7 @@
 #include "platform/MediaModule.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/Translate.h"
 
 #include <dlfcn.h>
 
@@ -72,10 +73,11 @@ const MediaModuleEntries* MediaModule() {
         state.tried = true;
         state.entries = Load(state.folder, state.error);
         if (!state.entries)
-            std::fprintf(stderr,
-                         "Sparkfall: the media module could not be loaded (%s); music files "
-                         "other than WAV are skipped.\n",
-                         state.error.c_str());
+            std::fprintf(stderr, "Sparkfall: %s\n",
+                         Fill(Translate("Sound", "the media module could not be loaded (%1); "
+                                                 "music files other than WAV are skipped."),
+                              {state.error})
+                             .c_str());
     }
     return state.entries;
 }

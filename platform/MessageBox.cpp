@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -47,9 +48,10 @@ MsgAnswer AnswerWithoutDialog(MsgButtons buttons) {
 
 // Play Without Sound (Alt+P) or Quit (Alt+Q); Escape and the close box quit.
 MsgAnswer AskPlayWithoutSound(QMessageBox& box) {
-    QPushButton* play =
-        box.addButton(QStringLiteral("&Play Without Sound"), QMessageBox::AcceptRole);
-    QPushButton* quit = box.addButton(QStringLiteral("&Quit"), QMessageBox::RejectRole);
+    QPushButton* play = box.addButton(
+        QCoreApplication::translate("MessageBox", "&Play Without Sound"), QMessageBox::AcceptRole);
+    QPushButton* quit =
+        box.addButton(QCoreApplication::translate("MessageBox", "&Quit"), QMessageBox::RejectRole);
     box.setDefaultButton(play);
     box.setEscapeButton(quit);
     box.exec();

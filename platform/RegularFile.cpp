@@ -4,6 +4,8 @@
 
 #include "platform/RegularFile.h"
 
+#include "platform/Translate.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -112,16 +114,20 @@ bool WriteAll(int fd, const std::string& bytes) {
 std::string ProblemText(FileProblem problem, int error, size_t cap) {
     switch (problem) {
     case FileProblem::None:
-        return "can be read";
+        //: Said of a file, after its name.
+        return Translate("Files", "can be read");
     case FileProblem::NotRegular:
-        return "is not a regular file";
+        //: Said of a file, after its name.
+        return Translate("Files", "is not a regular file");
     case FileProblem::TooLarge:
-        return "is larger than " + std::to_string(cap) + " bytes";
+        //: Said of a file, after its name; %1 is a number of bytes.
+        return Fill(Translate("Files", "is larger than %1 bytes"), {std::to_string(cap)});
     case FileProblem::Missing:
     case FileProblem::Unreadable:
         break;
     }
-    return std::string("cannot be read: ") + std::strerror(error);
+    //: Said of a file, after its name; %1 is the system's reason.
+    return Fill(Translate("Files", "cannot be read: %1"), {std::strerror(error)});
 }
 
 namespace {
@@ -144,9 +150,11 @@ std::string RefusalText(int fd, const std::string& name, const std::string& show
     struct stat st {};
     if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
         *refused = true;
-        return shown + (S_ISLNK(st.st_mode) ? " is a symbolic link" : " is not a folder");
+        return Fill(S_ISLNK(st.st_mode) ? Translate("Files", "%1 is a symbolic link")
+                                        : Translate("Files", "%1 is not a folder"),
+                    {shown});
     }
-    return "cannot open " + shown + ": " + std::strerror(err);
+    return Fill(Translate("Files", "cannot open %1: %2"), {shown, std::strerror(err)});
 }
 
 // Opens (and with create makes) the folder name inside fd, never through a link.
@@ -156,7 +164,8 @@ int OpenBelow(int fd, const std::string& name, const std::string& shown, bool cr
     int below = ::openat(fd, name.c_str(), Flags);
     if (below < 0 && errno == ENOENT && create) {
         if (::mkdirat(fd, name.c_str(), 0700) != 0 && errno != EEXIST) {
-            *error = "cannot create " + shown + ": " + std::strerror(errno);
+            *error =
+                Fill(Translate("Files", "cannot create %1: %2"), {shown, std::strerror(errno)});
             return -1;
         }
         below = ::openat(fd, name.c_str(), Flags);
@@ -186,14 +195,15 @@ int OpenOwnFolder(const std::string& path, int own, bool create, std::string* er
         for (size_t i = 0; i < first; ++i) {
             made += "/" + parts[i];
             if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
-                *error = "cannot create " + made + ": " + std::strerror(errno);
+                *error =
+                    Fill(Translate("Files", "cannot create %1: %2"), {made, std::strerror(errno)});
                 return -1;
             }
         }
         fd = ::open(shown.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
     if (fd < 0) {
-        *error = "cannot open " + shown + ": " + std::strerror(errno);
+        *error = Fill(Translate("Files", "cannot open %1: %2"), {shown, std::strerror(errno)});
         return -1;
     }
     for (size_t i = first; i < parts.size(); ++i) {

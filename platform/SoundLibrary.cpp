@@ -4,6 +4,8 @@
 
 #include "platform/SoundLibrary.h"
 
+#include "platform/Translate.h"
+
 #include <dlfcn.h>
 
 #include <cassert>
@@ -25,13 +27,15 @@ bool MixerLoaded = false;
 std::thread::id SdlThread;
 
 // Opens a library; null with the reason.
-void* Open(const std::string& name, const char* what, std::string& why) {
+void* Open(const std::string& name, const std::string& what, std::string& why) {
     // A program that links the library (the tests) or has loaded it already
     // gets the copy it has.
     void* library = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         const char* e = dlerror();
-        why = std::string(what) + " could not be loaded (" + std::string(e ? e : name) + ")";
+        //: %1 is the library ("SDL", "the sound library"), %2 the system's reason.
+        why = Fill(Translate("Sound", "%1 could not be loaded (%2)"),
+                   {what, std::string(e ? e : name)});
     }
     return library;
 }
@@ -60,7 +64,7 @@ bool LoadSdl(std::string& why) {
 // The caller holds LoadLock; SDL is loaded.
 bool LoadMixer(std::string& why) {
     if (MixerLoaded) return true;
-    void* library = Open(MixerName, "the sound library", why);
+    void* library = Open(MixerName, Translate("Sound", "the sound library"), why);
     if (!library) return false;
     SoundLibrary calls = Calls;
 #define SPARKFALL_MIXER_FIND(name)                                                                 \

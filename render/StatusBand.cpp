@@ -5,6 +5,7 @@
 #include "render/StatusBand.h"
 
 #include "core/GameState.h"
+#include "platform/Translate.h"
 #include "render/BackBuffer.h"
 #include "render/Density.h"
 #include "render/layout/StatusBandLayout.h"
@@ -71,8 +72,12 @@ void DrawTextAt(int32_t x, int32_t y, const std::string& text, uint32_t rgb) {
 }
 
 std::vector<PlacedText> StatusTexts() {
-    const std::string scoreText = "Score: " + ScoreToText(G.Score);
-    const std::string levelText = "Level: " + std::to_string(G.Level);
+    //: The score under the board; %1 is the score.
+    const std::string scoreText =
+        platform::Fill(platform::Translate("StatusBand", "Score: %1"), {ScoreToText(G.Score)});
+    //: The level under the board; %1 is the level.
+    const std::string levelText =
+        platform::Fill(platform::Translate("StatusBand", "Level: %1"), {std::to_string(G.Level)});
     const TextExtent size = MeasureText(scoreText);
     const int32_t x = (PictureWidth - size.Width) / 2;
     const int32_t y = PictureHeight - size.Height - 5;

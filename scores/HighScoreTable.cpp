@@ -9,6 +9,7 @@
 #include "core/GameState.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegularFile.h"
+#include "platform/Translate.h"
 #include "scores/ScoreFileStore.h"
 #include "scores/ScoreFolder.h"
 
@@ -265,7 +266,10 @@ SaveProblem CommitUnderLock(BuildChanges build, std::chrono::milliseconds wait) 
     if (!folder) return {SaveProblem::NotWritten, error, {}};
     scorestore::FolderLock lock(*folder, true, wait);
     if (lock.Busy())
-        return {SaveProblem::LockBusy, "another copy of the game is writing the high scores", {}};
+        return {SaveProblem::LockBusy,
+                platform::Translate("HighScores",
+                                    "another copy of the game is writing the high scores"),
+                {}};
     if (!lock.Held()) return {SaveProblem::NotWritten, lock.Problem(), {}};
     SaveProblem result;
     scorestore::Recover(*folder, &result.setAside);
@@ -285,7 +289,10 @@ SaveProblem CommitUnderLock(BuildChanges build, std::chrono::milliseconds wait) 
 // The message for a change refused because a file of the table cannot be
 // read: that file is left as it is.
 std::string UnreadableText(const std::string& what, const std::string& reason) {
-    return what + " The file " + reason + "; it has been left as it is.";
+    //: %1 is what could not be done ("Your high score could not be saved."), %2 the file and why.
+    return platform::Fill(
+        platform::Translate("HighScores", "%1 The file %2; it has been left as it is."),
+        {what, reason});
 }
 
 // The message for a change that could not be made: it names the program
@@ -295,11 +302,18 @@ std::string FolderNotWritableText(const std::string& what, const std::string& re
     const std::string program = scorefolder::ProgramFolder();
     const std::string user = scorefolder::UserFolder();
     const std::string where =
-        scorefolder::BesideProgram() ? "The folder " + program + " cannot be written"
+        scorefolder::BesideProgram()
+            ? platform::Fill(platform::Translate("HighScores", "The folder %1 cannot be written"),
+                             {program})
         : scorefolder::MarkedPortable()
-            ? "Neither the folder " + program + " nor the folder " + user + " can be written"
-            : "The folder " + user + " cannot be written";
-    return what + " " + where + " (" + reason + ").";
+            ? platform::Fill(
+                  platform::Translate("HighScores",
+                                      "Neither the folder %1 nor the folder %2 can be written"),
+                  {program, user})
+            : platform::Fill(platform::Translate("HighScores", "The folder %1 cannot be written"),
+                             {user});
+    //: %1 is what could not be done, %2 which folder cannot be written, %3 why.
+    return platform::Fill(platform::Translate("HighScores", "%1 %2 (%3)."), {what, where, reason});
 }
 
 // What the player is told of a change, in order: what was set aside, then
@@ -490,7 +504,7 @@ SaveResult SaveHighScoreEntry(const HighScoreEntry& entry, const std::string& na
             return InsertionChanges(folder, entry, name, unreadable, &result);
         },
         wait);
-    result.messages = MessagesOf(problem, HighScoreNotSaved);
+    result.messages = MessagesOf(problem, platform::Translate("HighScores", HighScoreNotSaved));
     if (problem.kind == SaveProblem::None) return result;
     // The table in memory is to show the files again.
     SettledFolder settled;
@@ -516,13 +530,14 @@ SaveResult TryInsertHighScore(const HighScoreEntry& entry, const std::string& na
 std::vector<std::string> InsertHighScore(const std::string& name) {
     if (G.HighScoreRank == NoHighScoreRank) return {};
     SaveResult result = TryInsertHighScore(EntryToMake, name, scorestore::LongLockWait);
-    if (result.outcome == SaveOutcome::LockBusy) result.messages.push_back(HighScoreLockKept);
+    if (result.outcome == SaveOutcome::LockBusy)
+        result.messages.push_back(platform::Translate("HighScores", HighScoreLockKept));
     return result.messages;
 }
 
 std::vector<std::string> ResetHighScores() {
     return MessagesOf(CommitUnderLock(ResetChanges, scorestore::FrameLockWait),
-                      "The high scores could not be reset.");
+                      platform::Translate("HighScores", "The high scores could not be reset."));
 }
 
 std::string WholeScoreText(double score) {

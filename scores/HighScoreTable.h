@@ -11,6 +11,7 @@
 // wholly old or wholly new, and readers see a table as one moment of it.
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -88,15 +89,22 @@ void ReadHighScoreTable(int32_t mode, std::array<std::string, 11>& names);
 // for it.
 void CheckHighScore();
 // What the player is told of the score files is given back as texts, in
-// the order they are to be told; the program shows them (app/).
-constexpr const char* HighScoreNotSaved = "Your high score could not be saved.";
-constexpr const char* HighScoreLockKept = "Your high score could not be saved: another copy of "
-                                          "the game kept the high scores locked.";
+// the order they are to be told, in the player's language; the program
+// shows them (app/). The texts below are the English sources, in the
+// catalogs' context "HighScores": the texts given back are translated, and
+// whoever shows one of these itself translates it (platform::Translate).
+constexpr const char* HighScoreNotSaved =
+    QT_TRANSLATE_NOOP("HighScores", "Your high score could not be saved.");
+constexpr const char* HighScoreLockKept =
+    QT_TRANSLATE_NOOP("HighScores", "Your high score could not be saved: another copy of "
+                                    "the game kept the high scores locked.");
 // The question of the reset, asked before ResetHighScores, and the answer
 // to anything but Yes.
-constexpr const char* ResetScoresTitle = "Reset Scores";
-constexpr const char* ResetScoresQuestion = "Are you sure you want to reset your high scores?";
-constexpr const char* ResetScoresNotDone = "Whew.  That was close.  I didn't reset the scores.";
+constexpr const char* ResetScoresTitle = QT_TRANSLATE_NOOP("HighScores", "Reset Scores");
+constexpr const char* ResetScoresQuestion =
+    QT_TRANSLATE_NOOP("HighScores", "Are you sure you want to reset your high scores?");
+constexpr const char* ResetScoresNotDone =
+    QT_TRANSLATE_NOOP("HighScores", "Whew.  That was close.  I didn't reset the scores.");
 
 // One try at entering this entry with this name, waiting for the lock no
 // longer than `wait`. Every problem but a lock held by another copy of the
@@ -138,8 +146,8 @@ std::vector<std::string> ResetHighScores();
 // program does not wait for a slow disk past its quit's bound, and the save
 // then counts wholly or not at all.
 constexpr const char* HighScoresStillBeingWritten =
-    "The high scores may not have been saved: the game ended while they were still being "
-    "written.";
+    QT_TRANSLATE_NOOP("HighScores", "The high scores may not have been saved: the game ended "
+                                    "while they were still being written.");
 
 // A score as a whole number: rounded half to even, every digit, a minus
 // sign when negative; "NaN", "Infinity" and "-Infinity" for the rest.

@@ -6,6 +6,7 @@
 
 #include "core/GameState.h"
 #include "platform/RegularFile.h"
+#include "platform/Translate.h"
 #include "platform/interfaces/JoinPath.h"
 #include "scores/ScoreFileStore.h"
 
@@ -81,16 +82,16 @@ Loaded Load(const std::string& folder, int32_t mode) {
     if (file.Problem() == platform::FileProblem::Missing) return loaded;
     std::string why;
     if (file.Error() == ELOOP) {
-        why = "is a link";
+        why = platform::Translate("KeptGame", "is a link");
     } else {
         const platform::FileRead read = platform::ReadRegularFile(file, KeptGameCap);
         if (read.Ok()) {
             loaded.game = ReadKeptGame(read.bytes, &why);
             if (loaded.game && loaded.game->mode != mode) {
                 loaded.game.reset();
-                why = "holds a game of another mode";
+                why = platform::Translate("KeptGame", "holds a game of another mode");
             } else if (!loaded.game) {
-                why = "cannot be used: " + why;
+                why = platform::Fill(platform::Translate("KeptGame", "cannot be used: %1"), {why});
             }
         } else {
             why = platform::ProblemText(read.problem, read.error, KeptGameCap);
@@ -99,9 +100,14 @@ Loaded Load(const std::string& folder, int32_t mode) {
     if (loaded.game) return loaded;
     const std::string path = platform::JoinPath(folder, name);
     const std::string aside = SetAside(dir, name);
-    loaded.refused = path + " " + why + "; " +
-                     (aside.empty() ? "it could not be set aside"
-                                    : "it was set aside as " + platform::JoinPath(folder, aside));
+    //: %1 is the kept game's file, %2 what is wrong with it ("is a link").
+    loaded.refused =
+        aside.empty()
+            ? platform::Fill(platform::Translate("KeptGame", "%1 %2; it could not be set aside"),
+                             {path, why})
+            //: %1 is the kept game's file, %2 what is wrong with it, %3 its new name.
+            : platform::Fill(platform::Translate("KeptGame", "%1 %2; it was set aside as %3"),
+                             {path, why, platform::JoinPath(folder, aside)});
     return loaded;
 }
 

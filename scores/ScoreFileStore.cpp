@@ -5,6 +5,7 @@
 #include "scores/ScoreFileStore.h"
 
 #include "platform/RegularFile.h"
+#include "platform/Translate.h"
 #include "platform/interfaces/JoinPath.h"
 
 #include <cerrno>
@@ -26,8 +27,11 @@ constexpr const char* JournalEnd = "end";
 constexpr size_t JournalCap = 16 * 1024; // 80 names of a few bytes, with room
 constexpr auto LockPause = std::chrono::milliseconds(5);
 
-std::string ErrorText(const std::string& what, int err) {
-    return what + ": " + std::strerror(err);
+// `what` (translated, "cannot write %1") of `path`, and the system's reason.
+std::string ErrorText(const std::string& what, const std::string& path, int err) {
+    //: %1 is what failed ("cannot write /path/score1.qvx"), %2 the system's reason.
+    return platform::Fill(platform::Translate("Files", "%1: %2"),
+                          {platform::Fill(what, {path}), std::strerror(err)});
 }
 
 bool EndsWith(const std::string& s, const std::string& tail) {
@@ -81,8 +85,10 @@ bool SetAside(const Folder& folder, const std::string& name, SetAsideNotes* note
             0) {
             folder.Sync();
             if (notes)
-                notes->push_back(folder.PathOf(name) +
-                                 " was not a plain file; it has been renamed " + aside + ".");
+                notes->push_back(platform::Fill(
+                    platform::Translate("HighScores",
+                                        "%1 was not a plain file; it has been renamed %2."),
+                    {folder.PathOf(name), aside}));
             return true;
         }
         if (errno != EEXIST) return false;
@@ -111,11 +117,13 @@ int CreateAndWrite(const Folder& folder, const std::string& name, const FileChan
     const int fd = ::openat(folder.Fd(), name.c_str(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        *error = ErrorText("cannot create " + folder.PathOf(name), errno);
+        *error =
+            ErrorText(platform::Translate("Files", "cannot create %1"), folder.PathOf(name), errno);
         return -1;
     }
     if (!platform::WriteAll(fd, change.bytes)) {
-        *error = ErrorText("cannot write " + folder.PathOf(name), errno);
+        *error =
+            ErrorText(platform::Translate("Files", "cannot write %1"), folder.PathOf(name), errno);
         ::close(fd);
         return -1;
     }
@@ -133,7 +141,9 @@ bool FlushAndClose(const Folder& folder, const std::string& name, int fd, std::s
         ok = false;
         err = errno;
     }
-    if (!ok) *error = ErrorText("cannot write " + folder.PathOf(name), err);
+    if (!ok)
+        *error =
+            ErrorText(platform::Translate("Files", "cannot write %1"), folder.PathOf(name), err);
     return ok;
 }
 
@@ -203,7 +213,8 @@ bool RollForward(const Folder& folder, const std::vector<std::string>& names, st
             continue;
         }
         if (::renameat(folder.Fd(), temp.c_str(), folder.Fd(), name.c_str()) != 0) {
-            *error = ErrorText("cannot replace " + folder.PathOf(name), errno);
+            *error = ErrorText(platform::Translate("Files", "cannot replace %1"),
+                               folder.PathOf(name), errno);
             return false;
         }
     }
@@ -242,12 +253,14 @@ bool TargetsReplaceable(const Folder& folder, const std::vector<FileChange>& cha
                         std::string* error) {
     for (const FileChange& c : changes) {
         if (!IsStoreName(c.name)) {
-            *error = "not a score file name: " + c.name;
+            *error =
+                platform::Fill(platform::Translate("Files", "not a score file name: %1"), {c.name});
             return false;
         }
         struct stat st {};
         if (Entry(folder, c.name, &st) && !S_ISREG(st.st_mode)) {
-            *error = folder.PathOf(c.name) + " is not a plain file";
+            *error = platform::Fill(platform::Translate("Files", "%1 is not a plain file"),
+                                    {folder.PathOf(c.name)});
             return false;
         }
     }
@@ -260,19 +273,21 @@ FolderLock::FolderLock(const std::string& folder, bool create, std::chrono::mill
     const Folder dir(folder);
     const std::string path = platform::JoinPath(folder.empty() ? "." : folder, LockFileName);
     if (!dir.Open()) {
-        problem_ = ErrorText("cannot open the folder of " + path, dir.Error());
+        problem_ = ErrorText(platform::Translate("Files", "cannot open the folder of %1"), path,
+                             dir.Error());
         return;
     }
     const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     fd_ = ::openat(dir.Fd(), LockFileName, O_RDWR | (create ? O_CREAT : 0) | flags, 0644);
     if (fd_ < 0 && errno == EACCES) fd_ = ::openat(dir.Fd(), LockFileName, O_RDONLY | flags);
     if (fd_ < 0) {
-        if (errno != ENOENT || create) problem_ = ErrorText("cannot open " + path, errno);
+        if (errno != ENOENT || create)
+            problem_ = ErrorText(platform::Translate("Files", "cannot open %1"), path, errno);
         return;
     }
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-        problem_ = path + " is not a plain file";
+        problem_ = platform::Fill(platform::Translate("Files", "%1 is not a plain file"), {path});
         return;
     }
     const auto until = std::chrono::steady_clock::now() + wait;
@@ -282,7 +297,7 @@ FolderLock::FolderLock(const std::string& folder, bool create, std::chrono::mill
             return;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            problem_ = ErrorText("cannot lock " + path, errno);
+            problem_ = ErrorText(platform::Translate("Files", "cannot lock %1"), path, errno);
             return;
         }
         if (std::chrono::steady_clock::now() >= until) break;
@@ -327,7 +342,7 @@ CommitOutcome Commit(const std::string& path, const std::vector<FileChange>& cha
     if (changes.empty()) return CommitOutcome::Made;
     const Folder folder(path);
     if (!folder.Open()) {
-        *error = ErrorText("cannot open " + path, folder.Error());
+        *error = ErrorText(platform::Translate("Files", "cannot open %1"), path, folder.Error());
         return CommitOutcome::NotMade;
     }
     if (!TargetsReplaceable(folder, changes, error)) return CommitOutcome::NotMade;
@@ -348,7 +363,8 @@ CommitOutcome Commit(const std::string& path, const std::vector<FileChange>& cha
     }
     if (journalled &&
         ::renameat(folder.Fd(), journalTemp.c_str(), folder.Fd(), JournalFileName) != 0) {
-        *error = ErrorText("cannot write " + folder.PathOf(JournalFileName), errno);
+        *error = ErrorText(platform::Translate("Files", "cannot write %1"),
+                           folder.PathOf(JournalFileName), errno);
         journalled = false;
     }
     if (!journalled) {
@@ -362,7 +378,8 @@ CommitOutcome Commit(const std::string& path, const std::vector<FileChange>& cha
     for (const FileChange& c : changes) names.push_back(c.name);
     if (!RollForward(folder, names, error)) return CommitOutcome::Unfinished;
     if (::unlinkat(folder.Fd(), JournalFileName, 0) != 0) {
-        *error = ErrorText("cannot remove " + folder.PathOf(JournalFileName), errno);
+        *error = ErrorText(platform::Translate("Files", "cannot remove %1"),
+                           folder.PathOf(JournalFileName), errno);
         return CommitOutcome::Unfinished;
     }
     folder.Sync();
@@ -374,7 +391,8 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string*
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     const Folder folder(slash == std::string::npos ? "." : path.substr(0, slash));
     if (!folder.Open() || name.empty()) {
-        *error = ErrorText("cannot open the folder of " + path, folder.Error());
+        *error = ErrorText(platform::Translate("Files", "cannot open the folder of %1"), path,
+                           folder.Error());
         return false;
     }
     const std::string temp = name + TempSuffix;
@@ -383,7 +401,7 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string*
         return false;
     }
     if (::renameat(folder.Fd(), temp.c_str(), folder.Fd(), name.c_str()) != 0) {
-        *error = ErrorText("cannot replace " + path, errno);
+        *error = ErrorText(platform::Translate("Files", "cannot replace %1"), path, errno);
         ::unlinkat(folder.Fd(), temp.c_str(), 0);
         return false;
     }

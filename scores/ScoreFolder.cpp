@@ -7,6 +7,7 @@
 #include "core/GameState.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RegularFile.h"
+#include "platform/Translate.h"
 #include "scores/HighScoreTable.h"
 #include "scores/ScoreFileStore.h"
 
@@ -89,7 +90,8 @@ bool CarryOver(const std::string& from, const std::string& to, std::string* erro
     }
     scorestore::FolderLock lock(to);
     if (lock.Busy()) {
-        *error = "another copy of the game is writing the high scores";
+        *error = platform::Translate("HighScores",
+                                     "another copy of the game is writing the high scores");
         return false;
     }
     if (!lock.Held()) {

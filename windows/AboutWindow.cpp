@@ -41,7 +41,8 @@ AboutWindow::AboutWindow(QWidget* parent)
     logo->setAlignment(Qt::AlignCenter);
     logo->setPixmap(PictureOrPlaceholder("AboutLogo.png", QSize(128, 128), QColor(0, 0, 64),
                                          Qt::white, ApplicationTitle));
-    logo->setAccessibleName(QString(ApplicationTitle) + " logo");
+    //: %1 is the game's name.
+    logo->setAccessibleName(tr("%1 logo").arg(ApplicationTitle));
 
     title = new QLabel(this);
     title->setObjectName("title");
@@ -59,12 +60,12 @@ AboutWindow::AboutWindow(QWidget* parent)
     version->setGeometry(160, 128, 187, 15);
     version->setTextFormat(Qt::PlainText);
 
-    disclaimer = new QLabel("Warning: ... this game is addictive.", this);
+    disclaimer = new QLabel(tr("Warning: ... this game is addictive."), this);
     disclaimer->setObjectName("disclaimer");
     disclaimer->setGeometry(17, 175, 258, 23);
     disclaimer->setTextFormat(Qt::PlainText);
 
-    okButton = new QPushButton("OK", this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName("okButton");
     okButton->setGeometry(283, 175, 84, 23);
     okButton->setDefault(true); // Enter; Escape rejects, which closes too
@@ -72,9 +73,12 @@ AboutWindow::AboutWindow(QWidget* parent)
     FitCaptionsWhenShown(this);
 
     // Each time it is built:
-    setWindowTitle(QString("About ") + ApplicationTitle);
+    //: The about window's title; %1 is the game's name.
+    setWindowTitle(tr("About %1").arg(ApplicationTitle));
+    setAccessibleName(windowTitle());
+    //: %1.%2.%3 are the parts of the version number.
     version->setText(
-        QString("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
+        tr("Version %1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision));
     title->setText(ApplicationTitle);
 }
 

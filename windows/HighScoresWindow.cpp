@@ -28,10 +28,11 @@ struct TablePlace {
 // By game mode: Normal top left, Frantic top right, Relaxed bottom left,
 // Marathon bottom right.
 constexpr TablePlace Places[4] = {
-    {"Normal:", "normal", 8, 40},
-    {"Frantic:", "frantic", 240, 40},
-    {"Relaxing:", "relaxed", 8, 304},
-    {"Marathon:", "marathon", 240, 304},
+    {QT_TRANSLATE_NOOP("HighScoresWindow", "Normal:"), "normal", 8, 40},
+    {QT_TRANSLATE_NOOP("HighScoresWindow", "Frantic:"), "frantic", 240, 40},
+    //: The heading of the Relaxed mode's table.
+    {QT_TRANSLATE_NOOP("HighScoresWindow", "Relaxing:"), "relaxed", 8, 304},
+    {QT_TRANSLATE_NOOP("HighScoresWindow", "Marathon:"), "marathon", 240, 304},
 };
 
 QString HeadingLabelName(int mode) {
@@ -73,13 +74,15 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
 
     // The title a shade lighter than light green, which would stand just
     // short of a readable contrast on this green.
-    title = MakeLabel(this, "title", "High Scores:", QRect(8, 0, 465, 33),
+    //: The window, for screen readers.
+    setAccessibleName(tr("High Scores"));
+    title = MakeLabel(this, "title", tr("High Scores:"), QRect(8, 0, 465, 33),
                       WindowFont("Verdana", 20.25, true, true), QColor(204, 255, 204));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const QFont bold = WindowFont("Verdana", 9.75, true);
     for (int mode = 0; mode < 4; ++mode) {
         const TablePlace& p = Places[mode];
-        Heading[mode] = MakeLabel(this, HeadingLabelName(mode), p.heading,
+        Heading[mode] = MakeLabel(this, HeadingLabelName(mode), tr(p.heading),
                                   QRect(p.left, p.top, 225, 17), bold, QColor(0, 0, 255));
         // Blue on green cannot be read: each heading stands on a pale band.
         QPalette band = Heading[mode]->palette();
@@ -91,7 +94,7 @@ HighScoresWindow::HighScoresWindow(QWidget* parent)
             Entry[mode][rank] = MakeLabel(this, EntryLabelName(mode, rank), QString(),
                                           QRect(p.left, p.top + 24 * rank, 225, 17), bold);
     }
-    okButton = new QPushButton("OK", this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName("okButton");
     okButton->setGeometry(208, 568, 81, 25);
     connect(okButton, &QPushButton::clicked, this, &HighScoresWindow::OnOk);

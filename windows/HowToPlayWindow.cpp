@@ -14,18 +14,24 @@ namespace {
 
 constexpr Qt::WindowFlags LearnFlags = Qt::Tool | Qt::FramelessWindowHint;
 
-// The words of the picture: its heading and the texts of its three panels.
-constexpr const char* Heading = "The object is to match 3 of a kind";
+// The words of the picture: its heading and the texts of its three panels
+// (the generator draws them into the picture from the same catalogs).
+constexpr const char* Heading =
+    QT_TRANSLATE_NOOP("HowToPlayWindow", "The object is to match 3 of a kind");
 constexpr const char* PanelTexts[3] = {
-    "Look for two pieces to exchange to match 3 in a row:\nup, down, right, left",
-    ("Click on one of the two pieces, then click on the other.  You may hold the button and "
-     "drag the pointer to the other piece, also."),
-    "The pieces change places and you score points!"};
+    QT_TRANSLATE_NOOP(
+        "HowToPlayWindow",
+        "Look for two pieces to exchange to match 3 in a row:\nup, down, right, left"),
+    QT_TRANSLATE_NOOP("HowToPlayWindow",
+                      "Click on one of the two pieces, then click on the other.  You may hold the "
+                      "button and drag the pointer to the other piece, also."),
+    QT_TRANSLATE_NOOP("HowToPlayWindow", "The pieces change places and you score points!")};
 
 // The picture's words for a screen reader, panel by panel.
 QString PictureText() {
-    QString text = QString(Heading) + ".";
-    for (const char* panel : PanelTexts) text += " " + QString(panel).replace('\n', ' ');
+    QString text = HowToPlayWindow::tr(Heading) + ".";
+    for (const char* panel : PanelTexts)
+        text += " " + HowToPlayWindow::tr(panel).replace('\n', ' ');
     return text;
 }
 
@@ -39,13 +45,13 @@ QPixmap LearnPlaceholder() {
     font.setBold(true);
     font.setPointSize(14);
     painter.setFont(font);
-    painter.drawText(QRect(0, 16, 512, 40), Qt::AlignCenter, Heading);
+    painter.drawText(QRect(0, 16, 512, 40), Qt::AlignCenter, HowToPlayWindow::tr(Heading));
     font.setPointSize(9);
     painter.setFont(font);
     const char* const* texts = PanelTexts;
     for (int i = 0; i < 3; ++i)
         painter.drawText(QRect(8 + 168 * i, 260, 160, 180), Qt::AlignHCenter | Qt::TextWordWrap,
-                         texts[i]);
+                         HowToPlayWindow::tr(texts[i]));
     return picture;
 }
 
@@ -54,17 +60,19 @@ QPixmap LearnPlaceholder() {
 HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QWidget(parent, LearnFlags) {
     setObjectName("HowToPlayWindow");
     setFixedSize(512, 512);
+    //: The window, for screen readers.
+    setAccessibleName(tr("How to Play"));
 
     howToPlayPicture = new QLabel(this);
     howToPlayPicture->setObjectName("howToPlayPicture");
     howToPlayPicture->setGeometry(0, 0, 512, 512);
     QPixmap picture = LoadPicture("Learn.png");
     howToPlayPicture->setPixmap(picture.isNull() ? LearnPlaceholder() : picture);
-    howToPlayPicture->setAccessibleName(QStringLiteral("How to play"));
+    howToPlayPicture->setAccessibleName(tr("How to play"));
     howToPlayPicture->setAccessibleDescription(PictureText());
     SetWindowColours(this, QColor(0, 20, 0));
 
-    okButton = new QPushButton("OK", this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName("okButton");
     okButton->setGeometry(400, 480, 81, 25);
     QPalette palette = okButton->palette();

@@ -5,6 +5,7 @@
 #include "windows/NameEntryWindow.h"
 
 #include "core/GameState.h"
+#include "platform/Translate.h"
 #include "scores/ScoreFileStore.h"
 #include "windows/HighScoresWindow.h"
 #include "windows/SideWindowSupport.h"
@@ -42,14 +43,16 @@ NameEntryWindow::NameEntryWindow(QWidget* parent)
     SetWindowColours(this, QColor(128, 0, 0));
     setAutoFillBackground(true);
 
-    headline = new QLabel("You got a HIGH SCORE!!!", this);
+    //: The window, for screen readers.
+    setAccessibleName(tr("New high score"));
+    headline = new QLabel(tr("You got a HIGH SCORE!!!"), this);
     headline->setObjectName("headline");
     headline->setGeometry(24, 8, 273, 25);
     headline->setTextFormat(Qt::PlainText);
     headline->setFont(WindowFont("Verdana", 15.75));
     SetColours(headline, QPalette::WindowText, QColor(0, 255, 0));
 
-    namePrompt = new QLabel("Enter Your Name:", this);
+    namePrompt = new QLabel(tr("Enter Your Name:"), this);
     namePrompt->setObjectName("namePrompt");
     namePrompt->setGeometry(0, 48, 88, 17);
     namePrompt->setTextFormat(Qt::PlainText);
@@ -59,13 +62,13 @@ NameEntryWindow::NameEntryWindow(QWidget* parent)
     nameField = new QLineEdit(this);
     nameField->setObjectName("nameField");
     nameField->setGeometry(88, 40, 155, 23);
-    nameField->setAccessibleName(QStringLiteral("Enter Your Name"));
+    nameField->setAccessibleName(tr("Enter Your Name"));
     namePrompt->setBuddy(nameField);
     // The box holds no more than is stored, so the player sees the name as
     // it will be kept.
     connect(nameField, &QLineEdit::textChanged, this, &NameEntryWindow::KeepToTheLongestName);
 
-    okButton = new QPushButton("OK", this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName("okButton");
     okButton->setGeometry(248, 40, 60, 26);
     okButton->setDefault(true);
@@ -166,7 +169,7 @@ void NameEntryWindow::Tell(const std::vector<std::string>& messages, bool maySho
 void NameEntryWindow::GiveUp(bool mayShowBox) {
     pending_.clear();
     retry_.stop();
-    Tell({HighScoreLockKept}, mayShowBox);
+    Tell({platform::Translate("HighScores", HighScoreLockKept)}, mayShowBox);
 }
 
 void NameEntryWindow::SaveBeforeQuit(bool mayShowBox,
@@ -180,7 +183,7 @@ void NameEntryWindow::SaveBeforeQuit(bool mayShowBox,
     for (;;) {
         if (!saver.WaitUntilIdle(deadline)) {
             pending_.clear();
-            Tell({HighScoresStillBeingWritten}, mayShowBox);
+            Tell({platform::Translate("HighScores", HighScoresStillBeingWritten)}, mayShowBox);
             return;
         }
         saver.Deliver(mayShowBox);
@@ -246,7 +249,8 @@ void SaveHighScoresBeforeQuit(bool mayShowBox) {
     if (NameEntryWindow* window = WindowMade<NameEntryWindow>()) {
         window->SaveBeforeQuit(mayShowBox, deadline);
     } else if (!saver.WaitUntilIdle(deadline)) {
-        std::fprintf(stderr, "%s\n", HighScoresStillBeingWritten);
+        std::fprintf(stderr, "%s\n",
+                     platform::Translate("HighScores", HighScoresStillBeingWritten).c_str());
     }
     saver.Deliver(mayShowBox); // a reset's result
 }

@@ -19,16 +19,16 @@ namespace {
 
 constexpr int MusicSliderSilent = 20;
 
-QLabel* MakeLabel(QWidget* parent, const char* caption, QRect geometry) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+QLabel* MakeLabel(QWidget* parent, const QString& caption, QRect geometry) {
+    auto* label = new QLabel(caption, parent);
     label->setGeometry(geometry);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* caption, QRect geometry) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry) {
+    auto* button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
     button->setStyleSheet(
         QStringLiteral("QPushButton { background-color: rgb(255, 192, 192); color: black;"
@@ -60,19 +60,23 @@ int32_t MusicVolumeForSlider(int position) {
 OptionsWindow::OptionsWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName("OptionsWindow");
-    setWindowTitle(QStringLiteral("Options Menu"));
+    setWindowTitle(tr("Options Menu"));
+    //: The window, for screen readers.
+    setAccessibleName(tr("Options"));
     setFixedSize(240, 168);
     SetWindowColours(this, QColor(192, 255, 192)); // black labels on light green
     setAutoFillBackground(true);
 
-    musicVolumeCaption = MakeLabel(this, "Music Volume", QRect(0, 0, 81, 25));
-    effectsVolumeCaption = MakeLabel(this, "Sound Effects Volume", QRect(80, 0, 81, 25));
+    musicVolumeCaption = MakeLabel(this, tr("Music Volume"), QRect(0, 0, 81, 25));
+    effectsVolumeCaption = MakeLabel(this, tr("Sound Effects Volume"), QRect(80, 0, 81, 25));
     musicSlider = MakeSlider(this, MusicSliderSilent, 10, QRect(16, 32, 42, 121));
     effectsSlider = MakeSlider(this, 1, 0, QRect(80, 32, 42, 121));
-    onCaption = MakeLabel(this, "On", QRect(128, 40, 17, 17));
-    offCaption = MakeLabel(this, "Off", QRect(128, 128, 25, 17));
-    resetScoresButton = MakeButton(this, "Reset Scores", QRect(152, 48, 81, 25));
-    okButton = MakeButton(this, "OK", QRect(152, 112, 81, 25));
+    //: The top of the sound effects slider.
+    onCaption = MakeLabel(this, tr("On"), QRect(128, 40, 17, 17));
+    //: The bottom of the sound effects slider.
+    offCaption = MakeLabel(this, tr("Off"), QRect(128, 128, 25, 17));
+    resetScoresButton = MakeButton(this, tr("Reset Scores"), QRect(152, 48, 81, 25));
+    okButton = MakeButton(this, tr("OK"), QRect(152, 112, 81, 25));
     effectsVolumeCaption->setWordWrap(true);
     // Named as the members are, so that a check of the window can say which.
     musicVolumeCaption->setObjectName("musicVolumeCaption");
@@ -81,10 +85,10 @@ OptionsWindow::OptionsWindow(QWidget* parent)
     offCaption->setObjectName("offCaption");
     resetScoresButton->setObjectName("resetScoresButton");
     okButton->setObjectName("okButton");
-    musicSlider->setAccessibleName(QStringLiteral("Music volume"));
-    musicSlider->setAccessibleDescription(QStringLiteral("Top: full volume; bottom: silent"));
-    effectsSlider->setAccessibleName(QStringLiteral("Sound effects"));
-    effectsSlider->setAccessibleDescription(QStringLiteral("Top: on; bottom: off"));
+    musicSlider->setAccessibleName(tr("Music volume"));
+    musicSlider->setAccessibleDescription(tr("Top: full volume; bottom: silent"));
+    effectsSlider->setAccessibleName(tr("Sound effects"));
+    effectsSlider->setAccessibleDescription(tr("Top: on; bottom: off"));
 
     // The sliders stand where the last run left them; moving them there is
     // no move of the player's.

@@ -5,6 +5,7 @@
 #include "windows/RememberedSettings.h"
 
 #include "platform/RegularFile.h"
+#include "platform/Translate.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -95,7 +96,10 @@ void ReplaceInFolder(int folder, const std::string& text) {
 }
 
 std::string NotKept(const std::string& reason) {
-    return "Your settings could not be kept: " + reason + ". They last for this run only.";
+    //: %1 says why ("the file ... is a symbolic link").
+    return platform::Fill(platform::Translate("Settings", "Your settings could not be kept: %1. "
+                                                          "They last for this run only."),
+                          {reason});
 }
 
 } // namespace
@@ -146,6 +150,8 @@ std::string SaveSettings(const RememberedSettings& s) {
     if (!taken) ReplaceInFolder(folder, SettingsText(s));
     ::close(folder);
     if (!taken) return {};
-    return NotKept(SettingsFilePath() +
-                   (S_ISLNK(st.st_mode) ? " is a symbolic link" : " is not a regular file"));
+    return NotKept(platform::Fill(S_ISLNK(st.st_mode)
+                                      ? platform::Translate("Files", "%1 is a symbolic link")
+                                      : platform::Translate("Files", "%1 is not a regular file"),
+                                  {SettingsFilePath()}));
 }

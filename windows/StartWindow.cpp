@@ -9,6 +9,7 @@
 #include "windows/SideWindowSupport.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,7 @@ namespace {
 
 const QColor Navy(0, 0, 64);
 
+// The tip is in the context "StartWindow", the mode's name in "GameMode".
 struct OptionPlace {
     const char* name;
     int32_t mode;
@@ -29,12 +31,19 @@ struct OptionPlace {
 
 // In screen order, top to bottom.
 constexpr OptionPlace Options[4] = {
-    {"modeNormal", ModeNormal, 64, 25, "Match 3 to earn points and time to match more.", "Normal"},
+    {"modeNormal", ModeNormal, 64, 25,
+     QT_TRANSLATE_NOOP("StartWindow", "Match 3 to earn points and time to match more."),
+     QT_TRANSLATE_NOOP("GameMode", "Normal")},
     {"modeFrantic", ModeFrantic, 96, 25,
-     "Fast matching mode, start with 10 seconds and it goes down from there.", "Frantic"},
-    {"modeMarathon", ModeMarathon, 128, 29, "You will have 3 minutes to score as much as you can.",
-     "Marathon"},
-    {"modeRelaxed", ModeRelaxed, 168, 25, "No time limit, just matching", "Relaxed"},
+     QT_TRANSLATE_NOOP("StartWindow",
+                       "Fast matching mode, start with 10 seconds and it goes down from there."),
+     QT_TRANSLATE_NOOP("GameMode", "Frantic")},
+    {"modeMarathon", ModeMarathon, 128, 29,
+     QT_TRANSLATE_NOOP("StartWindow", "You will have 3 minutes to score as much as you can."),
+     QT_TRANSLATE_NOOP("GameMode", "Marathon")},
+    {"modeRelaxed", ModeRelaxed, 168, 25,
+     QT_TRANSLATE_NOOP("StartWindow", "No time limit, just matching"),
+     QT_TRANSLATE_NOOP("GameMode", "Relaxed")},
 };
 
 // The artwork, or when it is missing a plain navy stand-in that still names
@@ -52,10 +61,11 @@ QPixmap WelcomePicture() {
         painter.drawText(QRect(16, 100, 280, 60), Qt::AlignCenter, "Sparkfall");
         font.setPointSize(10);
         painter.setFont(font);
-        painter.drawText(QPoint(312, 40), "Select a game mode");
+        painter.drawText(QPoint(312, 40), StartWindow::tr("Select a game mode"));
         painter.setPen(QColor(255, 64, 64));
         for (const OptionPlace& o : Options)
-            painter.drawText(QPoint(344, o.top - 8 + o.height / 2 + 5), o.modeName);
+            painter.drawText(QPoint(344, o.top - 8 + o.height / 2 + 5),
+                             QCoreApplication::translate("GameMode", o.modeName));
     }
     return picture;
 }
@@ -64,7 +74,10 @@ QPixmap WelcomePicture() {
 
 StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName("StartWindow");
-    setWindowTitle("Vintro Games Presents...");
+    //: The title of the start window, where the player chooses a mode.
+    setWindowTitle(tr("Vintro Games Presents..."));
+    //: The start window, for screen readers.
+    setAccessibleName(tr("Choose a game mode"));
     setFixedSize(527, 315);
     setAttribute(Qt::WA_AlwaysShowToolTips);
     SetWindowColours(this, QColor(224, 224, 224));
@@ -75,7 +88,7 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     welcomePicture->setGeometry(8, 8, 512, 300);
     welcomePicture->setAccessibleName(QStringLiteral("Sparkfall"));
     welcomePicture->setAccessibleDescription(
-        QStringLiteral("Select a game mode: Normal, Frantic, Marathon or Relaxed"));
+        tr("Select a game mode: Normal, Frantic, Marathon or Relaxed"));
 
     options_ = new QButtonGroup(this);
     QRadioButton* buttons[4];
@@ -84,9 +97,10 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
         auto* b = new QRadioButton(this);
         b->setObjectName(o.name);
         b->setGeometry(328, o.top, 17, o.height);
-        b->setToolTip(o.tip);
-        b->setAccessibleName(o.modeName);
-        b->setAccessibleDescription(o.tip);
+        const QString tip = tr(o.tip);
+        b->setToolTip(tip);
+        b->setAccessibleName(QCoreApplication::translate("GameMode", o.modeName));
+        b->setAccessibleDescription(tip);
         QPalette p = b->palette();
         p.setColor(QPalette::Window, Navy);
         p.setColor(QPalette::Button, Navy);
@@ -111,32 +125,34 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
 
     learnToPlayButton =
         new PictureButton(PictureOrPlaceholder("ButtonLearn.png", QSize(120, 30), QColor(0, 160, 0),
-                                               Qt::white, "Learn to Play"),
+                                               Qt::white, tr("Learn to Play")),
                           this);
     learnToPlayButton->setObjectName("learnToPlayButton");
-    learnToPlayButton->setText("Learn to Play");
-    learnToPlayButton->setToolTip("Learn to play, it only takes a minute or two.");
+    learnToPlayButton->setText(tr("Learn to Play"));
+    learnToPlayButton->setToolTip(tr("Learn to play, it only takes a minute or two."));
     learnToPlayButton->setGeometry(272, 280, 121, 25);
     connect(learnToPlayButton, &QAbstractButton::clicked, this, &StartWindow::OnLearnToPlay);
 
     startButton = new PictureButton(PictureOrPlaceholder("ButtonStart.png", QSize(120, 30),
-                                                         QColor(0, 160, 0), Qt::white, "Start"),
+                                                         QColor(0, 160, 0), Qt::white, tr("Start")),
                                     this);
     startButton->setObjectName("startButton");
-    startButton->setText("Start");
+    //: The button that begins a game of the chosen mode.
+    startButton->setText(tr("Start"));
     startButton->setGeometry(408, 280, 89, 25);
     connect(startButton, &QAbstractButton::clicked, this, &StartWindow::OnStart);
 
     // Above Start, shown only while the chosen mode has a kept game; Alt+C.
     continueButton =
         new PictureButton(PictureOrPlaceholder("ButtonContinue.png", QSize(120, 30),
-                                               QColor(0, 160, 0), Qt::white, "Continue"),
+                                               QColor(0, 160, 0), Qt::white, tr("Continue")),
                           this);
     continueButton->setObjectName("continueButton");
-    continueButton->setText("&Continue");
-    continueButton->setAccessibleName("Continue");
-    continueButton->setAccessibleDescription("Go on with the kept game of this mode");
-    continueButton->setToolTip("Go on with the game you left in this mode.");
+    //: Goes on with the game kept from the last time this mode was played.
+    continueButton->setText(tr("&Continue"));
+    continueButton->setAccessibleName(tr("Continue"));
+    continueButton->setAccessibleDescription(tr("Go on with the kept game of this mode"));
+    continueButton->setToolTip(tr("Go on with the game you left in this mode."));
     continueButton->setGeometry(408, 248, 89, 25);
     continueButton->hide();
     connect(continueButton, &QAbstractButton::clicked, this, [this] { Begin(true); });

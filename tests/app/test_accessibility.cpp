@@ -131,6 +131,39 @@ TEST_F(AccessibleFixture, EveryControlHasANameAndTheBoardReadsTheGame) {
         EXPECT_NE(learn.find(words), std::string::npos) << words << " not in: " << learn;
 }
 
+// Every window is named and has a role a screen reader announces (not the
+// client area Qt gives a plain widget, which the bus reports as a filler);
+// the board is a picture whose description says the pause too.
+TEST_F(AccessibleFixture, EveryWindowIsNamedAndTheBoardIsAPictureThatSaysThePause) {
+    std::vector<QWidget*> windows = OpenSideWindows();
+    windows.push_back(window.get());
+    for (QWidget* top : windows) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(top);
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << top->objectName().toStdString();
+        EXPECT_TRUE(a->role() == QAccessible::Window || a->role() == QAccessible::Dialog)
+            << top->objectName().toStdString() << " has the role " << a->role();
+    }
+    QWidget* board = window->pictureArea;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(board);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Graphic);
+    EXPECT_EQ(a->text(QAccessible::Name), "Sparkfall board, Normal game");
+
+    for (QWidget* w : windows)
+        if (w != window.get()) w->hide();
+    window->activateWindow();
+    const std::string pause = "The game is paused.";
+    EXPECT_EQ(a->text(QAccessible::Description).toStdString().find(pause), std::string::npos);
+    window->pauseAction->trigger();
+    ASSERT_TRUE(G.Paused);
+    const std::string paused = a->text(QAccessible::Description).toStdString();
+    EXPECT_EQ(paused.rfind("Score 0, level 1, 17 matches left. Cursor on row ", 0), 0u) << paused;
+    EXPECT_EQ(paused.size() - paused.rfind(" " + pause), pause.size() + 1) << paused;
+    window->pauseAction->trigger();
+    EXPECT_EQ(a->text(QAccessible::Description).toStdString().find(pause), std::string::npos);
+}
+
 // ---------------------------------------------------------------------------
 // Contrast under a dark theme
 // ---------------------------------------------------------------------------

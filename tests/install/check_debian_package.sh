@@ -88,6 +88,10 @@ expect "$deb" /usr/share/man/man6/sparkfall.6.gz
 expect "$data" /usr/share/sparkfall/images/gemsheet1024x512.bmp -rw-r--r--
 expect "$data" /usr/share/sparkfall/sounds/select.wav
 expect "$data" /usr/share/sparkfall/music/CrystalDrift.ogg
+for language in de fr es it pt_BR pl ja zh_CN; do
+    expect "$data" /usr/share/sparkfall/translations/sparkfall_$language.qm -rw-r--r--
+done
+[[ -z $(contents "$data" | grep en_XA || true) ]] || fail "the made-up language en_XA is packaged"
 for package in "$deb" "$data"; do
     expect "$package" /usr/share/doc/$(field "$package" Package)/copyright
 done

@@ -25,6 +25,10 @@ for f in images/Board.bmp images/gemsheet1024x512.bmp images/Target.bmp sounds/s
     [[ -s $data/$f ]] || fail "missing $f in $data"
 done
 ls "$data"/music/*.ogg >/dev/null 2>&1 || fail "no music in $data"
+for language in de fr es it pt_BR pl ja zh_CN; do
+    [[ -s $data/translations/sparkfall_$language.qm ]] || fail "no $language catalog in $data"
+done
+[[ ! -e $data/translations/sparkfall_en_XA.qm ]] || fail "the made-up language en_XA is installed"
 [[ -s $program/sparkfall-media.so ]] || fail "no media module beside the program"
 extra=$(find "$program" -mindepth 1 ! -name sparkfall ! -name 'sparkfall-*.so')
 [[ -z $extra ]] || fail "more than the program and its modules in $program: $extra"
