@@ -6,25 +6,25 @@
     <message>
         <source>%1 logo</source>
         <extracomment>%1 is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-Logo</translation>
     </message>
     <message>
         <source>Warning: ... this game is addictive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: ... dieses Spiel macht süchtig.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>The about window&apos;s title; %1 is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
         <extracomment>%1.%2.%3 are the parts of the version number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3</translation>
     </message>
 </context>
 <context>
@@ -32,75 +32,165 @@
     <message numerus="yes">
         <source>%n match made.</source>
         <extracomment>The singular is asked for only when %n is 1, the plural for every other count: give each all the forms your language has.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Reihe gebildet.</numerusform>
+            <numerusform>%n Reihen gebildet.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n matches made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Reihe gebildet.</numerusform>
+            <numerusform>%n Reihen gebildet.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n match left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch %n Reihe.</numerusform>
+            <numerusform>Noch %n Reihen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n matches left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch %n Reihe.</numerusform>
+            <numerusform>Noch %n Reihen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Sparkfall board, %1 game</source>
         <extracomment>The board&apos;s name for screen readers; %1 is the game mode (Normal, Frantic...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sparkfall-Spielfeld, Modus %1</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
         <extracomment>%1 is the score, %2 the matches made (&quot;12 matches made.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punkte %1, %2</translation>
     </message>
     <message>
         <source>Score %1, level %2, %3</source>
         <extracomment>%1 is the score, %2 the level, %3 the matches left (&quot;15 matches left.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punkte %1, Stufe %2, %3</translation>
     </message>
     <message>
         <source>Cursor on row %1, column %2: %3.</source>
         <extracomment>%1 is the row, %2 the column (from 1 at the top left), %3 the gem there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cursor in Zeile %1, Spalte %2: %3.</translation>
     </message>
     <message>
         <source>The game is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel ist pausiert.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>--seed needs a whole number from 0</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed braucht eine ganze Zahl ab 0</translation>
     </message>
     <message>
         <source>--start needs normal, frantic, marathon or relaxed</source>
         <extracomment>The mode names are typed on the command line: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--start braucht normal, frantic, marathon oder relaxed</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>--continue needs --start MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>--continue braucht --start MODUS</translation>
+    </message>
+    <message>
+        <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
+       sparkfall --help | --version
+</source>
+        <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
+        <translation type="vanished">Aufruf: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
+        sparkfall --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
+three or more equal gems stand in a row.
+</source>
+        <translation type="vanished">Sparkfall, ein Puzzlespiel mit Edelsteinen. Tauschen Sie zwei benachbarte
+Steine, sodass drei oder mehr gleiche Steine in einer Reihe stehen.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --seed N       make the games repeatable: the first game&apos;s boards come
+                 from seed N (a whole number from 0), the next from N + 1
+  --start MODE   press Start at once with that mode chosen
+  --continue     with --start: go on at once with the game kept for that
+                 mode (a new game when none is kept)
+  -h, --help     print this text and end
+  --version      print the version and end
+</source>
+        <translation type="vanished">Optionen:
+  --seed N       macht die Spiele wiederholbar: die Spielfelder des ersten
+                 Spiels entstehen aus dem Startwert N (einer ganzen Zahl ab
+                 0), die des nächsten aus N + 1
+  --start MODUS  wählt diesen Modus und drückt sofort Start
+  --continue     mit --start: setzt sofort das für diesen Modus gesicherte
+                 Spiel fort (ein neues Spiel, wenn keines gesichert ist)
+  -h, --help     gibt diesen Text aus und endet
+  --version      gibt die Version aus und endet
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  arrows         show the cursor on the board, then move it
+  Space, Enter   pick the gem under the cursor; on a neighbour, swap them
+  F1             how to play
+  F2             new game
+  F3             hint: the cursor on a gem that can move
+  F4             pause
+  Ctrl+P         sound effects on or off
+  Ctrl+S         high scores
+  Alt+O          options
+  Ctrl+A         about
+  Ctrl+Q         quit
+  Tab, Space, Enter, Escape   move, press, confirm and close in side windows
+</source>
+        <translation type="vanished">Tasten:
+  Pfeiltasten    zeigen den Cursor auf dem Spielfeld, dann bewegen sie ihn
+  Space, Enter   wählt den Stein unter dem Cursor; auf einem Nachbarn werden
+                 beide getauscht
+  F1             Spielanleitung
+  F2             neues Spiel
+  F3             Hinweis: setzt den Cursor auf einen ziehbaren Stein
+  F4             Pause
+  Ctrl+P         Klangeffekte an oder aus
+  Ctrl+S         Bestenliste
+  Alt+O          Optionen
+  Ctrl+A         über das Spiel
+  Ctrl+Q         beenden
+  Tab, Space, Enter, Escape   wechseln, drücken, bestätigen und schließen
+                              in Nebenfenstern
+</translation>
+    </message>
+    <message>
+        <source>Files:
+  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   the high scores
+  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  the settings
+  kept-MODE.game beside the high scores   the game in progress of each
+  mode, kept at every settled move and at quit; the start window&apos;s
+  Continue (Alt+C) goes on with it, paused
+  A file named &quot;portable&quot; beside the program keeps the high scores
+  beside the program instead.
+</source>
+        <translation type="vanished">Dateien:
+  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   die Bestenliste
+  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  die Einstellungen
+  kept-MODE.game neben der Bestenliste   das laufende Spiel jedes Modus,
+  gesichert nach jedem abgeschlossenen Zug und beim Beenden; „Fortsetzen“
+  (Alt+F) im Startfenster setzt es pausiert fort
+  Eine Datei namens „portable“ neben dem Programm legt die Bestenliste
+  stattdessen neben dem Programm ab.
+</translation>
     </message>
     <message>
         <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
@@ -154,6 +244,12 @@ three or more equal gems stand in a row.</source>
 </context>
 <context>
     <name>Display</name>
+    <message>
+        <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).
+</source>
+        <translation type="vanished">Sparkfall braucht eine grafische Anzeige, aber keine ließ sich öffnen (DISPLAY und WAYLAND_DISPLAY nennen keine, die antwortet).
+</translation>
+    </message>
     <message>
         <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).</source>
         <translation type="unfinished"></translation>
@@ -247,222 +343,223 @@ three or more equal gems stand in a row.</source>
     <name>GameKeeping</name>
     <message>
         <source>the game could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel konnte nicht gesichert werden: %1</translation>
     </message>
     <message>
         <source>a finished game&apos;s file stays: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei eines beendeten Spiels bleibt bestehen: %1</translation>
     </message>
     <message>
         <source>A kept game could not be used, so it is not offered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein gesichertes Spiel war nicht verwendbar und wird daher nicht angeboten:</translation>
     </message>
 </context>
 <context>
     <name>GameMode</name>
     <message>
         <source>Frantic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hektisch</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Entspannt</translation>
     </message>
     <message>
         <source>Marathon</source>
-        <translation type="unfinished"></translation>
+        <translation>Marathon</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
 </context>
 <context>
     <name>Gem</name>
     <message>
         <source>red diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>rote Raute</translation>
     </message>
     <message>
         <source>orange square</source>
-        <translation type="unfinished"></translation>
+        <translation>orangefarbenes Quadrat</translation>
     </message>
     <message>
         <source>blue round</source>
-        <translation type="unfinished"></translation>
+        <translation>blauer Kreis</translation>
     </message>
     <message>
         <source>green triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>grünes Dreieck</translation>
     </message>
     <message>
         <source>purple hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>lila Sechseck</translation>
     </message>
     <message>
         <source>yellow octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>gelbes Achteck</translation>
     </message>
     <message>
         <source>white star</source>
-        <translation type="unfinished"></translation>
+        <translation>weißer Stern</translation>
     </message>
     <message>
         <source>pink teardrop</source>
-        <translation type="unfinished"></translation>
+        <translation>rosa Tropfen</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>A board cell without a gem.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
 </context>
 <context>
     <name>HighScores</name>
     <message>
         <source>another copy of the game is writing the high scores</source>
-        <translation type="unfinished"></translation>
+        <translation>eine andere Instanz des Spiels schreibt gerade die Bestenliste</translation>
     </message>
     <message>
         <source>%1 The file %2; it has been left as it is.</source>
         <extracomment>%1 is what could not be done (&quot;Your high score could not be saved.&quot;), %2 the file and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Die Datei %2; sie wurde unverändert gelassen.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Ordner %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Neither the folder %1 nor the folder %2 can be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Weder in den Ordner %1 noch in den Ordner %2 kann geschrieben werden</translation>
     </message>
     <message>
         <source>%1 %2 (%3).</source>
         <extracomment>%1 is what could not be done, %2 which folder cannot be written, %3 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (%3).</translation>
     </message>
     <message>
         <source>The high scores could not be reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste konnte nicht zurückgesetzt werden.</translation>
     </message>
     <message>
         <source>Your high score could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Rekord konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Your high score could not be saved: another copy of the game kept the high scores locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Rekord konnte nicht gespeichert werden: Eine andere Instanz des Spiels hielt die Bestenliste gesperrt.</translation>
     </message>
     <message>
         <source>Reset Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekorde löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to reset your high scores?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie Ihre Rekorde wirklich löschen?</translation>
     </message>
     <message>
         <source>Whew.  That was close.  I didn&apos;t reset the scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puh. Das war knapp. Die Rekorde bleiben erhalten.</translation>
     </message>
     <message>
         <source>The high scores may not have been saved: the game ended while they were still being written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste wurde vielleicht nicht gespeichert: Das Spiel endete, während sie noch geschrieben wurde.</translation>
     </message>
     <message>
         <source>%1 was not a plain file; it has been renamed %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 war keine gewöhnliche Datei; sie wurde in %2 umbenannt.</translation>
     </message>
 </context>
 <context>
     <name>HighScoresWindow</name>
     <message>
         <source>Normal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal:</translation>
     </message>
     <message>
         <source>Frantic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hektisch:</translation>
     </message>
     <message>
         <source>Relaxing:</source>
         <extracomment>The heading of the Relaxed mode&apos;s table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entspannt:</translation>
     </message>
     <message>
         <source>Marathon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marathon:</translation>
     </message>
     <message>
         <source>High Scores</source>
         <extracomment>The window, for screen readers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>High Scores:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HowToPlayWindow</name>
     <message>
         <source>The object is to match 3 of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel: 3 gleiche Steine in einer Reihe</translation>
     </message>
     <message>
         <source>Look for two pieces to exchange to match 3 in a row:
 up, down, right, left</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen Sie zwei Steine, deren Tausch 3 gleiche in eine Reihe bringt:
+hoch, runter, rechts, links</translation>
     </message>
     <message>
         <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf einen der beiden Steine, dann auf den anderen. Sie können auch die Maustaste gedrückt halten und den Zeiger zum anderen Stein ziehen.</translation>
     </message>
     <message>
         <source>The pieces change places and you score points!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steine tauschen die Plätze und Sie bekommen Punkte!</translation>
     </message>
     <message>
         <source>How to Play</source>
         <extracomment>The window, for screen readers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielanleitung</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielanleitung</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>KeptGame</name>
     <message>
         <source>is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>ist ein Link</translation>
     </message>
     <message>
         <source>holds a game of another mode</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält ein Spiel eines anderen Modus</translation>
     </message>
     <message>
         <source>cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ist nicht verwendbar: %1</translation>
     </message>
     <message>
         <source>%1 %2; it could not be set aside</source>
         <extracomment>%1 is the kept game&apos;s file, %2 what is wrong with it (&quot;is a link&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2; sie ließ sich nicht beiseitelegen</translation>
     </message>
     <message>
         <source>%1 %2; it was set aside as %3</source>
         <extracomment>%1 is the kept game&apos;s file, %2 what is wrong with it, %3 its new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2; sie wurde als %3 beiseitegelegt</translation>
     </message>
 </context>
 <context>
@@ -470,97 +567,102 @@ up, down, right, left</source>
     <message>
         <source>This is uncalled-for!</source>
         <extracomment>The title of the box of an error in the program itself.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das hätte nicht passieren dürfen!</translation>
     </message>
     <message>
         <source>Some error has occurred!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fehler ist aufgetreten!</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Sparkfall, the game</source>
+        <extracomment>The main window, for screen readers.</extracomment>
+        <translation type="vanished">Sparkfall, das Spiel</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>&amp;Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ton abspielen</translation>
     </message>
     <message>
         <source>Pause</source>
         <extracomment>A menu item with a check mark: the game is paused while it is checked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
         <extracomment>Shows a gem that can be moved to make a match.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinweis</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;How to play...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielanleitung …</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber …</translation>
     </message>
     <message>
         <source>More menus</source>
         <extracomment>The menu bar&apos;s button that opens the menus that do not fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Menüs</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe:</translation>
     </message>
     <message>
         <source>Matches Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen übrig:</translation>
     </message>
     <message>
         <source>This is uncalled-for!-------</source>
-        <translation type="unfinished"></translation>
+        <translation>Das hätte nicht passieren dürfen!-------</translation>
     </message>
     <message>
         <source>Unexpected error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>&amp;Play Without Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne &amp;Ton spielen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
@@ -568,77 +670,77 @@ up, down, right, left</source>
     <message>
         <source>New high score</source>
         <extracomment>The window, for screen readers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Rekord</translation>
     </message>
     <message>
         <source>You got a HIGH SCORE!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben einen REKORD!!!</translation>
     </message>
     <message>
         <source>Enter Your Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name:</translation>
     </message>
     <message>
         <source>Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen eingeben</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>OptionsWindow</name>
     <message>
         <source>Options Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Options</source>
         <extracomment>The window, for screen readers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Music Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik</translation>
     </message>
     <message>
         <source>Sound Effects Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Klangeffekte</translation>
     </message>
     <message>
         <source>On</source>
         <extracomment>The top of the sound effects slider.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>An</translation>
     </message>
     <message>
         <source>Off</source>
         <extracomment>The bottom of the sound effects slider.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Reset Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekorde löschen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Music volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Musiklautstärke</translation>
     </message>
     <message>
         <source>Top: full volume; bottom: silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben: volle Lautstärke; unten: stumm</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Klangeffekte</translation>
     </message>
     <message>
         <source>Top: on; bottom: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben: an; unten: aus</translation>
     </message>
 </context>
 <context>
@@ -666,34 +768,34 @@ up, down, right, left</source>
     <message>
         <source>Your settings could not be kept: %1. They last for this run only.</source>
         <extracomment>%1 says why (&quot;the file ... is a symbolic link&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden: %1. Sie gelten nur bis zum Beenden.</translation>
     </message>
 </context>
 <context>
     <name>Sound</name>
     <message>
         <source>No sound device is available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Audiogerät verfügbar: %1</translation>
     </message>
     <message>
         <source>The sound device could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Audiogerät konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Could not open the sound file &quot;%1&quot;: it %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tondatei „%1“ konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Could not read the sound file &quot;%1&quot;: it is not a WAV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tondatei „%1“ konnte nicht gelesen werden: Sie ist keine WAV-Datei.</translation>
     </message>
     <message>
         <source>Could not open the sound file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tondatei „%1“ konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Could not read the sound file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tondatei „%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>the media module could not be loaded (%1); music files other than WAV are skipped.</source>
@@ -713,67 +815,67 @@ up, down, right, left</source>
     <name>StartWindow</name>
     <message>
         <source>Match 3 to earn points and time to match more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden Sie Dreierreihen für Punkte und Zeit für weitere Reihen.</translation>
     </message>
     <message>
         <source>Fast matching mode, start with 10 seconds and it goes down from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneller Modus: Sie beginnen mit 10 Sekunden, und es werden immer weniger.</translation>
     </message>
     <message>
         <source>You will have 3 minutes to score as much as you can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben 3 Minuten, um so viele Punkte wie möglich zu sammeln.</translation>
     </message>
     <message>
         <source>No time limit, just matching</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zeitlimit, einfach Reihen bilden</translation>
     </message>
     <message>
         <source>Select a game mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielmodus wählen</translation>
     </message>
     <message>
         <source>Vintro Games Presents...</source>
         <extracomment>The title of the start window, where the player chooses a mode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vintro Games präsentiert ...</translation>
     </message>
     <message>
         <source>Choose a game mode</source>
         <extracomment>The start window, for screen readers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielmodus wählen</translation>
     </message>
     <message>
         <source>Select a game mode: Normal, Frantic, Marathon or Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielmodus wählen: Normal, Hektisch, Marathon oder Entspannt</translation>
     </message>
     <message>
         <source>Learn to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>Learn to play, it only takes a minute or two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernen Sie das Spiel, es dauert nur ein, zwei Minuten.</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>The button that begins a game of the chosen mode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
         <extracomment>Goes on with the game kept from the last time this mode was played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fortsetzen</translation>
     </message>
     <message>
         <source>Go on with the kept game of this mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gesicherte Spiel dieses Modus fortsetzen</translation>
     </message>
     <message>
         <source>Go on with the game you left in this mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zuletzt verlassene Spiel dieses Modus fortsetzen.</translation>
     </message>
 </context>
 <context>
@@ -783,12 +885,12 @@ up, down, right, left</source>
         <extracomment>The score on the drawn level-end screen; %1 is the score.
 ----------
 The score under the board; %1 is the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punkte: %1</translation>
     </message>
     <message>
         <source>Level: %1</source>
         <extracomment>The level under the board; %1 is the level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stufe: %1</translation>
     </message>
 </context>
 </TS>

@@ -6,25 +6,25 @@
     <message>
         <source>%1 logo</source>
         <extracomment>%1 is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Logo di %1</translation>
     </message>
     <message>
         <source>Warning: ... this game is addictive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione: ... questo gioco crea dipendenza.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>The about window&apos;s title; %1 is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
         <extracomment>%1.%2.%3 are the parts of the version number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1.%2.%3</translation>
     </message>
 </context>
 <context>
@@ -32,75 +32,164 @@
     <message numerus="yes">
         <source>%n match made.</source>
         <extracomment>The singular is asked for only when %n is 1, the plural for every other count: give each all the forms your language has.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n combinazione fatta.</numerusform>
+            <numerusform>%n combinazioni fatte.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n matches made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n combinazione fatta.</numerusform>
+            <numerusform>%n combinazioni fatte.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n match left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n combinazione rimasta.</numerusform>
+            <numerusform>%n combinazioni rimaste.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n matches left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n combinazione rimasta.</numerusform>
+            <numerusform>%n combinazioni rimaste.</numerusform>
         </translation>
     </message>
     <message>
         <source>Sparkfall board, %1 game</source>
         <extracomment>The board&apos;s name for screen readers; %1 is the game mode (Normal, Frantic...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabellone di Sparkfall, modalità %1</translation>
     </message>
     <message>
         <source>Score %1, %2</source>
         <extracomment>%1 is the score, %2 the matches made (&quot;12 matches made.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio %1, %2</translation>
     </message>
     <message>
         <source>Score %1, level %2, %3</source>
         <extracomment>%1 is the score, %2 the level, %3 the matches left (&quot;15 matches left.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio %1, livello %2, %3</translation>
     </message>
     <message>
         <source>Cursor on row %1, column %2: %3.</source>
         <extracomment>%1 is the row, %2 the column (from 1 at the top left), %3 the gem there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cursore alla riga %1, colonna %2: %3.</translation>
     </message>
     <message>
         <source>The game is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita è in pausa.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>--seed needs a whole number from 0</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed richiede un numero intero da 0 in su</translation>
     </message>
     <message>
         <source>--start needs normal, frantic, marathon or relaxed</source>
         <extracomment>The mode names are typed on the command line: keep them in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--start richiede normal, frantic, marathon o relaxed</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta %1</translation>
     </message>
     <message>
         <source>--continue needs --start MODE</source>
-        <translation type="unfinished"></translation>
+        <translation>--continue richiede --start MODO</translation>
+    </message>
+    <message>
+        <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
+       sparkfall --help | --version
+</source>
+        <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
+        <translation type="vanished">uso: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
+     sparkfall --help | --version
+</translation>
+    </message>
+    <message>
+        <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
+three or more equal gems stand in a row.
+</source>
+        <translation type="vanished">Sparkfall, un rompicapo in cui si scambiano gemme. Scambia due gemme vicine
+in modo che tre o più gemme uguali si trovino in fila.
+</translation>
+    </message>
+    <message>
+        <source>Options:
+  --seed N       make the games repeatable: the first game&apos;s boards come
+                 from seed N (a whole number from 0), the next from N + 1
+  --start MODE   press Start at once with that mode chosen
+  --continue     with --start: go on at once with the game kept for that
+                 mode (a new game when none is kept)
+  -h, --help     print this text and end
+  --version      print the version and end
+</source>
+        <translation type="vanished">Opzioni:
+  --seed N       rende ripetibili le partite: i tabelloni della prima partita
+                 vengono dal seme N (un numero intero da 0 in su), quelli
+                 della successiva da N + 1
+  --start MODO   sceglie quella modalità e preme subito Gioca
+  --continue     con --start: riprende subito la partita salvata di quella
+                 modalità (una nuova partita se non ce n&apos;è una salvata)
+  -h, --help     mostra questo testo ed esce
+  --version      mostra la versione ed esce
+</translation>
+    </message>
+    <message>
+        <source>Keys:
+  arrows         show the cursor on the board, then move it
+  Space, Enter   pick the gem under the cursor; on a neighbour, swap them
+  F1             how to play
+  F2             new game
+  F3             hint: the cursor on a gem that can move
+  F4             pause
+  Ctrl+P         sound effects on or off
+  Ctrl+S         high scores
+  Alt+O          options
+  Ctrl+A         about
+  Ctrl+Q         quit
+  Tab, Space, Enter, Escape   move, press, confirm and close in side windows
+</source>
+        <translation type="vanished">Tasti:
+  frecce         mostrano il cursore sul tabellone, poi lo spostano
+  Spazio, Invio  prendono la gemma sotto il cursore; su una vicina, le scambiano
+  F1             come si gioca
+  F2             nuova partita
+  F3             suggerimento: il cursore su una gemma che si può spostare
+  F4             pausa
+  Ctrl+P         attiva o disattiva gli effetti sonori
+  Ctrl+S         classifica
+  Alt+O          opzioni
+  Ctrl+A         informazioni
+  Ctrl+Q         esci
+  Tab, Spazio, Invio, Esc   spostano, premono, confermano e chiudono nelle
+                            finestre secondarie
+</translation>
+    </message>
+    <message>
+        <source>Files:
+  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   the high scores
+  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  the settings
+  kept-MODE.game beside the high scores   the game in progress of each
+  mode, kept at every settled move and at quit; the start window&apos;s
+  Continue (Alt+C) goes on with it, paused
+  A file named &quot;portable&quot; beside the program keeps the high scores
+  beside the program instead.
+</source>
+        <translation type="vanished">File:
+  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   la classifica
+  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  le impostazioni
+  kept-MODE.game accanto alla classifica   la partita in corso di ogni
+  modalità, salvata a ogni mossa conclusa e all&apos;uscita; il pulsante
+  Continua (Alt+C) della finestra iniziale la riprende, in pausa
+  Un file chiamato &quot;portable&quot; accanto al programma fa tenere la
+  classifica accanto al programma.
+</translation>
     </message>
     <message>
         <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
@@ -154,6 +243,12 @@ three or more equal gems stand in a row.</source>
 </context>
 <context>
     <name>Display</name>
+    <message>
+        <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).
+</source>
+        <translation type="vanished">Sparkfall ha bisogno di uno schermo grafico e non è stato possibile aprirne nessuno (DISPLAY e WAYLAND_DISPLAY non ne indicano nessuno che risponda).
+</translation>
+    </message>
     <message>
         <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).</source>
         <translation type="unfinished"></translation>
@@ -247,222 +342,223 @@ three or more equal gems stand in a row.</source>
     <name>GameKeeping</name>
     <message>
         <source>the game could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile salvare la partita: %1</translation>
     </message>
     <message>
         <source>a finished game&apos;s file stays: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il file di una partita finita resta: %1</translation>
     </message>
     <message>
         <source>A kept game could not be used, so it is not offered:</source>
-        <translation type="unfinished"></translation>
+        <translation>Una partita salvata non è utilizzabile, quindi non viene proposta:</translation>
     </message>
 </context>
 <context>
     <name>GameMode</name>
     <message>
         <source>Frantic</source>
-        <translation type="unfinished"></translation>
+        <translation>Frenetica</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilassata</translation>
     </message>
     <message>
         <source>Marathon</source>
-        <translation type="unfinished"></translation>
+        <translation>Maratona</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
 </context>
 <context>
     <name>Gem</name>
     <message>
         <source>red diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>diamante rosso</translation>
     </message>
     <message>
         <source>orange square</source>
-        <translation type="unfinished"></translation>
+        <translation>quadrato arancione</translation>
     </message>
     <message>
         <source>blue round</source>
-        <translation type="unfinished"></translation>
+        <translation>cerchio blu</translation>
     </message>
     <message>
         <source>green triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>triangolo verde</translation>
     </message>
     <message>
         <source>purple hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>esagono viola</translation>
     </message>
     <message>
         <source>yellow octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>ottagono giallo</translation>
     </message>
     <message>
         <source>white star</source>
-        <translation type="unfinished"></translation>
+        <translation>stella bianca</translation>
     </message>
     <message>
         <source>pink teardrop</source>
-        <translation type="unfinished"></translation>
+        <translation>goccia rosa</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>A board cell without a gem.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>casella vuota</translation>
     </message>
 </context>
 <context>
     <name>HighScores</name>
     <message>
         <source>another copy of the game is writing the high scores</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;altra copia del gioco sta scrivendo la classifica</translation>
     </message>
     <message>
         <source>%1 The file %2; it has been left as it is.</source>
         <extracomment>%1 is what could not be done (&quot;Your high score could not be saved.&quot;), %2 the file and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Il file %2; è stato lasciato com&apos;era.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere nella cartella %1</translation>
     </message>
     <message>
         <source>Neither the folder %1 nor the folder %2 can be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere sia nella cartella %1 sia nella cartella %2</translation>
     </message>
     <message>
         <source>%1 %2 (%3).</source>
         <extracomment>%1 is what could not be done, %2 which folder cannot be written, %3 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (%3).</translation>
     </message>
     <message>
         <source>The high scores could not be reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile azzerare la classifica.</translation>
     </message>
     <message>
         <source>Your high score could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il tuo punteggio.</translation>
     </message>
     <message>
         <source>Your high score could not be saved: another copy of the game kept the high scores locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il tuo punteggio: un&apos;altra copia del gioco teneva bloccata la classifica.</translation>
     </message>
     <message>
         <source>Reset Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera punteggi</translation>
     </message>
     <message>
         <source>Are you sure you want to reset your high scores?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero azzerare la classifica?</translation>
     </message>
     <message>
         <source>Whew.  That was close.  I didn&apos;t reset the scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uff.  C&apos;è mancato poco.  Non ho azzerato i punteggi.</translation>
     </message>
     <message>
         <source>The high scores may not have been saved: the game ended while they were still being written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La classifica potrebbe non essere stata salvata: il gioco è terminato mentre veniva ancora scritta.</translation>
     </message>
     <message>
         <source>%1 was not a plain file; it has been renamed %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non era un file normale; è stato rinominato in %2.</translation>
     </message>
 </context>
 <context>
     <name>HighScoresWindow</name>
     <message>
         <source>Normal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale:</translation>
     </message>
     <message>
         <source>Frantic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frenetica:</translation>
     </message>
     <message>
         <source>Relaxing:</source>
         <extracomment>The heading of the Relaxed mode&apos;s table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rilassata:</translation>
     </message>
     <message>
         <source>Marathon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maratona:</translation>
     </message>
     <message>
         <source>High Scores</source>
         <extracomment>The window, for screen readers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Classifica</translation>
     </message>
     <message>
         <source>High Scores:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classifica:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>HowToPlayWindow</name>
     <message>
         <source>The object is to match 3 of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo scopo è allineare 3 pezzi uguali</translation>
     </message>
     <message>
         <source>Look for two pieces to exchange to match 3 in a row:
 up, down, right, left</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca due pezzi da scambiare per allinearne 3 in fila:
+su, giù, destra, sinistra</translation>
     </message>
     <message>
         <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su uno dei due pezzi, poi sull&apos;altro.  Puoi anche tenere premuto il pulsante e trascinare il puntatore sull&apos;altro pezzo.</translation>
     </message>
     <message>
         <source>The pieces change places and you score points!</source>
-        <translation type="unfinished"></translation>
+        <translation>I pezzi si scambiano di posto e guadagni punti!</translation>
     </message>
     <message>
         <source>How to Play</source>
         <extracomment>The window, for screen readers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Come si gioca</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Come si gioca</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>KeptGame</name>
     <message>
         <source>is a link</source>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento</translation>
     </message>
     <message>
         <source>holds a game of another mode</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene una partita di un&apos;altra modalità</translation>
     </message>
     <message>
         <source>cannot be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è utilizzabile: %1</translation>
     </message>
     <message>
         <source>%1 %2; it could not be set aside</source>
         <extracomment>%1 is the kept game&apos;s file, %2 what is wrong with it (&quot;is a link&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2; non è stato possibile rinominarlo</translation>
     </message>
     <message>
         <source>%1 %2; it was set aside as %3</source>
         <extracomment>%1 is the kept game&apos;s file, %2 what is wrong with it, %3 its new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2; è stato rinominato in %3</translation>
     </message>
 </context>
 <context>
@@ -470,97 +566,102 @@ up, down, right, left</source>
     <message>
         <source>This is uncalled-for!</source>
         <extracomment>The title of the box of an error in the program itself.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questo non doveva succedere!</translation>
     </message>
     <message>
         <source>Some error has occurred!</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore!</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Sparkfall, the game</source>
+        <extracomment>The main window, for screen readers.</extracomment>
+        <translation type="vanished">Sparkfall, il gioco</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partita</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <source>&amp;Play Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riproduci suoni</translation>
     </message>
     <message>
         <source>Pause</source>
         <extracomment>A menu item with a check mark: the game is paused while it is checked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
         <extracomment>Shows a gem that can be moved to make a match.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suggerimento</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Classifica</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;How to play...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Come si gioca...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni...</translation>
     </message>
     <message>
         <source>More menus</source>
         <extracomment>The menu bar&apos;s button that opens the menus that do not fit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Altri menu</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello:</translation>
     </message>
     <message>
         <source>Matches Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinazioni rimaste:</translation>
     </message>
     <message>
         <source>This is uncalled-for!-------</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo non doveva succedere!-------</translation>
     </message>
     <message>
         <source>Unexpected error has occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore imprevisto.</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>&amp;Play Without Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gioca senza suoni</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
 </context>
 <context>
@@ -568,77 +669,77 @@ up, down, right, left</source>
     <message>
         <source>New high score</source>
         <extracomment>The window, for screen readers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo record</translation>
     </message>
     <message>
         <source>You got a HIGH SCORE!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai fatto un RECORD!!!</translation>
     </message>
     <message>
         <source>Enter Your Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo nome:</translation>
     </message>
     <message>
         <source>Enter Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il tuo nome</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>OptionsWindow</name>
     <message>
         <source>Options Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu opzioni</translation>
     </message>
     <message>
         <source>Options</source>
         <extracomment>The window, for screen readers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Music Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume musica</translation>
     </message>
     <message>
         <source>Sound Effects Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume effetti sonori</translation>
     </message>
     <message>
         <source>On</source>
         <extracomment>The top of the sound effects slider.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>Off</source>
         <extracomment>The bottom of the sound effects slider.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>Reset Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera punteggi</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Music volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume della musica</translation>
     </message>
     <message>
         <source>Top: full volume; bottom: silent</source>
-        <translation type="unfinished"></translation>
+        <translation>In alto: volume massimo; in basso: muto</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effetti sonori</translation>
     </message>
     <message>
         <source>Top: on; bottom: off</source>
-        <translation type="unfinished"></translation>
+        <translation>In alto: attivi; in basso: disattivati</translation>
     </message>
 </context>
 <context>
@@ -666,34 +767,34 @@ up, down, right, left</source>
     <message>
         <source>Your settings could not be kept: %1. They last for this run only.</source>
         <extracomment>%1 says why (&quot;the file ... is a symbolic link&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le impostazioni: %1. Valgono solo fino alla chiusura del gioco.</translation>
     </message>
 </context>
 <context>
     <name>Sound</name>
     <message>
         <source>No sound device is available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo audio disponibile: %1</translation>
     </message>
     <message>
         <source>The sound device could not be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il dispositivo audio: %1</translation>
     </message>
     <message>
         <source>Could not open the sound file &quot;%1&quot;: it %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file audio &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Could not read the sound file &quot;%1&quot;: it is not a WAV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file audio &quot;%1&quot;: non è un file WAV.</translation>
     </message>
     <message>
         <source>Could not open the sound file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file audio &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Could not read the sound file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file audio &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the media module could not be loaded (%1); music files other than WAV are skipped.</source>
@@ -713,67 +814,67 @@ up, down, right, left</source>
     <name>StartWindow</name>
     <message>
         <source>Match 3 to earn points and time to match more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allinea 3 gemme per guadagnare punti e tempo per allinearne altre.</translation>
     </message>
     <message>
         <source>Fast matching mode, start with 10 seconds and it goes down from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità veloce: si parte con 10 secondi e da lì si scende.</translation>
     </message>
     <message>
         <source>You will have 3 minutes to score as much as you can.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avrai 3 minuti per fare più punti possibile.</translation>
     </message>
     <message>
         <source>No time limit, just matching</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun limite di tempo, solo combinazioni</translation>
     </message>
     <message>
         <source>Select a game mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una modalità di gioco</translation>
     </message>
     <message>
         <source>Vintro Games Presents...</source>
         <extracomment>The title of the start window, where the player chooses a mode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vintro Games presenta...</translation>
     </message>
     <message>
         <source>Choose a game mode</source>
         <extracomment>The start window, for screen readers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scelta della modalità di gioco</translation>
     </message>
     <message>
         <source>Select a game mode: Normal, Frantic, Marathon or Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una modalità di gioco: Normale, Frenetica, Maratona o Rilassata</translation>
     </message>
     <message>
         <source>Learn to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Impara a giocare</translation>
     </message>
     <message>
         <source>Learn to play, it only takes a minute or two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impara a giocare, ci vuole solo un minuto o due.</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>The button that begins a game of the chosen mode.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gioca</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
         <extracomment>Goes on with the game kept from the last time this mode was played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continua</translation>
     </message>
     <message>
         <source>Go on with the kept game of this mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi la partita salvata di questa modalità</translation>
     </message>
     <message>
         <source>Go on with the game you left in this mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi la partita che hai lasciato in questa modalità.</translation>
     </message>
 </context>
 <context>
@@ -783,12 +884,12 @@ up, down, right, left</source>
         <extracomment>The score on the drawn level-end screen; %1 is the score.
 ----------
 The score under the board; %1 is the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Punti: %1</translation>
     </message>
     <message>
         <source>Level: %1</source>
         <extracomment>The level under the board; %1 is the level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Livello: %1</translation>
     </message>
 </context>
 </TS>
