@@ -4,6 +4,7 @@
 
 #include "windows/HowToPlayWindow.h"
 
+#include "platform/interfaces/AssetTable.h"
 #include "windows/SideWindowSupport.h"
 
 #include <QLabel>
@@ -58,7 +59,7 @@ HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QWidget(parent, LearnFlags) 
     howToPlayPicture = new QLabel(this);
     howToPlayPicture->setObjectName("howToPlayPicture");
     howToPlayPicture->setGeometry(0, 0, 512, 512);
-    QPixmap picture = LoadPicture("Learn.png");
+    QPixmap picture = LoadPicture(asset_table::FileOf(asset_table::Picture::Learn));
     howToPlayPicture->setPixmap(picture.isNull() ? LearnPlaceholder() : picture);
     howToPlayPicture->setAccessibleName(QStringLiteral("How to play"));
     howToPlayPicture->setAccessibleDescription(PictureText());

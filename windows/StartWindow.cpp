@@ -5,6 +5,7 @@
 #include "windows/StartWindow.h"
 
 #include "core/GameState.h"
+#include "platform/interfaces/AssetTable.h"
 #include "windows/HowToPlayWindow.h"
 #include "windows/SideWindowSupport.h"
 
@@ -40,7 +41,7 @@ constexpr OptionPlace Options[4] = {
 // The artwork, or when it is missing a plain navy stand-in that still names
 // the modes beside their buttons.
 QPixmap WelcomePicture() {
-    QPixmap picture = LoadPicture("Welcome.png");
+    QPixmap picture = LoadPicture(asset_table::FileOf(asset_table::Picture::Welcome));
     if (picture.isNull()) {
         picture = PlaceholderPicture(QSize(512, 300), Navy, Qt::white, QString());
         QPainter painter(&picture);
@@ -109,25 +110,27 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
         ShowContinueForMode();
     });
 
-    learnToPlayButton =
-        new PictureButton(PictureOrPlaceholder("ButtonLearn.png", QSize(120, 30), QColor(0, 160, 0),
-                                               Qt::white, "Learn to Play"),
-                          this);
+    learnToPlayButton = new PictureButton(
+        PictureOrPlaceholder(asset_table::FileOf(asset_table::Picture::ButtonLearn), QSize(120, 30),
+                             QColor(0, 160, 0), Qt::white, "Learn to Play"),
+        this);
     learnToPlayButton->setObjectName("learnToPlayButton");
     learnToPlayButton->setText("Learn to Play");
     learnToPlayButton->setToolTip("Learn to play, it only takes a minute or two.");
     learnToPlayButton->setGeometry(272, 280, 121, 25);
     connect(learnToPlayButton, &QAbstractButton::clicked, this, &StartWindow::OnLearnToPlay);
 
-    startButton = new PictureButton(PictureOrPlaceholder("ButtonStart.png", QSize(120, 30),
-                                                         QColor(0, 160, 0), Qt::white, "Start"),
-                                    this);
+    startButton = new PictureButton(
+        PictureOrPlaceholder(asset_table::FileOf(asset_table::Picture::ButtonStart), QSize(120, 30),
+                             QColor(0, 160, 0), Qt::white, "Start"),
+        this);
     startButton->setObjectName("startButton");
     startButton->setText("Start");
     startButton->setGeometry(408, 280, 89, 25);
     connect(startButton, &QAbstractButton::clicked, this, &StartWindow::OnStart);
 
     // Above Start, shown only while the chosen mode has a kept game; Alt+C.
+    // Its picture is one a player may supply: the build draws none.
     continueButton =
         new PictureButton(PictureOrPlaceholder("ButtonContinue.png", QSize(120, 30),
                                                QColor(0, 160, 0), Qt::white, "Continue"),

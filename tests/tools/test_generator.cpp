@@ -13,6 +13,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <sys/wait.h>
 
 using namespace assettest;
@@ -31,18 +32,27 @@ int RunGenerator(const std::string& args, const std::string& env = "",
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Every file of images/, sounds/ and music/ under a folder, by relative path.
+// Every file of images/, sounds/ and music/ under a folder (their
+// subfolders included), by relative path.
 std::map<std::string, std::vector<uint8_t>> AssetFiles(const std::string& root) {
     std::map<std::string, std::vector<uint8_t>> files;
     for (const char* folder : {"images", "sounds", "music"}) {
         const fs::path dir = fs::path(root) / folder;
         if (!fs::exists(dir)) continue;
-        for (const auto& e : fs::directory_iterator(dir))
+        for (const auto& e : fs::recursive_directory_iterator(dir))
             if (e.is_regular_file())
-                files[std::string(folder) + "/" + e.path().filename().string()] =
-                    ReadBytes(e.path().string());
+                files[fs::relative(e.path(), root).string()] = ReadBytes(e.path().string());
     }
     return files;
+}
+
+// The files the build expects the generator to write, one a line.
+std::set<std::string> ListedInTheBuild() {
+    std::ifstream list(SPARKFALL_ASSET_LIST);
+    std::set<std::string> names;
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty()) names.insert(line);
+    return names;
 }
 
 } // namespace
@@ -57,6 +67,10 @@ TEST(Generator, WritesTheSameBytesOnEveryRun) {
     const auto built = AssetFiles(ProgramDir());
     ASSERT_GE(a.size(), 30u);
     EXPECT_EQ(a.size(), b.size());
+    // The build knows every file it makes, so a changed one is made again.
+    std::set<std::string> written;
+    for (const auto& entry : a) written.insert(entry.first);
+    EXPECT_EQ(written, ListedInTheBuild());
     for (const auto& [name, bytes] : a) {
         ASSERT_TRUE(b.count(name)) << name;
         EXPECT_TRUE(bytes == b.at(name)) << name << " differs between two runs";
