@@ -11,6 +11,7 @@
 #include "app/QuitSignals.h"
 #include "app/Wiring.h"
 #include "windows/NameEntryWindow.h"
+#include "windows/SideWindowSupport.h"
 #include "windows/StartWindow.h"
 
 #include "core/GameState.h"
@@ -19,6 +20,7 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QSessionManager>
 #include <QTimer>
 #include <chrono>
@@ -57,6 +59,9 @@ int main(int argc, char** argv) {
     // StartupWMClass) and, on Wayland, its app id, the desktop entry's name.
     QApplication::setApplicationName("Sparkfall");
     QGuiApplication::setDesktopFileName("org.sparkfall.Sparkfall");
+    // The side windows' pictures with words in the desktop's language where
+    // they are drawn in it ("de" for de_DE), English otherwise.
+    SetPictureLanguage(QLocale().name());
     MainWindow main;
     ReleaseHiddenWindowStores(&main);
     quitsignals::ListenInEventLoop([&main] { main.ShutDown(MainWindow::QuitBy::Signal); });

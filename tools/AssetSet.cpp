@@ -8,11 +8,13 @@
 #include "render/layout/TwiceDensityName.h"
 #include "tools/AssetFiles.h"
 #include "tools/BoardPictures.h"
+#include "tools/Catalog.h"
 #include "tools/ContactSheet.h"
 #include "tools/EffectSounds.h"
 #include "tools/MusicTracks.h"
 #include "tools/WindowPictures.h"
 
+#include <QCryptographicHash>
 #include <cstdio>
 #include <future>
 #include <iterator>
@@ -37,8 +39,9 @@ struct GemSheets {
     std::shared_future<QImage> one, two;
 };
 
-// The picture of the table drawn at `scale` device pixels to its pixel.
-QImage Draw(Picture picture, int scale, const GemSheets& gems) {
+// The picture of the table drawn at `scale` device pixels to its pixel,
+// its words (where it has any) as `words` gives them.
+QImage Draw(Picture picture, int scale, const GemSheets& gems, const Wording& words = {}) {
     switch (picture) {
     case Picture::Board:
         return MakeBoard(scale);
@@ -49,13 +52,13 @@ QImage Draw(Picture picture, int scale, const GemSheets& gems) {
     case Picture::Cursor:
         return MakeCursor(scale);
     case Picture::Welcome:
-        return MakeWelcome(scale);
+        return MakeWelcome(scale, words);
     case Picture::ButtonLearn:
-        return MakeButton("Learn to Play", scale);
+        return MakeButton(LearnToPlayCaption, LearnButtonSize, scale, words);
     case Picture::ButtonStart:
-        return MakeButton("Start", scale);
+        return MakeButton(StartCaption, StartButtonSize, scale, words);
     case Picture::Learn:
-        return MakeLearn(scale);
+        return MakeLearn(scale, words);
     case Picture::AboutLogo:
         return MakeAboutLogo(scale);
     case Picture::Icon16:
@@ -75,9 +78,45 @@ std::vector<uint8_t> Encode(const std::string& name, const QImage& image) {
     return name.ends_with(".bmp") ? EncodeBmp24(image) : EncodePng(image);
 }
 
+// The names of a picture: the ordinary one, and the one for twice the
+// density where it has one.
+std::vector<std::pair<std::string, int>> NamesAndScales(Picture picture) {
+    const std::string name = asset_table::FileOf(picture);
+    if (asset_table::Of(picture).density == asset_table::OnlyOne) return {{name, 1}};
+    return {{name, 1}, {TwiceDensityName(name), 2}};
+}
+
+// The pictures with words of one language, in images/<language>/, worded
+// from its catalog.
+void WriteLanguagePictures(const std::string& images, const std::string& catalogFolder,
+                           const std::string& language, const GemSheets& gems) {
+    const Catalog catalog = Catalog::Read(catalogFolder + "/sparkfall_" + language + ".ts");
+    Wording words;
+    words.text = [&catalog](const char* english) { return catalog.Text("Pictures", english); };
+    words.fontFamily = PictureFontFamily(language);
+    const std::string folder = images + "/" + language;
+    MakeFolder(folder);
+    for (size_t i = 0; i < std::size(asset_table::Pictures); ++i) {
+        const auto picture = static_cast<Picture>(i);
+        if (asset_table::Of(picture).lettering != asset_table::Words) continue;
+        for (const auto& [name, scale] : NamesAndScales(picture))
+            WriteFile(folder + "/" + name, Encode(name, Draw(picture, scale, gems, words)));
+    }
+}
+
+// One "name hash" line for the shipped English picture `name`.
+std::string HashLine(const std::string& name, const std::vector<uint8_t>& bytes) {
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<qsizetype>(bytes.size())),
+                                 QCryptographicHash::Sha256);
+    return name + " " + hash.toHex().toStdString() + "\n";
+}
+
 } // namespace
 
-void WriteAssetSet(const std::string& programFolder, const std::string& contactSheet) {
+void WriteAssetSet(const std::string& programFolder, const std::string& catalogFolder,
+                   const std::string& contactSheet) {
     // The folders first: a folder that cannot be made fails the run before
     // any work is done.
     const std::string images = programFolder + "/images";
@@ -98,18 +137,30 @@ void WriteAssetSet(const std::string& programFolder, const std::string& contactS
     // pixel density beside it where it has one, named the way Qt names them
     // ("Board@2x.bmp" beside "Board.bmp"); the review sheet shows the
     // ordinary ones.
+    std::vector<std::future<void>> languages;
+    for (const char* language : asset_table::PictureLanguages)
+        languages.push_back(std::async(std::launch::async, [&, language] {
+            WriteLanguagePictures(images, catalogFolder, language, gems);
+        }));
     std::vector<NamedPicture> review;
     std::map<Picture, QImage> drawn;
+    std::string shipped;
     for (size_t i = 0; i < std::size(asset_table::Pictures); ++i) {
         const auto picture = static_cast<Picture>(i);
-        const std::string name = asset_table::FileOf(picture);
-        const QImage image = Draw(picture, 1, gems);
-        WriteFile(images + "/" + name, Encode(name, image));
-        review.push_back({name, image});
-        drawn[picture] = image;
-        if (asset_table::Of(picture).density == asset_table::OneAndTwice)
-            WriteFile(images + "/" + TwiceDensityName(name), Encode(name, Draw(picture, 2, gems)));
+        for (const auto& [name, scale] : NamesAndScales(picture)) {
+            const QImage image = Draw(picture, scale, gems);
+            const std::vector<uint8_t> bytes = Encode(name, image);
+            WriteFile(images + "/" + name, bytes);
+            if (asset_table::Of(picture).lettering == asset_table::Words)
+                shipped += HashLine(name, bytes);
+            if (scale != 1) continue;
+            review.push_back({name, image});
+            drawn[picture] = image;
+        }
     }
+    WriteFile(images + "/" + asset_table::ShippedPicturesFile,
+              std::vector<uint8_t>(shipped.begin(), shipped.end()));
+    for (auto& language : languages) language.get();
     review.push_back(
         {"play preview (not installed)",
          MakePlayPreview(drawn[Picture::Board], drawn[Picture::GemSheet], drawn[Picture::Target])});

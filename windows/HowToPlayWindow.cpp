@@ -59,7 +59,7 @@ HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QWidget(parent, LearnFlags) 
     howToPlayPicture = new QLabel(this);
     howToPlayPicture->setObjectName("howToPlayPicture");
     howToPlayPicture->setGeometry(0, 0, 512, 512);
-    QPixmap picture = LoadPicture(asset_table::FileOf(asset_table::Picture::Learn));
+    QPixmap picture = LoadPicture(asset_table::Picture::Learn, PictureLanguage());
     howToPlayPicture->setPixmap(picture.isNull() ? LearnPlaceholder() : picture);
     howToPlayPicture->setAccessibleName(QStringLiteral("How to play"));
     howToPlayPicture->setAccessibleDescription(PictureText());

@@ -41,7 +41,7 @@ constexpr OptionPlace Options[4] = {
 // The artwork, or when it is missing a plain navy stand-in that still names
 // the modes beside their buttons.
 QPixmap WelcomePicture() {
-    QPixmap picture = LoadPicture(asset_table::FileOf(asset_table::Picture::Welcome));
+    QPixmap picture = LoadPicture(asset_table::Picture::Welcome, PictureLanguage());
     if (picture.isNull()) {
         picture = PlaceholderPicture(QSize(512, 300), Navy, Qt::white, QString());
         QPainter painter(&picture);
@@ -111,7 +111,7 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     });
 
     learnToPlayButton = new PictureButton(
-        PictureOrPlaceholder(asset_table::FileOf(asset_table::Picture::ButtonLearn), QSize(120, 30),
+        PictureOrPlaceholder(asset_table::Picture::ButtonLearn, PictureLanguage(), QSize(121, 25),
                              QColor(0, 160, 0), Qt::white, "Learn to Play"),
         this);
     learnToPlayButton->setObjectName("learnToPlayButton");
@@ -120,10 +120,10 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     learnToPlayButton->setGeometry(272, 280, 121, 25);
     connect(learnToPlayButton, &QAbstractButton::clicked, this, &StartWindow::OnLearnToPlay);
 
-    startButton = new PictureButton(
-        PictureOrPlaceholder(asset_table::FileOf(asset_table::Picture::ButtonStart), QSize(120, 30),
-                             QColor(0, 160, 0), Qt::white, "Start"),
-        this);
+    startButton = new PictureButton(PictureOrPlaceholder(asset_table::Picture::ButtonStart,
+                                                         PictureLanguage(), QSize(89, 25),
+                                                         QColor(0, 160, 0), Qt::white, "Start"),
+                                    this);
     startButton->setObjectName("startButton");
     startButton->setText("Start");
     startButton->setGeometry(408, 280, 89, 25);
@@ -132,7 +132,7 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     // Above Start, shown only while the chosen mode has a kept game; Alt+C.
     // Its picture is one a player may supply: the build draws none.
     continueButton =
-        new PictureButton(PictureOrPlaceholder("ButtonContinue.png", QSize(120, 30),
+        new PictureButton(PictureOrPlaceholder("ButtonContinue.png", QSize(89, 25),
                                                QColor(0, 160, 0), Qt::white, "Continue"),
                           this);
     continueButton->setObjectName("continueButton");

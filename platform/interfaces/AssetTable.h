@@ -34,21 +34,35 @@
     SOUND(GameOverLevel, "gameoverlevel.wav")
 
 // The pictures in images/: whether one for screens of twice the pixel
-// density stands beside it ("Board@2x.bmp" beside "Board.bmp").
+// density stands beside it ("Board@2x.bmp" beside "Board.bmp"), and whether
+// it holds words, which are drawn once more in each language of
+// SPARKFALL_PICTURE_LANGUAGES into images/<language>/ ("images/de/Welcome.png").
 #define SPARKFALL_PICTURES(PICTURE)                                                                \
-    PICTURE(Board, "Board.bmp", OneAndTwice)                                                       \
-    PICTURE(GemSheet, "gemsheet1024x512.bmp", OneAndTwice)                                         \
-    PICTURE(Target, "Target.bmp", OneAndTwice)                                                     \
-    PICTURE(Cursor, "Cursor.bmp", OneAndTwice)                                                     \
-    PICTURE(Welcome, "Welcome.png", OneAndTwice)                                                   \
-    PICTURE(ButtonLearn, "ButtonLearn.png", OneAndTwice)                                           \
-    PICTURE(ButtonStart, "ButtonStart.png", OneAndTwice)                                           \
-    PICTURE(Learn, "Learn.png", OneAndTwice)                                                       \
-    PICTURE(AboutLogo, "AboutLogo.png", OneAndTwice)                                               \
-    PICTURE(Icon16, "icon16.png", OnlyOne)                                                         \
-    PICTURE(Icon32, "icon32.png", OnlyOne)                                                         \
-    PICTURE(Icon48, "icon48.png", OnlyOne)                                                         \
-    PICTURE(Icon128, "icon128.png", OnlyOne)
+    PICTURE(Board, "Board.bmp", OneAndTwice, NoWords)                                              \
+    PICTURE(GemSheet, "gemsheet1024x512.bmp", OneAndTwice, NoWords)                                \
+    PICTURE(Target, "Target.bmp", OneAndTwice, NoWords)                                            \
+    PICTURE(Cursor, "Cursor.bmp", OneAndTwice, NoWords)                                            \
+    PICTURE(Welcome, "Welcome.png", OneAndTwice, Words)                                            \
+    PICTURE(ButtonLearn, "ButtonLearn.png", OneAndTwice, Words)                                    \
+    PICTURE(ButtonStart, "ButtonStart.png", OneAndTwice, Words)                                    \
+    PICTURE(Learn, "Learn.png", OneAndTwice, Words)                                                \
+    PICTURE(AboutLogo, "AboutLogo.png", OneAndTwice, NoWords)                                      \
+    PICTURE(Icon16, "icon16.png", OnlyOne, NoWords)                                                \
+    PICTURE(Icon32, "icon32.png", OnlyOne, NoWords)                                                \
+    PICTURE(Icon48, "icon48.png", OnlyOne, NoWords)                                                \
+    PICTURE(Icon128, "icon128.png", OnlyOne, NoWords)
+
+// The languages the pictures with words are drawn in, besides English, as
+// the catalogs name them (translations/sparkfall_<language>.ts).
+#define SPARKFALL_PICTURE_LANGUAGES(LANGUAGE)                                                      \
+    LANGUAGE(German, "de")                                                                         \
+    LANGUAGE(French, "fr")                                                                         \
+    LANGUAGE(Spanish, "es")                                                                        \
+    LANGUAGE(Italian, "it")                                                                        \
+    LANGUAGE(BrazilianPortuguese, "pt_BR")                                                         \
+    LANGUAGE(Polish, "pl")                                                                         \
+    LANGUAGE(Japanese, "ja")                                                                       \
+    LANGUAGE(SimplifiedChinese, "zh_CN")
 
 // The music tracks in music/.
 #define SPARKFALL_MUSIC_TRACKS(TRACK)                                                              \
@@ -61,14 +75,16 @@
 namespace asset_table {
 
 enum Density { OnlyOne, OneAndTwice };
+enum Lettering { NoWords, Words };
 
 struct PictureFile {
     const char* name; // inside images/
     Density density;
+    Lettering lettering;
 };
 
 #define SPARKFALL_NAME_ONLY(id, ...) id,
-#define SPARKFALL_PICTURE_ENTRY(id, file, density) {file, density},
+#define SPARKFALL_PICTURE_ENTRY(id, file, density, lettering) {file, density, lettering},
 #define SPARKFALL_FILE_ONLY(id, file) file,
 
 enum class Picture { SPARKFALL_PICTURES(SPARKFALL_NAME_ONLY) };
@@ -76,6 +92,15 @@ inline constexpr PictureFile Pictures[] = {SPARKFALL_PICTURES(SPARKFALL_PICTURE_
 
 enum class MusicTrack { SPARKFALL_MUSIC_TRACKS(SPARKFALL_NAME_ONLY) };
 inline constexpr const char* MusicFiles[] = {SPARKFALL_MUSIC_TRACKS(SPARKFALL_FILE_ONLY)};
+
+inline constexpr const char* PictureLanguages[] = {
+    SPARKFALL_PICTURE_LANGUAGES(SPARKFALL_FILE_ONLY)};
+
+// Beside the pictures, the SHA-256 of every shipped picture with words, one
+// "name hash" a line: a picture of that name that differs
+// from it is one the player put there, and it wins over the shipped
+// translations of it.
+inline constexpr const char* ShippedPicturesFile = "shipped-pictures.txt";
 
 // In the order of the effect identifiers.
 enum class SoundEffect { SPARKFALL_SOUND_EFFECTS(SPARKFALL_NAME_ONLY) };
