@@ -278,8 +278,8 @@ void GlowText(QPainter& p, QPointF baseline, const QString& text, const QFont& f
 } // namespace
 
 QString PictureFontFamily(const std::string& language) {
-    if (language == "ja") return QStringLiteral("Noto Sans CJK JP");
-    if (language == "zh_CN") return QStringLiteral("Noto Sans CJK SC");
+    if (language == "ja") return QStringLiteral("IPAPGothic");
+    if (language == "zh_CN") return QStringLiteral("WenQuanYi Micro Hei");
     return QStringLiteral("Liberation Sans");
 }
 

@@ -39,7 +39,8 @@ struct Wording {
 };
 
 // The font family the pictures of a language are drawn in: one that has
-// its letters (Japanese and Chinese need their own).
+// its letters, in the forms its readers know (Japanese and Chinese each
+// need their own).
 QString PictureFontFamily(const std::string& language);
 
 // The start window's buttons, which show their whole picture.
