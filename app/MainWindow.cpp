@@ -24,6 +24,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/RegularFile.h"
 #include "platform/Translate.h"
+#include "platform/interfaces/AssetTable.h"
 #include "render/BackBuffer.h"
 #include "render/BoardDrawing.h"
 #include "render/Density.h"
@@ -442,9 +443,10 @@ void MainWindow::SetIcon() {
     constexpr size_t IconCap = 1024 * 1024;
     QIcon icon;
     const std::string images = platform::JoinPath(G.AppPath, "images");
-    for (const char* name : {"icon16.png", "icon32.png", "icon48.png", "icon128.png"}) {
-        const platform::FileRead file =
-            platform::ReadRegularFile(platform::JoinPath(images, name), IconCap);
+    using asset_table::Picture;
+    for (Picture size : {Picture::Icon16, Picture::Icon32, Picture::Icon48, Picture::Icon128}) {
+        const platform::FileRead file = platform::ReadRegularFile(
+            platform::JoinPath(images, asset_table::FileOf(size)), IconCap);
         QPixmap picture;
         if (file.Ok() && picture.loadFromData(reinterpret_cast<const uchar*>(file.bytes.data()),
                                               static_cast<uint>(file.bytes.size()), "PNG"))

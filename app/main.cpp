@@ -12,6 +12,7 @@
 #include "app/QuitSignals.h"
 #include "app/Wiring.h"
 #include "windows/NameEntryWindow.h"
+#include "windows/SideWindowSupport.h"
 #include "windows/StartWindow.h"
 
 #include "core/GameState.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QSessionManager>
 #include <QTimer>
 #include <chrono>
@@ -81,6 +83,9 @@ int main(int argc, char** argv) {
     // StartupWMClass) and, on Wayland, its app id, the desktop entry's name.
     QApplication::setApplicationName("Sparkfall");
     QGuiApplication::setDesktopFileName("org.sparkfall.Sparkfall");
+    // The side windows' pictures with words in the desktop's language where
+    // they are drawn in it ("de" for de_DE), English otherwise.
+    SetPictureLanguage(QLocale().name());
     MainWindow main;
     ReleaseHiddenWindowStores(&main);
     quitsignals::ListenInEventLoop([&main] { main.ShutDown(MainWindow::QuitBy::Signal); });

@@ -10,12 +10,6 @@
 #include <exception>
 #include <string>
 
-const char* const EffectFiles[EffectCount] = {
-    "select.wav",  "badswap.wav",  "gotset.wav",    "gotsetbig.wav",
-    "combo2.wav",  "combo3.wav",   "combo4.wav",    "combo5.wav",
-    "combo6.wav",  "combo7.wav",   "excellent.wav", "gemdrop.wav",
-    "explode.wav", "gameover.wav", "timerbeep.wav", "gameoverlevel.wav"};
-
 namespace {
 
 SoundEffectPlayer EffectPlayer;

@@ -12,13 +12,16 @@
 #include "core/GameState.h"
 #include "platform/EffectMixer.h"
 #include "platform/interfaces/ApplicationTitle.h"
+#include "platform/interfaces/AssetTable.h"
 #include "platform/interfaces/PlatformServices.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 // File names inside the "sounds" folder, in effect identifier order.
-extern const char* const EffectFiles[EffectCount];
+inline constexpr const auto& EffectFiles = asset_table::SoundEffectFiles;
+static_assert(std::size(EffectFiles) == EffectCount);
 
 // The attenuation every effect plays at, in hundredths of a decibel.
 constexpr int32_t EffectVolume = -1000;

@@ -15,7 +15,7 @@ set(allowed_audio "audio/;core/;platform/")
 set(allowed_scores "scores/;core/;platform/")
 set(allowed_windows "windows/;scores/;audio/;core/;platform/;generated/")
 set(allowed_app "app/;windows/;scores/;audio/;render/;mechanics/;core/;platform/;generated/")
-set(allowed_tools "tools/;render/layout/")
+set(allowed_tools "tools/;render/layout/;platform/interfaces/AssetTable.h")
 
 set(faults "")
 foreach(layer platform core mechanics render audio scores windows app tools)

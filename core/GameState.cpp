@@ -39,9 +39,10 @@ void SetProgramFolder(const std::string& folder) {
     PathsPart& paths = game_storage::Game;
     paths.AppPath = folder;
     const std::string images = platform::JoinPath(folder, "images");
-    paths.BoardPath = platform::JoinPath(images, "Board.bmp");
-    paths.GemSheetPath = platform::JoinPath(images, "gemsheet1024x512.bmp");
-    paths.TargetPath = platform::JoinPath(images, "Target.bmp");
+    using asset_table::FileOf, asset_table::Picture;
+    paths.BoardPath = platform::JoinPath(images, FileOf(Picture::Board));
+    paths.GemSheetPath = platform::JoinPath(images, FileOf(Picture::GemSheet));
+    paths.TargetPath = platform::JoinPath(images, FileOf(Picture::Target));
 }
 
 float Rnd() {

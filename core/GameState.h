@@ -10,6 +10,7 @@
 // drawing and sound change the game only by calling the owners' functions.
 #pragma once
 
+#include "platform/interfaces/AssetTable.h"
 #include "platform/interfaces/JoinPath.h"
 #include "platform/interfaces/PlatformServices.h"
 
@@ -103,26 +104,11 @@ constexpr int ClearsToWinLevel(int level) {
     return 2 * level + 15;
 }
 
-// Sound effect identifiers, in the order the files are loaded.
-enum : int16_t {
-    EffectSelect = 0,
-    EffectBadSwap,
-    EffectGotSet,
-    EffectGotSetBig,
-    EffectCombo2,
-    EffectCombo3,
-    EffectCombo4,
-    EffectCombo5,
-    EffectCombo6,
-    EffectCombo7,
-    EffectExcellent,
-    EffectGemDrop,
-    EffectExplode,
-    EffectGameOver,
-    EffectTimerBeep,
-    EffectGameOverLevel,
-    EffectCount
-};
+// Sound effect identifiers (EffectSelect, EffectBadSwap, ...), in the order
+// the files are loaded: one for each entry of the asset table.
+#define SPARKFALL_EFFECT_IDENTIFIER(name, file) Effect##name,
+enum : int16_t { SPARKFALL_SOUND_EFFECTS(SPARKFALL_EFFECT_IDENTIFIER) EffectCount };
+#undef SPARKFALL_EFFECT_IDENTIFIER
 
 // The board: gem records, cells and the two work lists. Written by the
 // board set-up (core/BoardSetup) and the gem mechanics (mechanics/).

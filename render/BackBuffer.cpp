@@ -8,6 +8,7 @@
 #include "core/Frame.h"
 #include "core/GameState.h"
 #include "platform/BmpFile.h"
+#include "platform/interfaces/AssetTable.h"
 #include "render/BoardDrawing.h"
 #include "render/Density.h"
 #include "render/StatusBand.h"
@@ -144,7 +145,8 @@ std::vector<PictureRead> ReadAhead;
 std::string CursorPath() {
     const std::string& target = G.TargetPath;
     const size_t slash = target.find_last_of('/');
-    return (slash == std::string::npos ? "" : target.substr(0, slash + 1)) + "Cursor.bmp";
+    return (slash == std::string::npos ? "" : target.substr(0, slash + 1)) +
+           asset_table::FileOf(asset_table::Picture::Cursor);
 }
 
 // The picture at `path`: the one read ahead, if it was, otherwise read now.

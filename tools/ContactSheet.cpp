@@ -115,9 +115,9 @@ QImage MakeStartWindowPreview(const QImage& welcome, const QImage& learnButton,
         p.setBrush(i == 0 ? QColor(40, 40, 40) : QColor(250, 250, 250));
         p.drawEllipse(QPointF(328 + 7.5, tops[i] + heights[i] / 2.0), 6, 6);
     }
-    // Buttons show the middle of their picture.
-    p.drawImage(QRect(272, 280, 121, 25), learnButton, QRect((120 - 121) / 2, 2, 121, 25));
-    p.drawImage(QRect(408, 280, 89, 25), startButton, QRect((120 - 89) / 2, 2, 89, 25));
+    // The buttons show their whole picture.
+    p.drawImage(QPoint(272, 280), learnButton);
+    p.drawImage(QPoint(408, 280), startButton);
     return win;
 }
 

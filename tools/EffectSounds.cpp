@@ -4,6 +4,7 @@
 
 #include "tools/EffectSounds.h"
 
+#include "platform/interfaces/AssetTable.h"
 #include "tools/Loudness.h"
 #include "tools/Synth.h"
 
@@ -11,6 +12,8 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <stdexcept>
 
 namespace assets {
 
@@ -267,20 +270,55 @@ std::vector<int16_t> GameOverLevel() {
 
 } // namespace
 
+namespace {
+
+std::vector<int16_t> Synthesise(asset_table::SoundEffect effect) {
+    using E = asset_table::SoundEffect;
+    switch (effect) {
+    case E::Select:
+        return Select();
+    case E::BadSwap:
+        return BadSwap();
+    case E::GotSet:
+        return GotSet();
+    case E::GotSetBig:
+        return GotSetBig();
+    case E::Combo2:
+        return Combo(2);
+    case E::Combo3:
+        return Combo(3);
+    case E::Combo4:
+        return Combo(4);
+    case E::Combo5:
+        return Combo(5);
+    case E::Combo6:
+        return Combo(6);
+    case E::Combo7:
+        return Combo(7);
+    case E::Excellent:
+        return Excellent();
+    case E::GemDrop:
+        return GemDrop();
+    case E::Explode:
+        return Explode();
+    case E::GameOver:
+        return GameOver();
+    case E::TimerBeep:
+        return TimerBeep();
+    case E::GameOverLevel:
+        return GameOverLevel();
+    }
+    throw std::out_of_range("sound effect");
+}
+
+} // namespace
+
 std::vector<NamedSound> MakeSoundEffects() {
-    std::vector<NamedSound> out = {
-        {"select.wav", Select()},
-        {"badswap.wav", BadSwap()},
-        {"gotset.wav", GotSet()},
-        {"gotsetbig.wav", GotSetBig()},
-    };
-    for (int n = 2; n <= 7; ++n) out.push_back({"combo" + std::to_string(n) + ".wav", Combo(n)});
-    out.push_back({"excellent.wav", Excellent()});
-    out.push_back({"gemdrop.wav", GemDrop()});
-    out.push_back({"explode.wav", Explode()});
-    out.push_back({"gameover.wav", GameOver()});
-    out.push_back({"timerbeep.wav", TimerBeep()});
-    out.push_back({"gameoverlevel.wav", GameOverLevel()});
+    std::vector<NamedSound> out;
+    for (size_t i = 0; i < std::size(asset_table::SoundEffectFiles); ++i) {
+        const auto effect = static_cast<asset_table::SoundEffect>(i);
+        out.push_back({asset_table::FileOf(effect), Synthesise(effect)});
+    }
     return out;
 }
 

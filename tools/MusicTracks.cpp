@@ -4,6 +4,7 @@
 
 #include "tools/MusicTracks.h"
 
+#include "platform/interfaces/AssetTable.h"
 #include "tools/Loudness.h"
 #include "tools/MusicInstruments.h"
 #include "tools/OggVorbis.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -559,7 +561,8 @@ Song CrystalDrift() {
     Style s{104,         "x.......x.x.....", "....x.......x..o", "..x...x...x...x.",
             "R-.R5-.O",  "0120312021303120", Voice::Pluck,       "x.....x.....x...",
             Voice::Piano};
-    return {"CrystalDrift.ogg", "Crystal Drift", s, Plan(p)};
+    return {asset_table::FileOf(asset_table::MusicTrack::CrystalDrift), "Crystal Drift", s,
+            Plan(p)};
 }
 
 Song FacetGarden() {
@@ -585,7 +588,7 @@ Song FacetGarden() {
     Style s{92,          "x.........x.....", "....x.......x...", "x.o.x.o.x.o.x.oo",
             "R--.5.O.",  "1323132313231323", Voice::Marimba,     "..x..x....x..x..",
             Voice::Piano};
-    return {"FacetGarden.ogg", "Facet Garden", s, Plan(p)};
+    return {asset_table::FileOf(asset_table::MusicTrack::FacetGarden), "Facet Garden", s, Plan(p)};
 }
 
 Song EmberSteps() {
@@ -614,7 +617,7 @@ Song EmberSteps() {
     Style s{120,         "x.....x.x.......", "....x.......x.o.", "x.x.x.x.x.x.x.x.",
             "ROROR5RO",  "0123012301230123", Voice::Pluck,       "x..x..x.........",
             Voice::Piano};
-    return {"EmberSteps.ogg", "Ember Steps", s, Plan(p)};
+    return {asset_table::FileOf(asset_table::MusicTrack::EmberSteps), "Ember Steps", s, Plan(p)};
 }
 
 Song LanternTide() {
@@ -639,7 +642,7 @@ Song LanternTide() {
     Style s{84,         "x.......x.......", "........x.......", "..o...o...o...o.",
             "R---5-O-", "0.1.2.3.2.1.2.1.", Voice::Marimba,     "x.......x.......",
             Voice::Bell};
-    return {"LanternTide.ogg", "Lantern Tide", s, Plan(p)};
+    return {asset_table::FileOf(asset_table::MusicTrack::LanternTide), "Lantern Tide", s, Plan(p)};
 }
 
 Song QuartzRun() {
@@ -666,20 +669,21 @@ Song QuartzRun() {
     Style s{128,         "x...x...x...x...", "....x.......x...", "..x...x...x...xo",
             "RORORORO",  "0102030401020304", Voice::Pluck,       "..x...x...x...x.",
             Voice::Piano};
-    return {"QuartzRun.ogg", "Quartz Run", s, Plan(p)};
+    return {asset_table::FileOf(asset_table::MusicTrack::QuartzRun), "Quartz Run", s, Plan(p)};
 }
 
 Song SongAt(int index) {
-    switch (index) {
-    case 0:
+    using T = asset_table::MusicTrack;
+    switch (static_cast<T>(index)) {
+    case T::CrystalDrift:
         return CrystalDrift();
-    case 1:
+    case T::FacetGarden:
         return FacetGarden();
-    case 2:
+    case T::EmberSteps:
         return EmberSteps();
-    case 3:
+    case T::LanternTide:
         return LanternTide();
-    case 4:
+    case T::QuartzRun:
         return QuartzRun();
     }
     throw std::out_of_range("music track");
@@ -688,7 +692,7 @@ Song SongAt(int index) {
 } // namespace
 
 int MusicTrackCount() {
-    return 5;
+    return static_cast<int>(std::size(asset_table::MusicFiles));
 }
 
 MusicTrack RenderMusicTrack(int index) {

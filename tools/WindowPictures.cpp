@@ -152,8 +152,9 @@ void FillWithGlow(QPainter& p, const QPainterPath& shape, QPointF centre, double
                 layer);
 }
 
-QFont Font(int pixels, bool bold, bool italic = false) {
-    QFont f = InstalledFont("Liberation Sans");
+QFont Font(int pixels, bool bold, bool italic = false,
+           const QString& family = QStringLiteral("Liberation Sans")) {
+    QFont f = InstalledFont(family);
     f.setPixelSize(pixels);
     f.setBold(bold);
     f.setItalic(italic);
@@ -162,15 +163,19 @@ QFont Font(int pixels, bool bold, bool italic = false) {
     return f;
 }
 
-// Words in the pen's colour and the painter's font within `box`, placed as
-// drawText places them (its alignment flags and Qt::TextWordWrap), but
-// filled as the font's outlines: glyphs drawn by the font engine follow the
-// build machine's font settings (anti-aliasing, sub-pixel order, hinting),
-// which would make the pictures differ from one machine to the next.
-void Words(QPainter& p, const QRectF& box, int flags, const QString& text) {
-    QTextLayout layout(text, p.font());
+// The outlines of `text` in `font` within `box`, placed as drawText places
+// them (its alignment flags and Qt::TextWordWrap). The pictures are filled
+// from the font's outlines: glyphs drawn by the font engine follow the build
+// machine's font settings (anti-aliasing, sub-pixel order, hinting), which
+// would make the pictures differ from one machine to the next.
+QPainterPath TextOutlines(const QFont& font, const QRectF& box, int flags, QString text) {
+    // A line break of the text breaks the line there.
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font);
     QTextOption option(Qt::Alignment(flags & Qt::AlignHorizontal_Mask));
-    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
+    // A word longer than a whole line is broken where it reaches the end.
+    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                  : QTextOption::NoWrap);
     layout.setTextOption(option);
     layout.beginLayout();
     double height = 0;
@@ -187,13 +192,50 @@ void Words(QPainter& p, const QRectF& box, int flags, const QString& text) {
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         path.addText(box.left() + line.naturalTextRect().left(), top + line.y() + line.ascent(),
-                     p.font(), text.mid(line.textStart(), line.textLength()));
+                     font,
+                     text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator));
     }
+    return path;
+}
+
+// How a text is set: its size and the smallest it may shrink to where a
+// long translation does not fit at it, its weight, and the flags of
+// TextOutlines.
+struct TextStyle {
+    int pixels, smallest;
+    bool bold;
+    int flags;
+};
+
+// The outlines of `english`'s text in the words' font at the largest size
+// of the style whose ink lies inside `area`, or at its smallest; where it
+// went is told to the wording. `echo` is the offset of a second copy drawn
+// with it (a light edge under the words), whose ink counts too.
+QPainterPath FittedText(const Wording& words, const QRectF& area, const TextStyle& style,
+                        const char* english, QPointF echo = QPointF()) {
+    const QString text = words.text(english);
+    QPainterPath path;
+    QRectF ink;
+    bool fits = false;
+    for (int pixels = style.pixels; pixels >= style.smallest && !fits; --pixels) {
+        path = TextOutlines(Font(pixels, style.bold, false, words.fontFamily), area, style.flags,
+                            text);
+        ink = path.boundingRect() | path.boundingRect().translated(echo);
+        fits = area.contains(ink);
+    }
+    if (words.placed) words.placed->push_back({text, area, ink, fits});
+    return path;
+}
+
+// Fills outlines in a colour, unless the words are left out.
+void FillText(QPainter& p, const Wording& words, const QPainterPath& path, QColor colour,
+              QPointF offset = QPointF()) {
+    if (!words.drawText) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(p.pen().color());
+    p.setBrush(colour);
     p.setPen(Qt::NoPen);
-    p.drawPath(path);
+    p.drawPath(path.translated(offset));
     p.restore();
 }
 
@@ -235,9 +277,18 @@ void GlowText(QPainter& p, QPointF baseline, const QString& text, const QFont& f
 
 } // namespace
 
+QString PictureFontFamily(const std::string& language) {
+    if (language == "ja") return QStringLiteral("IPAPGothic");
+    if (language == "zh_CN") return QStringLiteral("WenQuanYi Micro Hei");
+    return QStringLiteral("Liberation Sans");
+}
+
+const char* const LearnToPlayCaption = QT_TRANSLATE_NOOP("Pictures", "Learn to Play");
+const char* const StartCaption = QT_TRANSLATE_NOOP("Pictures", "Start");
+
 // ---- start window -------------------------------------------------------
 
-QImage MakeWelcome(int scale) {
+QImage MakeWelcome(int scale, const Wording& words) {
     QImage img = Picture(512, 300, scale, QImage::Format_RGB32);
     img.fill(QColor(0, 0, 64));
     QPainter p(&img);
@@ -249,7 +300,9 @@ QImage MakeWelcome(int scale) {
     FillWithGlow(p, poolArea, QPointF(140, 130), 150,
                  {{0, QColor(30, 40, 130)}, {1, QColor(0, 0, 64)}});
 
-    // Gems tumbling down the left side, each a little further turned.
+    // Gems tumbling down the left side, each a little further turned, clear
+    // of the Learn to Play button over the picture's bottom edge (from 264
+    // across, 272 down).
     struct Fall {
         int kind, size;
         double x, y, angle;
@@ -257,7 +310,7 @@ QImage MakeWelcome(int scale) {
     const Fall falls[] = {{0, 46, 12, 146, 0.25},   {3, 46, 122, 150, -0.3},
                           {5, 44, 234, 146, 0.35},  {2, 44, 66, 198, -0.2},
                           {7, 44, 178, 196, 0.3},   {1, 40, 18, 248, 0.4},
-                          {4, 42, 122, 246, -0.35}, {6, 42, 232, 246, 0.2}};
+                          {4, 42, 122, 246, -0.35}, {6, 42, 214, 246, 0.2}};
     for (const Fall& f : falls) {
         // A faint trail above each gem.
         QLinearGradient trail(QPointF(f.x, f.y - 40), QPointF(f.x, f.y + f.size / 2.0));
@@ -274,46 +327,53 @@ QImage MakeWelcome(int scale) {
              QColor(255, 140, 20), QColor(255, 120, 0));
     Sparkle(p, QPointF(263, 74), 12);
 
-    // The mode list: heading, then each name level with its option button.
-    p.setPen(QColor(210, 225, 255));
-    p.setFont(Font(19, true));
-    Words(p, QRect(300, 14, 206, 30), Qt::AlignLeft | Qt::AlignVCenter, "Select a game mode");
-    p.setPen(QColor(236, 40, 40));
-    p.setFont(Font(20, true));
+    // The mode list: heading, then each name level with its option button,
+    // out to the picture's right edge.
+    const QPainterPath heading = FittedText(words, QRectF(300, 14, 206, 30),
+                                            {19, 13, true, Qt::AlignLeft | Qt::AlignVCenter},
+                                            QT_TRANSLATE_NOOP("Pictures", "Select a game mode"));
+    FillText(p, words, heading, QColor(210, 225, 255));
     const struct {
         const char* name;
         int top, height;
-    } modes[] = {
-        {"Normal", 56, 25}, {"Frantic", 88, 25}, {"Marathon", 120, 29}, {"Relaxed", 160, 25}};
+    } modes[] = {{QT_TRANSLATE_NOOP("Pictures", "Normal"), 56, 25},
+                 {QT_TRANSLATE_NOOP("Pictures", "Frantic"), 88, 25},
+                 {QT_TRANSLATE_NOOP("Pictures", "Marathon"), 120, 29},
+                 {QT_TRANSLATE_NOOP("Pictures", "Relaxed"), 160, 25}};
     for (const auto& m : modes)
-        Words(p, QRect(343, m.top, 160, m.height), Qt::AlignLeft | Qt::AlignVCenter, m.name);
+        FillText(p, words,
+                 FittedText(words, QRectF(343, m.top, 165, m.height),
+                            {20, 14, true, Qt::AlignLeft | Qt::AlignVCenter}, m.name),
+                 QColor(236, 40, 40));
     return img;
 }
 
-QImage MakeButton(const QString& caption, int scale) {
-    QImage img = Picture(120, 30, scale, QImage::Format_RGB32);
+QImage MakeButton(const char* caption, QSize size, int scale, const Wording& words) {
+    const double w = size.width(), h = size.height();
+    QImage img = Picture(size.width(), size.height(), scale, QImage::Format_RGB32);
     img.fill(QColor(0, 0, 64));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient face(0, 0, 0, 30);
+    QLinearGradient face(0, 0, 0, h);
     face.setColorAt(0.0, QColor(150, 245, 140));
     face.setColorAt(0.45, QColor(60, 200, 70));
     face.setColorAt(1.0, QColor(20, 120, 35));
     p.setPen(QPen(QColor(10, 70, 20), 1));
     p.setBrush(face);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 119, 29), 7, 7);
+    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 6, 6);
     // A gloss along the top half.
-    QLinearGradient gloss(0, 1, 0, 14);
+    QLinearGradient gloss(0, 1, 0, h / 2 - 1);
     gloss.setColorAt(0, QColor(255, 255, 255, 120));
     gloss.setColorAt(1, QColor(255, 255, 255, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(gloss);
-    p.drawRoundedRect(QRectF(3, 1.5, 114, 13), 6, 6);
-    p.setFont(Font(14, true));
-    p.setPen(QColor(200, 255, 200));
-    Words(p, QRect(0, 1, 120, 30), Qt::AlignCenter, caption);
-    p.setPen(QColor(0, 50, 10));
-    Words(p, QRect(0, 0, 120, 30), Qt::AlignCenter, caption);
+    p.drawRoundedRect(QRectF(3, 1.5, w - 6, h / 2 - 2), 3, 3);
+    // The caption, dark with a light edge under it, clear of the rounded
+    // corners.
+    const QPainterPath text = FittedText(words, QRectF(7, 2, w - 14, h - 4),
+                                         {14, 9, true, Qt::AlignCenter}, caption, QPointF(0, 1));
+    FillText(p, words, text, QColor(200, 255, 200), QPointF(0, 1));
+    FillText(p, words, text, QColor(0, 50, 10));
     return img;
 }
 
@@ -356,15 +416,17 @@ void DoubleArrow(QPainter& p, QPointF a, QPointF b) {
     tip(a, -1);
 }
 
-void Caption(QPainter& p, QRect box, const QString& text) {
-    p.setPen(QColor(110, 235, 120));
-    p.setFont(Font(15, false));
-    Words(p, box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+void Caption(QPainter& p, const Wording& words, QRect box, const char* english) {
+    FillText(p, words,
+             FittedText(words, box,
+                        {15, 11, false, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap},
+                        english),
+             QColor(110, 235, 120));
 }
 
 } // namespace
 
-QImage MakeLearn(int scale) {
+QImage MakeLearn(int scale, const Wording& words) {
     QImage img = Picture(512, 512, scale, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -373,9 +435,10 @@ QImage MakeLearn(int scale) {
     ground.setColorAt(1, QColor(2, 12, 5));
     p.fillRect(img.rect(), ground);
 
-    p.setPen(QColor(90, 240, 100));
-    p.setFont(Font(24, true));
-    Words(p, QRect(0, 12, 512, 34), Qt::AlignCenter, "The object is to match 3 of a kind");
+    FillText(p, words,
+             FittedText(words, QRectF(8, 12, 496, 36), {24, 17, true, Qt::AlignCenter},
+                        QT_TRANSLATE_NOOP("Pictures", "The object is to match 3 of a kind")),
+             QColor(90, 240, 100));
     for (int i = 0; i < 3; ++i) DrawGem(p, QPoint(256 - 84 + 56 * i, 54), 2, 52);
     Sparkle(p, QPointF(256 + 84 + 12, 60), 9);
 
@@ -399,14 +462,17 @@ QImage MakeLearn(int scale) {
     Frame(p, QRect(left[2] + 14 + Cell, top, Cell, 3 * Cell));
     Sparkle(p, QPointF(left[2] + 14 + Cell * 2.0, top + 4), 10);
 
-    const int textTop = top + 3 * Cell + 18;
-    Caption(p, QRect(left[0] + 6, textTop, width - 12, 200),
-            "Look for two pieces to exchange to match 3 in a row:\nup, down, right, left");
-    Caption(p, QRect(left[1] + 6, textTop, width - 12, 200),
-            "Click on one of the two pieces, then click on the other.  You may hold the button "
-            "and drag the pointer to the other piece, also.");
-    Caption(p, QRect(left[2] + 6, textTop, width - 12, 200),
-            "The pieces change places and you score points!");
+    // Each text under its grid, inside its panel (which ends at 468).
+    const int textTop = top + 3 * Cell + 18, textHeight = 468 - 6 - textTop;
+    Caption(p, words, QRect(left[0] + 6, textTop, width - 12, textHeight),
+            QT_TRANSLATE_NOOP("Pictures", "Look for two pieces to exchange to match 3 in a "
+                                          "row:\nup, down, right, left"));
+    Caption(p, words, QRect(left[1] + 6, textTop, width - 12, textHeight),
+            QT_TRANSLATE_NOOP("Pictures",
+                              "Click on one of the two pieces, then click on the other.  You may "
+                              "hold the button and drag the pointer to the other piece, also."));
+    Caption(p, words, QRect(left[2] + 6, textTop, width - 12, textHeight),
+            QT_TRANSLATE_NOOP("Pictures", "The pieces change places and you score points!"));
     return img;
 }
 

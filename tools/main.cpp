@@ -2,9 +2,11 @@
 //
 // SPDX-License-Identifier: MIT
 
-// gen_assets <program folder> [contact sheet file]
+// gen_assets <program folder> <catalog folder> [contact sheet file]
 // Draws and synthesises every picture, sound and music track of the game
-// into the images/, sounds/ and music/ folders of the program folder.
+// into the images/, sounds/ and music/ folders of the program folder; the
+// pictures with words once more in each language, in the words of the
+// catalogs (sparkfall_<language>.ts) of the catalog folder.
 
 #include "tools/AssetSet.h"
 
@@ -13,13 +15,14 @@
 #include <exception>
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s <program folder> [contact sheet file]\n", argv[0]);
+    if (argc < 3 || argc > 4) {
+        std::fprintf(stderr, "usage: %s <program folder> <catalog folder> [contact sheet file]\n",
+                     argv[0]);
         return 2;
     }
     QGuiApplication app(argc, argv);
     try {
-        assets::WriteAssetSet(argv[1], argc == 3 ? argv[2] : "");
+        assets::WriteAssetSet(argv[1], argv[2], argc == 4 ? argv[3] : "");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gen_assets: %s\n", e.what());
         return 1;

@@ -6,6 +6,7 @@
 
 #include "generated/Version.h"
 #include "platform/interfaces/ApplicationTitle.h"
+#include "platform/interfaces/AssetTable.h"
 #include "windows/SideWindowSupport.h"
 
 #include <QLabel>
@@ -39,8 +40,9 @@ AboutWindow::AboutWindow(QWidget* parent)
     logo->setObjectName("logo");
     logo->setGeometry(8, 8, 132, 132);
     logo->setAlignment(Qt::AlignCenter);
-    logo->setPixmap(PictureOrPlaceholder("AboutLogo.png", QSize(128, 128), QColor(0, 0, 64),
-                                         Qt::white, ApplicationTitle));
+    logo->setPixmap(PictureOrPlaceholder(asset_table::FileOf(asset_table::Picture::AboutLogo),
+                                         QSize(128, 128), QColor(0, 0, 64), Qt::white,
+                                         ApplicationTitle));
     //: %1 is the game's name.
     logo->setAccessibleName(tr("%1 logo").arg(ApplicationTitle));
 

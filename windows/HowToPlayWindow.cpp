@@ -4,6 +4,7 @@
 
 #include "windows/HowToPlayWindow.h"
 
+#include "platform/interfaces/AssetTable.h"
 #include "windows/SideWindowSupport.h"
 
 #include <QLabel>
@@ -66,7 +67,7 @@ HowToPlayWindow::HowToPlayWindow(QWidget* parent) : QWidget(parent, LearnFlags) 
     howToPlayPicture = new QLabel(this);
     howToPlayPicture->setObjectName("howToPlayPicture");
     howToPlayPicture->setGeometry(0, 0, 512, 512);
-    QPixmap picture = LoadPicture("Learn.png");
+    QPixmap picture = LoadPicture(asset_table::Picture::Learn, PictureLanguage());
     howToPlayPicture->setPixmap(picture.isNull() ? LearnPlaceholder() : picture);
     howToPlayPicture->setAccessibleName(tr("How to play"));
     howToPlayPicture->setAccessibleDescription(PictureText());

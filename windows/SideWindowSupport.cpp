@@ -9,6 +9,7 @@
 #include "scores/ScoreFolder.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -266,15 +267,62 @@ QString PicturePath(const QString& file) {
     return QString::fromStdString(platform::JoinPath(images, file.toStdString()));
 }
 
-// Loads the picture from a regular file of at most 32 MB only, read whole
-// first: a FIFO or device in its place would hold up the window for good.
+// Pictures are read from regular files of at most 32 MB only, read whole
+// first: a FIFO or device in their place would hold up the window for good.
 namespace {
 
-bool LoadPictureFile(QPixmap& picture, const QString& path) {
+platform::FileRead ReadPictureFile(const QString& file) {
     constexpr size_t PictureCap = 32 * 1024 * 1024;
-    const platform::FileRead file = platform::ReadRegularFile(path.toStdString(), PictureCap);
+    return platform::ReadRegularFile(PicturePath(file).toStdString(), PictureCap);
+}
+
+bool Decode(QPixmap& picture, const platform::FileRead& file) {
     return file.Ok() && picture.loadFromData(reinterpret_cast<const uchar*>(file.bytes.data()),
                                              static_cast<uint>(file.bytes.size()));
+}
+
+bool LoadPictureFile(QPixmap& picture, const QString& file) {
+    return Decode(picture, ReadPictureFile(file));
+}
+
+// The name of the picture drawn for twice the density ("Welcome@2x.png").
+QString TwiceDensityFile(const QString& file) {
+    const int dot = static_cast<int>(file.lastIndexOf('.'));
+    return dot > 0 ? file.left(dot) + "@2x" + file.mid(dot) : QString();
+}
+
+QString ThePictureLanguage;
+
+// The folder of the pictures in `language`, or "" where none is drawn in it.
+QString LanguageFolder(const QString& language) {
+    for (const QString& name : {language, language.section('_', 0, 0)})
+        for (const char* drawn : asset_table::PictureLanguages)
+            if (!name.isEmpty() && name == QLatin1String(drawn)) return name;
+    return QString();
+}
+
+// Whether `bytes` are the picture `file` as the build made it, by the hash
+// it recorded beside the pictures.
+bool IsShipped(const QString& file, const std::string& bytes) {
+    const platform::FileRead list = platform::ReadRegularFile(
+        PicturePath(asset_table::ShippedPicturesFile).toStdString(), 64 * 1024);
+    if (!list.Ok()) return false;
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                 QCryptographicHash::Sha256)
+            .toHex();
+    const QByteArray line = file.toUtf8() + ' ' + hash;
+    return QByteArray::fromStdString(list.bytes).split('\n').contains(line);
+}
+
+// One density's picture: the language's where the English one is the
+// shipped one or missing, else the English one.
+bool LoadWorded(QPixmap& picture, const QString& file, const QString& folder) {
+    const platform::FileRead english = ReadPictureFile(file);
+    if (!folder.isEmpty() && (!english.Ok() || IsShipped(file, english.bytes)) &&
+        LoadPictureFile(picture, folder + "/" + file))
+        return true;
+    return Decode(picture, english);
 }
 
 } // namespace
@@ -285,19 +333,47 @@ bool LoadPictureFile(QPixmap& picture, const QString& path) {
 // screen's own sharpness.
 QPixmap LoadPicture(const QString& file) {
     QPixmap picture;
-    const int dot = static_cast<int>(file.lastIndexOf('.'));
-    if (qApp->devicePixelRatio() > 1 && dot > 0 &&
-        LoadPictureFile(picture, PicturePath(file.left(dot) + "@2x" + file.mid(dot)))) {
+    const QString twice = TwiceDensityFile(file);
+    if (qApp->devicePixelRatio() > 1 && !twice.isEmpty() && LoadPictureFile(picture, twice)) {
         picture.setDevicePixelRatio(2);
         return picture;
     }
-    if (!LoadPictureFile(picture, PicturePath(file))) return QPixmap();
+    if (!LoadPictureFile(picture, file)) return QPixmap();
+    return picture;
+}
+
+void SetPictureLanguage(const QString& language) {
+    ThePictureLanguage = language;
+}
+
+QString PictureLanguage() {
+    return ThePictureLanguage;
+}
+
+QPixmap LoadPicture(asset_table::Picture which, const QString& language) {
+    const asset_table::PictureFile& entry = asset_table::Of(which);
+    const QString file = QString::fromUtf8(entry.name);
+    if (entry.lettering != asset_table::Words) return LoadPicture(file);
+    const QString folder = LanguageFolder(language);
+    QPixmap picture;
+    if (qApp->devicePixelRatio() > 1 && entry.density == asset_table::OneAndTwice &&
+        LoadWorded(picture, TwiceDensityFile(file), folder)) {
+        picture.setDevicePixelRatio(2);
+        return picture;
+    }
+    if (!LoadWorded(picture, file, folder)) return QPixmap();
     return picture;
 }
 
 QPixmap PictureOrPlaceholder(const QString& file, QSize size, const QColor& fill, const QColor& ink,
                              const QString& caption) {
     QPixmap picture = LoadPicture(file);
+    return picture.isNull() ? PlaceholderPicture(size, fill, ink, caption) : picture;
+}
+
+QPixmap PictureOrPlaceholder(asset_table::Picture which, const QString& language, QSize size,
+                             const QColor& fill, const QColor& ink, const QString& caption) {
+    QPixmap picture = LoadPicture(which, language);
     return picture.isNull() ? PlaceholderPicture(size, fill, ink, caption) : picture;
 }
 

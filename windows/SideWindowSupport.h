@@ -7,6 +7,8 @@
 // push button that shows only a picture.
 #pragma once
 
+#include "platform/interfaces/AssetTable.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
@@ -102,6 +104,19 @@ QString PicturePath(const QString& file);
 // The picture images/<file>; a null pixmap when it is missing or unreadable.
 QPixmap LoadPicture(const QString& file);
 
+// The language whose pictures the side windows show, as the catalogs name
+// it ("de", "pt_BR"; "" for English). The application sets it at start-up.
+void SetPictureLanguage(const QString& language);
+QString PictureLanguage();
+
+// A picture of the asset table. Where it holds words and is drawn in
+// `language` (or in the language of its first part: "de" for "de_AT"),
+// the one of images/<language>/; but a picture the player put in place of
+// the shipped English one (it differs from what the build recorded for
+// it) wins over that. Otherwise, and where the language's picture is
+// missing, the English one; a null pixmap when that is missing too.
+QPixmap LoadPicture(asset_table::Picture picture, const QString& language);
+
 // A plain stand-in for a missing picture: the fill colour with the caption in
 // ink, centred.
 QPixmap PlaceholderPicture(QSize size, const QColor& fill, const QColor& ink,
@@ -110,6 +125,8 @@ QPixmap PlaceholderPicture(QSize size, const QColor& fill, const QColor& ink,
 // The picture, or the stand-in when it is missing.
 QPixmap PictureOrPlaceholder(const QString& file, QSize size, const QColor& fill, const QColor& ink,
                              const QString& caption);
+QPixmap PictureOrPlaceholder(asset_table::Picture picture, const QString& language, QSize size,
+                             const QColor& fill, const QColor& ink, const QString& caption);
 
 // A button drawn as its picture alone (centred, clipped to the button), with
 // a dotted frame while it has the keyboard focus. Space, Enter and Return

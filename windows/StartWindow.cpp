@@ -5,6 +5,7 @@
 #include "windows/StartWindow.h"
 
 #include "core/GameState.h"
+#include "platform/interfaces/AssetTable.h"
 #include "windows/HowToPlayWindow.h"
 #include "windows/SideWindowSupport.h"
 
@@ -49,7 +50,7 @@ constexpr OptionPlace Options[4] = {
 // The artwork, or when it is missing a plain navy stand-in that still names
 // the modes beside their buttons.
 QPixmap WelcomePicture() {
-    QPixmap picture = LoadPicture("Welcome.png");
+    QPixmap picture = LoadPicture(asset_table::Picture::Welcome, PictureLanguage());
     if (picture.isNull()) {
         picture = PlaceholderPicture(QSize(512, 300), Navy, Qt::white, QString());
         QPainter painter(&picture);
@@ -123,17 +124,18 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
         ShowContinueForMode();
     });
 
-    learnToPlayButton =
-        new PictureButton(PictureOrPlaceholder("ButtonLearn.png", QSize(120, 30), QColor(0, 160, 0),
-                                               Qt::white, tr("Learn to Play")),
-                          this);
+    learnToPlayButton = new PictureButton(
+        PictureOrPlaceholder(asset_table::Picture::ButtonLearn, PictureLanguage(), QSize(121, 25),
+                             QColor(0, 160, 0), Qt::white, tr("Learn to Play")),
+        this);
     learnToPlayButton->setObjectName("learnToPlayButton");
     learnToPlayButton->setText(tr("Learn to Play"));
     learnToPlayButton->setToolTip(tr("Learn to play, it only takes a minute or two."));
     learnToPlayButton->setGeometry(272, 280, 121, 25);
     connect(learnToPlayButton, &QAbstractButton::clicked, this, &StartWindow::OnLearnToPlay);
 
-    startButton = new PictureButton(PictureOrPlaceholder("ButtonStart.png", QSize(120, 30),
+    startButton = new PictureButton(PictureOrPlaceholder(asset_table::Picture::ButtonStart,
+                                                         PictureLanguage(), QSize(89, 25),
                                                          QColor(0, 160, 0), Qt::white, tr("Start")),
                                     this);
     startButton->setObjectName("startButton");
@@ -143,8 +145,9 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     connect(startButton, &QAbstractButton::clicked, this, &StartWindow::OnStart);
 
     // Above Start, shown only while the chosen mode has a kept game; Alt+C.
+    // Its picture is one a player may supply: the build draws none.
     continueButton =
-        new PictureButton(PictureOrPlaceholder("ButtonContinue.png", QSize(120, 30),
+        new PictureButton(PictureOrPlaceholder("ButtonContinue.png", QSize(89, 25),
                                                QColor(0, 160, 0), Qt::white, tr("Continue")),
                           this);
     continueButton->setObjectName("continueButton");

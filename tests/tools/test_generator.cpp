@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
+#include <set>
 #include <sys/wait.h>
 
 using namespace assettest;
@@ -31,18 +33,27 @@ int RunGenerator(const std::string& args, const std::string& env = "",
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Every file of images/, sounds/ and music/ under a folder, by relative path.
+// Every file of images/, sounds/ and music/ under a folder (their
+// subfolders included), by relative path.
 std::map<std::string, std::vector<uint8_t>> AssetFiles(const std::string& root) {
     std::map<std::string, std::vector<uint8_t>> files;
     for (const char* folder : {"images", "sounds", "music"}) {
         const fs::path dir = fs::path(root) / folder;
         if (!fs::exists(dir)) continue;
-        for (const auto& e : fs::directory_iterator(dir))
+        for (const auto& e : fs::recursive_directory_iterator(dir))
             if (e.is_regular_file())
-                files[std::string(folder) + "/" + e.path().filename().string()] =
-                    ReadBytes(e.path().string());
+                files[fs::relative(e.path(), root).string()] = ReadBytes(e.path().string());
     }
     return files;
+}
+
+// The files the build expects the generator to write, one a line.
+std::set<std::string> ListedInTheBuild() {
+    std::ifstream list(SPARKFALL_ASSET_LIST);
+    std::set<std::string> names;
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty()) names.insert(line);
+    return names;
 }
 
 } // namespace
@@ -50,13 +61,18 @@ std::map<std::string, std::vector<uint8_t>> AssetFiles(const std::string& root) 
 TEST(Generator, WritesTheSameBytesOnEveryRun) {
     QTemporaryDir first, second;
     ASSERT_TRUE(first.isValid() && second.isValid());
-    ASSERT_EQ(RunGenerator("'" + first.path().toStdString() + "'"), 0);
-    ASSERT_EQ(RunGenerator("'" + second.path().toStdString() + "'"), 0);
+    const std::string catalogs = std::string(" '") + SPARKFALL_CATALOG_FOLDER + "'";
+    ASSERT_EQ(RunGenerator("'" + first.path().toStdString() + "'" + catalogs), 0);
+    ASSERT_EQ(RunGenerator("'" + second.path().toStdString() + "'" + catalogs), 0);
     const auto a = AssetFiles(first.path().toStdString());
     const auto b = AssetFiles(second.path().toStdString());
     const auto built = AssetFiles(ProgramDir());
     ASSERT_GE(a.size(), 30u);
     EXPECT_EQ(a.size(), b.size());
+    // The build knows every file it makes, so a changed one is made again.
+    std::set<std::string> written;
+    for (const auto& entry : a) written.insert(entry.first);
+    EXPECT_EQ(written, ListedInTheBuild());
     for (const auto& [name, bytes] : a) {
         ASSERT_TRUE(b.count(name)) << name;
         EXPECT_TRUE(bytes == b.at(name)) << name << " differs between two runs";
@@ -67,19 +83,30 @@ TEST(Generator, WritesTheSameBytesOnEveryRun) {
 
 // The pictures for ordinary screens and the effects stay under twelve
 // megabytes; the pictures for screens of twice the density (BMPs four
-// times the size) come on top, and so does the music, under 25 MB.
+// times the size) come on top, and so does the music, under 25 MB. Each
+// language's pictures with words (images/<language>/, both densities)
+// stay under 600 kB.
 TEST(Generator, TheWholeSetStaysSmall) {
     size_t total = 0, twice = 0, music = 0;
-    for (const auto& [name, bytes] : AssetFiles(ProgramDir()))
+    std::map<std::string, size_t> languages;
+    for (const auto& [name, bytes] : AssetFiles(ProgramDir())) {
+        const fs::path path(name);
+        if (std::distance(path.begin(), path.end()) == 3) {
+            languages[std::next(path.begin())->string()] += bytes.size();
+            continue;
+        }
         (name.rfind("music/", 0) == 0             ? music
          : name.find("@2x.") != std::string::npos ? twice
                                                   : total) += bytes.size();
+    }
     EXPECT_GT(total, 0u);
     EXPECT_LE(total, 12u * 1000 * 1000);
     EXPECT_GT(twice, 0u);
     EXPECT_LE(twice, 11u * 1000 * 1000);
     EXPECT_GT(music, 0u);
     EXPECT_LE(music, 25u * 1000 * 1000);
+    EXPECT_FALSE(languages.empty());
+    for (const auto& [language, bytes] : languages) EXPECT_LE(bytes, 600u * 1000) << language;
 }
 
 TEST(Generator, ReportsFailureWhenItCannotWriteOrIsMisused) {
@@ -88,8 +115,9 @@ TEST(Generator, ReportsFailureWhenItCannotWriteOrIsMisused) {
     // A plain file where the program folder should be: nothing can be written.
     const std::string blocker = dir.path().toStdString() + "/blocker";
     std::ofstream(blocker) << "x";
-    EXPECT_EQ(RunGenerator("'" + blocker + "/program'"), 1);
+    EXPECT_EQ(RunGenerator("'" + blocker + "/program' '" + dir.path().toStdString() + "'"), 1);
     EXPECT_EQ(RunGenerator(""), 2);
+    EXPECT_EQ(RunGenerator("'" + dir.path().toStdString() + "/program'"), 2);
 }
 
 // Built where the font of its words is missing, the generator stops and
@@ -104,9 +132,9 @@ TEST(Generator, FailsNamingTheFontWhenItIsMissing) {
         << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << root << "/no-fonts</dir><cachedir>"
         << root << "/cache</cachedir></fontconfig>\n";
     const std::string errors = root + "/errors";
-    EXPECT_EQ(
-        RunGenerator("'" + root + "/program'", "FONTCONFIG_FILE='" + root + "/fonts.conf'", errors),
-        1);
+    EXPECT_EQ(RunGenerator("'" + root + "/program' '" + root + "'",
+                           "FONTCONFIG_FILE='" + root + "/fonts.conf'", errors),
+              1);
     const std::vector<uint8_t> said = ReadBytes(errors);
     EXPECT_NE(std::string(said.begin(), said.end()).find("\"Liberation Sans\" is not installed"),
               std::string::npos)

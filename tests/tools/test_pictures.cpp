@@ -6,6 +6,7 @@
 // used only outside the gems, gems that stay apart in grey scale, a spin
 // that turns once, and the window pictures' layouts.
 
+#include "platform/interfaces/AssetTable.h"
 #include "tests/tools/AssetReading.h"
 
 #include <QImage>
@@ -351,24 +352,33 @@ TEST(Cursor, AFrameThatShowsOnEveryGemAndSquare) {
                     }
 }
 
+// Every picture at the size its window shows, the start window's buttons
+// at the buttons' own size; those with words in each language too.
 TEST(WindowPictures, HaveTheSizesTheWindowsUse) {
     struct Case {
         const char* file;
         int width, height;
+        bool words;
     };
-    for (const Case& c : {Case{"Welcome.png", 512, 300}, Case{"ButtonLearn.png", 120, 30},
-                          Case{"ButtonStart.png", 120, 30}, Case{"Learn.png", 512, 512},
-                          Case{"AboutLogo.png", 128, 128}, Case{"icon16.png", 16, 16},
-                          Case{"icon32.png", 32, 32}, Case{"icon48.png", 48, 48},
-                          Case{"icon128.png", 128, 128}, Case{"Welcome@2x.png", 1024, 600},
-                          Case{"ButtonLearn@2x.png", 240, 60}, Case{"ButtonStart@2x.png", 240, 60},
-                          Case{"Learn@2x.png", 1024, 1024}, Case{"AboutLogo@2x.png", 256, 256}}) {
-        SCOPED_TRACE(c.file);
-        const QImage img(QString::fromStdString(Image(c.file)));
-        ASSERT_FALSE(img.isNull());
-        EXPECT_EQ(img.width(), c.width);
-        EXPECT_EQ(img.height(), c.height);
-    }
+    std::vector<std::string> folders = {""};
+    for (const char* language : asset_table::PictureLanguages)
+        folders.push_back(std::string(language) + "/");
+    for (const Case& c :
+         {Case{"Welcome.png", 512, 300, true}, Case{"ButtonLearn.png", 121, 25, true},
+          Case{"ButtonStart.png", 89, 25, true}, Case{"Learn.png", 512, 512, true},
+          Case{"AboutLogo.png", 128, 128, false}, Case{"icon16.png", 16, 16, false},
+          Case{"icon32.png", 32, 32, false}, Case{"icon48.png", 48, 48, false},
+          Case{"icon128.png", 128, 128, false}, Case{"Welcome@2x.png", 1024, 600, true},
+          Case{"ButtonLearn@2x.png", 242, 50, true}, Case{"ButtonStart@2x.png", 178, 50, true},
+          Case{"Learn@2x.png", 1024, 1024, true}, Case{"AboutLogo@2x.png", 256, 256, false}})
+        for (const std::string& folder : folders) {
+            if (!c.words && !folder.empty()) continue;
+            SCOPED_TRACE(folder + c.file);
+            const QImage img(QString::fromStdString(Image(folder + c.file)));
+            ASSERT_FALSE(img.isNull());
+            EXPECT_EQ(img.width(), c.width);
+            EXPECT_EQ(img.height(), c.height);
+        }
 }
 
 TEST(WindowPictures, WelcomeHasNavyGroundUnderTheOptionButtonsAndRedNamesBesideThem) {

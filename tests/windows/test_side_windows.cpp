@@ -18,6 +18,8 @@
 #include "windows/StartWindow.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
@@ -29,6 +31,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolTip>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -450,6 +453,46 @@ TEST_F(WindowFixture, StartWindowShowsThePicturesOfTheScreensDensity) {
     EXPECT_EQ(shown.toImage().pixelColor(1, 1), QColor(dense ? Qt::blue : Qt::red));
     EXPECT_EQ(welcome.startButton->sizeHint(), QSize(12, 3)) << "the button keeps its size";
     QTest::mouseClick(welcome.startButton, Qt::LeftButton);
+}
+
+// A picture with words comes in the player's language where it is drawn in
+// it, else in English; a picture the player put in place of the shipped
+// English one wins over the translations of it.
+TEST_F(WindowFixture, PicturesWithWordsComeInThePlayersLanguage) {
+    std::filesystem::create_directories(folder.File("images/de"));
+    const auto save = [&](const std::string& name, Qt::GlobalColor colour) {
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(picture.save(&buffer, "PNG"));
+        std::ofstream(folder.File("images/" + name), std::ios::binary) << bytes.toStdString();
+        return bytes;
+    };
+    const QByteArray shipped = save("Welcome.png", Qt::red);
+    save("de/Welcome.png", Qt::blue);
+    std::ofstream(folder.File("images/shipped-pictures.txt"))
+        << "Welcome.png "
+        << QCryptographicHash::hash(shipped, QCryptographicHash::Sha256).toHex().toStdString()
+        << "\n";
+    const auto shown = [](const char* language) {
+        return LoadPicture(asset_table::Picture::Welcome, language).toImage().pixelColor(1, 1);
+    };
+    const struct {
+        const char* language;
+        Qt::GlobalColor colour;
+    } cases[] = {{"de", Qt::blue}, {"de_AT", Qt::blue}, {"", Qt::red},
+                 {"C", Qt::red},   {"xx_YY", Qt::red}, // no pictures drawn in it
+                 {"fr", Qt::red}};                     // drawn in it, but not in this folder
+    for (const auto& c : cases) EXPECT_EQ(shown(c.language), QColor(c.colour)) << c.language;
+
+    save("Welcome.png", Qt::green); // the player's own
+    EXPECT_EQ(shown("de"), QColor(Qt::green));
+    EXPECT_EQ(shown(""), QColor(Qt::green));
+    std::filesystem::remove(folder.File("images/Welcome.png"));
+    EXPECT_EQ(shown("de"), QColor(Qt::blue)) << "the German one, with no English one there";
+    EXPECT_TRUE(LoadPicture(asset_table::Picture::Welcome, "").isNull());
 }
 
 // Continue shows only while the chosen mode has a kept game, has its own
