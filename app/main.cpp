@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QLocale>
 #include <QSessionManager>
 #include <QTimer>
 #include <chrono>
@@ -83,9 +82,9 @@ int main(int argc, char** argv) {
     // StartupWMClass) and, on Wayland, its app id, the desktop entry's name.
     QApplication::setApplicationName("Sparkfall");
     QGuiApplication::setDesktopFileName("org.sparkfall.Sparkfall");
-    // The side windows' pictures with words in the desktop's language where
-    // they are drawn in it ("de" for de_DE), English otherwise.
-    SetPictureLanguage(QLocale().name());
+    // The side windows' pictures with words in the language the texts are
+    // shown in, where they are drawn in it; English otherwise.
+    SetPictureLanguage(QString::fromStdString(languages::Chosen()));
     MainWindow main;
     ReleaseHiddenWindowStores(&main);
     quitsignals::ListenInEventLoop([&main] { main.ShutDown(MainWindow::QuitBy::Signal); });

@@ -762,6 +762,52 @@ hoch, runter, rechts, links</translation>
         <source>The BMP picture &quot;%1&quot; is cut short: %2 bytes of its pixels are missing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Learn to Play</source>
+        <translation type="unfinished">Anleitung</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Start</translation>
+    </message>
+    <message>
+        <source>Select a game mode</source>
+        <translation type="unfinished">Spielmodus wählen</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished">Normal</translation>
+    </message>
+    <message>
+        <source>Frantic</source>
+        <translation type="unfinished">Hektisch</translation>
+    </message>
+    <message>
+        <source>Marathon</source>
+        <translation type="unfinished">Marathon</translation>
+    </message>
+    <message>
+        <source>Relaxed</source>
+        <translation type="unfinished">Entspannt</translation>
+    </message>
+    <message>
+        <source>The object is to match 3 of a kind</source>
+        <translation type="unfinished">Ziel: 3 gleiche Steine in einer Reihe</translation>
+    </message>
+    <message>
+        <source>Look for two pieces to exchange to match 3 in a row:
+up, down, right, left</source>
+        <translation type="unfinished">Suchen Sie zwei Steine, deren Tausch 3 gleiche in eine Reihe bringt:
+hoch, runter, rechts, links</translation>
+    </message>
+    <message>
+        <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
+        <translation type="unfinished">Klicken Sie auf einen der beiden Steine, dann auf den anderen. Sie können auch die Maustaste gedrückt halten und den Zeiger zum anderen Stein ziehen.</translation>
+    </message>
+    <message>
+        <source>The pieces change places and you score points!</source>
+        <translation type="unfinished">Die Steine tauschen die Plätze und Sie bekommen Punkte!</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

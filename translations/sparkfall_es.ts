@@ -762,6 +762,52 @@ arriba, abajo, derecha, izquierda</translation>
         <source>The BMP picture &quot;%1&quot; is cut short: %2 bytes of its pixels are missing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Learn to Play</source>
+        <translation type="unfinished">Cómo jugar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Jugar</translation>
+    </message>
+    <message>
+        <source>Select a game mode</source>
+        <translation type="unfinished">Elige un modo de juego</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished">Normal</translation>
+    </message>
+    <message>
+        <source>Frantic</source>
+        <translation type="unfinished">Frenético</translation>
+    </message>
+    <message>
+        <source>Marathon</source>
+        <translation type="unfinished">Maratón</translation>
+    </message>
+    <message>
+        <source>Relaxed</source>
+        <translation type="unfinished">Relajado</translation>
+    </message>
+    <message>
+        <source>The object is to match 3 of a kind</source>
+        <translation type="unfinished">El objetivo: alinear 3 piezas iguales</translation>
+    </message>
+    <message>
+        <source>Look for two pieces to exchange to match 3 in a row:
+up, down, right, left</source>
+        <translation type="unfinished">Busca dos piezas que, al intercambiarlas, alineen 3 iguales:
+arriba, abajo, derecha, izquierda</translation>
+    </message>
+    <message>
+        <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
+        <translation type="unfinished">Haz clic en una de las dos piezas y luego en la otra. También puedes mantener pulsado el botón y arrastrar el puntero hasta la otra pieza.</translation>
+    </message>
+    <message>
+        <source>The pieces change places and you score points!</source>
+        <translation type="unfinished">¡Las piezas cambian de lugar y ganas puntos!</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

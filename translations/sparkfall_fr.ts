@@ -762,6 +762,52 @@ en haut, en bas, à droite, à gauche</translation>
         <source>The BMP picture &quot;%1&quot; is cut short: %2 bytes of its pixels are missing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Learn to Play</source>
+        <translation type="unfinished">Comment jouer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Jouer</translation>
+    </message>
+    <message>
+        <source>Select a game mode</source>
+        <translation type="unfinished">Choisir un mode de jeu</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished">Normal</translation>
+    </message>
+    <message>
+        <source>Frantic</source>
+        <translation type="unfinished">Frénétique</translation>
+    </message>
+    <message>
+        <source>Marathon</source>
+        <translation type="unfinished">Marathon</translation>
+    </message>
+    <message>
+        <source>Relaxed</source>
+        <translation type="unfinished">Détente</translation>
+    </message>
+    <message>
+        <source>The object is to match 3 of a kind</source>
+        <translation type="unfinished">Le but&#xa0;: aligner 3 pièces identiques</translation>
+    </message>
+    <message>
+        <source>Look for two pieces to exchange to match 3 in a row:
+up, down, right, left</source>
+        <translation type="unfinished">Cherchez deux pièces à échanger pour en aligner 3&#xa0;:
+en haut, en bas, à droite, à gauche</translation>
+    </message>
+    <message>
+        <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
+        <translation type="unfinished">Cliquez sur l&apos;une des deux pièces, puis sur l&apos;autre. Vous pouvez aussi garder le bouton enfoncé et glisser le pointeur jusqu&apos;à l&apos;autre pièce.</translation>
+    </message>
+    <message>
+        <source>The pieces change places and you score points!</source>
+        <translation type="unfinished">Les pièces changent de place et vous marquez des points&#xa0;!</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

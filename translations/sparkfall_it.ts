@@ -761,6 +761,52 @@ su, giù, destra, sinistra</translation>
         <source>The BMP picture &quot;%1&quot; is cut short: %2 bytes of its pixels are missing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Learn to Play</source>
+        <translation type="unfinished">Impara a giocare</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Gioca</translation>
+    </message>
+    <message>
+        <source>Select a game mode</source>
+        <translation type="unfinished">Scegli una modalità di gioco</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished">Normale</translation>
+    </message>
+    <message>
+        <source>Frantic</source>
+        <translation type="unfinished">Frenetica</translation>
+    </message>
+    <message>
+        <source>Marathon</source>
+        <translation type="unfinished">Maratona</translation>
+    </message>
+    <message>
+        <source>Relaxed</source>
+        <translation type="unfinished">Rilassata</translation>
+    </message>
+    <message>
+        <source>The object is to match 3 of a kind</source>
+        <translation type="unfinished">Lo scopo è allineare 3 pezzi uguali</translation>
+    </message>
+    <message>
+        <source>Look for two pieces to exchange to match 3 in a row:
+up, down, right, left</source>
+        <translation type="unfinished">Cerca due pezzi da scambiare per allinearne 3 in fila:
+su, giù, destra, sinistra</translation>
+    </message>
+    <message>
+        <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
+        <translation type="unfinished">Fai clic su uno dei due pezzi, poi sull&apos;altro.  Puoi anche tenere premuto il pulsante e trascinare il puntatore sull&apos;altro pezzo.</translation>
+    </message>
+    <message>
+        <source>The pieces change places and you score points!</source>
+        <translation type="unfinished">I pezzi si scambiano di posto e guadagni punti!</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -755,6 +755,52 @@ up, down, right, left</source>
         <source>The BMP picture &quot;%1&quot; is cut short: %2 bytes of its pixels are missing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Learn to Play</source>
+        <translation type="unfinished">遊び方</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">スタート</translation>
+    </message>
+    <message>
+        <source>Select a game mode</source>
+        <translation type="unfinished">ゲームモードを選択</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished">ノーマル</translation>
+    </message>
+    <message>
+        <source>Frantic</source>
+        <translation type="unfinished">スピード</translation>
+    </message>
+    <message>
+        <source>Marathon</source>
+        <translation type="unfinished">マラソン</translation>
+    </message>
+    <message>
+        <source>Relaxed</source>
+        <translation type="unfinished">リラックス</translation>
+    </message>
+    <message>
+        <source>The object is to match 3 of a kind</source>
+        <translation type="unfinished">同じ宝石を 3 つそろえよう</translation>
+    </message>
+    <message>
+        <source>Look for two pieces to exchange to match 3 in a row:
+up, down, right, left</source>
+        <translation type="unfinished">入れ替えると 3 つ並ぶ 2 つの宝石を探そう：
+上、下、右、左</translation>
+    </message>
+    <message>
+        <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
+        <translation type="unfinished">2 つの宝石の片方をクリックしてから、もう片方をクリックします。ボタンを押したまま、もう片方の宝石までドラッグしてもかまいません。</translation>
+    </message>
+    <message>
+        <source>The pieces change places and you score points!</source>
+        <translation type="unfinished">宝石が入れ替わって得点になります！</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

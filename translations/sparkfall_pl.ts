@@ -764,6 +764,52 @@ w górę, w dół, w prawo, w lewo</translation>
         <source>The BMP picture &quot;%1&quot; is cut short: %2 bytes of its pixels are missing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Learn to Play</source>
+        <translation type="unfinished">Naucz się grać</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Graj</translation>
+    </message>
+    <message>
+        <source>Select a game mode</source>
+        <translation type="unfinished">Wybierz tryb gry</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished">Normalny</translation>
+    </message>
+    <message>
+        <source>Frantic</source>
+        <translation type="unfinished">Szalony</translation>
+    </message>
+    <message>
+        <source>Marathon</source>
+        <translation type="unfinished">Maraton</translation>
+    </message>
+    <message>
+        <source>Relaxed</source>
+        <translation type="unfinished">Relaks</translation>
+    </message>
+    <message>
+        <source>The object is to match 3 of a kind</source>
+        <translation type="unfinished">Celem jest ułożenie 3 jednakowych klejnotów</translation>
+    </message>
+    <message>
+        <source>Look for two pieces to exchange to match 3 in a row:
+up, down, right, left</source>
+        <translation type="unfinished">Znajdź dwa klejnoty do zamiany, aby ułożyć 3 w rzędzie:
+w górę, w dół, w prawo, w lewo</translation>
+    </message>
+    <message>
+        <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
+        <translation type="unfinished">Kliknij jeden z dwóch klejnotów, a potem drugi.  Możesz też przytrzymać przycisk i przeciągnąć wskaźnik na drugi klejnot.</translation>
+    </message>
+    <message>
+        <source>The pieces change places and you score points!</source>
+        <translation type="unfinished">Klejnoty zamieniają się miejscami, a ty zdobywasz punkty!</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -761,6 +761,52 @@ para cima, baixo, direita, esquerda</translation>
         <source>The BMP picture &quot;%1&quot; is cut short: %2 bytes of its pixels are missing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Learn to Play</source>
+        <translation type="unfinished">Aprenda a jogar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">Jogar</translation>
+    </message>
+    <message>
+        <source>Select a game mode</source>
+        <translation type="unfinished">Selecione um modo de jogo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished">Normal</translation>
+    </message>
+    <message>
+        <source>Frantic</source>
+        <translation type="unfinished">Frenético</translation>
+    </message>
+    <message>
+        <source>Marathon</source>
+        <translation type="unfinished">Maratona</translation>
+    </message>
+    <message>
+        <source>Relaxed</source>
+        <translation type="unfinished">Relaxado</translation>
+    </message>
+    <message>
+        <source>The object is to match 3 of a kind</source>
+        <translation type="unfinished">O objetivo é combinar 3 peças iguais</translation>
+    </message>
+    <message>
+        <source>Look for two pieces to exchange to match 3 in a row:
+up, down, right, left</source>
+        <translation type="unfinished">Procure duas peças para trocar e alinhar 3 iguais:
+para cima, baixo, direita, esquerda</translation>
+    </message>
+    <message>
+        <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
+        <translation type="unfinished">Clique em uma das duas peças e depois na outra.  Você também pode segurar o botão e arrastar o ponteiro até a outra peça.</translation>
+    </message>
+    <message>
+        <source>The pieces change places and you score points!</source>
+        <translation type="unfinished">As peças trocam de lugar e você ganha pontos!</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -755,6 +755,52 @@ up, down, right, left</source>
         <source>The BMP picture &quot;%1&quot; is cut short: %2 bytes of its pixels are missing</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Learn to Play</source>
+        <translation type="unfinished">学习玩法</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished">开始</translation>
+    </message>
+    <message>
+        <source>Select a game mode</source>
+        <translation type="unfinished">选择游戏模式</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished">普通</translation>
+    </message>
+    <message>
+        <source>Frantic</source>
+        <translation type="unfinished">疯狂</translation>
+    </message>
+    <message>
+        <source>Marathon</source>
+        <translation type="unfinished">马拉松</translation>
+    </message>
+    <message>
+        <source>Relaxed</source>
+        <translation type="unfinished">休闲</translation>
+    </message>
+    <message>
+        <source>The object is to match 3 of a kind</source>
+        <translation type="unfinished">目标是让三个相同的宝石连成一线</translation>
+    </message>
+    <message>
+        <source>Look for two pieces to exchange to match 3 in a row:
+up, down, right, left</source>
+        <translation type="unfinished">找出两个交换后能让三个宝石连成一线的宝石：
+上、下、右、左</translation>
+    </message>
+    <message>
+        <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
+        <translation type="unfinished">先点击两个宝石中的一个，再点击另一个。也可以按住鼠标按键，把指针拖到另一个宝石上。</translation>
+    </message>
+    <message>
+        <source>The pieces change places and you score points!</source>
+        <translation type="unfinished">两个宝石互换位置，你就得分了！</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
