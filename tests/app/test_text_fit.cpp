@@ -149,6 +149,14 @@ const char* const TightInTheLongLanguage[] = {
     "OptionsWindow/resetScoresButton",    // 81 px
     "NameEntryWindow/namePrompt",         // 88 px left of the name box
     "MainWindow/menuBar",                 // 512 px for the menus and the counters
+    // The score centred and moved 50 px right, the level from the left edge:
+    // with a nine-digit score both words must stay about as short as the
+    // English ones.
+    "status band",
+    // The made-up language's marks below reach 1 px under the font's
+    // descent, where the measured box of a drawn text ends; the letters of
+    // the shipped languages stay inside it (their runs check it).
+    "level-end screen",
     // Qt sizes a message box's buttons by the text's advance; the marks of
     // the last letter reach 2 px into the button's margin.
     "messageBox/QPushButton",
