@@ -104,104 +104,16 @@
     </message>
     <message>
         <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
-       sparkfall --help | --version
-</source>
-        <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
-        <translation type="vanished">Aufruf: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
-        sparkfall --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
-three or more equal gems stand in a row.
-</source>
-        <translation type="vanished">Sparkfall, ein Puzzlespiel mit Edelsteinen. Tauschen Sie zwei benachbarte
-Steine, sodass drei oder mehr gleiche Steine in einer Reihe stehen.
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --seed N       make the games repeatable: the first game&apos;s boards come
-                 from seed N (a whole number from 0), the next from N + 1
-  --start MODE   press Start at once with that mode chosen
-  --continue     with --start: go on at once with the game kept for that
-                 mode (a new game when none is kept)
-  -h, --help     print this text and end
-  --version      print the version and end
-</source>
-        <translation type="vanished">Optionen:
-  --seed N       macht die Spiele wiederholbar: die Spielfelder des ersten
-                 Spiels entstehen aus dem Startwert N (einer ganzen Zahl ab
-                 0), die des nächsten aus N + 1
-  --start MODUS  wählt diesen Modus und drückt sofort Start
-  --continue     mit --start: setzt sofort das für diesen Modus gesicherte
-                 Spiel fort (ein neues Spiel, wenn keines gesichert ist)
-  -h, --help     gibt diesen Text aus und endet
-  --version      gibt die Version aus und endet
-</translation>
-    </message>
-    <message>
-        <source>Keys:
-  arrows         show the cursor on the board, then move it
-  Space, Enter   pick the gem under the cursor; on a neighbour, swap them
-  F1             how to play
-  F2             new game
-  F3             hint: the cursor on a gem that can move
-  F4             pause
-  Ctrl+P         sound effects on or off
-  Ctrl+S         high scores
-  Alt+O          options
-  Ctrl+A         about
-  Ctrl+Q         quit
-  Tab, Space, Enter, Escape   move, press, confirm and close in side windows
-</source>
-        <translation type="vanished">Tasten:
-  Pfeiltasten    zeigen den Cursor auf dem Spielfeld, dann bewegen sie ihn
-  Space, Enter   wählt den Stein unter dem Cursor; auf einem Nachbarn werden
-                 beide getauscht
-  F1             Spielanleitung
-  F2             neues Spiel
-  F3             Hinweis: setzt den Cursor auf einen ziehbaren Stein
-  F4             Pause
-  Ctrl+P         Klangeffekte an oder aus
-  Ctrl+S         Bestenliste
-  Alt+O          Optionen
-  Ctrl+A         über das Spiel
-  Ctrl+Q         beenden
-  Tab, Space, Enter, Escape   wechseln, drücken, bestätigen und schließen
-                              in Nebenfenstern
-</translation>
-    </message>
-    <message>
-        <source>Files:
-  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   the high scores
-  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  the settings
-  kept-MODE.game beside the high scores   the game in progress of each
-  mode, kept at every settled move and at quit; the start window&apos;s
-  Continue (Alt+C) goes on with it, paused
-  A file named &quot;portable&quot; beside the program keeps the high scores
-  beside the program instead.
-</source>
-        <translation type="vanished">Dateien:
-  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   die Bestenliste
-  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  die Einstellungen
-  kept-MODE.game neben der Bestenliste   das laufende Spiel jedes Modus,
-  gesichert nach jedem abgeschlossenen Zug und beim Beenden; „Fortsetzen“
-  (Alt+F) im Startfenster setzt es pausiert fort
-  Eine Datei namens „portable“ neben dem Programm legt die Bestenliste
-  stattdessen neben dem Programm ab.
-</translation>
-    </message>
-    <message>
-        <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
        sparkfall --help | --version</source>
         <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
+        sparkfall --help | --version</translation>
     </message>
     <message>
         <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
 three or more equal gems stand in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparkfall, ein Puzzlespiel mit Edelsteinen. Tauschen Sie zwei benachbarte
+Steine, sodass drei oder mehr gleiche Steine in einer Reihe stehen.</translation>
     </message>
     <message>
         <source>Options:
@@ -212,7 +124,15 @@ three or more equal gems stand in a row.</source>
                  mode (a new game when none is kept)
   -h, --help     print this text and end
   --version      print the version and end</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:
+  --seed N       macht die Spiele wiederholbar: die Spielfelder des ersten
+                 Spiels entstehen aus dem Startwert N (einer ganzen Zahl ab
+                 0), die des nächsten aus N + 1
+  --start MODUS  wählt diesen Modus und drückt sofort Start
+  --continue     mit --start: setzt sofort das für diesen Modus gesicherte
+                 Spiel fort (ein neues Spiel, wenn keines gesichert ist)
+  -h, --help     gibt diesen Text aus und endet
+  --version      gibt die Version aus und endet</translation>
     </message>
     <message>
         <source>Keys:
@@ -228,7 +148,21 @@ three or more equal gems stand in a row.</source>
   Ctrl+A         about
   Ctrl+Q         quit
   Tab, Space, Enter, Escape   move, press, confirm and close in side windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten:
+  Pfeiltasten    zeigen den Cursor auf dem Spielfeld, dann bewegen sie ihn
+  Space, Enter   wählt den Stein unter dem Cursor; auf einem Nachbarn werden
+                 beide getauscht
+  F1             Spielanleitung
+  F2             neues Spiel
+  F3             Hinweis: setzt den Cursor auf einen ziehbaren Stein
+  F4             Pause
+  Ctrl+P         Klangeffekte an oder aus
+  Ctrl+S         Bestenliste
+  Alt+O          Optionen
+  Ctrl+A         über das Spiel
+  Ctrl+Q         beenden
+  Tab, Space, Enter, Escape   wechseln, drücken, bestätigen und schließen
+                              in Nebenfenstern</translation>
     </message>
     <message>
         <source>Files:
@@ -239,104 +173,105 @@ three or more equal gems stand in a row.</source>
   Continue (Alt+C) goes on with it, paused
   A file named &quot;portable&quot; beside the program keeps the high scores
   beside the program instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien:
+  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   die Bestenliste
+  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  die Einstellungen
+  kept-MODE.game neben der Bestenliste   das laufende Spiel jedes Modus,
+  gesichert nach jedem abgeschlossenen Zug und beim Beenden; „Fortsetzen“
+  (Alt+F) im Startfenster setzt es pausiert fort
+  Eine Datei namens „portable“ neben dem Programm legt die Bestenliste
+  stattdessen neben dem Programm ab.</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
-        <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).
-</source>
-        <translation type="vanished">Sparkfall braucht eine grafische Anzeige, aber keine ließ sich öffnen (DISPLAY und WAYLAND_DISPLAY nennen keine, die antwortet).
-</translation>
-    </message>
-    <message>
         <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparkfall braucht eine grafische Anzeige, aber keine ließ sich öffnen (DISPLAY und WAYLAND_DISPLAY nennen keine, die antwortet).</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>%1 is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein symbolischer Link</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is what failed (&quot;cannot write /path/score1.qvx&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>cannot create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht ersetzt werden</translation>
     </message>
     <message>
         <source>not a score file name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Name einer Bestenlisten-Datei: %1</translation>
     </message>
     <message>
         <source>%1 is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>cannot open the folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner von %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gesperrt werden</translation>
     </message>
     <message>
         <source>cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht entfernt werden</translation>
     </message>
     <message>
         <source>can be read</source>
         <extracomment>Said of a file, after its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist lesbar</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>Said of a file, after its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>is larger than %1 bytes</source>
         <extracomment>Said of a file, after its name; %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist größer als %1 Bytes</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
         <extracomment>Said of a file, after its name; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist nicht lesbar: %1</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -578,11 +513,6 @@ hoch, runter, rechts, links</translation>
         <translation>Unbekannter Fehler</translation>
     </message>
     <message>
-        <source>Sparkfall, the game</source>
-        <extracomment>The main window, for screen readers.</extracomment>
-        <translation type="vanished">Sparkfall, das Spiel</translation>
-    </message>
-    <message>
         <source>&amp;Game</source>
         <translation>&amp;Spiel</translation>
     </message>
@@ -747,66 +677,66 @@ hoch, runter, rechts, links</translation>
     <name>Pictures</name>
     <message>
         <source>File not found: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: „%1“</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: it %2</source>
         <extracomment>%1 is the picture&apos;s file, %2 what is wrong with it (&quot;is not a regular file&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gelesen werden: Die Datei %2</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot; as a BMP picture: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als BMP-Bild gelesen werden: %2</translation>
     </message>
     <message>
         <source>The BMP picture &quot;%1&quot; is cut short: %2 bytes of its pixels are missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Das BMP-Bild „%1“ ist unvollständig: %2 Bytes seiner Pixel fehlen</translation>
     </message>
     <message>
         <source>Learn to Play</source>
-        <translation type="unfinished">Anleitung</translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Select a game mode</source>
-        <translation type="unfinished">Spielmodus wählen</translation>
+        <translation>Spielmodus wählen</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Frantic</source>
-        <translation type="unfinished">Hektisch</translation>
+        <translation>Hektisch</translation>
     </message>
     <message>
         <source>Marathon</source>
-        <translation type="unfinished">Marathon</translation>
+        <translation>Marathon</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished">Entspannt</translation>
+        <translation>Entspannt</translation>
     </message>
     <message>
         <source>The object is to match 3 of a kind</source>
-        <translation type="unfinished">Ziel: 3 gleiche Steine in einer Reihe</translation>
+        <translation>Ziel: 3 gleiche Steine in einer Reihe</translation>
     </message>
     <message>
         <source>Look for two pieces to exchange to match 3 in a row:
 up, down, right, left</source>
-        <translation type="unfinished">Suchen Sie zwei Steine, deren Tausch 3 gleiche in eine Reihe bringt:
+        <translation>Suchen Sie zwei Steine, deren Tausch 3 gleiche in eine Reihe bringt:
 hoch, runter, rechts, links</translation>
     </message>
     <message>
         <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
-        <translation type="unfinished">Klicken Sie auf einen der beiden Steine, dann auf den anderen. Sie können auch die Maustaste gedrückt halten und den Zeiger zum anderen Stein ziehen.</translation>
+        <translation>Klicken Sie auf einen der beiden Steine, dann auf den anderen. Sie können auch die Maustaste gedrückt halten und den Zeiger zum anderen Stein ziehen.</translation>
     </message>
     <message>
         <source>The pieces change places and you score points!</source>
-        <translation type="unfinished">Die Steine tauschen die Plätze und Sie bekommen Punkte!</translation>
+        <translation>Die Steine tauschen die Plätze und Sie bekommen Punkte!</translation>
     </message>
 </context>
 <context>
@@ -845,16 +775,16 @@ hoch, runter, rechts, links</translation>
     </message>
     <message>
         <source>the media module could not be loaded (%1); music files other than WAV are skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Medienmodul konnte nicht geladen werden (%1); Musikdateien außer WAV werden übersprungen.</translation>
     </message>
     <message>
         <source>%1 could not be loaded (%2)</source>
         <extracomment>%1 is the library (&quot;SDL&quot;, &quot;the sound library&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geladen werden (%2)</translation>
     </message>
     <message>
         <source>the sound library</source>
-        <translation type="unfinished"></translation>
+        <translation>die Audiobibliothek</translation>
     </message>
 </context>
 <context>

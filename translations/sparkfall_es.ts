@@ -104,104 +104,16 @@
     </message>
     <message>
         <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
-       sparkfall --help | --version
-</source>
-        <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
-        <translation type="vanished">uso: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
-     sparkfall --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
-three or more equal gems stand in a row.
-</source>
-        <translation type="vanished">Sparkfall, un juego de puzles de intercambiar gemas. Intercambia dos gemas
-vecinas para que tres o más gemas iguales queden en línea.
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --seed N       make the games repeatable: the first game&apos;s boards come
-                 from seed N (a whole number from 0), the next from N + 1
-  --start MODE   press Start at once with that mode chosen
-  --continue     with --start: go on at once with the game kept for that
-                 mode (a new game when none is kept)
-  -h, --help     print this text and end
-  --version      print the version and end
-</source>
-        <translation type="vanished">Opciones:
-  --seed N       hace repetibles las partidas: los tableros de la primera
-                 partida salen de la semilla N (un número entero a partir
-                 de 0), los de la siguiente de N + 1
-  --start MODO   elige ese modo y pulsa Jugar enseguida
-  --continue     con --start: sigue enseguida con la partida guardada de
-                 ese modo (una partida nueva si no hay ninguna)
-  -h, --help     muestra este texto y termina
-  --version      muestra la versión y termina
-</translation>
-    </message>
-    <message>
-        <source>Keys:
-  arrows         show the cursor on the board, then move it
-  Space, Enter   pick the gem under the cursor; on a neighbour, swap them
-  F1             how to play
-  F2             new game
-  F3             hint: the cursor on a gem that can move
-  F4             pause
-  Ctrl+P         sound effects on or off
-  Ctrl+S         high scores
-  Alt+O          options
-  Ctrl+A         about
-  Ctrl+Q         quit
-  Tab, Space, Enter, Escape   move, press, confirm and close in side windows
-</source>
-        <translation type="vanished">Teclas:
-  flechas        muestran el cursor en el tablero y luego lo mueven
-  Space, Enter   toma la gema bajo el cursor; sobre una vecina, las
-                 intercambia
-  F1             cómo jugar
-  F2             partida nueva
-  F3             pista: el cursor sobre una gema que se puede mover
-  F4             pausa
-  Ctrl+P         efectos de sonido sí o no
-  Ctrl+S         mejores puntuaciones
-  Alt+O          opciones
-  Ctrl+A         acerca de
-  Ctrl+Q         salir
-  Tab, Space, Enter, Escape   moverse, pulsar, confirmar y cerrar en las
-                              ventanas secundarias
-</translation>
-    </message>
-    <message>
-        <source>Files:
-  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   the high scores
-  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  the settings
-  kept-MODE.game beside the high scores   the game in progress of each
-  mode, kept at every settled move and at quit; the start window&apos;s
-  Continue (Alt+C) goes on with it, paused
-  A file named &quot;portable&quot; beside the program keeps the high scores
-  beside the program instead.
-</source>
-        <translation type="vanished">Archivos:
-  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   las puntuaciones
-  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  la configuración
-  kept-MODE.game junto a las puntuaciones   la partida en curso de cada
-  modo, guardada tras cada jugada terminada y al salir; Continuar
-  (Alt+C) en la ventana de inicio sigue con ella, en pausa
-  Un archivo llamado «portable» junto al programa guarda las puntuaciones
-  junto al programa.
-</translation>
-    </message>
-    <message>
-        <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
        sparkfall --help | --version</source>
         <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uso: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
+     sparkfall --help | --version</translation>
     </message>
     <message>
         <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
 three or more equal gems stand in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparkfall, un juego de puzles de intercambiar gemas. Intercambia dos gemas
+vecinas para que tres o más gemas iguales queden en línea.</translation>
     </message>
     <message>
         <source>Options:
@@ -212,7 +124,15 @@ three or more equal gems stand in a row.</source>
                  mode (a new game when none is kept)
   -h, --help     print this text and end
   --version      print the version and end</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:
+  --seed N       hace repetibles las partidas: los tableros de la primera
+                 partida salen de la semilla N (un número entero a partir
+                 de 0), los de la siguiente de N + 1
+  --start MODO   elige ese modo y pulsa Jugar enseguida
+  --continue     con --start: sigue enseguida con la partida guardada de
+                 ese modo (una partida nueva si no hay ninguna)
+  -h, --help     muestra este texto y termina
+  --version      muestra la versión y termina</translation>
     </message>
     <message>
         <source>Keys:
@@ -228,7 +148,21 @@ three or more equal gems stand in a row.</source>
   Ctrl+A         about
   Ctrl+Q         quit
   Tab, Space, Enter, Escape   move, press, confirm and close in side windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas:
+  flechas        muestran el cursor en el tablero y luego lo mueven
+  Space, Enter   toma la gema bajo el cursor; sobre una vecina, las
+                 intercambia
+  F1             cómo jugar
+  F2             partida nueva
+  F3             pista: el cursor sobre una gema que se puede mover
+  F4             pausa
+  Ctrl+P         efectos de sonido sí o no
+  Ctrl+S         mejores puntuaciones
+  Alt+O          opciones
+  Ctrl+A         acerca de
+  Ctrl+Q         salir
+  Tab, Space, Enter, Escape   moverse, pulsar, confirmar y cerrar en las
+                              ventanas secundarias</translation>
     </message>
     <message>
         <source>Files:
@@ -239,104 +173,105 @@ three or more equal gems stand in a row.</source>
   Continue (Alt+C) goes on with it, paused
   A file named &quot;portable&quot; beside the program keeps the high scores
   beside the program instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos:
+  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   las puntuaciones
+  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  la configuración
+  kept-MODE.game junto a las puntuaciones   la partida en curso de cada
+  modo, guardada tras cada jugada terminada y al salir; Continuar
+  (Alt+C) en la ventana de inicio sigue con ella, en pausa
+  Un archivo llamado «portable» junto al programa guarda las puntuaciones
+  junto al programa.</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
-        <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).
-</source>
-        <translation type="vanished">Sparkfall necesita una pantalla gráfica y no se pudo abrir ninguna (DISPLAY y WAYLAND_DISPLAY no indican ninguna que responda).
-</translation>
-    </message>
-    <message>
         <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparkfall necesita una pantalla gráfica y no se pudo abrir ninguna (DISPLAY y WAYLAND_DISPLAY no indican ninguna que responda).</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>%1 is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un enlace simbólico</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo regular</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is what failed (&quot;cannot write /path/score1.qvx&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>cannot create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear %1</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1</translation>
     </message>
     <message>
         <source>cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede reemplazar %1</translation>
     </message>
     <message>
         <source>not a score file name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un nombre de archivo de puntuaciones: %1</translation>
     </message>
     <message>
         <source>%1 is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal</translation>
     </message>
     <message>
         <source>cannot open the folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir la carpeta de %1</translation>
     </message>
     <message>
         <source>cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir %1</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede bloquear %1</translation>
     </message>
     <message>
         <source>cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede eliminar %1</translation>
     </message>
     <message>
         <source>can be read</source>
         <extracomment>Said of a file, after its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>se puede leer</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>Said of a file, after its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo regular</translation>
     </message>
     <message>
         <source>is larger than %1 bytes</source>
         <extracomment>Said of a file, after its name; %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de %1 bytes</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
         <extracomment>Said of a file, after its name; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer: %1</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una carpeta</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir %1: %2</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear %1: %2</translation>
     </message>
 </context>
 <context>
@@ -578,11 +513,6 @@ arriba, abajo, derecha, izquierda</translation>
         <translation>Error desconocido</translation>
     </message>
     <message>
-        <source>Sparkfall, the game</source>
-        <extracomment>The main window, for screen readers.</extracomment>
-        <translation type="vanished">Sparkfall, el juego</translation>
-    </message>
-    <message>
         <source>&amp;Game</source>
         <translation>&amp;Juego</translation>
     </message>
@@ -747,66 +677,66 @@ arriba, abajo, derecha, izquierda</translation>
     <name>Pictures</name>
     <message>
         <source>File not found: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo «%1»</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: it %2</source>
         <extracomment>%1 is the picture&apos;s file, %2 what is wrong with it (&quot;is not a regular file&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer «%1»: el archivo %2</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot; as a BMP picture: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer «%1» como imagen BMP: %2</translation>
     </message>
     <message>
         <source>The BMP picture &quot;%1&quot; is cut short: %2 bytes of its pixels are missing</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen BMP «%1» está incompleta: faltan %2 bytes de sus píxeles</translation>
     </message>
     <message>
         <source>Learn to Play</source>
-        <translation type="unfinished">Cómo jugar</translation>
+        <translation>Cómo jugar</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Jugar</translation>
+        <translation>Jugar</translation>
     </message>
     <message>
         <source>Select a game mode</source>
-        <translation type="unfinished">Elige un modo de juego</translation>
+        <translation>Elige un modo de juego</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Frantic</source>
-        <translation type="unfinished">Frenético</translation>
+        <translation>Frenético</translation>
     </message>
     <message>
         <source>Marathon</source>
-        <translation type="unfinished">Maratón</translation>
+        <translation>Maratón</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished">Relajado</translation>
+        <translation>Relajado</translation>
     </message>
     <message>
         <source>The object is to match 3 of a kind</source>
-        <translation type="unfinished">El objetivo: alinear 3 piezas iguales</translation>
+        <translation>El objetivo: alinear 3 piezas iguales</translation>
     </message>
     <message>
         <source>Look for two pieces to exchange to match 3 in a row:
 up, down, right, left</source>
-        <translation type="unfinished">Busca dos piezas que, al intercambiarlas, alineen 3 iguales:
+        <translation>Busca dos piezas que, al intercambiarlas, alineen 3 iguales:
 arriba, abajo, derecha, izquierda</translation>
     </message>
     <message>
         <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
-        <translation type="unfinished">Haz clic en una de las dos piezas y luego en la otra. También puedes mantener pulsado el botón y arrastrar el puntero hasta la otra pieza.</translation>
+        <translation>Haz clic en una de las dos piezas y luego en la otra. También puedes mantener pulsado el botón y arrastrar el puntero hasta la otra pieza.</translation>
     </message>
     <message>
         <source>The pieces change places and you score points!</source>
-        <translation type="unfinished">¡Las piezas cambian de lugar y ganas puntos!</translation>
+        <translation>¡Las piezas cambian de lugar y ganas puntos!</translation>
     </message>
 </context>
 <context>
@@ -845,16 +775,16 @@ arriba, abajo, derecha, izquierda</translation>
     </message>
     <message>
         <source>the media module could not be loaded (%1); music files other than WAV are skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo cargar el módulo multimedia (%1); se omiten los archivos de música que no sean WAV.</translation>
     </message>
     <message>
         <source>%1 could not be loaded (%2)</source>
         <extracomment>%1 is the library (&quot;SDL&quot;, &quot;the sound library&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo cargar %1 (%2)</translation>
     </message>
     <message>
         <source>the sound library</source>
-        <translation type="unfinished"></translation>
+        <translation>la biblioteca de sonido</translation>
     </message>
 </context>
 <context>

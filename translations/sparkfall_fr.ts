@@ -104,104 +104,16 @@
     </message>
     <message>
         <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
-       sparkfall --help | --version
-</source>
-        <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
-        <translation type="vanished">utilisation : sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
-              sparkfall --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
-three or more equal gems stand in a row.
-</source>
-        <translation type="vanished">Sparkfall, un jeu de réflexion où l&apos;on échange des gemmes. Échangez deux
-gemmes voisines pour aligner trois gemmes identiques ou plus.
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --seed N       make the games repeatable: the first game&apos;s boards come
-                 from seed N (a whole number from 0), the next from N + 1
-  --start MODE   press Start at once with that mode chosen
-  --continue     with --start: go on at once with the game kept for that
-                 mode (a new game when none is kept)
-  -h, --help     print this text and end
-  --version      print the version and end
-</source>
-        <translation type="vanished">Options :
-  --seed N       rend les parties reproductibles : les plateaux de la
-                 première partie viennent de la graine N (un nombre entier
-                 à partir de 0), ceux de la suivante de N + 1
-  --start MODE   choisit ce mode et appuie aussitôt sur Jouer
-  --continue     avec --start : reprend aussitôt la partie sauvegardée de
-                 ce mode (une nouvelle partie s&apos;il n&apos;y en a pas)
-  -h, --help     affiche ce texte et quitte
-  --version      affiche la version et quitte
-</translation>
-    </message>
-    <message>
-        <source>Keys:
-  arrows         show the cursor on the board, then move it
-  Space, Enter   pick the gem under the cursor; on a neighbour, swap them
-  F1             how to play
-  F2             new game
-  F3             hint: the cursor on a gem that can move
-  F4             pause
-  Ctrl+P         sound effects on or off
-  Ctrl+S         high scores
-  Alt+O          options
-  Ctrl+A         about
-  Ctrl+Q         quit
-  Tab, Space, Enter, Escape   move, press, confirm and close in side windows
-</source>
-        <translation type="vanished">Touches :
-  flèches        affichent le curseur sur le plateau, puis le déplacent
-  Space, Enter   prend la gemme sous le curseur ; sur une voisine, les
-                 échange
-  F1             comment jouer
-  F2             nouvelle partie
-  F3             indice : le curseur sur une gemme qui peut bouger
-  F4             pause
-  Ctrl+P         effets sonores activés ou non
-  Ctrl+S         meilleurs scores
-  Alt+O          options
-  Ctrl+A         à propos
-  Ctrl+Q         quitter
-  Tab, Space, Enter, Escape   se déplacer, appuyer, valider et fermer dans
-                              les fenêtres secondaires
-</translation>
-    </message>
-    <message>
-        <source>Files:
-  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   the high scores
-  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  the settings
-  kept-MODE.game beside the high scores   the game in progress of each
-  mode, kept at every settled move and at quit; the start window&apos;s
-  Continue (Alt+C) goes on with it, paused
-  A file named &quot;portable&quot; beside the program keeps the high scores
-  beside the program instead.
-</source>
-        <translation type="vanished">Fichiers :
-  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   les meilleurs scores
-  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  les réglages
-  kept-MODE.game à côté des meilleurs scores   la partie en cours de chaque
-  mode, sauvegardée à chaque coup terminé et en quittant ; Continuer
-  (Alt+C) dans la fenêtre de départ la reprend, en pause
-  Un fichier nommé « portable » à côté du programme place les meilleurs
-  scores à côté du programme.
-</translation>
-    </message>
-    <message>
-        <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
        sparkfall --help | --version</source>
         <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>utilisation : sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
+              sparkfall --help | --version</translation>
     </message>
     <message>
         <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
 three or more equal gems stand in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparkfall, un jeu de réflexion où l&apos;on échange des gemmes. Échangez deux
+gemmes voisines pour aligner trois gemmes identiques ou plus.</translation>
     </message>
     <message>
         <source>Options:
@@ -212,7 +124,15 @@ three or more equal gems stand in a row.</source>
                  mode (a new game when none is kept)
   -h, --help     print this text and end
   --version      print the version and end</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :
+  --seed N       rend les parties reproductibles : les plateaux de la
+                 première partie viennent de la graine N (un nombre entier
+                 à partir de 0), ceux de la suivante de N + 1
+  --start MODE   choisit ce mode et appuie aussitôt sur Jouer
+  --continue     avec --start : reprend aussitôt la partie sauvegardée de
+                 ce mode (une nouvelle partie s&apos;il n&apos;y en a pas)
+  -h, --help     affiche ce texte et quitte
+  --version      affiche la version et quitte</translation>
     </message>
     <message>
         <source>Keys:
@@ -228,7 +148,21 @@ three or more equal gems stand in a row.</source>
   Ctrl+A         about
   Ctrl+Q         quit
   Tab, Space, Enter, Escape   move, press, confirm and close in side windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches :
+  flèches        affichent le curseur sur le plateau, puis le déplacent
+  Space, Enter   prend la gemme sous le curseur ; sur une voisine, les
+                 échange
+  F1             comment jouer
+  F2             nouvelle partie
+  F3             indice : le curseur sur une gemme qui peut bouger
+  F4             pause
+  Ctrl+P         effets sonores activés ou non
+  Ctrl+S         meilleurs scores
+  Alt+O          options
+  Ctrl+A         à propos
+  Ctrl+Q         quitter
+  Tab, Space, Enter, Escape   se déplacer, appuyer, valider et fermer dans
+                              les fenêtres secondaires</translation>
     </message>
     <message>
         <source>Files:
@@ -239,104 +173,105 @@ three or more equal gems stand in a row.</source>
   Continue (Alt+C) goes on with it, paused
   A file named &quot;portable&quot; beside the program keeps the high scores
   beside the program instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers :
+  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   les meilleurs scores
+  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  les réglages
+  kept-MODE.game à côté des meilleurs scores   la partie en cours de chaque
+  mode, sauvegardée à chaque coup terminé et en quittant ; Continuer
+  (Alt+C) dans la fenêtre de départ la reprend, en pause
+  Un fichier nommé « portable » à côté du programme place les meilleurs
+  scores à côté du programme.</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
-        <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).
-</source>
-        <translation type="vanished">Sparkfall a besoin d&apos;un affichage graphique, et aucun n&apos;a pu être ouvert (DISPLAY et WAYLAND_DISPLAY n&apos;en désignent aucun qui réponde).
-</translation>
-    </message>
-    <message>
         <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparkfall a besoin d&apos;un affichage graphique, et aucun n&apos;a pu être ouvert (DISPLAY et WAYLAND_DISPLAY n&apos;en désignent aucun qui réponde).</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>%1 is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un lien symbolique</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier régulier</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is what failed (&quot;cannot write /path/score1.qvx&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer %1</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire %1</translation>
     </message>
     <message>
         <source>cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de remplacer %1</translation>
     </message>
     <message>
         <source>not a score file name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un nom de fichier de scores&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>cannot open the folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir le dossier de %1</translation>
     </message>
     <message>
         <source>cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir %1</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de verrouiller %1</translation>
     </message>
     <message>
         <source>cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de supprimer %1</translation>
     </message>
     <message>
         <source>can be read</source>
         <extracomment>Said of a file, after its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>est lisible</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>Said of a file, after its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas un fichier régulier</translation>
     </message>
     <message>
         <source>is larger than %1 bytes</source>
         <extracomment>Said of a file, after its name; %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dépasse %1 octets</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
         <extracomment>Said of a file, after its name; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>est illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -578,11 +513,6 @@ en haut, en bas, à droite, à gauche</translation>
         <translation>Erreur inconnue</translation>
     </message>
     <message>
-        <source>Sparkfall, the game</source>
-        <extracomment>The main window, for screen readers.</extracomment>
-        <translation type="vanished">Sparkfall, le jeu</translation>
-    </message>
-    <message>
         <source>&amp;Game</source>
         <translation>&amp;Partie</translation>
     </message>
@@ -747,66 +677,66 @@ en haut, en bas, à droite, à gauche</translation>
     <name>Pictures</name>
     <message>
         <source>File not found: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: it %2</source>
         <extracomment>%1 is the picture&apos;s file, %2 what is wrong with it (&quot;is not a regular file&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: le fichier %2</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot; as a BMP picture: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;» comme image BMP&#xa0;: %2</translation>
     </message>
     <message>
         <source>The BMP picture &quot;%1&quot; is cut short: %2 bytes of its pixels are missing</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image BMP «&#xa0;%1&#xa0;» est tronquée&#xa0;: il manque %2 octets de ses pixels</translation>
     </message>
     <message>
         <source>Learn to Play</source>
-        <translation type="unfinished">Comment jouer</translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Jouer</translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Select a game mode</source>
-        <translation type="unfinished">Choisir un mode de jeu</translation>
+        <translation>Choisir un mode de jeu</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Frantic</source>
-        <translation type="unfinished">Frénétique</translation>
+        <translation>Frénétique</translation>
     </message>
     <message>
         <source>Marathon</source>
-        <translation type="unfinished">Marathon</translation>
+        <translation>Marathon</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished">Détente</translation>
+        <translation>Détente</translation>
     </message>
     <message>
         <source>The object is to match 3 of a kind</source>
-        <translation type="unfinished">Le but&#xa0;: aligner 3 pièces identiques</translation>
+        <translation>Le but&#xa0;: aligner 3 pièces identiques</translation>
     </message>
     <message>
         <source>Look for two pieces to exchange to match 3 in a row:
 up, down, right, left</source>
-        <translation type="unfinished">Cherchez deux pièces à échanger pour en aligner 3&#xa0;:
+        <translation>Cherchez deux pièces à échanger pour en aligner 3&#xa0;:
 en haut, en bas, à droite, à gauche</translation>
     </message>
     <message>
         <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
-        <translation type="unfinished">Cliquez sur l&apos;une des deux pièces, puis sur l&apos;autre. Vous pouvez aussi garder le bouton enfoncé et glisser le pointeur jusqu&apos;à l&apos;autre pièce.</translation>
+        <translation>Cliquez sur l&apos;une des deux pièces, puis sur l&apos;autre. Vous pouvez aussi garder le bouton enfoncé et glisser le pointeur jusqu&apos;à l&apos;autre pièce.</translation>
     </message>
     <message>
         <source>The pieces change places and you score points!</source>
-        <translation type="unfinished">Les pièces changent de place et vous marquez des points&#xa0;!</translation>
+        <translation>Les pièces changent de place et vous marquez des points&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -845,16 +775,16 @@ en haut, en bas, à droite, à gauche</translation>
     </message>
     <message>
         <source>the media module could not be loaded (%1); music files other than WAV are skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>le module multimédia n&apos;a pas pu être chargé (%1)&#xa0;; les fichiers musicaux autres que WAV sont ignorés.</translation>
     </message>
     <message>
         <source>%1 could not be loaded (%2)</source>
         <extracomment>%1 is the library (&quot;SDL&quot;, &quot;the sound library&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de charger %1 (%2)</translation>
     </message>
     <message>
         <source>the sound library</source>
-        <translation type="unfinished"></translation>
+        <translation>la bibliothèque audio</translation>
     </message>
 </context>
 <context>
@@ -936,7 +866,7 @@ The score under the board; %1 is the score.</extracomment>
     <message>
         <source>Level: %1</source>
         <extracomment>The level under the board; %1 is the level.</extracomment>
-        <translation>Niveau&#xa0;: %1</translation>
+        <translation>Niv.&#xa0;: %1</translation>
     </message>
 </context>
 </TS>
