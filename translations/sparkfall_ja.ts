@@ -100,101 +100,16 @@
     </message>
     <message>
         <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
-       sparkfall --help | --version
-</source>
-        <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
-        <translation type="vanished">使用法: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
-        sparkfall --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
-three or more equal gems stand in a row.
-</source>
-        <translation type="vanished">Sparkfall は宝石を入れ替えるパズルゲームです。隣り合う 2 つの宝石を入れ替えて、
-同じ宝石を縦か横に 3 つ以上並べます。
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --seed N       make the games repeatable: the first game&apos;s boards come
-                 from seed N (a whole number from 0), the next from N + 1
-  --start MODE   press Start at once with that mode chosen
-  --continue     with --start: go on at once with the game kept for that
-                 mode (a new game when none is kept)
-  -h, --help     print this text and end
-  --version      print the version and end
-</source>
-        <translation type="vanished">オプション:
-  --seed N       ゲームを再現できるようにする: 最初のゲームの盤面はシード N
-                 (0 以上の整数) から、次のゲームは N + 1 から作られる
-  --start MODE   そのモードを選んですぐにスタートを押す
-  --continue     --start と共に: そのモードで保存したゲームをすぐに続ける
-                 (保存したゲームがなければ新しいゲーム)
-  -h, --help     このテキストを表示して終了する
-  --version      バージョンを表示して終了する
-</translation>
-    </message>
-    <message>
-        <source>Keys:
-  arrows         show the cursor on the board, then move it
-  Space, Enter   pick the gem under the cursor; on a neighbour, swap them
-  F1             how to play
-  F2             new game
-  F3             hint: the cursor on a gem that can move
-  F4             pause
-  Ctrl+P         sound effects on or off
-  Ctrl+S         high scores
-  Alt+O          options
-  Ctrl+A         about
-  Ctrl+Q         quit
-  Tab, Space, Enter, Escape   move, press, confirm and close in side windows
-</source>
-        <translation type="vanished">キー:
-  矢印キー       盤面にカーソルを表示し、それから動かす
-  Space, Enter   カーソルの下の宝石を選ぶ。隣の宝石の上なら入れ替える
-  F1             遊び方
-  F2             新しいゲーム
-  F3             ヒント: 動かせる宝石にカーソルを置く
-  F4             一時停止
-  Ctrl+P         効果音のオン/オフ
-  Ctrl+S         ハイスコア
-  Alt+O          オプション
-  Ctrl+A         Sparkfall について
-  Ctrl+Q         終了
-  Tab, Space, Enter, Escape   サブウィンドウで移動・押す・決定・閉じる
-</translation>
-    </message>
-    <message>
-        <source>Files:
-  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   the high scores
-  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  the settings
-  kept-MODE.game beside the high scores   the game in progress of each
-  mode, kept at every settled move and at quit; the start window&apos;s
-  Continue (Alt+C) goes on with it, paused
-  A file named &quot;portable&quot; beside the program keeps the high scores
-  beside the program instead.
-</source>
-        <translation type="vanished">ファイル:
-  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   ハイスコア
-  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  設定
-  ハイスコアと同じ場所の kept-MODE.game   各モードの進行中のゲーム。
-  手が確定するたびと終了時に保存され、スタート画面の「続きから」
-  (Alt+C) で一時停止した状態から続けられる
-  プログラムと同じ場所に「portable」という名前のファイルがあると、
-  ハイスコアもプログラムと同じ場所に保存される。
-</translation>
-    </message>
-    <message>
-        <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
        sparkfall --help | --version</source>
         <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使用法: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
+        sparkfall --help | --version</translation>
     </message>
     <message>
         <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
 three or more equal gems stand in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparkfall は宝石を入れ替えるパズルゲームです。隣り合う 2 つの宝石を入れ替えて、
+同じ宝石を縦か横に 3 つ以上並べます。</translation>
     </message>
     <message>
         <source>Options:
@@ -205,7 +120,14 @@ three or more equal gems stand in a row.</source>
                  mode (a new game when none is kept)
   -h, --help     print this text and end
   --version      print the version and end</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション:
+  --seed N       ゲームを再現できるようにする: 最初のゲームの盤面はシード N
+                 (0 以上の整数) から、次のゲームは N + 1 から作られる
+  --start MODE   そのモードを選んですぐにスタートを押す
+  --continue     --start と共に: そのモードで保存したゲームをすぐに続ける
+                 (保存したゲームがなければ新しいゲーム)
+  -h, --help     このテキストを表示して終了する
+  --version      バージョンを表示して終了する</translation>
     </message>
     <message>
         <source>Keys:
@@ -221,7 +143,19 @@ three or more equal gems stand in a row.</source>
   Ctrl+A         about
   Ctrl+Q         quit
   Tab, Space, Enter, Escape   move, press, confirm and close in side windows</source>
-        <translation type="unfinished"></translation>
+        <translation>キー:
+  矢印キー       盤面にカーソルを表示し、それから動かす
+  Space, Enter   カーソルの下の宝石を選ぶ。隣の宝石の上なら入れ替える
+  F1             遊び方
+  F2             新しいゲーム
+  F3             ヒント: 動かせる宝石にカーソルを置く
+  F4             一時停止
+  Ctrl+P         効果音のオン/オフ
+  Ctrl+S         ハイスコア
+  Alt+O          設定
+  Ctrl+A         Sparkfall について
+  Ctrl+Q         終了
+  Tab, Space, Enter, Escape   サブウィンドウで移動・押す・決定・閉じる</translation>
     </message>
     <message>
         <source>Files:
@@ -232,104 +166,105 @@ three or more equal gems stand in a row.</source>
   Continue (Alt+C) goes on with it, paused
   A file named &quot;portable&quot; beside the program keeps the high scores
   beside the program instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル:
+  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   ハイスコア
+  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  設定
+  ハイスコアと同じ場所の kept-MODE.game   各モードの進行中のゲーム。
+  手が確定するたびと終了時に保存され、スタート画面の「続きから」
+  (Alt+C) で一時停止した状態から続けられる
+  プログラムと同じ場所に「portable」という名前のファイルがあると、
+  ハイスコアもプログラムと同じ場所に保存される。</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
-        <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).
-</source>
-        <translation type="vanished">Sparkfall にはグラフィカルなディスプレイが必要ですが、開けるものがありませんでした (DISPLAY と WAYLAND_DISPLAY のどちらも応答するディスプレイを指していません)。
-</translation>
-    </message>
-    <message>
         <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparkfall にはグラフィカルなディスプレイが必要ですが、開けるものがありませんでした (DISPLAY と WAYLAND_DISPLAY のどちらも応答するディスプレイを指していません)。</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>%1 is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はシンボリックリンクです</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は通常のファイルではありません</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is what failed (&quot;cannot write /path/score1.qvx&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>cannot create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を作成できません</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません</translation>
     </message>
     <message>
         <source>cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を置き換えられません</translation>
     </message>
     <message>
         <source>not a score file name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スコアファイルの名前ではありません：%1</translation>
     </message>
     <message>
         <source>%1 is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は通常のファイルではありません</translation>
     </message>
     <message>
         <source>cannot open the folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のフォルダーを開けません</translation>
     </message>
     <message>
         <source>cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けません</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をロックできません</translation>
     </message>
     <message>
         <source>cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を削除できません</translation>
     </message>
     <message>
         <source>can be read</source>
         <extracomment>Said of a file, after its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>読み込めます</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>Said of a file, after its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <source>is larger than %1 bytes</source>
         <extracomment>Said of a file, after its name; %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 バイトを超えています</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
         <extracomment>Said of a file, after its name; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>読み込めません：%1</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はフォルダーではありません</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けません：%2</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を作成できません：%2</translation>
     </message>
 </context>
 <context>
@@ -571,11 +506,6 @@ up, down, right, left</source>
         <translation>不明なエラー</translation>
     </message>
     <message>
-        <source>Sparkfall, the game</source>
-        <extracomment>The main window, for screen readers.</extracomment>
-        <translation type="vanished">Sparkfall ゲーム</translation>
-    </message>
-    <message>
         <source>&amp;Game</source>
         <translation>ゲーム(&amp;G)</translation>
     </message>
@@ -607,7 +537,7 @@ up, down, right, left</source>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>オプション(&amp;O)</translation>
+        <translation>設定(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -686,12 +616,12 @@ up, down, right, left</source>
     <name>OptionsWindow</name>
     <message>
         <source>Options Menu</source>
-        <translation>オプションメニュー</translation>
+        <translation>設定メニュー</translation>
     </message>
     <message>
         <source>Options</source>
         <extracomment>The window, for screen readers.</extracomment>
-        <translation>オプション</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Music Volume</source>
@@ -740,66 +670,66 @@ up, down, right, left</source>
     <name>Pictures</name>
     <message>
         <source>File not found: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つかりません：「%1」</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: it %2</source>
         <extracomment>%1 is the picture&apos;s file, %2 what is wrong with it (&quot;is not a regular file&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を読み込めません：%2</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot; as a BMP picture: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を BMP 画像として読み込めません：%2</translation>
     </message>
     <message>
         <source>The BMP picture &quot;%1&quot; is cut short: %2 bytes of its pixels are missing</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP 画像「%1」が途中で切れています：ピクセルデータが %2 バイト足りません</translation>
     </message>
     <message>
         <source>Learn to Play</source>
-        <translation type="unfinished">遊び方</translation>
+        <translation>遊び方</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">スタート</translation>
+        <translation>スタート</translation>
     </message>
     <message>
         <source>Select a game mode</source>
-        <translation type="unfinished">ゲームモードを選択</translation>
+        <translation>ゲームモードを選択</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">ノーマル</translation>
+        <translation>ノーマル</translation>
     </message>
     <message>
         <source>Frantic</source>
-        <translation type="unfinished">スピード</translation>
+        <translation>スピード</translation>
     </message>
     <message>
         <source>Marathon</source>
-        <translation type="unfinished">マラソン</translation>
+        <translation>マラソン</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished">リラックス</translation>
+        <translation>リラックス</translation>
     </message>
     <message>
         <source>The object is to match 3 of a kind</source>
-        <translation type="unfinished">同じ宝石を 3 つそろえよう</translation>
+        <translation>同じ宝石を 3 つそろえよう</translation>
     </message>
     <message>
         <source>Look for two pieces to exchange to match 3 in a row:
 up, down, right, left</source>
-        <translation type="unfinished">入れ替えると 3 つ並ぶ 2 つの宝石を探そう：
+        <translation>入れ替えると 3 つ並ぶ 2 つの宝石を探そう：
 上、下、右、左</translation>
     </message>
     <message>
         <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
-        <translation type="unfinished">2 つの宝石の片方をクリックしてから、もう片方をクリックします。ボタンを押したまま、もう片方の宝石までドラッグしてもかまいません。</translation>
+        <translation>2 つの宝石の片方をクリックしてから、もう片方をクリックします。ボタンを押したまま、もう片方の宝石までドラッグしてもかまいません。</translation>
     </message>
     <message>
         <source>The pieces change places and you score points!</source>
-        <translation type="unfinished">宝石が入れ替わって得点になります！</translation>
+        <translation>宝石が入れ替わって得点になります！</translation>
     </message>
 </context>
 <context>
@@ -838,16 +768,16 @@ up, down, right, left</source>
     </message>
     <message>
         <source>the media module could not be loaded (%1); music files other than WAV are skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>メディアモジュールを読み込めませんでした（%1）。WAV 以外の音楽ファイルは再生しません。</translation>
     </message>
     <message>
         <source>%1 could not be loaded (%2)</source>
         <extracomment>%1 is the library (&quot;SDL&quot;, &quot;the sound library&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めませんでした（%2）</translation>
     </message>
     <message>
         <source>the sound library</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドライブラリ</translation>
     </message>
 </context>
 <context>
@@ -924,12 +854,12 @@ up, down, right, left</source>
         <extracomment>The score on the drawn level-end screen; %1 is the score.
 ----------
 The score under the board; %1 is the score.</extracomment>
-        <translation>スコア：%1</translation>
+        <translation>スコア %1</translation>
     </message>
     <message>
         <source>Level: %1</source>
         <extracomment>The level under the board; %1 is the level.</extracomment>
-        <translation>レベル：%1</translation>
+        <translation>レベル %1</translation>
     </message>
 </context>
 </TS>

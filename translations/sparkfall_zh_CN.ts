@@ -100,101 +100,16 @@
     </message>
     <message>
         <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
-       sparkfall --help | --version
-</source>
-        <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
-        <translation type="vanished">用法：sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
-      sparkfall --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
-three or more equal gems stand in a row.
-</source>
-        <translation type="vanished">Sparkfall 是一款交换宝石的益智游戏。交换两个相邻的宝石，
-让三个或更多相同的宝石横向或纵向连成一线。
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --seed N       make the games repeatable: the first game&apos;s boards come
-                 from seed N (a whole number from 0), the next from N + 1
-  --start MODE   press Start at once with that mode chosen
-  --continue     with --start: go on at once with the game kept for that
-                 mode (a new game when none is kept)
-  -h, --help     print this text and end
-  --version      print the version and end
-</source>
-        <translation type="vanished">选项：
-  --seed N       让游戏可以重现：第一局的棋盘来自种子 N（不小于 0 的整数），
-                 下一局来自 N + 1
-  --start MODE   选定该模式并立即按下“开始”
-  --continue     与 --start 一起使用：立即继续该模式保存的游戏
-                 （没有保存的游戏时开始新游戏）
-  -h, --help     显示此文字并退出
-  --version      显示版本并退出
-</translation>
-    </message>
-    <message>
-        <source>Keys:
-  arrows         show the cursor on the board, then move it
-  Space, Enter   pick the gem under the cursor; on a neighbour, swap them
-  F1             how to play
-  F2             new game
-  F3             hint: the cursor on a gem that can move
-  F4             pause
-  Ctrl+P         sound effects on or off
-  Ctrl+S         high scores
-  Alt+O          options
-  Ctrl+A         about
-  Ctrl+Q         quit
-  Tab, Space, Enter, Escape   move, press, confirm and close in side windows
-</source>
-        <translation type="vanished">按键：
-  方向键         显示棋盘上的光标，然后移动它
-  Space, Enter   选中光标下的宝石；在相邻的宝石上按下则交换两者
-  F1             玩法说明
-  F2             新游戏
-  F3             提示：把光标放到一个可以移动的宝石上
-  F4             暂停
-  Ctrl+P         开关音效
-  Ctrl+S         高分榜
-  Alt+O          选项
-  Ctrl+A         关于 Sparkfall
-  Ctrl+Q         退出
-  Tab, Space, Enter, Escape   在附属窗口中移动、按下、确认和关闭
-</translation>
-    </message>
-    <message>
-        <source>Files:
-  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   the high scores
-  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  the settings
-  kept-MODE.game beside the high scores   the game in progress of each
-  mode, kept at every settled move and at quit; the start window&apos;s
-  Continue (Alt+C) goes on with it, paused
-  A file named &quot;portable&quot; beside the program keeps the high scores
-  beside the program instead.
-</source>
-        <translation type="vanished">文件：
-  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   高分榜
-  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  设置
-  高分榜旁的 kept-MODE.game   每种模式进行中的游戏，
-  每步结算完毕及退出时都会保存；开始窗口的“继续”（Alt+C）
-  会以暂停状态继续该游戏
-  程序旁若有名为“portable”的文件，
-  高分榜将改为保存在程序旁。
-</translation>
-    </message>
-    <message>
-        <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
        sparkfall --help | --version</source>
         <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用法：sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
+      sparkfall --help | --version</translation>
     </message>
     <message>
         <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
 three or more equal gems stand in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparkfall 是一款交换宝石的益智游戏。交换两个相邻的宝石，
+让三个或更多相同的宝石横向或纵向连成一线。</translation>
     </message>
     <message>
         <source>Options:
@@ -205,7 +120,14 @@ three or more equal gems stand in a row.</source>
                  mode (a new game when none is kept)
   -h, --help     print this text and end
   --version      print the version and end</source>
-        <translation type="unfinished"></translation>
+        <translation>选项：
+  --seed N       让游戏可以重现：第一局的棋盘来自种子 N（不小于 0 的整数），
+                 下一局来自 N + 1
+  --start MODE   选定该模式并立即按下“开始”
+  --continue     与 --start 一起使用：立即继续该模式保存的游戏
+                 （没有保存的游戏时开始新游戏）
+  -h, --help     显示此文字并退出
+  --version      显示版本并退出</translation>
     </message>
     <message>
         <source>Keys:
@@ -221,7 +143,19 @@ three or more equal gems stand in a row.</source>
   Ctrl+A         about
   Ctrl+Q         quit
   Tab, Space, Enter, Escape   move, press, confirm and close in side windows</source>
-        <translation type="unfinished"></translation>
+        <translation>按键：
+  方向键         显示棋盘上的光标，然后移动它
+  Space, Enter   选中光标下的宝石；在相邻的宝石上按下则交换两者
+  F1             玩法说明
+  F2             新游戏
+  F3             提示：把光标放到一个可以移动的宝石上
+  F4             暂停
+  Ctrl+P         开关音效
+  Ctrl+S         高分榜
+  Alt+O          选项
+  Ctrl+A         关于 Sparkfall
+  Ctrl+Q         退出
+  Tab, Space, Enter, Escape   在附属窗口中移动、按下、确认和关闭</translation>
     </message>
     <message>
         <source>Files:
@@ -232,104 +166,105 @@ three or more equal gems stand in a row.</source>
   Continue (Alt+C) goes on with it, paused
   A file named &quot;portable&quot; beside the program keeps the high scores
   beside the program instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件：
+  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   高分榜
+  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  设置
+  高分榜旁的 kept-MODE.game   每种模式进行中的游戏，
+  每步结算完毕及退出时都会保存；开始窗口的“继续”（Alt+C）
+  会以暂停状态继续该游戏
+  程序旁若有名为“portable”的文件，
+  高分榜将改为保存在程序旁。</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
-        <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).
-</source>
-        <translation type="vanished">Sparkfall 需要图形显示，但无法打开任何显示（DISPLAY 和 WAYLAND_DISPLAY 都没有指向可以响应的显示）。
-</translation>
-    </message>
-    <message>
         <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparkfall 需要图形显示，但无法打开任何显示（DISPLAY 和 WAYLAND_DISPLAY 都没有指向可以响应的显示）。</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>%1 is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 是符号链接</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是普通文件</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is what failed (&quot;cannot write /path/score1.qvx&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>cannot create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建 %1</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1</translation>
     </message>
     <message>
         <source>cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法替换 %1</translation>
     </message>
     <message>
         <source>not a score file name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不是分数文件的名称：%1</translation>
     </message>
     <message>
         <source>%1 is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是普通文件</translation>
     </message>
     <message>
         <source>cannot open the folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1 所在的文件夹</translation>
     </message>
     <message>
         <source>cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法锁定 %1</translation>
     </message>
     <message>
         <source>cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除 %1</translation>
     </message>
     <message>
         <source>can be read</source>
         <extracomment>Said of a file, after its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>可以读取</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>Said of a file, after its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不是普通文件</translation>
     </message>
     <message>
         <source>is larger than %1 bytes</source>
         <extracomment>Said of a file, after its name; %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>大于 %1 字节</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
         <extracomment>Said of a file, after its name; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取：%1</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是文件夹</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1：%2</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -571,11 +506,6 @@ up, down, right, left</source>
         <translation>未知错误</translation>
     </message>
     <message>
-        <source>Sparkfall, the game</source>
-        <extracomment>The main window, for screen readers.</extracomment>
-        <translation type="vanished">Sparkfall 游戏</translation>
-    </message>
-    <message>
         <source>&amp;Game</source>
         <translation>游戏(&amp;G)</translation>
     </message>
@@ -740,66 +670,66 @@ up, down, right, left</source>
     <name>Pictures</name>
     <message>
         <source>File not found: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到文件：“%1”</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: it %2</source>
         <extracomment>%1 is the picture&apos;s file, %2 what is wrong with it (&quot;is not a regular file&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取“%1”：%2</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot; as a BMP picture: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将“%1”作为 BMP 图片读取：%2</translation>
     </message>
     <message>
         <source>The BMP picture &quot;%1&quot; is cut short: %2 bytes of its pixels are missing</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP 图片“%1”不完整：缺少 %2 字节的像素数据</translation>
     </message>
     <message>
         <source>Learn to Play</source>
-        <translation type="unfinished">学习玩法</translation>
+        <translation>学习玩法</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">开始</translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Select a game mode</source>
-        <translation type="unfinished">选择游戏模式</translation>
+        <translation>选择游戏模式</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">普通</translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Frantic</source>
-        <translation type="unfinished">疯狂</translation>
+        <translation>疯狂</translation>
     </message>
     <message>
         <source>Marathon</source>
-        <translation type="unfinished">马拉松</translation>
+        <translation>马拉松</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished">休闲</translation>
+        <translation>休闲</translation>
     </message>
     <message>
         <source>The object is to match 3 of a kind</source>
-        <translation type="unfinished">目标是让三个相同的宝石连成一线</translation>
+        <translation>目标是让三个相同的宝石连成一线</translation>
     </message>
     <message>
         <source>Look for two pieces to exchange to match 3 in a row:
 up, down, right, left</source>
-        <translation type="unfinished">找出两个交换后能让三个宝石连成一线的宝石：
+        <translation>找出两个交换后能让三个宝石连成一线的宝石：
 上、下、右、左</translation>
     </message>
     <message>
         <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
-        <translation type="unfinished">先点击两个宝石中的一个，再点击另一个。也可以按住鼠标按键，把指针拖到另一个宝石上。</translation>
+        <translation>先点击两个宝石中的一个，再点击另一个。也可以按住鼠标按键，把指针拖到另一个宝石上。</translation>
     </message>
     <message>
         <source>The pieces change places and you score points!</source>
-        <translation type="unfinished">两个宝石互换位置，你就得分了！</translation>
+        <translation>两个宝石互换位置，你就得分了！</translation>
     </message>
 </context>
 <context>
@@ -838,16 +768,16 @@ up, down, right, left</source>
     </message>
     <message>
         <source>the media module could not be loaded (%1); music files other than WAV are skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载媒体模块（%1）；将跳过 WAV 以外的音乐文件。</translation>
     </message>
     <message>
         <source>%1 could not be loaded (%2)</source>
         <extracomment>%1 is the library (&quot;SDL&quot;, &quot;the sound library&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法加载 %1（%2）</translation>
     </message>
     <message>
         <source>the sound library</source>
-        <translation type="unfinished"></translation>
+        <translation>声音库</translation>
     </message>
 </context>
 <context>
