@@ -104,103 +104,16 @@
     </message>
     <message>
         <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
-       sparkfall --help | --version
-</source>
-        <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
-        <translation type="vanished">uso: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
-     sparkfall --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
-three or more equal gems stand in a row.
-</source>
-        <translation type="vanished">Sparkfall, un rompicapo in cui si scambiano gemme. Scambia due gemme vicine
-in modo che tre o più gemme uguali si trovino in fila.
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --seed N       make the games repeatable: the first game&apos;s boards come
-                 from seed N (a whole number from 0), the next from N + 1
-  --start MODE   press Start at once with that mode chosen
-  --continue     with --start: go on at once with the game kept for that
-                 mode (a new game when none is kept)
-  -h, --help     print this text and end
-  --version      print the version and end
-</source>
-        <translation type="vanished">Opzioni:
-  --seed N       rende ripetibili le partite: i tabelloni della prima partita
-                 vengono dal seme N (un numero intero da 0 in su), quelli
-                 della successiva da N + 1
-  --start MODO   sceglie quella modalità e preme subito Gioca
-  --continue     con --start: riprende subito la partita salvata di quella
-                 modalità (una nuova partita se non ce n&apos;è una salvata)
-  -h, --help     mostra questo testo ed esce
-  --version      mostra la versione ed esce
-</translation>
-    </message>
-    <message>
-        <source>Keys:
-  arrows         show the cursor on the board, then move it
-  Space, Enter   pick the gem under the cursor; on a neighbour, swap them
-  F1             how to play
-  F2             new game
-  F3             hint: the cursor on a gem that can move
-  F4             pause
-  Ctrl+P         sound effects on or off
-  Ctrl+S         high scores
-  Alt+O          options
-  Ctrl+A         about
-  Ctrl+Q         quit
-  Tab, Space, Enter, Escape   move, press, confirm and close in side windows
-</source>
-        <translation type="vanished">Tasti:
-  frecce         mostrano il cursore sul tabellone, poi lo spostano
-  Spazio, Invio  prendono la gemma sotto il cursore; su una vicina, le scambiano
-  F1             come si gioca
-  F2             nuova partita
-  F3             suggerimento: il cursore su una gemma che si può spostare
-  F4             pausa
-  Ctrl+P         attiva o disattiva gli effetti sonori
-  Ctrl+S         classifica
-  Alt+O          opzioni
-  Ctrl+A         informazioni
-  Ctrl+Q         esci
-  Tab, Spazio, Invio, Esc   spostano, premono, confermano e chiudono nelle
-                            finestre secondarie
-</translation>
-    </message>
-    <message>
-        <source>Files:
-  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   the high scores
-  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  the settings
-  kept-MODE.game beside the high scores   the game in progress of each
-  mode, kept at every settled move and at quit; the start window&apos;s
-  Continue (Alt+C) goes on with it, paused
-  A file named &quot;portable&quot; beside the program keeps the high scores
-  beside the program instead.
-</source>
-        <translation type="vanished">File:
-  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   la classifica
-  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  le impostazioni
-  kept-MODE.game accanto alla classifica   la partita in corso di ogni
-  modalità, salvata a ogni mossa conclusa e all&apos;uscita; il pulsante
-  Continua (Alt+C) della finestra iniziale la riprende, in pausa
-  Un file chiamato &quot;portable&quot; accanto al programma fa tenere la
-  classifica accanto al programma.
-</translation>
-    </message>
-    <message>
-        <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
        sparkfall --help | --version</source>
         <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uso: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
+     sparkfall --help | --version</translation>
     </message>
     <message>
         <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
 three or more equal gems stand in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparkfall, un rompicapo in cui si scambiano gemme. Scambia due gemme vicine
+in modo che tre o più gemme uguali si trovino in fila.</translation>
     </message>
     <message>
         <source>Options:
@@ -211,7 +124,15 @@ three or more equal gems stand in a row.</source>
                  mode (a new game when none is kept)
   -h, --help     print this text and end
   --version      print the version and end</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni:
+  --seed N       rende ripetibili le partite: i tabelloni della prima partita
+                 vengono dal seme N (un numero intero da 0 in su), quelli
+                 della successiva da N + 1
+  --start MODO   sceglie quella modalità e preme subito Gioca
+  --continue     con --start: riprende subito la partita salvata di quella
+                 modalità (una nuova partita se non ce n&apos;è una salvata)
+  -h, --help     mostra questo testo ed esce
+  --version      mostra la versione ed esce</translation>
     </message>
     <message>
         <source>Keys:
@@ -227,7 +148,20 @@ three or more equal gems stand in a row.</source>
   Ctrl+A         about
   Ctrl+Q         quit
   Tab, Space, Enter, Escape   move, press, confirm and close in side windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti:
+  frecce         mostrano il cursore sul tabellone, poi lo spostano
+  Spazio, Invio  prendono la gemma sotto il cursore; su una vicina, le scambiano
+  F1             come si gioca
+  F2             nuova partita
+  F3             suggerimento: il cursore su una gemma che si può spostare
+  F4             pausa
+  Ctrl+P         attiva o disattiva gli effetti sonori
+  Ctrl+S         classifica
+  Alt+O          opzioni
+  Ctrl+A         informazioni
+  Ctrl+Q         esci
+  Tab, Spazio, Invio, Esc   spostano, premono, confermano e chiudono nelle
+                            finestre secondarie</translation>
     </message>
     <message>
         <source>Files:
@@ -238,104 +172,105 @@ three or more equal gems stand in a row.</source>
   Continue (Alt+C) goes on with it, paused
   A file named &quot;portable&quot; beside the program keeps the high scores
   beside the program instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>File:
+  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   la classifica
+  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  le impostazioni
+  kept-MODE.game accanto alla classifica   la partita in corso di ogni
+  modalità, salvata a ogni mossa conclusa e all&apos;uscita; il pulsante
+  Continua (Alt+C) della finestra iniziale la riprende, in pausa
+  Un file chiamato &quot;portable&quot; accanto al programma fa tenere la
+  classifica accanto al programma.</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
-        <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).
-</source>
-        <translation type="vanished">Sparkfall ha bisogno di uno schermo grafico e non è stato possibile aprirne nessuno (DISPLAY e WAYLAND_DISPLAY non ne indicano nessuno che risponda).
-</translation>
-    </message>
-    <message>
         <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparkfall ha bisogno di uno schermo grafico e non è stato possibile aprirne nessuno (DISPLAY e WAYLAND_DISPLAY non ne indicano nessuno che risponda).</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>%1 is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è un collegamento simbolico</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file normale</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is what failed (&quot;cannot write /path/score1.qvx&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>cannot create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare %1</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere %1</translation>
     </message>
     <message>
         <source>cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile sostituire %1</translation>
     </message>
     <message>
         <source>not a score file name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un nome di file della classifica: %1</translation>
     </message>
     <message>
         <source>%1 is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file normale</translation>
     </message>
     <message>
         <source>cannot open the folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aprire la cartella di %1</translation>
     </message>
     <message>
         <source>cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aprire %1</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile bloccare %1</translation>
     </message>
     <message>
         <source>cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile rimuovere %1</translation>
     </message>
     <message>
         <source>can be read</source>
         <extracomment>Said of a file, after its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>è leggibile</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>Said of a file, after its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>is larger than %1 bytes</source>
         <extracomment>Said of a file, after its name; %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>supera i %1 byte</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
         <extracomment>Said of a file, after its name; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non è leggibile: %1</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una cartella</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare %1: %2</translation>
     </message>
 </context>
 <context>
@@ -577,11 +512,6 @@ su, giù, destra, sinistra</translation>
         <translation>Errore sconosciuto</translation>
     </message>
     <message>
-        <source>Sparkfall, the game</source>
-        <extracomment>The main window, for screen readers.</extracomment>
-        <translation type="vanished">Sparkfall, il gioco</translation>
-    </message>
-    <message>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
@@ -642,7 +572,7 @@ su, giù, destra, sinistra</translation>
     </message>
     <message>
         <source>Matches Left:</source>
-        <translation>Combinazioni rimaste:</translation>
+        <translation>Rimaste:</translation>
     </message>
     <message>
         <source>This is uncalled-for!-------</source>
@@ -746,66 +676,66 @@ su, giù, destra, sinistra</translation>
     <name>Pictures</name>
     <message>
         <source>File not found: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: it %2</source>
         <extracomment>%1 is the picture&apos;s file, %2 what is wrong with it (&quot;is not a regular file&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot; as a BMP picture: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere &quot;%1&quot; come immagine BMP: %2</translation>
     </message>
     <message>
         <source>The BMP picture &quot;%1&quot; is cut short: %2 bytes of its pixels are missing</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine BMP &quot;%1&quot; è troncata: mancano %2 byte dei suoi pixel</translation>
     </message>
     <message>
         <source>Learn to Play</source>
-        <translation type="unfinished">Impara a giocare</translation>
+        <translation>Impara a giocare</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Gioca</translation>
+        <translation>Gioca</translation>
     </message>
     <message>
         <source>Select a game mode</source>
-        <translation type="unfinished">Scegli una modalità di gioco</translation>
+        <translation>Scegli una modalità di gioco</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normale</translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Frantic</source>
-        <translation type="unfinished">Frenetica</translation>
+        <translation>Frenetica</translation>
     </message>
     <message>
         <source>Marathon</source>
-        <translation type="unfinished">Maratona</translation>
+        <translation>Maratona</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished">Rilassata</translation>
+        <translation>Rilassata</translation>
     </message>
     <message>
         <source>The object is to match 3 of a kind</source>
-        <translation type="unfinished">Lo scopo è allineare 3 pezzi uguali</translation>
+        <translation>Lo scopo è allineare 3 pezzi uguali</translation>
     </message>
     <message>
         <source>Look for two pieces to exchange to match 3 in a row:
 up, down, right, left</source>
-        <translation type="unfinished">Cerca due pezzi da scambiare per allinearne 3 in fila:
+        <translation>Cerca due pezzi da scambiare per allinearne 3 in fila:
 su, giù, destra, sinistra</translation>
     </message>
     <message>
         <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
-        <translation type="unfinished">Fai clic su uno dei due pezzi, poi sull&apos;altro.  Puoi anche tenere premuto il pulsante e trascinare il puntatore sull&apos;altro pezzo.</translation>
+        <translation>Fai clic su uno dei due pezzi, poi sull&apos;altro.  Puoi anche tenere premuto il pulsante e trascinare il puntatore sull&apos;altro pezzo.</translation>
     </message>
     <message>
         <source>The pieces change places and you score points!</source>
-        <translation type="unfinished">I pezzi si scambiano di posto e guadagni punti!</translation>
+        <translation>I pezzi si scambiano di posto e guadagni punti!</translation>
     </message>
 </context>
 <context>
@@ -844,16 +774,16 @@ su, giù, destra, sinistra</translation>
     </message>
     <message>
         <source>the media module could not be loaded (%1); music files other than WAV are skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile caricare il modulo multimediale (%1); i file musicali non WAV vengono ignorati.</translation>
     </message>
     <message>
         <source>%1 could not be loaded (%2)</source>
         <extracomment>%1 is the library (&quot;SDL&quot;, &quot;the sound library&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile caricare %1 (%2)</translation>
     </message>
     <message>
         <source>the sound library</source>
-        <translation type="unfinished"></translation>
+        <translation>la libreria audio</translation>
     </message>
 </context>
 <context>

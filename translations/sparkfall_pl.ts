@@ -108,102 +108,16 @@
     </message>
     <message>
         <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
-       sparkfall --help | --version
-</source>
-        <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
-        <translation type="vanished">użycie: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
-        sparkfall --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
-three or more equal gems stand in a row.
-</source>
-        <translation type="vanished">Sparkfall, gra logiczna polegająca na zamianie klejnotów. Zamień dwa sąsiednie
-klejnoty tak, aby trzy lub więcej jednakowych stanęło w jednym rzędzie.
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --seed N       make the games repeatable: the first game&apos;s boards come
-                 from seed N (a whole number from 0), the next from N + 1
-  --start MODE   press Start at once with that mode chosen
-  --continue     with --start: go on at once with the game kept for that
-                 mode (a new game when none is kept)
-  -h, --help     print this text and end
-  --version      print the version and end
-</source>
-        <translation type="vanished">Opcje:
-  --seed N       powtarzalne gry: plansze pierwszej gry pochodzą z ziarna N
-                 (liczby całkowitej od 0 wzwyż), następnej z N + 1
-  --start TRYB   wybiera ten tryb i od razu naciska Graj
-  --continue     z --start: od razu kontynuuje grę zapisaną w tym trybie
-                 (nową grę, gdy żadnej nie zapisano)
-  -h, --help     wypisuje ten tekst i kończy działanie
-  --version      wypisuje wersję i kończy działanie
-</translation>
-    </message>
-    <message>
-        <source>Keys:
-  arrows         show the cursor on the board, then move it
-  Space, Enter   pick the gem under the cursor; on a neighbour, swap them
-  F1             how to play
-  F2             new game
-  F3             hint: the cursor on a gem that can move
-  F4             pause
-  Ctrl+P         sound effects on or off
-  Ctrl+S         high scores
-  Alt+O          options
-  Ctrl+A         about
-  Ctrl+Q         quit
-  Tab, Space, Enter, Escape   move, press, confirm and close in side windows
-</source>
-        <translation type="vanished">Klawisze:
-  strzałki       pokazują kursor na planszy, potem go przesuwają
-  Spacja, Enter  wybierają klejnot pod kursorem; na sąsiednim zamieniają je
-  F1             jak grać
-  F2             nowa gra
-  F3             podpowiedź: kursor na klejnocie, który można przesunąć
-  F4             pauza
-  Ctrl+P         włączenie lub wyłączenie efektów dźwiękowych
-  Ctrl+S         najlepsze wyniki
-  Alt+O          opcje
-  Ctrl+A         o grze
-  Ctrl+Q         wyjście
-  Tab, Spacja, Enter, Esc   przejście, naciśnięcie, zatwierdzenie i zamknięcie
-                            w oknach pobocznych
-</translation>
-    </message>
-    <message>
-        <source>Files:
-  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   the high scores
-  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  the settings
-  kept-MODE.game beside the high scores   the game in progress of each
-  mode, kept at every settled move and at quit; the start window&apos;s
-  Continue (Alt+C) goes on with it, paused
-  A file named &quot;portable&quot; beside the program keeps the high scores
-  beside the program instead.
-</source>
-        <translation type="vanished">Pliki:
-  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   najlepsze wyniki
-  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  ustawienia
-  kept-MODE.game obok najlepszych wyników   gra w toku w każdym trybie,
-  zapisywana po każdym zakończonym ruchu i przy wyjściu; przycisk
-  Kontynuuj (Alt+K) w oknie startowym wznawia ją w stanie pauzy
-  Plik o nazwie „portable” obok programu sprawia, że najlepsze wyniki
-  są przechowywane obok programu.
-</translation>
-    </message>
-    <message>
-        <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
        sparkfall --help | --version</source>
         <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>użycie: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
+        sparkfall --help | --version</translation>
     </message>
     <message>
         <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
 three or more equal gems stand in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparkfall, gra logiczna polegająca na zamianie klejnotów. Zamień dwa sąsiednie
+klejnoty tak, aby trzy lub więcej jednakowych stanęło w jednym rzędzie.</translation>
     </message>
     <message>
         <source>Options:
@@ -214,7 +128,14 @@ three or more equal gems stand in a row.</source>
                  mode (a new game when none is kept)
   -h, --help     print this text and end
   --version      print the version and end</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje:
+  --seed N       powtarzalne gry: plansze pierwszej gry pochodzą z ziarna N
+                 (liczby całkowitej od 0 wzwyż), następnej z N + 1
+  --start TRYB   wybiera ten tryb i od razu naciska Graj
+  --continue     z --start: od razu kontynuuje grę zapisaną w tym trybie
+                 (nową grę, gdy żadnej nie zapisano)
+  -h, --help     wypisuje ten tekst i kończy działanie
+  --version      wypisuje wersję i kończy działanie</translation>
     </message>
     <message>
         <source>Keys:
@@ -230,7 +151,20 @@ three or more equal gems stand in a row.</source>
   Ctrl+A         about
   Ctrl+Q         quit
   Tab, Space, Enter, Escape   move, press, confirm and close in side windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze:
+  strzałki       pokazują kursor na planszy, potem go przesuwają
+  Spacja, Enter  wybierają klejnot pod kursorem; na sąsiednim zamieniają je
+  F1             jak grać
+  F2             nowa gra
+  F3             podpowiedź: kursor na klejnocie, który można przesunąć
+  F4             pauza
+  Ctrl+P         włączenie lub wyłączenie efektów dźwiękowych
+  Ctrl+S         najlepsze wyniki
+  Alt+O          opcje
+  Ctrl+A         o grze
+  Ctrl+Q         wyjście
+  Tab, Spacja, Enter, Esc   przejście, naciśnięcie, zatwierdzenie i zamknięcie
+                            w oknach pobocznych</translation>
     </message>
     <message>
         <source>Files:
@@ -241,104 +175,105 @@ three or more equal gems stand in a row.</source>
   Continue (Alt+C) goes on with it, paused
   A file named &quot;portable&quot; beside the program keeps the high scores
   beside the program instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki:
+  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   najlepsze wyniki
+  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  ustawienia
+  kept-MODE.game obok najlepszych wyników   gra w toku w każdym trybie,
+  zapisywana po każdym zakończonym ruchu i przy wyjściu; przycisk
+  Kontynuuj (Alt+K) w oknie startowym wznawia ją w stanie pauzy
+  Plik o nazwie „portable” obok programu sprawia, że najlepsze wyniki
+  są przechowywane obok programu.</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
-        <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).
-</source>
-        <translation type="vanished">Sparkfall wymaga ekranu graficznego, a nie udało się otworzyć żadnego (DISPLAY i WAYLAND_DISPLAY nie wskazują żadnego, który odpowiada).
-</translation>
-    </message>
-    <message>
         <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparkfall wymaga ekranu graficznego, a nie udało się otworzyć żadnego (DISPLAY i WAYLAND_DISPLAY nie wskazują żadnego, który odpowiada).</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>%1 is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest dowiązaniem symbolicznym</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest zwykłym plikiem</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is what failed (&quot;cannot write /path/score1.qvx&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>cannot create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć %1</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać %1</translation>
     </message>
     <message>
         <source>cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zastąpić %1</translation>
     </message>
     <message>
         <source>not a score file name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest nazwa pliku wyników: %1</translation>
     </message>
     <message>
         <source>%1 is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest zwykłym plikiem</translation>
     </message>
     <message>
         <source>cannot open the folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć katalogu pliku %1</translation>
     </message>
     <message>
         <source>cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć %1</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zablokować %1</translation>
     </message>
     <message>
         <source>cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można usunąć %1</translation>
     </message>
     <message>
         <source>can be read</source>
         <extracomment>Said of a file, after its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>można go odczytać</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>Said of a file, after its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie jest zwykłym plikiem</translation>
     </message>
     <message>
         <source>is larger than %1 bytes</source>
         <extracomment>Said of a file, after its name; %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jest większy niż %1 B</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
         <extracomment>Said of a file, after its name; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można go odczytać: %1</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest katalogiem</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć %1: %2</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć %1: %2</translation>
     </message>
 </context>
 <context>
@@ -580,11 +515,6 @@ w górę, w dół, w prawo, w lewo</translation>
         <translation>Nieznany błąd</translation>
     </message>
     <message>
-        <source>Sparkfall, the game</source>
-        <extracomment>The main window, for screen readers.</extracomment>
-        <translation type="vanished">Sparkfall, gra</translation>
-    </message>
-    <message>
         <source>&amp;Game</source>
         <translation>&amp;Gra</translation>
     </message>
@@ -637,7 +567,7 @@ w górę, w dół, w prawo, w lewo</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation>Wynik:</translation>
+        <translation>Pkt:</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -749,66 +679,66 @@ w górę, w dół, w prawo, w lewo</translation>
     <name>Pictures</name>
     <message>
         <source>File not found: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku „%1”</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: it %2</source>
         <extracomment>%1 is the picture&apos;s file, %2 what is wrong with it (&quot;is not a regular file&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać „%1”: %2</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot; as a BMP picture: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać „%1” jako obrazu BMP: %2</translation>
     </message>
     <message>
         <source>The BMP picture &quot;%1&quot; is cut short: %2 bytes of its pixels are missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz BMP „%1” jest ucięty: brakuje %2 B danych jego pikseli</translation>
     </message>
     <message>
         <source>Learn to Play</source>
-        <translation type="unfinished">Naucz się grać</translation>
+        <translation>Naucz się grać</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Graj</translation>
+        <translation>Graj</translation>
     </message>
     <message>
         <source>Select a game mode</source>
-        <translation type="unfinished">Wybierz tryb gry</translation>
+        <translation>Wybierz tryb gry</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normalny</translation>
+        <translation>Normalny</translation>
     </message>
     <message>
         <source>Frantic</source>
-        <translation type="unfinished">Szalony</translation>
+        <translation>Szalony</translation>
     </message>
     <message>
         <source>Marathon</source>
-        <translation type="unfinished">Maraton</translation>
+        <translation>Maraton</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished">Relaks</translation>
+        <translation>Relaks</translation>
     </message>
     <message>
         <source>The object is to match 3 of a kind</source>
-        <translation type="unfinished">Celem jest ułożenie 3 jednakowych klejnotów</translation>
+        <translation>Celem jest ułożenie 3 jednakowych klejnotów</translation>
     </message>
     <message>
         <source>Look for two pieces to exchange to match 3 in a row:
 up, down, right, left</source>
-        <translation type="unfinished">Znajdź dwa klejnoty do zamiany, aby ułożyć 3 w rzędzie:
+        <translation>Znajdź dwa klejnoty do zamiany, aby ułożyć 3 w rzędzie:
 w górę, w dół, w prawo, w lewo</translation>
     </message>
     <message>
         <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
-        <translation type="unfinished">Kliknij jeden z dwóch klejnotów, a potem drugi.  Możesz też przytrzymać przycisk i przeciągnąć wskaźnik na drugi klejnot.</translation>
+        <translation>Kliknij jeden z dwóch klejnotów, a potem drugi.  Możesz też przytrzymać przycisk i przeciągnąć wskaźnik na drugi klejnot.</translation>
     </message>
     <message>
         <source>The pieces change places and you score points!</source>
-        <translation type="unfinished">Klejnoty zamieniają się miejscami, a ty zdobywasz punkty!</translation>
+        <translation>Klejnoty zamieniają się miejscami, a ty zdobywasz punkty!</translation>
     </message>
 </context>
 <context>
@@ -847,16 +777,16 @@ w górę, w dół, w prawo, w lewo</translation>
     </message>
     <message>
         <source>the media module could not be loaded (%1); music files other than WAV are skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się wczytać modułu multimediów (%1); pliki muzyczne inne niż WAV są pomijane.</translation>
     </message>
     <message>
         <source>%1 could not be loaded (%2)</source>
         <extracomment>%1 is the library (&quot;SDL&quot;, &quot;the sound library&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się wczytać %1 (%2)</translation>
     </message>
     <message>
         <source>the sound library</source>
-        <translation type="unfinished"></translation>
+        <translation>biblioteki dźwiękowej</translation>
     </message>
 </context>
 <context>
@@ -933,7 +863,7 @@ w górę, w dół, w prawo, w lewo</translation>
         <extracomment>The score on the drawn level-end screen; %1 is the score.
 ----------
 The score under the board; %1 is the score.</extracomment>
-        <translation>Wynik: %1</translation>
+        <translation>Pkt: %1</translation>
     </message>
     <message>
         <source>Level: %1</source>

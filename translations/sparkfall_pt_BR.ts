@@ -104,103 +104,16 @@
     </message>
     <message>
         <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
-       sparkfall --help | --version
-</source>
-        <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
-        <translation type="vanished">uso: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
-     sparkfall --help | --version
-</translation>
-    </message>
-    <message>
-        <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
-three or more equal gems stand in a row.
-</source>
-        <translation type="vanished">Sparkfall, um jogo de quebra-cabeça de trocar gemas. Troque duas gemas
-vizinhas para que três ou mais gemas iguais fiquem em linha.
-</translation>
-    </message>
-    <message>
-        <source>Options:
-  --seed N       make the games repeatable: the first game&apos;s boards come
-                 from seed N (a whole number from 0), the next from N + 1
-  --start MODE   press Start at once with that mode chosen
-  --continue     with --start: go on at once with the game kept for that
-                 mode (a new game when none is kept)
-  -h, --help     print this text and end
-  --version      print the version and end
-</source>
-        <translation type="vanished">Opções:
-  --seed N       torna os jogos repetíveis: os tabuleiros do primeiro jogo
-                 vêm da semente N (um número inteiro a partir de 0), os do
-                 seguinte de N + 1
-  --start MODO   escolhe esse modo e pressiona Jogar na hora
-  --continue     com --start: continua na hora o jogo salvo desse modo
-                 (um jogo novo quando não houver nenhum salvo)
-  -h, --help     mostra este texto e sai
-  --version      mostra a versão e sai
-</translation>
-    </message>
-    <message>
-        <source>Keys:
-  arrows         show the cursor on the board, then move it
-  Space, Enter   pick the gem under the cursor; on a neighbour, swap them
-  F1             how to play
-  F2             new game
-  F3             hint: the cursor on a gem that can move
-  F4             pause
-  Ctrl+P         sound effects on or off
-  Ctrl+S         high scores
-  Alt+O          options
-  Ctrl+A         about
-  Ctrl+Q         quit
-  Tab, Space, Enter, Escape   move, press, confirm and close in side windows
-</source>
-        <translation type="vanished">Teclas:
-  setas          mostram o cursor no tabuleiro e depois o movem
-  Espaço, Enter  pegam a gema sob o cursor; numa vizinha, trocam as duas
-  F1             como jogar
-  F2             novo jogo
-  F3             dica: o cursor numa gema que pode ser movida
-  F4             pausa
-  Ctrl+P         liga ou desliga os efeitos sonoros
-  Ctrl+S         recordes
-  Alt+O          opções
-  Ctrl+A         sobre
-  Ctrl+Q         sair
-  Tab, Espaço, Enter, Esc   movem, pressionam, confirmam e fecham nas
-                            janelas secundárias
-</translation>
-    </message>
-    <message>
-        <source>Files:
-  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   the high scores
-  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  the settings
-  kept-MODE.game beside the high scores   the game in progress of each
-  mode, kept at every settled move and at quit; the start window&apos;s
-  Continue (Alt+C) goes on with it, paused
-  A file named &quot;portable&quot; beside the program keeps the high scores
-  beside the program instead.
-</source>
-        <translation type="vanished">Arquivos:
-  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   os recordes
-  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  as configurações
-  kept-MODE.game junto aos recordes   o jogo em andamento de cada modo,
-  salvo a cada jogada concluída e ao sair; o botão Continuar (Alt+C)
-  da janela inicial o retoma, pausado
-  Um arquivo chamado &quot;portable&quot; junto ao programa faz os recordes
-  ficarem junto ao programa.
-</translation>
-    </message>
-    <message>
-        <source>usage: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
        sparkfall --help | --version</source>
         <extracomment>The synopsis of --help: translate &quot;usage&quot; only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uso: sparkfall [--seed N] [--start normal|frantic|marathon|relaxed [--continue]]
+     sparkfall --help | --version</translation>
     </message>
     <message>
         <source>Sparkfall, a gem-swapping puzzle game. Swap two neighbouring gems so that
 three or more equal gems stand in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparkfall, um jogo de quebra-cabeça de trocar gemas. Troque duas gemas
+vizinhas para que três ou mais gemas iguais fiquem em linha.</translation>
     </message>
     <message>
         <source>Options:
@@ -211,7 +124,15 @@ three or more equal gems stand in a row.</source>
                  mode (a new game when none is kept)
   -h, --help     print this text and end
   --version      print the version and end</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções:
+  --seed N       torna os jogos repetíveis: os tabuleiros do primeiro jogo
+                 vêm da semente N (um número inteiro a partir de 0), os do
+                 seguinte de N + 1
+  --start MODO   escolhe esse modo e pressiona Jogar na hora
+  --continue     com --start: continua na hora o jogo salvo desse modo
+                 (um jogo novo quando não houver nenhum salvo)
+  -h, --help     mostra este texto e sai
+  --version      mostra a versão e sai</translation>
     </message>
     <message>
         <source>Keys:
@@ -227,7 +148,20 @@ three or more equal gems stand in a row.</source>
   Ctrl+A         about
   Ctrl+Q         quit
   Tab, Space, Enter, Escape   move, press, confirm and close in side windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas:
+  setas          mostram o cursor no tabuleiro e depois o movem
+  Espaço, Enter  pegam a gema sob o cursor; numa vizinha, trocam as duas
+  F1             como jogar
+  F2             novo jogo
+  F3             dica: o cursor numa gema que pode ser movida
+  F4             pausa
+  Ctrl+P         liga ou desliga os efeitos sonoros
+  Ctrl+S         recordes
+  Alt+O          opções
+  Ctrl+A         sobre
+  Ctrl+Q         sair
+  Tab, Espaço, Enter, Esc   movem, pressionam, confirmam e fecham nas
+                            janelas secundárias</translation>
     </message>
     <message>
         <source>Files:
@@ -238,104 +172,105 @@ three or more equal gems stand in a row.</source>
   Continue (Alt+C) goes on with it, paused
   A file named &quot;portable&quot; beside the program keeps the high scores
   beside the program instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos:
+  $XDG_DATA_HOME/sparkfall (~/.local/share/sparkfall)   os recordes
+  $XDG_CONFIG_HOME/sparkfall/sparkfall.conf (~/.config)  as configurações
+  kept-MODE.game junto aos recordes   o jogo em andamento de cada modo,
+  salvo a cada jogada concluída e ao sair; o botão Continuar (Alt+C)
+  da janela inicial o retoma, pausado
+  Um arquivo chamado &quot;portable&quot; junto ao programa faz os recordes
+  ficarem junto ao programa.</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
-        <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).
-</source>
-        <translation type="vanished">O Sparkfall precisa de uma tela gráfica e nenhuma pôde ser aberta (DISPLAY e WAYLAND_DISPLAY não indicam nenhuma que responda).
-</translation>
-    </message>
-    <message>
         <source>Sparkfall needs a graphical display, and none could be opened (DISPLAY and WAYLAND_DISPLAY name none that answers).</source>
-        <translation type="unfinished"></translation>
+        <translation>O Sparkfall precisa de uma tela gráfica e nenhuma pôde ser aberta (DISPLAY e WAYLAND_DISPLAY não indicam nenhuma que responda).</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>%1 is a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é um link simbólico</translation>
     </message>
     <message>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo comum</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is what failed (&quot;cannot write /path/score1.qvx&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>cannot create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível criar %1</translation>
     </message>
     <message>
         <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar %1</translation>
     </message>
     <message>
         <source>cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível substituir %1</translation>
     </message>
     <message>
         <source>not a score file name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um nome de arquivo de recordes: %1</translation>
     </message>
     <message>
         <source>%1 is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo comum</translation>
     </message>
     <message>
         <source>cannot open the folder of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível abrir a pasta de %1</translation>
     </message>
     <message>
         <source>cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível abrir %1</translation>
     </message>
     <message>
         <source>cannot lock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível bloquear %1</translation>
     </message>
     <message>
         <source>cannot remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível remover %1</translation>
     </message>
     <message>
         <source>can be read</source>
         <extracomment>Said of a file, after its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pode ser lido</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>Said of a file, after its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>is larger than %1 bytes</source>
         <extracomment>Said of a file, after its name; %1 is a number of bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de %1 bytes</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
         <extracomment>Said of a file, after its name; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser lido: %1</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma pasta</translation>
     </message>
     <message>
         <source>cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível abrir %1: %2</translation>
     </message>
     <message>
         <source>cannot create %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível criar %1: %2</translation>
     </message>
 </context>
 <context>
@@ -577,11 +512,6 @@ para cima, baixo, direita, esquerda</translation>
         <translation>Erro desconhecido</translation>
     </message>
     <message>
-        <source>Sparkfall, the game</source>
-        <extracomment>The main window, for screen readers.</extracomment>
-        <translation type="vanished">Sparkfall, o jogo</translation>
-    </message>
-    <message>
         <source>&amp;Game</source>
         <translation>&amp;Jogo</translation>
     </message>
@@ -642,7 +572,7 @@ para cima, baixo, direita, esquerda</translation>
     </message>
     <message>
         <source>Matches Left:</source>
-        <translation>Combinações restantes:</translation>
+        <translation>Faltam:</translation>
     </message>
     <message>
         <source>This is uncalled-for!-------</source>
@@ -710,12 +640,12 @@ para cima, baixo, direita, esquerda</translation>
     <message>
         <source>On</source>
         <extracomment>The top of the sound effects slider.</extracomment>
-        <translation>Lig.</translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>Off</source>
         <extracomment>The bottom of the sound effects slider.</extracomment>
-        <translation>Desl.</translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Reset Scores</source>
@@ -746,66 +676,66 @@ para cima, baixo, direita, esquerda</translation>
     <name>Pictures</name>
     <message>
         <source>File not found: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: it %2</source>
         <extracomment>%1 is the picture&apos;s file, %2 what is wrong with it (&quot;is not a regular file&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot; as a BMP picture: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler &quot;%1&quot; como imagem BMP: %2</translation>
     </message>
     <message>
         <source>The BMP picture &quot;%1&quot; is cut short: %2 bytes of its pixels are missing</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem BMP &quot;%1&quot; está incompleta: faltam %2 bytes dos seus pixels</translation>
     </message>
     <message>
         <source>Learn to Play</source>
-        <translation type="unfinished">Aprenda a jogar</translation>
+        <translation>Aprenda a jogar</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Jogar</translation>
+        <translation>Jogar</translation>
     </message>
     <message>
         <source>Select a game mode</source>
-        <translation type="unfinished">Selecione um modo de jogo</translation>
+        <translation>Selecione um modo de jogo</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Frantic</source>
-        <translation type="unfinished">Frenético</translation>
+        <translation>Frenético</translation>
     </message>
     <message>
         <source>Marathon</source>
-        <translation type="unfinished">Maratona</translation>
+        <translation>Maratona</translation>
     </message>
     <message>
         <source>Relaxed</source>
-        <translation type="unfinished">Relaxado</translation>
+        <translation>Relaxado</translation>
     </message>
     <message>
         <source>The object is to match 3 of a kind</source>
-        <translation type="unfinished">O objetivo é combinar 3 peças iguais</translation>
+        <translation>O objetivo é combinar 3 peças iguais</translation>
     </message>
     <message>
         <source>Look for two pieces to exchange to match 3 in a row:
 up, down, right, left</source>
-        <translation type="unfinished">Procure duas peças para trocar e alinhar 3 iguais:
+        <translation>Procure duas peças para trocar e alinhar 3 iguais:
 para cima, baixo, direita, esquerda</translation>
     </message>
     <message>
         <source>Click on one of the two pieces, then click on the other.  You may hold the button and drag the pointer to the other piece, also.</source>
-        <translation type="unfinished">Clique em uma das duas peças e depois na outra.  Você também pode segurar o botão e arrastar o ponteiro até a outra peça.</translation>
+        <translation>Clique em uma das duas peças e depois na outra.  Você também pode segurar o botão e arrastar o ponteiro até a outra peça.</translation>
     </message>
     <message>
         <source>The pieces change places and you score points!</source>
-        <translation type="unfinished">As peças trocam de lugar e você ganha pontos!</translation>
+        <translation>As peças trocam de lugar e você ganha pontos!</translation>
     </message>
 </context>
 <context>
@@ -844,16 +774,16 @@ para cima, baixo, direita, esquerda</translation>
     </message>
     <message>
         <source>the media module could not be loaded (%1); music files other than WAV are skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível carregar o módulo de mídia (%1); arquivos de música que não sejam WAV são ignorados.</translation>
     </message>
     <message>
         <source>%1 could not be loaded (%2)</source>
         <extracomment>%1 is the library (&quot;SDL&quot;, &quot;the sound library&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível carregar %1 (%2)</translation>
     </message>
     <message>
         <source>the sound library</source>
-        <translation type="unfinished"></translation>
+        <translation>a biblioteca de som</translation>
     </message>
 </context>
 <context>
