@@ -52,8 +52,9 @@
     PICTURE(Icon48, "icon48.png", OnlyOne, NoWords)                                                \
     PICTURE(Icon128, "icon128.png", OnlyOne, NoWords)
 
-// The languages the pictures with words are drawn in, besides English, as
-// the catalogs name them (translations/sparkfall_<language>.ts).
+// The languages the game ships besides English, as the catalogs name them
+// (translations/sparkfall_<language>.ts): the build compiles those catalogs
+// and draws the pictures with words in each.
 #define SPARKFALL_PICTURE_LANGUAGES(LANGUAGE)                                                      \
     LANGUAGE(German, "de")                                                                         \
     LANGUAGE(French, "fr")                                                                         \

@@ -7,6 +7,8 @@
 // gives the list), and every translation with the place markers (%1, %n)
 // and the access key (&G) of its source, so that no number goes missing
 // and no menu loses its key.
+#include "platform/interfaces/AssetTable.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QRegularExpression>
@@ -209,7 +211,7 @@ TEST(CatalogCheck, EveryShippedCatalogIsFinishedAndHoldsTheCodesTexts) {
         << "no texts collected from the code: " << SPARKFALL_CODE_TEXTS;
     const std::set<Key> code = KeysOf(codeTexts);
     ASSERT_GT(code.size(), 100u) << "the collected texts are not the code's";
-    for (const char* language : {"de", "fr", "es", "it", "pt_BR", "pl", "ja", "zh_CN"}) {
+    for (const char* language : asset_table::PictureLanguages) {
         const QString path = QString(SPARKFALL_CATALOG_SOURCES) + "/sparkfall_" + language + ".ts";
         const QByteArray ts = ReadAll(path);
         ASSERT_FALSE(ts.isEmpty()) << "no catalog " << path.toStdString();
