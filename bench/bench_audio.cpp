@@ -482,7 +482,7 @@ void BM_MusicCpu(benchmark::State& state) {
     const char* tracks[] = {nullptr, "track.wav", "track.mp3"};
     const char* track = tracks[state.range(0)];
     state.SetLabel(track ? track : "no music");
-    TG.MusicVolume = -900;
+    TG.MusicVolume = -9.0;
     if (track) Music->PlayBackground((Sound().folder.Path() / track).string());
     std::this_thread::sleep_for(500ms);
     double cpu = 0, serverCpu = 0, wall = 0;
