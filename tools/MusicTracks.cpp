@@ -691,6 +691,34 @@ int MusicTrackCount() {
     return 5;
 }
 
+MusicPlan PlanOfMusicTrack(int index) {
+    const Song song = SongAt(index);
+    const double bar = 4 * 60.0 / song.style.bpm;
+    MusicPlan plan{song.file, -1, {}};
+    double at = 0;
+    for (const Section& s : song.sections) {
+        MusicSectionPlan p;
+        p.start = at;
+        p.end = at + s.bars * bar;
+        p.drums = (s.parts & (DrumsLight | DrumsFull)) != 0;
+        p.drumsEnd = p.drums ? at + (s.drumBars ? s.drumBars : s.bars) * bar : at;
+        p.melody = (s.parts & Lead) && !s.melody.empty();
+        p.lead = static_cast<int>(s.lead);
+        p.transpose = s.transpose;
+        if (p.melody && plan.firstMelodyNote < 0) {
+            double beats = 0;
+            for (const Note& n : Melody(s.melody)) {
+                if (n.midi > 0) break;
+                beats += n.beats;
+            }
+            plan.firstMelodyNote = at + beats * 60.0 / song.style.bpm;
+        }
+        plan.sections.push_back(p);
+        at = p.end;
+    }
+    return plan;
+}
+
 MusicTrack RenderMusicTrack(int index) {
     const Song song = SongAt(index);
     int bars = 0;
