@@ -28,7 +28,10 @@ constexpr double TargetLufs = -16.0;
 // The limiter's ceiling on the samples: the peaks between them and the
 // encoder's small overshoot stay under -1 dBTP.
 constexpr double CeilingDb = -2.6;
-constexpr double TailSeconds = 4.5;
+// After the last bar: the held chord's release and the room dying away, and
+// no longer, so that a change of track leaves no stretch of dead air (a tail
+// of 4.5 s ended every track in 1.5-2 s of digital silence).
+constexpr double TailSeconds = 3.0;
 constexpr double FadeInSeconds = 0.02, FadeOutSeconds = 3.0, SilenceSeconds = 0.2;
 
 // ---- notation ------------------------------------------------------------
