@@ -17,7 +17,7 @@ std::unique_ptr<MusicPlayer> Music;
 
 namespace {
 
-constexpr int32_t ForegroundVolume = 0;
+constexpr double ForegroundVolume = 0; // decibels
 
 // Runs one step of an operation; an error inside it is ignored and the
 // operation goes on with its next step.
@@ -248,10 +248,10 @@ void MusicPlayer::ResumeBackground() {
     });
 }
 
-void MusicPlayer::BackgroundVolume(int32_t vol) {
+void MusicPlayer::BackgroundVolume(double decibels) {
     Ignoring([&] {
         if (!HasBackground()) return;
-        BackgroundLevel = std::clamp(vol, platform::SilentHundredthsDb, 0);
+        BackgroundLevel = std::clamp(decibels, platform::SilentDb, 0.0);
         Current->SetVolume(BackgroundLevel);
     });
 }
@@ -382,7 +382,7 @@ void MusicPlayer::Poll() {
 
 void MusicPlayer::InitMusicPlayer() {
     Ignoring([&] {
-        SetMusicVolume(-900);
+        SetMusicVolume(-9.0);
         PlayList.assign(1, std::string());
         Unplayable.assign(1, false);
         BackgroundLevel = 0;
@@ -396,10 +396,10 @@ std::optional<MusicPlayer::TrackView> MusicPlayer::Background() const {
 
 std::optional<MusicPlayer::TrackView> MusicPlayer::Foreground() const {
     if (!ForegroundEffect.empty() && Effects) {
-        const int32_t level = Effects->Level();
+        const double level = Effects->Level();
         return TrackView{SoundPath("sounds", ForegroundEffect),
                          ForegroundEffectStarted && Effects->Playing(), level,
-                         platform::GainFromHundredthsDb(level)};
+                         platform::GainFromDb(level)};
     }
     return ViewOf(ForegroundMedia.get());
 }

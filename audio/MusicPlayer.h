@@ -38,8 +38,8 @@ class ForegroundEffects {
     virtual void Play(const std::string& file) = 0;
     virtual bool Playing() const = 0;
     virtual void Stop() = 0;
-    // The attenuation they play at, in hundredths of a decibel.
-    virtual int32_t Level() const = 0;
+    // The attenuation they play at, in decibels.
+    virtual double Level() const = 0;
 };
 
 class MusicPlayer {
@@ -57,7 +57,7 @@ class MusicPlayer {
     void PlayForeground(const std::string& AudioFile);
     void PauseBackground();
     void ResumeBackground();
-    void BackgroundVolume(int32_t vol);
+    void BackgroundVolume(double decibels);
     void StopBackground();
     void StopForeground();
     void PlayBackground(const std::string& File);
@@ -70,13 +70,13 @@ class MusicPlayer {
     struct TrackView {
         std::string File;
         bool Running = false;
-        int32_t Volume = 0;    // hundredths of a decibel
+        double Volume = 0;     // decibels
         double OutputGain = 0; // linear gain really applied
     };
     std::optional<TrackView> Background() const;
     std::optional<TrackView> Foreground() const;
     const std::vector<std::string>& Tracks() const { return PlayList; } // [0] is a placeholder
-    int32_t Level() const { return BackgroundLevel; }
+    double Level() const { return BackgroundLevel; }
     bool ForegroundPending() const { return ForegroundStartPending; }
     // Waiting for the output to come back before the track is tried again.
     bool WaitingForOutput() const { return RetryIndex != 0; }
@@ -112,7 +112,7 @@ class MusicPlayer {
     platform::MusicChannel::Completion ForegroundCompletion =
         platform::MusicChannel::Completion::Playing;
     bool BackgroundIsPaused = false;
-    int32_t BackgroundLevel = 0;
+    double BackgroundLevel = 0; // decibels
     std::vector<std::string> PlayList{std::string()};
     bool ForegroundStartPending = false;
     // Play-list entries that failed to play; later choices skip them.

@@ -34,7 +34,7 @@ class ForegroundEffectPlayer : public ForegroundEffects {
     void Stop() override {
         if (EffectDevice().IsOpen()) EffectDevice().StopForeground();
     }
-    int32_t Level() const override { return EffectVolume; }
+    double Level() const override { return EffectVolume; }
 };
 ForegroundEffectPlayer ForegroundPlayer;
 

@@ -23,8 +23,8 @@
 inline constexpr const auto& EffectFiles = asset_table::SoundEffectFiles;
 static_assert(std::size(EffectFiles) == EffectCount);
 
-// The attenuation every effect plays at, in hundredths of a decibel.
-constexpr int32_t EffectVolume = -1000;
+// The attenuation every effect plays at, in decibels.
+constexpr double EffectVolume = -10.0;
 
 // What went wrong in setting the sound up, and the text the player is told.
 // The sound shows nothing and never ends the program: the application does

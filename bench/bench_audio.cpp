@@ -222,11 +222,20 @@ class MonitorListener {
         std::lock_guard<std::mutex> lock(m_);
         return heard_;
     }
+    // Waits until the monitor delivers: a sink that slept may have rendered
+    // ahead before the first stream came (a second or two on PulseAudio),
+    // and its monitor delivers nothing until that time has passed.
+    bool WaitUntilDelivering(std::chrono::seconds limit) {
+        const auto deadline = SteadyClock::now() + limit;
+        while (blocks_ == 0 && SteadyClock::now() < deadline) std::this_thread::sleep_for(10ms);
+        return blocks_ > 0;
+    }
 
   private:
     static constexpr int BlockFrames = MonitorReader::BlockFrames;
 
     void Take(const int16_t* block, SteadyClock::time_point now) {
+        ++blocks_;
         for (int i = 0; i < BlockFrames; ++i) {
             if (std::abs(block[2 * i]) < 300) continue;
             std::lock_guard<std::mutex> lock(m_);
@@ -243,7 +252,8 @@ class MonitorListener {
     std::mutex m_;
     bool armed_ = false;
     std::optional<SteadyClock::time_point> heard_;
-    MonitorReader reader_; // last: its thread stops before the members above go
+    std::atomic<long> blocks_{0}; // read so far
+    MonitorReader reader_;        // last: its thread stops before the members above go
 };
 
 void BM_EffectLatency(benchmark::State& state) {
@@ -253,6 +263,10 @@ void BM_EffectLatency(benchmark::State& state) {
     MonitorListener listener(Server(kind).server.PulseAddress());
     if (!listener.Ok()) {
         state.SkipWithError("cannot record the monitor");
+        return;
+    }
+    if (!listener.WaitUntilDelivering(20s)) {
+        state.SkipWithError("the monitor delivered nothing in 20 s");
         return;
     }
     std::this_thread::sleep_for(300ms);
@@ -482,7 +496,7 @@ void BM_MusicCpu(benchmark::State& state) {
     const char* tracks[] = {nullptr, "track.wav", "track.mp3"};
     const char* track = tracks[state.range(0)];
     state.SetLabel(track ? track : "no music");
-    TG.MusicVolume = -900;
+    TG.MusicVolume = -9.0;
     if (track) Music->PlayBackground((Sound().folder.Path() / track).string());
     std::this_thread::sleep_for(500ms);
     double cpu = 0, serverCpu = 0, wall = 0;

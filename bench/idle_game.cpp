@@ -167,14 +167,14 @@ int main(int argc, char** argv) {
     // music leaves it, so no sound at all plays on the idle board.
     if (mode == "quiet")
         QTimer::singleShot(static_cast<int>(warmUp * 500), &window, [] {
-            SetMusicVolume(platform::SilentHundredthsDb);
+            SetMusicVolume(platform::SilentDb);
             if (Music) Music->BackgroundVolume(G.MusicVolume);
         });
     // "minimised": the same, with the window minimised: the player looks
     // away, nothing can sound and the sound device rests.
     if (mode == "minimised")
         QTimer::singleShot(static_cast<int>(warmUp * 500), &window, [&window] {
-            SetMusicVolume(platform::SilentHundredthsDb);
+            SetMusicVolume(platform::SilentDb);
             if (Music) Music->BackgroundVolume(G.MusicVolume);
             window.showMinimized();
         });

@@ -37,6 +37,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/bench
 play_minutes=${PLAY_MINUTES:-6}
+chunk=512 # frames in a block of the game's sound device
 bench/build_tree.sh "$build"
 
 idle=$(bench/idle_cpu.sh "$build" idle)
@@ -51,6 +52,10 @@ if [[ ${SOUND:-1} != 0 ]]; then
     pw_play=$(SOUND_SERVER=pipewire bench/idle_cpu.sh "$build" play 2>/dev/null) || pw_play=""
 fi
 launch=$(bench/launch_time.sh "$build" "${LAUNCHES:-15}")
+# The same start-up watched from outside the process, as a player sees it.
+# SEEN_FROM_OUTSIDE (a watcher built elsewhere) and PROGRAM time another
+# build's program without building the watcher here.
+outside=$(bench/startup_outside.sh "$build" "${LAUNCHES:-15}")
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 frames=$("$build/bench/bench_render" --benchmark_filter='Memcpy|FrameIdle|FrameSwap|AllGemsChange' \
     2>/dev/null | grep '^BM_' || true)
@@ -60,8 +65,9 @@ if [[ ${SOUND:-1} != 0 ]]; then
     # A machine without PulseAudio (a PipeWire desktop) gets Debian's package
     # unpacked into the build tree, not installed.
     pulse_missing=$(bench/unpack_pulseaudio.sh "$build" 2>&1 >/dev/null) && pulse_missing=""
+    # The game's own block size (DefaultEffectChunkFrames).
     sound=$(env -u SDL_AUDIODRIVER "$build/bench/bench_audio" \
-        --benchmark_filter="EffectLatency/[012]/256/|EffectIdleCpu/[012]/256/|SoundGaps/[01]/256/" 2>/dev/null |
+        --benchmark_filter="EffectLatency/[012]/$chunk/|EffectIdleCpu/[012]/$chunk/|SoundGaps/[01]/$chunk/" 2>/dev/null |
         grep '^BM_' || true)
 fi
 rss=""
@@ -180,6 +186,16 @@ board_after=$(sed -n 's/^board after Start first frame median \([0-9.]*\) min \(
 row "the board after Start, from the click, ms" \
     "$board_after ($(ratio "$(median_of "$board_after")" "$(median_of "$(alone alone bare launch)")")x)" \
     "$(alone alone bare launch)" "<= 1.5x bare"
+# From outside: the median and range of the launches, and against the bare
+# window's launch seen the same way.
+seen() { sed -n "s/^$1: median \([0-9.]*\) min \([0-9.]*\) max \([0-9.]*\) ms.*/\1 (\2-\3)/p" <<<"$outside"; }
+bare_seen=$(seen "bare window painted after the launch")
+row "seen from outside: start window after the launch, ms" \
+    "$(seen "start window painted after the launch") ($(ratio "$(median_of "$(seen "start window painted after the launch")")" "$(median_of "$bare_seen")")x)" \
+    "$bare_seen" "<= 1.5x bare"
+row "  main window after Start (Return), ms" \
+    "$(seen "main window painted after Return on Start") ($(ratio "$(median_of "$(seen "main window painted after Return on Start")")" "$(median_of "$bare_seen")")x)" \
+    "$bare_seen" "<= 1.5x bare"
 row "start to first frame, 3 at once, new X, ms" "$(pick "$idle" 'game first frame' | awk '{print $1}')" \
     "$(pick "$idle" 'bare first frame' | awk '{print $1}')" "<= 50"
 launched() { sed -n "s/^$2 first frame \([0-9.]*\) ms after launch.*/\1/p" <<<"$1" | head -1; }
@@ -194,7 +210,7 @@ fi
 # The rows of one sound server, or one row that says why it has none.
 server_rows() { # <n> <name>
     local n=$1 name=$2 first
-    first=$(sound_counter "EffectLatency/$n/256/0" median_ms p99_ms)
+    first=$(sound_counter "EffectLatency/$n/$chunk/0" median_ms p99_ms)
     if [[ $n == 1 && -n $pulse_missing ]]; then
         first="not measured: $(tail -1 <<<"$pulse_missing")"
     fi
@@ -208,16 +224,16 @@ server_rows() { # <n> <name>
         read -ra counters <<<"$counters"
         row "$label" "$(sound_counter "$bench" "${counters[@]}")" "-" "$goal"
     done <<ROWS
-EffectLatency/$n/256/0|median_ms p99_ms|effect latency, $name, ms (median p99)|p99 <= 21
-EffectLatency/$n/256/1|median_ms p99_ms|  first effect after 1.5 s quiet|p99 <= 21
-EffectLatency/$n/256/2|median_ms p99_ms|  first effect after 5 s quiet|p99 <= 21
-EffectLatency/$n/256/3|median_ms p99_ms|  first on a device that rested|-
-EffectIdleCpu/$n/256/0|process_cpu_percent|effect thread, no effect, device open, %|-
-EffectIdleCpu/$n/256/1|process_cpu_percent|  device resting, %|<= 0.3
+EffectLatency/$n/$chunk/0|median_ms p99_ms|effect latency, $name, ms (median p99)|p99 <= 30
+EffectLatency/$n/$chunk/1|median_ms p99_ms|  first effect after 1.5 s quiet|p99 <= 30
+EffectLatency/$n/$chunk/2|median_ms p99_ms|  first effect after 5 s quiet|p99 <= 30
+EffectLatency/$n/$chunk/3|median_ms p99_ms|  first on a device that rested|-
+EffectIdleCpu/$n/$chunk/0|process_cpu_percent|effect thread, no effect, device open, %|-
+EffectIdleCpu/$n/$chunk/1|process_cpu_percent|  device resting, %|<= 0.3
 ROWS
     if [[ $n != 2 ]]; then
         row "gaps in 3 s of steady sound, quiet / busy, ms" \
-            "$(sound_counter "SoundGaps/$n/256/0" gap_ms) / $(sound_counter "SoundGaps/$n/256/1" gap_ms)" "-" "-"
+            "$(sound_counter "SoundGaps/$n/$chunk/0" gap_ms) / $(sound_counter "SoundGaps/$n/$chunk/1" gap_ms)" "-" "-"
     fi
 }
 if [[ -n $sound ]]; then

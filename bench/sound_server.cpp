@@ -6,7 +6,10 @@
 // (bench/idle_cpu.sh): starts one, prints the environment its clients need
 // (NAME=value, a line each), and stops it when its input closes or it is
 // told to end.
-//   sound_server pipewire|pulseaudio [--keep-alive]
+//   sound_server pipewire|pulseaudio [--keep-alive] [--debug-log]
+// --debug-log: PulseAudio logs at debug level, with times, into
+// pulseaudio.log in the runtime folder (XDG_RUNTIME_DIR of the environment
+// printed), where its underruns can be counted.
 #include "tests/support/PrivateSoundServer.h"
 
 #include <csignal>
@@ -22,7 +25,8 @@ volatile sig_atomic_t Ending = 0;
 int main(int argc, char** argv) {
     if (argc < 2 ||
         (std::strcmp(argv[1], "pipewire") != 0 && std::strcmp(argv[1], "pulseaudio") != 0)) {
-        std::fprintf(stderr, "usage: %s pipewire|pulseaudio [--keep-alive]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s pipewire|pulseaudio [--keep-alive] [--debug-log]\n",
+                     argv[0]);
         return 2;
     }
     std::signal(SIGTERM, [](int) { Ending = 1; });
@@ -34,7 +38,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     PrivateSoundServer server(kind);
-    if (argc > 2 && std::strcmp(argv[2], "--keep-alive") == 0) server.WithKeepAlive();
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--keep-alive") == 0) server.WithKeepAlive();
+        if (std::strcmp(argv[i], "--debug-log") == 0) server.WithDebugLog();
+    }
     std::string why;
     if (!server.Start(why)) {
         std::fprintf(stderr, "%s\n", why.c_str());

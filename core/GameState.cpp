@@ -31,8 +31,8 @@ void SetSoundOn(bool on) {
     game_storage::Game.SoundOn = on;
 }
 
-void SetMusicVolume(int32_t hundredthsOfDecibel) {
-    game_storage::Game.MusicVolume = hundredthsOfDecibel;
+void SetMusicVolume(double decibels) {
+    game_storage::Game.MusicVolume = decibels;
 }
 
 void SetProgramFolder(const std::string& folder) {

@@ -200,8 +200,8 @@ struct AnimationPart {
 struct SettingsPart {
     int32_t GameMode = ModeNormal;
     bool SoundOn = false;
-    // Music volume in hundredths of a decibel (0 full, -10000 silent)
-    int32_t MusicVolume = 0;
+    // Music volume in decibels (0 full, -100 and below silent)
+    double MusicVolume = 0;
 };
 
 // The program's folder and the three picture paths. Written only by
@@ -258,7 +258,7 @@ inline AnimationPart& MutableAnimation() {
 // Play Sound menu item.
 void SetGameMode(int32_t mode);
 void SetSoundOn(bool on);
-void SetMusicVolume(int32_t hundredthsOfDecibel);
+void SetMusicVolume(double decibels);
 
 // Sets the program's folder and the picture paths inside it (images/).
 void SetProgramFolder(const std::string& folder);

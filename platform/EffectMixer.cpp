@@ -128,8 +128,8 @@ bool IsWavFile(const std::string& bytes) {
            bytes.compare(8, 4, "WAVE") == 0;
 }
 
-int MixerVolumeFromHundredthsDb(int32_t hundredthsDb) {
-    return static_cast<int>(std::lround(GainFromHundredthsDb(hundredthsDb) * MIX_MAX_VOLUME));
+int MixerVolumeFromDb(double decibels) {
+    return static_cast<int>(std::lround(GainFromDb(decibels) * MIX_MAX_VOLUME));
 }
 
 // The icon (and the role on PulseAudio) reach the client libraries through
@@ -356,14 +356,14 @@ struct EffectMixer::Impl {
     }
 
     // Plays `sound` on `channel`; silent while the device is away.
-    void PlayOn(int channel, const Sound& sound, int32_t hundredthsDb) {
+    void PlayOn(int channel, const Sound& sound, double decibels) {
         if (state == State::Lost || !Wake()) return; // silent until it is back
         // A sound file without a single whole sample frame (a WAV with an
         // empty data chunk) is silence: there is nothing to start, and
         // SDL_mixer would refuse the chunk, which would stop the game at
         // its first play.
         if (sound.chunk->alen < static_cast<Uint32>(BytesPerFrame)) return;
-        Sdl().Mix_Volume(channel, MixerVolumeFromHundredthsDb(hundredthsDb));
+        Sdl().Mix_Volume(channel, MixerVolumeFromDb(decibels));
         // Playing on a sound's own channel cuts the sound if it still
         // plays and starts it again from its beginning.
         if (Sdl().Mix_PlayChannelTimed(channel, sound.chunk, 0, -1) < 0)
@@ -490,10 +490,10 @@ int EffectMixer::Count() const {
     return static_cast<int>(impl_->sounds.size());
 }
 
-void EffectMixer::Play(int slot, int32_t hundredthsDb) {
+void EffectMixer::Play(int slot, double decibels) {
     if (!IsOpen() || slot < 0 || slot >= Count())
         throw std::runtime_error("Sound " + std::to_string(slot) + " is not loaded.");
-    impl_->PlayOn(slot + 1, impl_->sounds[static_cast<size_t>(slot)], hundredthsDb);
+    impl_->PlayOn(slot + 1, impl_->sounds[static_cast<size_t>(slot)], decibels);
 }
 
 bool EffectMixer::IsPlaying(int slot) const {
@@ -501,10 +501,10 @@ bool EffectMixer::IsPlaying(int slot) const {
     return impl_->Playing(slot + 1);
 }
 
-void EffectMixer::PlayForeground(int slot, int32_t hundredthsDb) {
+void EffectMixer::PlayForeground(int slot, double decibels) {
     if (!IsOpen() || slot < 0 || slot >= Count())
         throw std::runtime_error("Sound " + std::to_string(slot) + " is not loaded.");
-    impl_->PlayOn(ForegroundChannel, impl_->sounds[static_cast<size_t>(slot)], hundredthsDb);
+    impl_->PlayOn(ForegroundChannel, impl_->sounds[static_cast<size_t>(slot)], decibels);
 }
 
 bool EffectMixer::ForegroundPlaying() const {
@@ -554,7 +554,7 @@ bool MixerMusic::DeviceKept() const {
 }
 
 bool MixerMusic::Silenced() const {
-    return MixerVolumeFromHundredthsDb(level_) == 0;
+    return MixerVolumeFromDb(level_) == 0;
 }
 
 bool MixerMusic::Audible() const {
@@ -578,7 +578,7 @@ bool MixerMusic::Open(const std::string& path) {
     Mix_Music* music = Sdl().Mix_LoadMUS(path.c_str());
     if (!music) return false;
     music_ = music;
-    Sdl().Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
+    Sdl().Mix_VolumeMusic(MixerVolumeFromDb(level_));
     generation_ = impl.generation;
     opened_ = true;
     return true;
@@ -619,7 +619,7 @@ bool MixerMusic::Unpark() {
         running_ = false;
         return false;
     }
-    Sdl().Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
+    Sdl().Mix_VolumeMusic(MixerVolumeFromDb(level_));
     const bool resumed =
         started_ && parkedAt_ > 0 && Sdl().Mix_FadeInMusicPos(music, 0, 0, parkedAt_) == 0;
     if (!resumed && Sdl().Mix_PlayMusic(music, 0) != 0) {
@@ -671,11 +671,11 @@ void MixerMusic::Stop() {
     parkedAt_ = -1;
 }
 
-void MixerMusic::SetVolume(int32_t hundredthsDb) {
-    level_ = hundredthsDb;
+void MixerMusic::SetVolume(double decibels) {
+    level_ = decibels;
     if (!opened_) return; // Open applies it
     if (!DeviceKept()) return;
-    if (music_) Sdl().Mix_VolumeMusic(MixerVolumeFromHundredthsDb(level_));
+    if (music_) Sdl().Mix_VolumeMusic(MixerVolumeFromDb(level_));
     if (!running_) return;
     if (!Silenced())
         Sound();
@@ -684,7 +684,7 @@ void MixerMusic::SetVolume(int32_t hundredthsDb) {
 }
 
 double MixerMusic::OutputGain() const {
-    return static_cast<double>(MixerVolumeFromHundredthsDb(level_)) / MIX_MAX_VOLUME;
+    return static_cast<double>(MixerVolumeFromDb(level_)) / MIX_MAX_VOLUME;
 }
 
 MusicChannel::Completion MixerMusic::Poll() {

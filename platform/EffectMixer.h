@@ -70,14 +70,14 @@ class EffectMixer {
     int Count() const;
 
     // Plays the sound in `slot` once from its beginning at an attenuation in
-    // hundredths of a decibel. Throws std::runtime_error if the slot holds no
+    // decibels. Throws std::runtime_error if the slot holds no
     // sound or the device refuses; silent while the device is lost.
-    void Play(int slot, int32_t hundredthsDb);
+    void Play(int slot, double decibels);
     bool IsPlaying(int slot) const;
 
     // Plays the sound in `slot` on the foreground channel, cutting the
     // foreground sound that still plays; silent while the device is lost.
-    void PlayForeground(int slot, int32_t hundredthsDb);
+    void PlayForeground(int slot, double decibels);
     bool ForegroundPlaying() const;
     void StopForeground();
 
@@ -122,8 +122,8 @@ class MixerMusic : public MusicChannel {
     bool IsRunning() const override { return running_; }
 
     // The music volume has 128 steps; OutputGain is the step used.
-    void SetVolume(int32_t hundredthsDb) override;
-    int32_t Volume() const override { return level_; }
+    void SetVolume(double decibels) override;
+    double Volume() const override { return level_; }
     double OutputGain() const override;
 
     Completion Poll() override;
@@ -153,7 +153,7 @@ class MixerMusic : public MusicChannel {
     double parkedAt_ = -1; // the place it held then, in seconds; -1 unknown
     bool parkedPaused_ = false;
     bool outputFailed_ = false;
-    int32_t level_ = 0;
+    double level_ = 0;   // decibels
     int generation_ = 0; // of the device the track was opened on
     Completion completion_ = Completion::Playing;
 };
@@ -165,8 +165,8 @@ class MixerMusic : public MusicChannel {
 constexpr int DefaultEffectChunkFrames = 512;
 void SetEffectChunkFrames(int frames);
 
-// Mixer volume (0..128) for an attenuation in hundredths of a decibel.
-int MixerVolumeFromHundredthsDb(int32_t hundredthsDb);
+// Mixer volume (0..128) for an attenuation in decibels.
+int MixerVolumeFromDb(double decibels);
 
 // Whether the bytes begin as a WAV file does ("RIFF", the size, "WAVE"): the
 // only kind of file a sound is read from. SDL_mixer would decode any music

@@ -135,7 +135,7 @@ struct MediaPlayer::Impl {
     Completion completion = Completion::Playing;
     bool outputFailed = false;
     bool opened = false; // a file is loaded
-    int32_t level = 0;
+    double level = 0;    // decibels
     bool running = false;
 
     void Release() {
@@ -293,13 +293,12 @@ bool MediaPlayer::IsRunning() const {
     return impl_->running;
 }
 
-void MediaPlayer::SetVolume(int32_t hundredthsDb) {
-    impl_->level = hundredthsDb;
-    if (impl_->volume)
-        g_object_set(impl_->volume, "volume", GainFromHundredthsDb(hundredthsDb), nullptr);
+void MediaPlayer::SetVolume(double decibels) {
+    impl_->level = decibels;
+    if (impl_->volume) g_object_set(impl_->volume, "volume", GainFromDb(decibels), nullptr);
 }
 
-int32_t MediaPlayer::Volume() const {
+double MediaPlayer::Volume() const {
     return impl_->level;
 }
 

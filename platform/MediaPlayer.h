@@ -49,8 +49,8 @@ class MediaPlayer : public MusicChannel {
     void Stop() override;
     bool IsRunning() const override;
 
-    void SetVolume(int32_t hundredthsDb) override;
-    int32_t Volume() const override;
+    void SetVolume(double decibels) override;
+    double Volume() const override;
     double OutputGain() const override;
 
     Completion Poll() override;

@@ -39,9 +39,10 @@ class MusicChannel {
     // True once Run was asked for and neither Pause nor Stop since.
     virtual bool IsRunning() const = 0;
 
-    // Attenuation in hundredths of a decibel, 0 full, -10000 silent.
-    virtual void SetVolume(int32_t hundredthsDb) = 0;
-    virtual int32_t Volume() const = 0;
+    // Attenuation in decibels, 0 full, SilentDb (platform/SoundLevels.h)
+    // and below silent.
+    virtual void SetVolume(double decibels) = 0;
+    virtual double Volume() const = 0;
     // The linear gain the output really applies.
     virtual double OutputGain() const = 0;
 

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "tools/Loudness.h"
+#include "tools/Synth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,21 +13,9 @@ namespace assets::loudness {
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
+using synth::Biquad;
+using synth::Pi;
 constexpr double AbsoluteGate = -70.0;
-
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    double Step(double x) {
-        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = x;
-        y2 = y1;
-        y1 = y;
-        return y;
-    }
-};
 
 // The two stages of the K-weighting: a high shelf of about +4 dB above
 // 1.5 kHz (the head's effect), then a high-pass near 38 Hz.
@@ -35,15 +24,17 @@ Biquad Shelf(int rate) {
     const double k = std::tan(Pi * f0 / rate);
     const double vh = std::pow(10.0, gainDb / 20.0), vb = std::pow(vh, 0.4996667741545416);
     const double a0 = 1.0 + k / q + k * k;
-    return {(vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-            2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
+    return Biquad::FromCoefficients((vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0,
+                                    (vh - vb * k / q + k * k) / a0, 2.0 * (k * k - 1.0) / a0,
+                                    (1.0 - k / q + k * k) / a0);
 }
 
 Biquad RlbHighPass(int rate) {
     const double f0 = 38.13547087602444, q = 0.5003270373238773;
     const double k = std::tan(Pi * f0 / rate);
     const double a0 = 1.0 + k / q + k * k;
-    return {1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
+    return Biquad::FromCoefficients(1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0,
+                                    (1.0 - k / q + k * k) / a0);
 }
 
 // Running sums of the K-weighted power of all channels: the mean power of
@@ -172,10 +163,7 @@ double TruePeakDb(const Channels& channels) {
 }
 
 Channel HighPass(const Channel& x, double hz, int rate) {
-    const double w = 2.0 * Pi * hz / rate, alpha = std::sin(w) / (2.0 * std::sqrt(0.5));
-    const double c = std::cos(w), a0 = 1.0 + alpha;
-    Biquad hp{(1.0 + c) / 2.0 / a0, -(1.0 + c) / a0, (1.0 + c) / 2.0 / a0, -2.0 * c / a0,
-              (1.0 - alpha) / a0};
+    Biquad hp = Biquad::HighPass(hz, std::sqrt(0.5), rate);
     Channel y(x.size());
     for (size_t i = 0; i < x.size(); ++i) y[i] = hp.Step(x[i]);
     return y;

@@ -30,7 +30,10 @@ constexpr double TargetLufs = -16.0;
 // The limiter's ceiling on the samples: the peaks between them and the
 // encoder's small overshoot stay under -1 dBTP.
 constexpr double CeilingDb = -2.6;
-constexpr double TailSeconds = 4.5;
+// After the last bar: the held chord's release and the room dying away, and
+// no longer, so that a change of track leaves no stretch of dead air (a tail
+// of 4.5 s ended every track in 1.5-2 s of digital silence).
+constexpr double TailSeconds = 3.0;
 constexpr double FadeInSeconds = 0.02, FadeOutSeconds = 3.0, SilenceSeconds = 0.2;
 
 // ---- notation ------------------------------------------------------------
@@ -693,6 +696,34 @@ Song SongAt(int index) {
 
 int MusicTrackCount() {
     return static_cast<int>(std::size(asset_table::MusicFiles));
+}
+
+MusicPlan PlanOfMusicTrack(int index) {
+    const Song song = SongAt(index);
+    const double bar = 4 * 60.0 / song.style.bpm;
+    MusicPlan plan{song.file, -1, {}};
+    double at = 0;
+    for (const Section& s : song.sections) {
+        MusicSectionPlan p;
+        p.start = at;
+        p.end = at + s.bars * bar;
+        p.drums = (s.parts & (DrumsLight | DrumsFull)) != 0;
+        p.drumsEnd = p.drums ? at + (s.drumBars ? s.drumBars : s.bars) * bar : at;
+        p.melody = (s.parts & Lead) && !s.melody.empty();
+        p.lead = static_cast<int>(s.lead);
+        p.transpose = s.transpose;
+        if (p.melody && plan.firstMelodyNote < 0) {
+            double beats = 0;
+            for (const Note& n : Melody(s.melody)) {
+                if (n.midi > 0) break;
+                beats += n.beats;
+            }
+            plan.firstMelodyNote = at + beats * 60.0 / song.style.bpm;
+        }
+        plan.sections.push_back(p);
+        at = p.end;
+    }
+    return plan;
 }
 
 MusicTrack RenderMusicTrack(int index) {

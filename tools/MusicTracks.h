@@ -28,7 +28,28 @@ struct EncodedFile {
     std::vector<uint8_t> bytes;
 };
 
+// What a track's score holds, section by section, in seconds from its first
+// sample: where each section begins and ends, whether drums play in it (and
+// until when), whether the lead plays a melody, which voice leads (a number
+// for each instrument) and how many semitones it is moved from the home key.
+struct MusicSectionPlan {
+    double start = 0, end = 0;
+    bool drums = false;
+    double drumsEnd = 0;
+    bool melody = false;
+    int lead = 0;
+    int transpose = 0;
+};
+
+struct MusicPlan {
+    std::string file;
+    double firstMelodyNote = -1; // seconds; -1 if no section has one
+    std::vector<MusicSectionPlan> sections;
+};
+
 int MusicTrackCount();
+// The score of a track, index 0..count-1, without rendering it.
+MusicPlan PlanOfMusicTrack(int index);
 // The track's samples, levelled and faded in and out; index 0..count-1.
 MusicTrack RenderMusicTrack(int index);
 // Its length, loudness, loudness range and true peak in words.

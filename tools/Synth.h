@@ -51,11 +51,21 @@ double Pluck(double t, double attack, double decay);
 // Attack, hold at 1, linear release; zero outside 0..length.
 double Gate(double t, double attack, double length, double release);
 
-// A second-order filter section (the usual cookbook low- and high-pass).
+// A second-order filter section (the usual cookbook low- and high-pass, or
+// any coefficients normalised to a0 = 1).
 class Biquad {
   public:
     static Biquad LowPass(double hz, double q, double rate);
     static Biquad HighPass(double hz, double q, double rate);
+    static Biquad FromCoefficients(double b0, double b1, double b2, double a1, double a2) {
+        Biquad f;
+        f.b0_ = b0;
+        f.b1_ = b1;
+        f.b2_ = b2;
+        f.a1_ = a1;
+        f.a2_ = a2;
+        return f;
+    }
     double Step(double x) {
         const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
         x2_ = x1_;

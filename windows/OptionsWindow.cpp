@@ -6,6 +6,7 @@
 
 #include "audio/MusicPlayer.h"
 #include "core/GameState.h"
+#include "platform/SoundLevels.h"
 #include "windows/SideWindowSupport.h"
 
 #include <QGuiApplication>
@@ -52,9 +53,9 @@ QSlider* MakeSlider(QWidget* parent, int maximum, int position, QRect geometry) 
 
 } // namespace
 
-int32_t MusicVolumeForSlider(int position) {
-    if (position == MusicSliderSilent) return -10000;
-    return position * -90;
+double MusicVolumeForSlider(int position) {
+    if (position == MusicSliderSilent) return platform::SilentDb;
+    return position * -0.9;
 }
 
 OptionsWindow::OptionsWindow(QWidget* parent)

@@ -69,9 +69,9 @@ class OptionsWindow : public QWidget {
     RememberedSettings saved_;    // as the file holds them
 };
 
-// Music attenuation for a position of the music slider: v * -90 hundredths
-// of a decibel, except the bottom position 20, which is silence.
-int32_t MusicVolumeForSlider(int position);
+// Music attenuation in decibels for a position of the music slider: v * -0.9,
+// except the bottom position 20, which is silence.
+double MusicVolumeForSlider(int position);
 
 // Gives the game the remembered music volume and Play Sound (at start-up,
 // and again once the music player exists). Reads the file only: the window

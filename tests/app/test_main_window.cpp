@@ -711,7 +711,7 @@ TEST_F(WindowFixture, StartUpRestoresTheRememberedSettings) {
     Load();
     window->RunOneFrame(); // sound is set up before the first frame after the load
     EXPECT_EQ(G.GameMode, ModeMarathon);
-    EXPECT_EQ(G.MusicVolume, -10000);
+    EXPECT_EQ(G.MusicVolume, -100.0);
     EXPECT_FALSE(G.SoundOn);
     EXPECT_FALSE(window->playSoundAction->isChecked());
     EXPECT_EQ(TheOptionsWindow().musicSlider->value(), 20);

@@ -30,9 +30,9 @@ void Put32(std::ofstream& out, uint32_t v) {
     Put16(out, static_cast<uint16_t>(v >> 16));
 }
 
-} // namespace
-
-void WriteMonoWav(const fs::path& file, const std::vector<int16_t>& samples) {
+// A 16-bit PCM file at Rate of `channels` channels; `samples` interleaved.
+void WriteInterleaved(const fs::path& file, uint16_t channels,
+                      const std::vector<int16_t>& samples) {
     std::ofstream out(file, std::ios::binary);
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     out.write("RIFF", 4);
@@ -40,10 +40,10 @@ void WriteMonoWav(const fs::path& file, const std::vector<int16_t>& samples) {
     out.write("WAVEfmt ", 8);
     Put32(out, 16);
     Put16(out, 1); // PCM
-    Put16(out, 1);
+    Put16(out, channels);
     Put32(out, Rate);
-    Put32(out, Rate * 2);
-    Put16(out, 2);
+    Put32(out, Rate * 2 * channels); // bytes a second
+    Put16(out, static_cast<uint16_t>(2 * channels));
     Put16(out, 16);
     out.write("data", 4);
     Put32(out, dataBytes);
@@ -51,32 +51,22 @@ void WriteMonoWav(const fs::path& file, const std::vector<int16_t>& samples) {
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
-namespace {
-
 void WriteStereo(const fs::path& file, const std::vector<int16_t>& left,
                  const std::vector<int16_t>& right) {
-    std::ofstream out(file, std::ios::binary);
-    const uint32_t dataBytes = static_cast<uint32_t>(left.size() * 4);
-    out.write("RIFF", 4);
-    Put32(out, 36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    Put32(out, 16);
-    Put16(out, 1); // PCM
-    Put16(out, 2);
-    Put32(out, Rate);
-    Put32(out, Rate * 4);
-    Put16(out, 4);
-    Put16(out, 16);
-    out.write("data", 4);
-    Put32(out, dataBytes);
+    std::vector<int16_t> frames;
+    frames.reserve(left.size() * 2);
     for (size_t i = 0; i < left.size(); ++i) {
-        Put16(out, static_cast<uint16_t>(left[i]));
-        Put16(out, static_cast<uint16_t>(right[i]));
+        frames.push_back(left[i]);
+        frames.push_back(right[i]);
     }
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    WriteInterleaved(file, 2, frames);
 }
 
 } // namespace
+
+void WriteMonoWav(const fs::path& file, const std::vector<int16_t>& samples) {
+    WriteInterleaved(file, 1, samples);
+}
 
 void WriteWav(const fs::path& file, const std::vector<int16_t>& mono) {
     WriteStereo(file, mono, mono);

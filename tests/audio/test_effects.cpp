@@ -138,7 +138,7 @@ TEST_F(EffectsTest, InitSoundLoadsAllSixteenAndInstallsThePlayer) {
     EXPECT_EQ(EffectDevice().Rate(), 48000);
     EXPECT_EQ(EffectDevice().DriverName(), "dummy");
     EXPECT_NE(dynamic_cast<SoundEffectPlayer*>(Svc.Effects), nullptr);
-    EXPECT_EQ(TG.MusicVolume, -900);
+    EXPECT_EQ(TG.MusicVolume, -9.0);
 }
 
 TEST_F(EffectsTest, EffectIsHeardOnceAtTenDecibelsBelowItsLevel) {

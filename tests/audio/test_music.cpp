@@ -151,7 +151,7 @@ TEST_F(MusicTest, TrackIsChosenAtRandomFromTheCosmeticStream) {
     EXPECT_EQ(PlayingFile(), MusicFile("3.wav").string());
     const auto bg = music.Background();
     ASSERT_TRUE(bg);
-    EXPECT_EQ(bg->Volume, -900);                              // MusicVolume from InitMusicPlayer
+    EXPECT_EQ(bg->Volume, -9.0);                              // MusicVolume from InitMusicPlayer
     EXPECT_NEAR(bg->OutputGain, std::pow(10.0, -0.45), 1e-6); // the stage keeps a float
 }
 
@@ -223,10 +223,10 @@ TEST_F(MusicTest, GivesUpQuietlyWhenNoFileOfTheListPlays) {
 
 TEST_F(MusicTest, BackgroundVolumeIsLimitedToSilenceAndFullVolume) {
     struct Case {
-        int32_t asked, level;
+        double asked, level; // decibels
     };
-    const Case cases[] = {{-20000, -10000}, {500, 0}, {-10000, -10000}, {0, 0}, {-1710, -1710}};
-    music.BackgroundVolume(-5000); // no track: nothing happens
+    const Case cases[] = {{-200, -100}, {5, 0}, {-100, -100}, {0, 0}, {-17.1, -17.1}};
+    music.BackgroundVolume(-50); // no track: nothing happens
     EXPECT_EQ(music.Level(), 0);
 
     fixtures::WriteToneWav(MusicFile("t.wav"), 440, 0.5, 3.0);
@@ -235,9 +235,9 @@ TEST_F(MusicTest, BackgroundVolumeIsLimitedToSilenceAndFullVolume) {
         music.BackgroundVolume(c.asked);
         EXPECT_EQ(music.Level(), c.level) << c.asked;
         EXPECT_EQ(music.Background()->Volume, c.level) << c.asked;
-        EXPECT_NEAR(music.Background()->OutputGain, platform::GainFromHundredthsDb(c.level), 1e-6);
+        EXPECT_NEAR(music.Background()->OutputGain, platform::GainFromDb(c.level), 1e-6);
     }
-    music.BackgroundVolume(-10000);
+    music.BackgroundVolume(-100);
     EXPECT_EQ(music.Background()->OutputGain, 0.0); // true silence
 }
 
@@ -257,7 +257,7 @@ TEST_F(MusicTest, PauseAndResumeTheBackground) {
 TEST_F(MusicTest, TwoForegroundSoundsInOneFrameOnlyTheSecondPlaysFromTheNextPoll) {
     fixtures::WriteToneWav(folder.Path() / "sounds" / "timerbeep.wav", 1000, 0.5, 0.3);
     fixtures::WriteToneWav(folder.Path() / "sounds" / "gemdrop.wav", 500, 0.5, 0.3);
-    TG.MusicVolume = -10000; // the music slider at silence
+    TG.MusicVolume = -100; // the music slider at silence
     music.PlayForeground("timerbeep.wav");
     music.PlayForeground("gemdrop.wav");
     music.PlayForeground("not-there.wav"); // nothing happens
@@ -280,13 +280,13 @@ TEST_F(MusicTest, TwoForegroundSoundsInOneFrameOnlyTheSecondPlaysFromTheNextPoll
 TEST_F(MusicTest, StopForegroundRestoresTheBackgroundLevel) {
     fixtures::WriteToneWav(MusicFile("t.wav"), 440, 0.5, 3.0);
     fixtures::WriteToneWav(folder.Path() / "sounds" / "timerbeep.wav", 1000, 0.5, 0.3);
-    music.PlayBackground(MusicFile("t.wav").string()); // at MusicVolume -900
-    music.BackgroundVolume(-450);
+    music.PlayBackground(MusicFile("t.wav").string()); // at MusicVolume -9 dB
+    music.BackgroundVolume(-4.5);
     music.PlayForeground("timerbeep.wav");
     music.Poll();
     music.StopForeground();
     EXPECT_FALSE(music.Foreground());
-    EXPECT_EQ(music.Background()->Volume, -450);
+    EXPECT_EQ(music.Background()->Volume, -4.5);
     music.StopBackground();
     EXPECT_FALSE(music.Background());
     EXPECT_FALSE(music.BackgroundIsStopped()); // no track: false
@@ -406,9 +406,9 @@ class MixerMusicTest : public MusicTest, public ::testing::WithParamInterface<Ou
     }
 };
 
-// A file level as heard at a music volume (hundredths of a decibel).
-int HeardLevel(int fileLevel, int32_t volume) {
-    return fileLevel * platform::MixerVolumeFromHundredthsDb(volume) / 128;
+// A file level as heard at a music volume in decibels.
+int HeardLevel(int fileLevel, double volume) {
+    return fileLevel * platform::MixerVolumeFromDb(volume) / 128;
 }
 
 // Runs in a process of its own (as ctest runs every test): the other
@@ -421,13 +421,12 @@ TEST_P(MixerMusicTest, WavPlayListPlaysOnTheMixerAndNeverStartsTheMediaService) 
     world.cosmetic.script = {0.0f, 0.9f, 0.0f};
     music.StartBackground();
     EXPECT_EQ(PlayingFile(), Path("a.wav"));
-    EXPECT_EQ(music.Background()->Volume, -900);
-    EXPECT_DOUBLE_EQ(music.Background()->OutputGain,
-                     platform::MixerVolumeFromHundredthsDb(-900) / 128.0);
-    ASSERT_TRUE(Hears(HeardLevel(8000, -900)));
+    EXPECT_EQ(music.Background()->Volume, -9.0);
+    EXPECT_DOUBLE_EQ(music.Background()->OutputGain, platform::MixerVolumeFromDb(-9.0) / 128.0);
+    ASSERT_TRUE(Hears(HeardLevel(8000, -9.0)));
     // Each track ends and the next random one follows.
     ASSERT_TRUE(PollUntil(music, [&] { return PlayingFile() == Path("b.WAV"); }));
-    ASSERT_TRUE(Hears(HeardLevel(16000, -900)));
+    ASSERT_TRUE(Hears(HeardLevel(16000, -9.0)));
     ASSERT_TRUE(PollUntil(music, [&] { return world.cosmetic.calls >= 3; }));
     EXPECT_EQ(PlayingFile(), Path("a.wav"));
     EXPECT_FALSE(music.WaitingForOutput());
@@ -450,15 +449,14 @@ TEST_P(MixerMusicTest, VolumeAndPauseActOnTheTrackAndTheSliderBottomIsSilence) {
     music.PlayBackground(Path("t.wav"));
     // The mixer's music volume has 128 steps: the table's levels are kept
     // within half a step.
-    for (const int32_t level : {-900, 0, -1710, -90}) {
+    for (const double level : {-9.0, 0.0, -17.1, -0.9}) {
         music.BackgroundVolume(level);
-        EXPECT_NEAR(music.Background()->OutputGain, platform::GainFromHundredthsDb(level),
-                    0.5 / 128)
+        EXPECT_NEAR(music.Background()->OutputGain, platform::GainFromDb(level), 0.5 / 128)
             << level;
         Clear();
         EXPECT_TRUE(Hears(HeardLevel(16000, level))) << level;
     }
-    music.BackgroundVolume(-10000);
+    music.BackgroundVolume(-100);
     EXPECT_EQ(music.Background()->OutputGain, 0.0);
     EXPECT_TRUE(HearsOnlySilence()) << "the slider's bottom";
 
@@ -486,7 +484,7 @@ TEST_P(MixerMusicTest, UnreadableWavIsSkippedForTheRestOfTheRun) {
         music.Poll();
         EXPECT_EQ(PlayingFile(), Path("b-good.wav"));
     }
-    EXPECT_TRUE(Hears(HeardLevel(8000, -900)));
+    EXPECT_TRUE(Hears(HeardLevel(8000, -9.0)));
 }
 
 // The device going away is not the file's fault: the same track waits for
@@ -495,7 +493,7 @@ TEST_P(MixerMusicTest, TrackWaitsForTheDeviceAndPlaysOnceItIsBack) {
     fixtures::WriteLevelWav(MusicFile("only.wav"), 8000, 3.0);
     music.AddDirectory((folder.Path() / "music").string());
     music.StartBackground();
-    ASSERT_TRUE(Hears(HeardLevel(8000, -900)));
+    ASSERT_TRUE(Hears(HeardLevel(8000, -9.0)));
     const int draws = world.cosmetic.calls;
     mixer.Close();
     ASSERT_TRUE(PollUntil(music, [&] { return music.WaitingForOutput(); }));
@@ -505,7 +503,7 @@ TEST_P(MixerMusicTest, TrackWaitsForTheDeviceAndPlaysOnceItIsBack) {
         << "the track is tried again, and waits again, while the device is away";
     mixer.Open();
     Clear();
-    ASSERT_TRUE(Hears(HeardLevel(8000, -900)));
+    ASSERT_TRUE(Hears(HeardLevel(8000, -9.0)));
     EXPECT_EQ(PlayingFile(), Path("only.wav"));
     EXPECT_FALSE(music.WaitingForOutput());
     EXPECT_EQ(world.cosmetic.calls, draws) << "the same track again, not a new choice";
@@ -588,7 +586,7 @@ TEST_P(MixerMusicTest, RestingDeviceKeepsTheMusicsPlaceAndOpensForTheNextSound) 
     music.PlayBackground(Path("long.wav"));
     music.BackgroundVolume(0);
     ASSERT_TRUE(Hears(4000, fixtures::Rate * 3 / 2));
-    music.BackgroundVolume(platform::SilentHundredthsDb);
+    music.BackgroundVolume(platform::SilentDb);
     mixer.KeepOpen(false);
     ASSERT_TRUE(mixer.IsResting());
     const size_t before = Heard().size();
@@ -606,7 +604,7 @@ TEST_P(MixerMusicTest, RestingDeviceKeepsTheMusicsPlaceAndOpensForTheNextSound) 
     EXPECT_LT(CountAt(Heard(), 4000), static_cast<size_t>(fixtures::Rate * 2))
         << "turned up: the track started over";
 
-    music.BackgroundVolume(platform::SilentHundredthsDb);
+    music.BackgroundVolume(platform::SilentDb);
     mixer.Play(effect, 0);
     mixer.KeepOpen(false);
     EXPECT_FALSE(mixer.IsResting()) << "closed under an effect that still plays";

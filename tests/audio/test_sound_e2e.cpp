@@ -228,7 +228,7 @@ TEST_P(SoundServerTest, EffectMusicAndBeepAreHeardAtTheirLevelsUnderTheGamesName
     EXPECT_EQ(names, std::vector<std::string>{"Sparkfall"});
 
     RunFrames(800ms);
-    TG.MusicVolume = -10000;
+    TG.MusicVolume = -100;
     Music->BackgroundVolume(TG.MusicVolume);
     Music->PlayForeground("timerbeep.wav");
     RunFrames(1000ms);
@@ -278,7 +278,7 @@ TEST_P(SoundServerTest, EffectMusicAndBeepAreHeardAtTheirLevelsUnderTheGamesName
     EXPECT_LE(beep.size(), 14u) << "a beep was heard with effects off";
     EXPECT_EQ(pauseBlocks, 0) << "the pause sound was heard with effects off";
 
-    const double musicGain = std::pow(10.0, -900 / 2000.0); // MusicVolume -900
+    const double musicGain = std::pow(10.0, -9.0 / 20.0); // MusicVolume -9 dB
     // The tolerances allow for the short gaps a busy machine puts into the
     // server's stream; a wrong gain (a missing or doubled attenuation is a
     // factor of three or more) still falls far outside them.

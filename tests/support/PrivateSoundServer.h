@@ -158,6 +158,13 @@ class PrivateSoundServer {
         keepAlive_ = true;
     }
 
+    // PulseAudio only (before Start): the server logs at debug level with
+    // times, so that a long run can count the underruns it reports (they are
+    // debug messages). It changes what is logged, not how the sound flows.
+    void WithDebugLog() {
+        debugLog_ = true;
+    }
+
     // Starts the server again after StopServer, tried again a few times as
     // Start is.
     bool StartServer(std::string& why) {
@@ -431,6 +438,10 @@ class PrivateSoundServer {
                                          // Its log in the folder, for a
                                          // failure's report.
                                          "--log-target=stderr"};
+        if (debugLog_) {
+            args.push_back("--log-level=debug");
+            args.push_back("--log-time=true");
+        }
         Environment env = {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir_ + "/no-bus"}};
         if (FindProgram("pulseaudio").empty()) {
             auto unpacked = UnpackedPulseAudio();
@@ -503,5 +514,6 @@ class PrivateSoundServer {
     pid_t bus_ = -1;
     pid_t keepalive_ = -1;
     bool keepAlive_ = false;
+    bool debugLog_ = false;
     bool spawningServer_ = false;
 };

@@ -10,6 +10,7 @@
 #include "tests/tools/AssetReading.h"
 #include "tests/tools/MeasuredByFfmpeg.h"
 #include "tools/Loudness.h"
+#include "tools/MusicTracks.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -256,6 +257,49 @@ TEST(Music, IsLevelledWithRoomBetweenItsQuietAndFullParts) {
         EXPECT_NEAR(l.integrated, -16.0, 1.0) << path;
         EXPECT_LE(l.truePeak, -1.0) << path;
         EXPECT_GE(l.range, 4.0) << path;
+    }
+}
+
+// Each track's score gives a melody within its first 8 s, at least 8 s
+// without drums, and a melody led by another voice or in another key later
+// on; and its sections, measured on the decoded file where the score puts
+// them, are at least 4 LU apart between the quietest and the fullest.
+TEST(Music, SectionsDifferInMelodyDrumsLeadKeyAndLoudness) {
+    ASSERT_EQ(static_cast<size_t>(assets::MusicTrackCount()), MusicFiles().size());
+    for (int i = 0; i < assets::MusicTrackCount(); ++i) {
+        const assets::MusicPlan plan = assets::PlanOfMusicTrack(i);
+        SCOPED_TRACE(plan.file);
+        ASSERT_FALSE(plan.sections.empty());
+        EXPECT_GE(plan.firstMelodyNote, 0.0) << "no melody";
+        EXPECT_LT(plan.firstMelodyNote, 8.0);
+        double drumless = 0;
+        bool drums = false;
+        std::set<std::pair<int, int>> leads; // voice and key of every melody
+        for (const assets::MusicSectionPlan& s : plan.sections) {
+            drums = drums || s.drums;
+            drumless = std::max(drumless, s.end - s.drumsEnd);
+            if (s.melody) leads.insert({s.lead, s.transpose});
+        }
+        EXPECT_TRUE(drums);
+        EXPECT_GE(drumless, 8.0) << "no part without drums";
+        EXPECT_GE(leads.size(), 2u) << "one lead in one key throughout";
+
+        const Decoded d = Decode(ProgramDir() + "/music/" + plan.file);
+        ASSERT_EQ(d.channels, 2);
+        ASSERT_LE(plan.sections.back().end * d.rate, static_cast<double>(d.samples.size() / 2))
+            << "the score is longer than the file";
+        std::vector<double> sections;
+        for (const assets::MusicSectionPlan& s : plan.sections) {
+            assets::loudness::Channel left, right;
+            const auto from = static_cast<size_t>(s.start * d.rate);
+            const auto to = static_cast<size_t>(s.end * d.rate);
+            for (size_t f = from; f < to; ++f)
+                left.push_back(d.samples[2 * f]), right.push_back(d.samples[2 * f + 1]);
+            sections.push_back(assets::loudness::Integrated({&left, &right}, d.rate));
+        }
+        const auto [quietest, fullest] = std::minmax_element(sections.begin(), sections.end());
+        EXPECT_GE(*fullest - *quietest, 4.0)
+            << "quietest " << *quietest << " LUFS, fullest " << *fullest << " LUFS";
     }
 }
 

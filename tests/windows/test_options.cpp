@@ -113,20 +113,20 @@ TEST_F(OptionsTest, WindowLayoutAndCaptions) {
 TEST_F(OptionsTest, MusicSliderSetsTheVolumeOfThePlayingTrackAndTheNext) {
     StartMusic();
     OptionsWindow w;
-    const std::pair<int, int32_t> table[] = {{0, 0},      {1, -90},    {5, -450},   {10, -900},
-                                             {15, -1350}, {19, -1710}, {20, -10000}};
+    const std::pair<int, double> table[] = {{0, 0},      {1, -0.9},   {5, -4.5}, {10, -9},
+                                            {15, -13.5}, {19, -17.1}, {20, -100}}; // decibels
     for (const auto& [position, volume] : table) {
         w.musicSlider->setValue(position == 10 ? 9 : position); // make each step a change
         w.musicSlider->setValue(position);
-        EXPECT_EQ(TG.MusicVolume, volume) << position;
-        EXPECT_EQ(Music->Background()->Volume, volume) << position;
+        EXPECT_DOUBLE_EQ(TG.MusicVolume, volume) << position;
+        EXPECT_DOUBLE_EQ(Music->Background()->Volume, volume) << position;
     }
-    // Dragged to the bottom: silence at once; one step up gives -1710.
+    // Dragged to the bottom: silence at once; one step up gives -17.1 dB.
     w.musicSlider->triggerAction(QAbstractSlider::SliderToMinimum);
     w.musicSlider->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(Music->Background()->OutputGain, 0.0);
     w.musicSlider->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(TG.MusicVolume, -1710);
+    EXPECT_DOUBLE_EQ(TG.MusicVolume, -17.1);
 }
 
 TEST_F(OptionsTest, MusicSliderWithoutMusicOnlyChangesMusicVolume) {
@@ -134,7 +134,7 @@ TEST_F(OptionsTest, MusicSliderWithoutMusicOnlyChangesMusicVolume) {
     Music->InitMusicPlayer();
     OptionsWindow w;
     w.musicSlider->setValue(15);
-    EXPECT_EQ(TG.MusicVolume, -1350);
+    EXPECT_DOUBLE_EQ(TG.MusicVolume, -13.5);
     EXPECT_EQ(Music->Level(), 0);
     EXPECT_FALSE(Music->Background());
 }
@@ -212,7 +212,7 @@ TEST_F(OptionsTest, ChoicesSurviveARestartOfTheWindow) {
     EXPECT_EQ(again.effectsSlider->value(), 1);
     EXPECT_EQ(again.RememberedGameMode(), ModeMarathon);
     RestoreRememberedSound();
-    EXPECT_EQ(TG.MusicVolume, -270);
+    EXPECT_DOUBLE_EQ(TG.MusicVolume, -2.7);
     EXPECT_EQ(TG.SoundOn, true); // Play Sound's, not the switch's
 
     const std::string text = ReadBytes(SettingsFile());
@@ -261,7 +261,7 @@ TEST_F(OptionsTest, DamagedSettingsGiveTheDefaults) {
     EXPECT_EQ(LoadSettings(), defaults);
     OptionsWindow w;
     w.musicSlider->setValue(2);
-    EXPECT_EQ(TG.MusicVolume, -180);
+    EXPECT_DOUBLE_EQ(TG.MusicVolume, -1.8);
 }
 
 // A FIFO or a device in the file's place: the defaults, without waiting or
@@ -319,7 +319,7 @@ TEST_F(OptionsTest, ALinkInTheSettingsPlaceIsNeverFollowed) {
         EXPECT_EQ(ReadBytes(victim), "[sound]\nmusicSlider=3\n") << c.what;
         EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / "sparkfall.conf")) << c.what;
         EXPECT_TRUE(std::filesystem::is_symlink(c.link)) << c.what;
-        EXPECT_EQ(TG.MusicVolume, -630) << c.what << ": the choice still counts for the run";
+        EXPECT_DOUBLE_EQ(TG.MusicVolume, -6.3) << c.what << ": the choice still counts for the run";
         std::filesystem::remove(c.link);
     }
 }
