@@ -13,6 +13,7 @@
 // hinted gem and the neighbour that completes its run), continues after a
 // won level and starts a new game after a lost one, so the measurement
 // covers swaps, clears, falls, cascades and the end-of-board animation.
+#include "app/Languages.h"
 #include "app/MainWindow.h"
 #include "app/Wiring.h"
 #include "audio/MusicPlayer.h"
@@ -26,6 +27,7 @@
 #include "mechanics/PointerInput.h"
 #include "platform/SoundLevels.h"
 #include "render/BackBuffer.h"
+#include "windows/SideWindowSupport.h"
 #include "windows/StartWindow.h"
 
 #include <QApplication>
@@ -137,6 +139,11 @@ bool Noted(std::chrono::steady_clock::time_point t) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The player's language as the game sets it up: its catalogs, Qt's own
+    // and the pictures with words, so that a run under another language
+    // costs what it costs the game.
+    languages::Load();
+    SetPictureLanguage(QString::fromStdString(languages::Chosen()));
     const double seconds = argc > 1 ? std::atof(argv[1]) : 12.0;
     const double warmUp = argc > 2 ? std::atof(argv[2]) : 2.0;
     const std::string mode = argc > 3 ? argv[3] : "idle";
