@@ -32,16 +32,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -1098,6 +1102,46 @@ TEST(HiddenWindows, AreReleasedAndComeBackWithTheirState) {
     EXPECT_EQ(side.size(), QSize(300, 200));
     EXPECT_EQ(name->text(), "Soak");
     side.hide();
+}
+
+// A hidden window is not released while a modal message is up: the message
+// runs an event loop nested inside the handler that showed it, and Qt may
+// still hold the window's QWindow up the stack (it activates a window, the
+// main window's attention handler shows the no-sound message, and Qt goes on
+// with that window once the message is answered). The release comes once the
+// message is gone.
+TEST(HiddenWindows, AreNotReleasedWhileAModalMessageIsUp) {
+    App();
+    QWidget main;
+    std::unique_ptr<QObject> watch(ReleaseHiddenWindowStores(&main));
+    QWidget side;
+    side.show();
+    ASSERT_TRUE(side.windowHandle());
+    const QPointer<QWindow> held = side.windowHandle();
+    bool keptWhileUp = false;
+    QEventLoop outer;
+    QTimer::singleShot(0, &side, [&] { side.hide(); });
+    QTimer::singleShot(0, &main, [&] {
+        QDialog message;
+        message.setModal(true);
+        // Up long enough for a release made by a timer or a posted call to
+        // come; answered early if the window goes.
+        QTimer spin;
+        int turns = 0;
+        QObject::connect(&spin, &QTimer::timeout, &message, [&] {
+            if (!held || ++turns >= 50) message.accept();
+        });
+        spin.start(5);
+        message.exec();
+        keptWhileUp = !held.isNull();
+        outer.quit();
+    });
+    QTimer::singleShot(30000, &outer, &QEventLoop::quit); // a bound, not a wait
+    outer.exec();
+    EXPECT_TRUE(keptWhileUp) << "the window was deleted while the message was up";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return held.isNull(); }, 20000))
+        << "the hidden window is released once the message is gone";
+    EXPECT_FALSE(side.testAttribute(Qt::WA_WState_Created));
 }
 
 // The same for every side window of the game, whatever kind of top-level
