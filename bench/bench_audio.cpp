@@ -299,7 +299,7 @@ void BM_EffectLatency(benchmark::State& state) {
     state.counters["max_ms"] = ms.back();
 }
 BENCHMARK(BM_EffectLatency)
-    ->ArgsProduct({{0, 1}, {256, 512, 1024}, {0}})
+    ->ArgsProduct({{0, 1}, {256, 512, 768, 1024}, {0}})
     ->Args({2, platform::DefaultEffectChunkFrames, 0})
     ->UseManualTime()
     ->Iterations(300)
