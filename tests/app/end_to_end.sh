@@ -30,15 +30,6 @@ fail() {
     cat "$log" >&2
     exit 1
 }
-# Waits up to 10 s for a visible window whose name matches; prints its id.
-find_window() {
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 
 "$program" >"$log" 2>&1 &
 game=$!

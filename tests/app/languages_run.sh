@@ -51,15 +51,6 @@ start_xvfb "$work/display" -screen 0 1280x1024x24 -nolisten tcp || fail "Xvfb di
 xvfb=$XVFB_PID
 export DISPLAY=$DISPLAY_NAME
 
-# Waits up to 10 s for a visible window whose name matches; prints its id.
-find_window() {
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 # The names of the visible top-level windows with a name.
 window_names() {
     xdotool search --onlyvisible --name '.' 2>/dev/null | while read -r id; do

@@ -1261,13 +1261,3 @@ TEST(NoDisplay, TheProgramSaysSoAndEndsWithStatus1) {
 }
 
 } // namespace
-
-// The application lives as long as the tests, on main's stack, so that it is
-// gone before the library's own objects are torn down.
-int main(int argc, char** argv) {
-    // Also when ctest lists the tests, before their environment is set.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -9,6 +9,9 @@
 # itself and writes its number to <file> once it listens; sets XVFB_PID and
 # DISPLAY_NAME (":N"), or returns false when no server came up.
 #
+# find_window <name regex> [seconds] waits (10 s unless told) for a visible
+# window whose name matches and prints its id (xdotool), or returns false.
+#
 # The server runs with -noreset. Without it, an X server starts over each
 # time its last client leaves, and a client that connects in that moment is
 # turned away: the scripts' own check that the display answers (xdpyinfo)
@@ -29,6 +32,16 @@ start_xvfb() {
         fi
         kill -0 "$XVFB_PID" 2>/dev/null || return 1
         sleep 0.05
+    done
+    return 1
+}
+
+find_window() {
+    local id
+    for _ in $(seq $((${2:-10} * 10))); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+        [[ -n $id ]] && { echo "$id"; return 0; }
+        sleep 0.1
     done
     return 1
 }

@@ -2,8 +2,10 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The window tests need one application object for the whole run; they run
-// off screen (also when the test list is read without the test settings).
+// The main of the tests that make widgets: one application object for the
+// whole run, living on main's stack so that it is gone before the
+// libraries' own objects are torn down; off screen unless the run says
+// otherwise (also when ctest reads the test list, before the test settings).
 #include <QApplication>
 #include <gtest/gtest.h>
 
