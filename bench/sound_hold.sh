@@ -24,9 +24,17 @@
 #    deselect is silent), so every such click must be heard; in play a
 #    click made while gems fall selects nothing, so there the figure is how
 #    many first clicks of a pair were heard;
-#  - underruns the server reports: PulseAudio's log at debug level
-#    (--debug-log), PipeWire's pw-top error count of the game's node and of
-#    the sink at the end.
+#  - underruns the server reports: PipeWire's xrun warnings in its logs
+#    (warnings, which it writes at its default level), and with UNDERRUNS=1
+#    PulseAudio's log at debug level (--debug-log). PulseAudio tells an
+#    underrun only as a debug message, which a desktop's server (at its
+#    default level, notice) never writes, so no desktop's own set-up can
+#    count them; and logging every debug message is more work for the
+#    server than a desktop's does. So the streams, the music
+#    and the effects are measured with the server as a desktop runs it
+#    (UNDERRUNS unset), and a second run with UNDERRUNS=1 counts the
+#    underruns. What a player hears of an underrun, a gap in the music at
+#    the monitor, is counted in both.
 # The recording starts once the game's stream is there: a stream recording
 # the monitor would itself keep the sink from sleeping.
 #   bench/sound_hold.sh [build folder] pipewire|pulseaudio cold|warm idle|play [minutes]
@@ -70,7 +78,8 @@ sox -n -r 48000 -c 1 -b 16 "$out/program/sounds/select.wav" synth 0.13 sine 3150
 
 args=("$kind")
 [[ $sink == warm ]] && args+=(--keep-alive)
-[[ $kind == pulseaudio ]] && args+=(--debug-log)
+# The debug log only where underruns are counted (see above).
+[[ $kind == pulseaudio && ${UNDERRUNS:-0} == 1 ]] && args+=(--debug-log)
 mkfifo "$out/server-in"
 "$bin/sound_server" "${args[@]}" <"$out/server-in" >"$out/env" 2>"$out/server.err" &
 pids+=" $!"
@@ -278,6 +287,10 @@ print("effects: %d of %d %s heard%s" % (heard, total, what,
 PY
 echo "streams: the game's first $first_stream s after the launch; new sink inputs over the run: $new_inputs (removed: $removed_inputs); listed once a second: $fewest to $most"
 first_line() { if [[ -s $out/underrun-lines ]]; then echo "; first: $(head -1 "$out/underrun-lines")"; fi; }
-[[ $kind == pulseaudio ]] && echo "underruns of the game's stream in PulseAudio's log: $underruns$(first_line)"
+if [[ $kind == pulseaudio && ${UNDERRUNS:-0} != 1 ]]; then
+    echo "underruns of the game's stream: not counted (the server at a desktop's log level; UNDERRUNS=1 counts them)"
+elif [[ $kind == pulseaudio ]]; then
+    echo "underruns of the game's stream in PulseAudio's log: $underruns$(first_line)"
+fi
 [[ $kind == pipewire ]] && echo "xruns and underruns in PipeWire's logs: $xruns$(first_line)"
 echo "run: $kind, $sink sink, $mode, $minutes min"

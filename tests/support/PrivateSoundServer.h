@@ -159,8 +159,13 @@ class PrivateSoundServer {
     }
 
     // PulseAudio only (before Start): the server logs at debug level with
-    // times, so that a long run can count the underruns it reports (they are
-    // debug messages). It changes what is logged, not how the sound flows.
+    // times, unlike a desktop's (notice). It is there because PulseAudio
+    // reports an underrun only as a debug message, so a desktop's own
+    // set-up can never count them; for nothing else. Writing every debug
+    // message is more work for the server, so no test uses it, and the
+    // benchmarks measure the streams, the music and the effects without it
+    // (bench/sound_hold.sh counts underruns only when asked, in a run of
+    // its own).
     void WithDebugLog() {
         debugLog_ = true;
     }
@@ -439,6 +444,7 @@ class PrivateSoundServer {
                                          // failure's report.
                                          "--log-target=stderr"};
         if (debugLog_) {
+            // Differs from a desktop's server: see WithDebugLog.
             args.push_back("--log-level=debug");
             args.push_back("--log-time=true");
         }
